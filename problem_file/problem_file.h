@@ -1,0 +1,62 @@
+// The problem file (.tsk): a small text file holding the method, the counts, the coefficients and,
+// depending on the method, the integrality marks or the value-set text. The direction of
+// optimisation is not stored. Numbers are written with the point, whatever the user's setting.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ilp {
+
+/// A problem as a file holds it.
+struct StoredProblem {
+    /// The method code: 1..5 for the five methods in their list order. When writing, 0 writes no
+    /// method line (callers refuse that; see WriteProblemFile). When reading, whatever integer the
+    /// file holds; a code outside 1..5 is left to the caller.
+    std::int32_t methodCode = 1;
+    std::int32_t n = 0;
+    std::int32_t m = 0;
+    std::vector<double> objective;                 ///< n numbers
+    std::vector<std::vector<double>> constraints;  ///< m rows of n + 1 numbers, b first
+    /// Method 2: n + m marks for x1..x(n+m) (true = integer). Empty otherwise.
+    std::vector<bool> marks;
+    /// Writing, method 5: the memo's text, its lines separated by CR LF (and ended by one only when
+    /// the memo's text ends with one).
+    std::string valueSetText;
+    /// Reading: the words of the value-set block, one memo line each. Present only when the block
+    /// was read.
+    std::optional<std::vector<std::string>> valueSetWords;
+};
+
+/// What went wrong with a file, with its place, in Russian for the user.
+struct ProblemFileError {
+    std::string message;
+};
+
+struct ReadOptions {
+    /// Whether the method currently chosen in the caller is Dalton and Llewellyn: decides whether
+    /// the value-set block is read when the file's method code is outside 1..5.
+    bool callerMethodIsDaltonLlewellyn = false;
+};
+
+/// Reads a whole file's bytes. On any fault returns the error and nothing else: no value that
+/// was not read is ever handed on.
+struct ReadResult {
+    std::optional<StoredProblem> problem;
+    std::optional<ProblemFileError> error;
+};
+ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options = {});
+ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options = {});
+
+/// The exact bytes of the file for `problem` (CR LF line breaks, 6 significant digits).
+std::string FormatProblemFile(const StoredProblem& problem);
+
+/// Writes the file atomically: a temporary file in the same folder, renamed over the target only
+/// when everything was written. Refuses a method code outside 1..5. Returns an error or nothing.
+std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
+                                                 const StoredProblem& problem);
+
+}  // namespace ilp

@@ -1,0 +1,65 @@
+// Number texts: every conversion between numbers and the texts a user reads or types.
+//
+// The same rules serve the window's cells, the count fields and the solution report, so they
+// live in the core and take the decimal separator as an argument. The separator of the user's
+// regional setting is read once at start-up (DecimalSeparatorFromEnvironment) and passed down.
+// None of these functions depends on the C library's locale.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ilp {
+
+/// A text that does not convert. The message is the one the user sees in the error box, e.g.
+/// "'abc' is not a valid floating point value".
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Converts a cell text to a number.
+///
+/// Grammar: blanks; an optional "+" or "-"; digits; optionally `decimalSeparator` and digits (at
+/// least one digit or the separator after the sign); optionally "E"/"e", an optional sign and
+/// digits (which may be missing: "1e" is 1; exponent digits are taken while their value is below
+/// 500, a further digit makes the text invalid); blanks; the end. A value that does not fit a
+/// finite double is refused as well.
+/// Throws EConvertError("'<text>' is not a valid floating point value").
+double StrToFloat(std::string_view text, char decimalSeparator);
+
+/// Converts a count text to a 32-bit signed integer: optional blanks and sign, decimal digits
+/// (leading zeros allowed). Throws EConvertError("'<text>' is not a valid integer value").
+std::int32_t StrToInt(std::string_view text);
+
+/// The general number: up to 15 significant digits, plain or scientific notation ("12", "2.5",
+/// "0.333333333333333", "1E15", "1.5E-5"), "0" for both zeros.
+std::string FloatToStr(double value, char decimalSeparator);
+
+/// The report's cell number: "d.ddddE+xxx" (five significant digits, rounded half up on the
+/// sixth after an 18-digit step, exponent sign always, at least three exponent digits), with a
+/// leading "-" for negative values; no sign for either zero. Appends to `out`.
+void AppendCellNumber(std::string& out, double value, char decimalSeparator);
+std::string CellNumber(double value, char decimalSeparator);
+
+/// The label number "%-3d": the integer left-justified and padded with blanks to 3 characters.
+void AppendLabelNumber(std::string& out, std::int32_t value);
+std::string LabelNumber(std::int32_t value);
+
+/// Integer part of a double, truncated toward zero, as a 32-bit signed integer. Defined for every
+/// double: NaN gives 0; values at or beyond the 32-bit range (infinities included) saturate to
+/// INT32_MIN or INT32_MAX.
+std::int32_t TruncToInt32(double x);
+
+/// Greatest integer not above x as a 32-bit signed integer, with the same saturation as
+/// TruncToInt32 (NaN gives 0).
+std::int32_t FloorToInt32(double x);
+
+/// The decimal separator of the user's regional setting, from the standard locale environment
+/// (LC_ALL, then LC_NUMERIC, then LANG; the first one set and not empty). "C", "POSIX" and an
+/// unset environment give '.'.
+char DecimalSeparatorFromEnvironment();
+
+}  // namespace ilp

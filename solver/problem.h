@@ -1,0 +1,72 @@
+// A problem as the user entered it, and the solve command that turns it into a simplex table,
+// solves it and reports. The window and the problem-file reader both produce a ProblemInput;
+// cell-text conversion stays with them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/solver_host.h"
+
+namespace ilp {
+
+/// The five method names, exactly as the method choice offers them, in file-code order (1..5).
+inline constexpr const char* kMethodNames[5] = {
+    "Первый алгоритм Гомори",
+    "Второй алгоритм Гомори",
+    "Третий алгоритм Гомори",
+    "Алгоритм Данцига",
+    "Алгоритм Дальтона и Ллевелина",
+};
+
+/// Everything a solve reads from the input controls.
+struct ProblemInput {
+    std::int32_t n = 0;   ///< number of variables (text of the variables field)
+    std::int32_t m0 = 0;  ///< number of constraints (text of the constraints field)
+    /// c_1..c_n. A shorter list counts the missing coefficients as 0 (empty cells).
+    std::vector<double> objective;
+    /// Constraint rows, each b_i then a_i1..a_in. Missing rows or entries count as 0.
+    std::vector<std::vector<double>> constraints;
+    /// The direction caption: "max>" maximises, any other text minimises.
+    std::string direction = "max>";
+    /// Integrality marks of x1..x(n+m0) for Gomory's second algorithm; missing marks are unmarked.
+    std::vector<bool> intMarks;
+    /// The value-set text for Dalton and Llewellyn: the memo's lines, each followed by CR LF.
+    std::string valueSets;
+};
+
+/// How a solve ended. New values go at the end.
+enum class SolveStatus {
+    Finished,    ///< the termination test accepted the table: the report's value is the answer
+    Unsolvable,  ///< "Задача неразрешима" was shown
+    PassLimit,   ///< a pass or pivot limit ended the solve before the answer was reached
+    Cancelled,   ///< the host asked to cancel
+    NotRun,      ///< the method text matched no method: nothing was solved
+    TooLarge,    ///< the counts are too large (or negative) to build a table; nothing was solved
+};
+
+struct SolveOptions {
+    char decimalSeparator = '.';
+    /// Pass limit of the methods that have none of their own (Gomory 1, Gomory 2, Dalton and
+    /// Llewellyn). Dantzig's method and Gomory 3 keep their limit of 42 passes.
+    int maxPasses = 1000;
+};
+
+struct SolveOutcome {
+    SolveStatus status = SolveStatus::NotRun;
+    double value = 0;            ///< value of the entered objective function in the last table
+    std::vector<double> x;       ///< values of x1..xn in the last table
+    int cuts = 0;                ///< cuts made
+    int pivots = 0;              ///< pivots made on the table (the auxiliary problem not counted)
+    std::string error;           ///< for TooLarge: what is wrong, in Russian
+};
+
+/// The solve command: builds the table from `input`, runs the solve through `host` (report lines,
+/// the method text, the "all iterations" switch, the unsolvable box), appends the closing empty
+/// line and releases everything. With a method text that matches no method nothing is solved but
+/// the empty line is still appended. With TooLarge nothing at all reaches the host.
+SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
+                             const SolveOptions& options = {});
+
+}  // namespace ilp
