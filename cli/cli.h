@@ -1,0 +1,21 @@
+// The command line: `ilp-tutor solve FILE.tsk [options]`, through the same file reader, problem
+// assembly and solver as the window.
+#pragma once
+
+#include <iosfwd>
+
+namespace ilp::cli {
+
+/// Runs `ilp-tutor solve ...`; argv[0] is the program, argv[1] is "solve". The report goes to
+/// `out` as it is made, errors and "Задача неразрешима" to `err`. Returns the exit status:
+/// 0 a finished solve, 1 unsolvable, 2 bad usage or an unreadable file, 3 a pass limit.
+int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+/// Whether the arguments ask for the command line rather than the window (`solve`, `--help`,
+/// `--version`).
+bool WantsCommandLine(int argc, char** argv);
+
+/// Runs the command line when WantsCommandLine is true: `solve`, `--help` or `--version`.
+int Main(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace ilp::cli
