@@ -24,14 +24,17 @@ struct StoredProblem {
     /// Method 2: n + m marks for x1..x(n+m) (true = integer). Empty otherwise.
     std::vector<bool> marks;
     /// Writing, method 5: the memo's text, its lines separated by CR LF (and ended by one only when
-    /// the memo's text ends with one).
+    /// the memo's text ends with one). Reading: when the block was read, its words each followed
+    /// by CR LF, which is the memo's text after Open; writing that back gives an equivalent file.
     std::string valueSetText;
     /// Reading: the words of the value-set block, one memo line each. Present only when the block
     /// was read.
     std::optional<std::vector<std::string>> valueSetWords;
 };
 
-/// What went wrong with a file, with its place, in Russian for the user.
+/// What went wrong with a file, with its place, in Russian for the user, e.g.
+/// "Файл «a.tsk», строка 4: коэффициент целевой функции c2: «abc» не является числом."
+/// (ParseProblemFile's messages begin "Строка 4: ..."; ReadProblemFile's name the file.)
 struct ProblemFileError {
     std::string message;
 };
@@ -43,7 +46,11 @@ struct ReadOptions {
 };
 
 /// Reads a whole file's bytes. On any fault returns the error and nothing else: no value that
-/// was not read is ever handed on.
+/// was not read is ever handed on. Faults: the file cannot be read; it ends (or meets byte 26)
+/// before a value; a token is not wholly a number of its kind (integer for the code, the counts
+/// and the marks; a real number with "." otherwise) or is out of range; a count outside 1..100;
+/// a mark other than 0 or 1; a value-set word longer than 99 bytes; a value-set block without
+/// its terminating word. A method code outside 1..5 is no fault: it is handed on as read.
 struct ReadResult {
     std::optional<StoredProblem> problem;
     std::optional<ProblemFileError> error;
@@ -51,11 +58,15 @@ struct ReadResult {
 ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options = {});
 ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options = {});
 
-/// The exact bytes of the file for `problem` (CR LF line breaks, 6 significant digits).
+/// The exact bytes of the file for `problem` (CR LF line breaks, 6 significant digits). Missing
+/// coefficients and marks are written as 0; a method code outside 1..5 writes no method line.
 std::string FormatProblemFile(const StoredProblem& problem);
 
 /// Writes the file atomically: a temporary file in the same folder, renamed over the target only
-/// when everything was written. Refuses a method code outside 1..5. Returns an error or nothing.
+/// when everything was written and synced; on any failure the target is untouched and the
+/// temporary file removed. Refuses (writing nothing) a method code outside 1..5, counts outside
+/// 1..100, a number that is not finite, and a value-set text that could not be read back (a word
+/// longer than 99 bytes, byte 26). Returns an error or nothing.
 std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
                                                  const StoredProblem& problem);
 

@@ -1,0 +1,615 @@
+// Reading and writing .tsk problem files.
+//
+// The reader takes the file apart into white-space separated tokens and reads them in field order,
+// checking every one: a problem is handed on only when the whole file has been read and every
+// value is of its kind. The writer builds the complete content in memory and replaces the target
+// only after all of it has reached the disk.
+#include "problem_file/problem_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace ilp {
+namespace {
+
+constexpr std::int32_t kMinCount = 1;
+constexpr std::int32_t kMaxCount = 100;
+constexpr std::int32_t kDaltonLlewellynCode = 5;
+constexpr std::int32_t kMixedIntegerCode = 2;
+// Longest word of the value-set block; longer words are refused on reading and on writing.
+constexpr std::size_t kMaxWordLength = 99;
+// Far more than the largest valid file (100 x 101 numbers and a value-set text); guards against
+// being pointed at something that is not a problem file at all.
+constexpr std::size_t kMaxFileSize = 64u << 20;
+constexpr char kCtrlZ = 26;
+
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A token quoted for a message: at most a few dozen characters, nothing that could garble the
+// message (control bytes, broken UTF-8 sequences) left in it.
+std::string Quote(std::string_view token) {
+    constexpr std::size_t kShown = 40;
+    std::string shown;
+    std::size_t i = 0;
+    std::size_t characters = 0;
+    while (i < token.size() && characters < kShown) {
+        const auto lead = static_cast<unsigned char>(token[i]);
+        std::size_t length = 1;
+        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+        bool valid = lead >= 0x20 && lead != 0x7F && (lead < 0x80 || length > 1);
+        if (valid && length > 1) {
+            if (i + length > token.size()) valid = false;
+            for (std::size_t k = 1; valid && k < length; ++k)
+                valid = (static_cast<unsigned char>(token[i + k]) & 0xC0) == 0x80;
+        }
+        if (valid) {
+            shown.append(token.substr(i, length));
+            i += length;
+        } else {
+            shown.push_back('?');
+            i += 1;
+        }
+        ++characters;
+    }
+    if (i < token.size()) shown += "…";
+    return "«" + shown + "»";
+}
+
+// One error, tied to a line of the file (line 0: the file as a whole).
+struct Failure {
+    int line = 0;
+    std::string text;
+};
+
+// Reads a file's readable content token by token, keeping the line number of each token.
+class TokenReader {
+public:
+    explicit TokenReader(std::string_view bytes) {
+        const std::size_t end = bytes.find(kCtrlZ);
+        endedByCtrlZ_ = end != std::string_view::npos;
+        text_ = endedByCtrlZ_ ? bytes.substr(0, end) : bytes;
+    }
+
+    /// The next token, or nothing at the end of the readable content.
+    std::optional<std::string_view> Next() {
+        while (pos_ < text_.size() && IsWhiteSpace(text_[pos_])) {
+            if (text_[pos_] == '\n') ++line_;
+            ++pos_;
+        }
+        if (pos_ == text_.size()) return std::nullopt;
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !IsWhiteSpace(text_[pos_])) ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    /// The line of the last token read, or of the end when nothing was left.
+    int Line() const { return line_; }
+    bool EndedByCtrlZ() const { return endedByCtrlZ_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    bool endedByCtrlZ_ = false;
+};
+
+enum class NumberKind { Integer, Real };
+
+// Checks the form the standard stream input takes for a double: an optional sign, digits with at
+// most one point (at least one digit in all), an optional exponent of e or E, an optional sign
+// and at least one digit. The whole token must have this form.
+bool HasRealForm(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == t.size();
+}
+
+// Whether a number of real form whose conversion is out of range lies below the smallest
+// double (then it reads as zero) rather than above the largest.
+bool IsUnderflow(std::string_view t) {
+    std::size_t i = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    // Decimal position of the first non-zero digit, relative to the units digit.
+    long long position = 0;
+    bool found = false;
+    long long integerDigits = 0;
+    std::size_t k = i;
+    while (k < t.size() && IsDigit(t[k])) ++k, ++integerDigits;
+    long long index = 0;
+    for (std::size_t j = i; j < t.size() && t[j] != 'e' && t[j] != 'E'; ++j) {
+        if (t[j] == '.') continue;
+        if (t[j] != '0') {
+            position = integerDigits - 1 - index;
+            found = true;
+            break;
+        }
+        ++index;
+    }
+    if (!found) return true;  // all digits zero: the value is zero
+    const std::size_t e = t.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t j = e + 1;
+        bool negative = false;
+        if (t[j] == '+' || t[j] == '-') negative = t[j++] == '-';
+        for (; j < t.size(); ++j) {
+            exponent = exponent * 10 + (t[j] - '0');
+            if (exponent > 1'000'000'000LL) break;  // far beyond either limit
+        }
+        if (negative) exponent = -exponent;
+    }
+    return position + exponent < 0;
+}
+
+enum class Conversion { Ok, NotNumber, TooLarge };
+
+Conversion ToReal(std::string_view t, double& value) {
+    if (!HasRealForm(t)) return Conversion::NotNumber;
+    const bool negative = t[0] == '-';
+    const std::size_t start = (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    double magnitude = 0;
+    const auto result = std::from_chars(t.data() + start, t.data() + t.size(), magnitude,
+                                        std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (!IsUnderflow(t)) return Conversion::TooLarge;
+        magnitude = 0;
+    } else if (result.ec != std::errc() || result.ptr != t.data() + t.size()) {
+        return Conversion::NotNumber;
+    }
+    value = negative ? -magnitude : magnitude;
+    return Conversion::Ok;
+}
+
+// The standard stream input for an int: an optional sign and decimal digits; a value beyond the
+// 32-bit range does not read.
+Conversion ToInteger(std::string_view t, std::int32_t& value) {
+    std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    if (i == t.size()) return Conversion::NotNumber;
+    long long v = 0;
+    for (std::size_t k = i; k < t.size(); ++k) {
+        if (!IsDigit(t[k])) return Conversion::NotNumber;
+        if (v <= INT32_MAX) v = v * 10 + (t[k] - '0');
+    }
+    if (t[0] == '-') v = -v;
+    if (v < INT32_MIN || v > INT32_MAX) return Conversion::TooLarge;
+    value = static_cast<std::int32_t>(v);
+    return Conversion::Ok;
+}
+
+// Reads the fields in file order; the first fault ends the reading.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : tokens_(bytes) {}
+
+    std::optional<Failure> failure;
+
+    // Reads the next token as a number of the given kind; `what` names the value for messages.
+    bool ReadInteger(const std::string& what, std::int32_t& value) {
+        const auto token = Take(what);
+        if (!token) return false;
+        switch (ToInteger(*token, value)) {
+            case Conversion::Ok: return true;
+            case Conversion::NotNumber:
+                return Fail(what + ": " + Quote(*token) + " не является целым числом.");
+            case Conversion::TooLarge:
+                return Fail(what + ": число " + Quote(*token) + " слишком велико по модулю.");
+        }
+        return false;
+    }
+
+    bool ReadReal(const std::string& what, double& value) {
+        const auto token = Take(what);
+        if (!token) return false;
+        switch (ToReal(*token, value)) {
+            case Conversion::Ok: return true;
+            case Conversion::NotNumber:
+                return Fail(what + ": " + Quote(*token) + " не является числом.");
+            case Conversion::TooLarge:
+                return Fail(what + ": число " + Quote(*token) + " слишком велико по модулю.");
+        }
+        return false;
+    }
+
+    bool ReadCount(const std::string& what, std::int32_t& value) {
+        if (!ReadInteger(what, value)) return false;
+        if (value < kMinCount || value > kMaxCount)
+            return Fail(what + " " + std::to_string(value) + " вне допустимых пределов (от " +
+                        std::to_string(kMinCount) + " до " + std::to_string(kMaxCount) + ").");
+        return true;
+    }
+
+    bool ReadMark(const std::string& what, bool& mark) {
+        std::int32_t value = 0;
+        if (!ReadInteger(what, value)) return false;
+        if (value != 0 && value != 1)
+            return Fail(what + ": " + std::to_string(value) +
+                        " — допустимы только 0 (не целая) и 1 (целая).");
+        mark = value == 1;
+        return true;
+    }
+
+    // The words of the value-set block up to the first word that begins with ".".
+    bool ReadValueSetWords(std::vector<std::string>& words) {
+        const std::string what = "список множеств значений";
+        for (;;) {
+            const auto token = tokens_.Next();
+            if (!token) {
+                return Fail(what + ": " + EndText() +
+                            " до завершающей точки (отдельного слова, начинающегося с «.»).");
+            }
+            if ((*token)[0] == '.') return true;
+            if (token->size() > kMaxWordLength)
+                return Fail(what + ": слово " + Quote(*token) + " длиннее " +
+                            std::to_string(kMaxWordLength) +
+                            " знаков; разделите его пробелом или переводом строки.");
+            words.emplace_back(*token);
+        }
+    }
+
+private:
+    std::optional<std::string_view> Take(const std::string& what) {
+        auto token = tokens_.Next();
+        if (!token) Fail(EndText() + ", не прочитано значение: " + what + ".");
+        return token;
+    }
+
+    std::string EndText() const {
+        return tokens_.EndedByCtrlZ() ? "файл кончился (знак Ctrl-Z завершает его)"
+                                      : "файл кончился";
+    }
+
+    bool Fail(std::string text) {
+        failure = Failure{tokens_.Line(), std::move(text)};
+        return false;
+    }
+
+    TokenReader tokens_;
+};
+
+std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
+                             StoredProblem& p) {
+    FieldReader r(bytes);
+    const auto fail = [&r] { return r.failure; };
+
+    if (!r.ReadInteger("код метода", p.methodCode)) return fail();
+    if (!r.ReadCount("число переменных", p.n)) return fail();
+    if (!r.ReadCount("число ограничений", p.m)) return fail();
+
+    p.objective.assign(static_cast<std::size_t>(p.n), 0.0);
+    for (std::int32_t j = 1; j <= p.n; ++j) {
+        if (!r.ReadReal("коэффициент целевой функции c" + std::to_string(j),
+                        p.objective[static_cast<std::size_t>(j - 1)]))
+            return fail();
+    }
+
+    p.constraints.assign(static_cast<std::size_t>(p.m),
+                         std::vector<double>(static_cast<std::size_t>(p.n) + 1, 0.0));
+    for (std::int32_t row = 1; row <= p.m; ++row) {
+        auto& values = p.constraints[static_cast<std::size_t>(row - 1)];
+        const std::string constraint = "ограничение " + std::to_string(row);
+        if (!r.ReadReal(constraint + ", правая часть b" + std::to_string(row), values[0]))
+            return fail();
+        for (std::int32_t j = 1; j <= p.n; ++j) {
+            if (!r.ReadReal(constraint + ", коэффициент при x" + std::to_string(j),
+                            values[static_cast<std::size_t>(j)]))
+                return fail();
+        }
+    }
+
+    if (p.methodCode == kMixedIntegerCode) {
+        const std::int32_t count = p.n + p.m;
+        p.marks.assign(static_cast<std::size_t>(count), false);
+        for (std::int32_t k = 1; k <= count; ++k) {
+            bool mark = false;
+            if (!r.ReadMark("признак целочисленности x" + std::to_string(k), mark)) return fail();
+            p.marks[static_cast<std::size_t>(k - 1)] = mark;
+        }
+    }
+
+    const bool knownMethod = p.methodCode >= 1 && p.methodCode <= 5;
+    const bool readSets = p.methodCode == kDaltonLlewellynCode ||
+                          (!knownMethod && options.callerMethodIsDaltonLlewellyn);
+    if (readSets) {
+        std::vector<std::string> words;
+        if (!r.ReadValueSetWords(words)) return fail();
+        for (const auto& word : words) {
+            p.valueSetText += word;
+            p.valueSetText += "\r\n";
+        }
+        p.valueSetWords = std::move(words);
+    }
+    return std::nullopt;
+}
+
+std::string FailureText(const Failure& f) {
+    if (f.line <= 0) return f.text;
+    return "Строка " + std::to_string(f.line) + ": " + f.text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// A number as the standard stream writes a double with its default precision: 6 significant
+// digits in the general form, always with the point.
+void AppendNumber(std::string& out, double value) {
+    if (value == 0) {  // both zeros
+        out += '0';
+        return;
+    }
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out.append(buffer, result.ptr);
+}
+
+std::string Describe(int error) {
+    switch (error) {
+        case ENOENT: return "нет такой папки или файла";
+        case EACCES:
+        case EPERM: return "нет прав доступа";
+        case EISDIR: return "это папка, а не файл";
+        case ENOTDIR: return "часть пути не является папкой";
+        case ENOSPC: return "на диске нет места";
+#ifdef EDQUOT
+        case EDQUOT: return "исчерпана квота на диске";
+#endif
+        case EROFS: return "диск доступен только для чтения";
+        case ENAMETOOLONG: return "слишком длинное имя";
+        case EIO: return "ошибка ввода-вывода";
+        default: return std::strerror(error);
+    }
+}
+
+std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p) {
+    const auto error = [](std::string text) {
+        return ProblemFileError{"Файл не сохранён: " + std::move(text)};
+    };
+    if (p.methodCode < 1 || p.methodCode > 5)
+        return error("метод не выбран из списка (прочитать такой файл было бы невозможно).");
+    if (p.n < kMinCount || p.n > kMaxCount)
+        return error("число переменных " + std::to_string(p.n) + " вне пределов от 1 до 100.");
+    if (p.m < kMinCount || p.m > kMaxCount)
+        return error("число ограничений " + std::to_string(p.m) + " вне пределов от 1 до 100.");
+    for (std::size_t j = 0; j < p.objective.size() && j < static_cast<std::size_t>(p.n); ++j) {
+        if (!std::isfinite(p.objective[j]))
+            return error("коэффициент целевой функции c" + std::to_string(j + 1) +
+                         " не является конечным числом.");
+    }
+    for (std::size_t r = 0; r < p.constraints.size() && r < static_cast<std::size_t>(p.m); ++r) {
+        const auto& row = p.constraints[r];
+        for (std::size_t j = 0; j < row.size() && j <= static_cast<std::size_t>(p.n); ++j) {
+            if (!std::isfinite(row[j]))
+                return error("ограничение " + std::to_string(r + 1) +
+                             (j == 0 ? ", правая часть," : ", коэффициент при x" +
+                                                               std::to_string(j) + ",") +
+                             " не является конечным числом.");
+        }
+    }
+    if (p.methodCode == kDaltonLlewellynCode) {
+        const std::string& text = p.valueSetText;
+        if (text.find(kCtrlZ) != std::string::npos)
+            return error("список множеств значений содержит знак Ctrl-Z (код 26).");
+        std::size_t i = 0;
+        while (i < text.size()) {
+            while (i < text.size() && IsWhiteSpace(text[i])) ++i;
+            std::size_t start = i;
+            while (i < text.size() && !IsWhiteSpace(text[i])) ++i;
+            if (i - start > kMaxWordLength)
+                return error("в списке множеств значений слово " +
+                             Quote(std::string_view(text).substr(start, i - start)) +
+                             " длиннее " + std::to_string(kMaxWordLength) +
+                             " знаков; разделите его пробелом или переводом строки.");
+        }
+    }
+    return std::nullopt;
+}
+
+// Writes all of `data` to `fd`, retrying short writes and interruptions.
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options) {
+    StoredProblem problem;
+    if (auto failure = Parse(bytes, options, problem))
+        return ReadResult{std::nullopt, ProblemFileError{FailureText(*failure)}};
+    return ReadResult{std::move(problem), std::nullopt};
+}
+
+ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options) {
+    const auto failed = [&path](std::string reason) {
+        return ReadResult{std::nullopt,
+                          ProblemFileError{"Не удаётся прочитать файл «" + path + "»: " +
+                                           std::move(reason) + "."}};
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failed(Describe(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failed(Describe(error));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return failed(Describe(EISDIR));
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            return failed(Describe(error));
+        }
+        if (got == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize) {
+            ::close(fd);
+            return failed("файл слишком велик для файла задачи");
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+
+    StoredProblem problem;
+    if (auto failure = Parse(bytes, options, problem)) {
+        std::string text = "Файл «" + path + "»";
+        if (failure->line > 0) text += ", строка " + std::to_string(failure->line);
+        text += ": " + failure->text;
+        return ReadResult{std::nullopt, ProblemFileError{std::move(text)}};
+    }
+    return ReadResult{std::move(problem), std::nullopt};
+}
+
+std::string FormatProblemFile(const StoredProblem& p) {
+    // The file's stream turns every LF into CR LF; `Put` does the same for the texts it writes.
+    std::string out;
+    const auto put = [&out](std::string_view text) {
+        for (const char c : text) {
+            if (c == '\n') out += '\r';
+            out += c;
+        }
+    };
+    const auto value = [](const std::vector<double>& values, std::size_t i) {
+        return i < values.size() ? values[i] : 0.0;
+    };
+    const std::size_t n = p.n > 0 ? static_cast<std::size_t>(p.n) : 0;
+    const std::size_t m = p.m > 0 ? static_cast<std::size_t>(p.m) : 0;
+
+    if (p.methodCode >= 1 && p.methodCode <= 5) put(std::to_string(p.methodCode) + "\n");
+    put(std::to_string(p.n) + "\n");
+    put(std::to_string(p.m) + "\n");
+    for (std::size_t j = 0; j < n; ++j) {
+        AppendNumber(out, value(p.objective, j));
+        out += ' ';
+    }
+    put("\n");
+    static const std::vector<double> kEmptyRow;
+    for (std::size_t r = 0; r < m; ++r) {
+        const auto& row = r < p.constraints.size() ? p.constraints[r] : kEmptyRow;
+        for (std::size_t j = 0; j <= n; ++j) {
+            AppendNumber(out, value(row, j));
+            out += ' ';
+        }
+        put("\n");
+    }
+    if (p.methodCode == kMixedIntegerCode) {
+        for (std::size_t k = 0; k < n + m; ++k) {
+            out += (k < p.marks.size() && p.marks[k]) ? '1' : '0';
+            out += ' ';
+        }
+    }
+    put("\n");
+    if (p.methodCode == kDaltonLlewellynCode) {
+        put(p.valueSetText);
+        put("\n");
+        put(".");
+    }
+    return out;
+}
+
+std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
+                                                 const StoredProblem& problem) {
+    if (auto refused = CheckForSaving(problem)) return refused;
+    const std::string content = FormatProblemFile(problem);
+
+    const auto failed = [&path](int error) {
+        return ProblemFileError{"Не удаётся сохранить файл «" + path + "»: " + Describe(error) +
+                                ". Прежнее содержимое файла не изменено."};
+    };
+
+    // A link is replaced by writing its target, so that the link stays.
+    std::string target = path;
+    struct stat linkInfo {};
+    if (::lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+    struct stat targetInfo {};
+    const bool targetExists = ::stat(target.c_str(), &targetInfo) == 0;
+    if (targetExists && S_ISDIR(targetInfo.st_mode)) return failed(EISDIR);
+
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    // The temporary file: same folder (so that the rename cannot cross file systems), a name no
+    // one else uses, the permissions of a newly created file.
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + "." + name + ".tmp" + std::to_string(random() % 1000000000u);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return failed(errno);
+    }
+    if (fd < 0) return failed(EEXIST);
+
+    const auto abandon = [&](int error) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        return failed(error);
+    };
+    if (targetExists && ::fchmod(fd, targetInfo.st_mode & 07777) != 0) return abandon(errno);
+    if (!WriteAll(fd, content)) return abandon(errno);
+    if (::fsync(fd) != 0) return abandon(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return abandon(errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(errno);
+
+    // Make the rename itself durable; a failure here no longer endangers either file.
+    const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ilp

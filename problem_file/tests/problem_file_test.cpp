@@ -1,0 +1,480 @@
+#include "problem_file/problem_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace ilp {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// The problem of the two worked examples: max/min x1 + x2, 6 >= 2x1 + 3x2, 4 >= x1 - x2.
+StoredProblem ExampleProblem(int code) {
+    StoredProblem p;
+    p.methodCode = code;
+    p.n = 2;
+    p.m = 2;
+    p.objective = {1, 1};
+    p.constraints = {{6, 2, 3}, {4, 1, -1}};
+    return p;
+}
+
+const std::string kExample2 =
+    "2\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n1 1 0 0 \r\n";
+const std::string kExample5 =
+    "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\n"
+    "x1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.";
+
+StoredProblem ParseOk(std::string_view bytes, const ReadOptions& options = {}) {
+    const ReadResult r = ParseProblemFile(bytes, options);
+    EXPECT_FALSE(r.error) << (r.error ? r.error->message : "");
+    EXPECT_TRUE(r.problem);
+    return r.problem.value_or(StoredProblem{});
+}
+
+std::string ParseError(std::string_view bytes, const ReadOptions& options = {}) {
+    const ReadResult r = ParseProblemFile(bytes, options);
+    EXPECT_FALSE(r.problem) << "a faulty file must hand on no problem";
+    EXPECT_TRUE(r.error);
+    return r.error ? r.error->message : "";
+}
+
+// --- writing ---------------------------------------------------------------------------------
+
+TEST(ProblemFileFormat, WorkedExamplesByteForByte) {
+    StoredProblem gomory2 = ExampleProblem(2);
+    gomory2.marks = {true, true, false, false};
+    EXPECT_EQ(FormatProblemFile(gomory2), kExample2);
+
+    StoredProblem dalton = ExampleProblem(5);
+    dalton.valueSetText = "x1: 1,2,3,4,5,6,10,15\r\nx2:1,7,9.";
+    EXPECT_EQ(FormatProblemFile(dalton), kExample5);
+}
+
+TEST(ProblemFileFormat, EndsOfFilePerMethod) {
+    for (int code : {1, 3, 4})
+        EXPECT_EQ(FormatProblemFile(ExampleProblem(code)),
+                  std::to_string(code) + "\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\n");
+    // An empty memo: CR LF and the point.
+    EXPECT_THAT(FormatProblemFile(ExampleProblem(5)), ::testing::EndsWith("-1 \r\n\r\n\r\n."));
+    // The memo's own final line break stands as CR CR LF like every other.
+    StoredProblem p = ExampleProblem(5);
+    p.valueSetText = "x1:1\r\n";
+    EXPECT_THAT(FormatProblemFile(p), ::testing::EndsWith("\r\n\r\nx1:1\r\r\n\r\n."));
+}
+
+TEST(ProblemFileFormat, MissingCellsAndMarksAreZero) {
+    StoredProblem p = ExampleProblem(2);
+    p.objective = {7};
+    p.constraints = {{1}};
+    p.marks = {true};
+    EXPECT_EQ(FormatProblemFile(p), "2\r\n2\r\n2\r\n7 0 \r\n1 0 0 \r\n0 0 0 \r\n1 0 0 0 \r\n");
+}
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+class ProblemFileNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ProblemFileNumber, WrittenInGeneralFormAndReadBack) {
+    StoredProblem p;
+    p.methodCode = 1;
+    p.n = 1;
+    p.m = 1;
+    p.objective = {GetParam().value};
+    p.constraints = {{1, 1}};
+    const std::string expected = std::string("1\r\n1\r\n1\r\n") + GetParam().text + " \r\n";
+    const std::string bytes = FormatProblemFile(p);
+    EXPECT_EQ(bytes.substr(0, expected.size()), expected);
+    // Reading gives what stands in the file, to the last bit.
+    const StoredProblem back = ParseOk(bytes);
+    ASSERT_EQ(back.objective.size(), 1u);
+    EXPECT_EQ(back.objective[0], std::strtod(GetParam().text, nullptr));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProblemFileNumber,
+    ::testing::Values(NumberCase{0, "0"}, NumberCase{-0.0, "0"}, NumberCase{3, "3"},
+                      NumberCase{-2.5, "-2.5"}, NumberCase{1.0 / 3, "0.333333"},
+                      NumberCase{0.0001, "0.0001"}, NumberCase{0.00001, "1e-05"},
+                      NumberCase{100000, "100000"}, NumberCase{1234567, "1.23457e+06"},
+                      NumberCase{999999.7, "1e+06"}, NumberCase{0.333333333333333, "0.333333"},
+                      NumberCase{-1e100, "-1e+100"}, NumberCase{123.456789, "123.457"},
+                      NumberCase{0.1 + 0.2, "0.3"}, NumberCase{2e-310, "2e-310"},
+                      NumberCase{1.7976931348623157e308, "1.79769e+308"}));
+
+TEST(ProblemFileFormat, DoesNotDependOnTheGlobalLocale) {
+    // A decimal-comma locale, if the machine has one; the file keeps the point regardless.
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous ? previous : "C";
+    bool switched = false;
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_ALL, name)) {
+            switched = true;
+            break;
+        }
+    StoredProblem p = ExampleProblem(1);
+    p.objective = {2.5, -0.125};
+    const std::string bytes = FormatProblemFile(p);
+    const ReadResult back = ParseProblemFile(bytes);
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";
+    EXPECT_THAT(bytes, HasSubstr("2.5 -0.125 \r\n"));
+    ASSERT_TRUE(back.problem);
+    EXPECT_EQ(back.problem->objective, (std::vector<double>{2.5, -0.125}));
+}
+
+// --- reading ---------------------------------------------------------------------------------
+
+TEST(ProblemFileRead, WorkedExamples) {
+    const StoredProblem g = ParseOk(kExample2);
+    EXPECT_EQ(g.methodCode, 2);
+    EXPECT_EQ(g.n, 2);
+    EXPECT_EQ(g.m, 2);
+    EXPECT_EQ(g.objective, (std::vector<double>{1, 1}));
+    EXPECT_EQ(g.constraints, (std::vector<std::vector<double>>{{6, 2, 3}, {4, 1, -1}}));
+    EXPECT_EQ(g.marks, (std::vector<bool>{true, true, false, false}));
+    EXPECT_FALSE(g.valueSetWords);
+
+    const StoredProblem d = ParseOk(kExample5);
+    EXPECT_EQ(d.methodCode, 5);
+    EXPECT_TRUE(d.marks.empty());
+    ASSERT_TRUE(d.valueSetWords);
+    EXPECT_EQ(*d.valueSetWords,
+              (std::vector<std::string>{"x1:", "1,2,3,4,5,6,10,15", "x2:1,7,9."}));
+    EXPECT_EQ(d.valueSetText, "x1:\r\n1,2,3,4,5,6,10,15\r\nx2:1,7,9.\r\n");
+}
+
+TEST(ProblemFileRead, RoundTripKeepsTheProblem) {
+    StoredProblem p;
+    p.methodCode = 2;
+    p.n = 3;
+    p.m = 2;
+    p.objective = {1.5, -2, 1e-7};
+    p.constraints = {{10, 1, 2, 3}, {-4.25, 0.1, 1234567.8, -0.000123456789}};
+    p.marks = {true, false, true, false, true};
+    const StoredProblem back = ParseOk(FormatProblemFile(p));
+    EXPECT_EQ(back.methodCode, 2);
+    EXPECT_EQ(back.marks, p.marks);
+    EXPECT_EQ(back.objective, (std::vector<double>{1.5, -2, 1e-7}));
+    EXPECT_EQ(back.constraints, (std::vector<std::vector<double>>{
+                                    {10, 1, 2, 3}, {-4.25, 0.1, 1234570, -0.000123457}}));
+
+    // Read, written again and read again: the same words (the memo's layout is not kept).
+    const StoredProblem d = ParseOk(kExample5);
+    const StoredProblem again = ParseOk(FormatProblemFile(d));
+    EXPECT_EQ(again.valueSetWords, d.valueSetWords);
+    EXPECT_EQ(FormatProblemFile(again), FormatProblemFile(d));
+}
+
+TEST(ProblemFileRead, AnyWhiteSpaceSeparatesTokens) {
+    // Everything on one line, tabs, vertical tabs, form feeds, lone CR and LF-only breaks.
+    const StoredProblem p = ParseOk("  2\t2\v2\f1 1\r6 2 3\n4 1 -1\r\n\r\n 1\t1 0 0");
+    EXPECT_EQ(p.constraints, (std::vector<std::vector<double>>{{6, 2, 3}, {4, 1, -1}}));
+    EXPECT_EQ(p.marks, (std::vector<bool>{true, true, false, false}));
+}
+
+TEST(ProblemFileRead, AcceptsEveryFormOfTheStreamInput) {
+    const StoredProblem p =
+        ParseOk("+1 02 +1\r\n.5 5. \r\n-1E2 +1e+2 1e-400 \r\n-0 \r\n");
+    EXPECT_EQ(p.methodCode, 1);
+    EXPECT_EQ(p.n, 2);
+    EXPECT_EQ(p.objective, (std::vector<double>{0.5, 5}));
+    EXPECT_EQ(p.constraints[0], (std::vector<double>{-100, 100, 0}));
+}
+
+TEST(ProblemFileRead, NothingAfterTheLastFieldIsRead) {
+    // The empty integrality line is white space; what follows the last field is never looked at.
+    EXPECT_EQ(ParseOk("1\r\n1\r\n1\r\n1 \r\n2 3 \r\n\r\nrubbish 1.5abc").objective[0], 1);
+    EXPECT_EQ(ParseOk(kExample5 + "\r\nx9:1.\r\nrubbish").valueSetWords->size(), 3u);
+    // Ctrl-Z ends the readable content; the rest may be anything.
+    EXPECT_EQ(ParseOk(std::string("1 1 1 4 2 3 \x1A 7 8 9")).objective[0], 4);
+}
+
+TEST(ProblemFileRead, ValueSetBlockWords) {
+    const std::string head = "5\r\n1\r\n1\r\n1 \r\n2 1 \r\n\r\n";
+    // An empty memo comes back empty.
+    EXPECT_TRUE(ParseOk(head + "\r\n.").valueSetWords->empty());
+    // Blank lines and leading blanks are dropped, every word stands on a line of its own.
+    EXPECT_EQ(*ParseOk(head + "\r\r\n   x1:  1,2\r\r\n\r\r\nx2:3.\r\n.").valueSetWords,
+              (std::vector<std::string>{"x1:", "1,2", "x2:3."}));
+    // A word that begins with "." ends the block early: it and everything after it are lost.
+    EXPECT_EQ(*ParseOk(head + "x1:1,2 .\r\r\nx2:3\r\n.").valueSetWords,
+              (std::vector<std::string>{"x1:1,2"}));
+    EXPECT_EQ(*ParseOk(head + "x1:1\r\n.tail").valueSetWords, (std::vector<std::string>{"x1:1"}));
+    // 99 characters is the longest word that fits.
+    const std::string word(99, '7');
+    EXPECT_EQ(ParseOk(head + word + "\r\n.").valueSetWords->at(0), word);
+}
+
+TEST(ProblemFileRead, ValueSetBlockOnlyForDaltonLlewellyn) {
+    const std::string body = "1\r\n1\r\n1 \r\n2 1 \r\n\r\nx1:1\r\n.";
+    ReadOptions callerDalton;
+    callerDalton.callerMethodIsDaltonLlewellyn = true;
+    // Code 5 always reads the block; codes 1 to 4 never, whatever the caller has.
+    EXPECT_TRUE(ParseOk("5\r\n" + body).valueSetWords);
+    EXPECT_FALSE(ParseOk("4\r\n" + body, callerDalton).valueSetWords);
+    // An unknown code is handed on as it stands; the block is read when the caller's method,
+    // which then stays, is Dalton and Llewellyn.
+    const StoredProblem unknown = ParseOk("9\r\n" + body);
+    EXPECT_EQ(unknown.methodCode, 9);
+    EXPECT_FALSE(unknown.valueSetWords);
+    const StoredProblem kept = ParseOk("-3\r\n" + body, callerDalton);
+    ASSERT_TRUE(kept.valueSetWords);
+    EXPECT_EQ(*kept.valueSetWords, std::vector<std::string>{"x1:1"});
+    EXPECT_TRUE(kept.marks.empty());
+}
+
+// Files written before the method line was always present, or by hand: the fields are tokens,
+// wherever the lines break.
+TEST(ProblemFileRead, OlderFilesReadTheSame) {
+    const StoredProblem p = ParseOk("3\r\n2\r\n1\r\n1 2\r\n4 1 1\r\n");
+    EXPECT_EQ(p.methodCode, 3);
+    EXPECT_EQ(p.constraints[0], (std::vector<double>{4, 1, 1}));
+    // Marks may be written 0 and 1 with signs or leading zeros, as the stream reads them.
+    EXPECT_EQ(ParseOk("2 1 1 1 2 1 +1 00").marks, (std::vector<bool>{true, false}));
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+    std::string message;
+};
+
+class ProblemFileBad : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(ProblemFileBad, SaysWhatAndWhereAndHandsOnNothing) {
+    ReadOptions options;
+    options.callerMethodIsDaltonLlewellyn = true;
+    EXPECT_EQ(ParseError(GetParam().bytes, options), GetParam().message);
+}
+
+const std::string kHead = "1\r\n2\r\n2\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProblemFileBad,
+    ::testing::Values(
+        BadFile{"Empty", "", "Строка 1: файл кончился, не прочитано значение: код метода."},
+        BadFile{"OnlyBlanks", "  \r\n\r\n",
+                "Строка 3: файл кончился, не прочитано значение: код метода."},
+        BadFile{"Letters", kHead + "1 abc \r\n",
+                "Строка 4: коэффициент целевой функции c2: «abc» не является числом."},
+        BadFile{"TrailingLetters", kHead + "1.5abc 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «1.5abc» не является числом."},
+        BadFile{"DecimalComma", kHead + "1 1 \r\n6 2,5 3 \r\n",
+                "Строка 5: ограничение 1, коэффициент при x1: «2,5» не является числом."},
+        BadFile{"TwoPoints", kHead + "1 1 \r\n1.2.3 2 3 \r\n",
+                "Строка 5: ограничение 1, правая часть b1: «1.2.3» не является числом."},
+        BadFile{"NoExponentDigits", kHead + "1e 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «1e» не является числом."},
+        BadFile{"Infinity", kHead + "inf 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «inf» не является числом."},
+        BadFile{"Hexadecimal", kHead + "0x10 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «0x10» не является числом."},
+        BadFile{"LoneSign", kHead + "- 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «-» не является числом."},
+        BadFile{"Overflow", kHead + "1e400 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: число «1e400» слишком велико по "
+                "модулю."},
+        BadFile{"RealMethodCode", "1.0\r\n",
+                "Строка 1: код метода: «1.0» не является целым числом."},
+        BadFile{"HugeMethodCode", "99999999999\r\n",
+                "Строка 1: код метода: число «99999999999» слишком велико по модулю."},
+        BadFile{"ZeroVariables", "1\r\n0\r\n",
+                "Строка 2: число переменных 0 вне допустимых пределов (от 1 до 100)."},
+        BadFile{"TooManyConstraints", "1\r\n2\r\n101\r\n",
+                "Строка 3: число ограничений 101 вне допустимых пределов (от 1 до 100)."},
+        BadFile{"NegativeCount", "1\r\n-2\r\n",
+                "Строка 2: число переменных -2 вне допустимых пределов (от 1 до 100)."},
+        BadFile{"EndsInARow", kHead + "1 1 \r\n6 2 3 \r\n4 1 ",
+                "Строка 6: файл кончился, не прочитано значение: ограничение 2, коэффициент "
+                "при x2."},
+        BadFile{"EndsBeforeMarks", "2\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n1 1 0 \r\n",
+                "Строка 8: файл кончился, не прочитано значение: признак целочисленности x4."},
+        BadFile{"MarkTwo", "2\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n1 2 0 0 \r\n",
+                "Строка 7: признак целочисленности x2: 2 — допустимы только 0 (не целая) и 1 "
+                "(целая)."},
+        BadFile{"MarkWord", "2\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\ntrue 1 0 0 \r\n",
+                "Строка 7: признак целочисленности x1: «true» не является целым числом."},
+        BadFile{"CtrlZInsideTheNumbers", kHead + "1 1 \r\n6 2\x1A 3 \r\n",
+                "Строка 5: файл кончился (знак Ctrl-Z завершает его), не прочитано значение: "
+                "ограничение 1, коэффициент при x2."},
+        BadFile{"SetsWithoutTheirPoint", "5\r\n1\r\n1\r\n1 \r\n2 1 \r\n\r\nx1:1,2\r\n",
+                "Строка 8: список множеств значений: файл кончился до завершающей точки "
+                "(отдельного слова, начинающегося с «.»)."},
+        BadFile{"SetsWordTooLong",
+                "5\r\n1\r\n1\r\n1 \r\n2 1 \r\n\r\nx1:\r\r\n" + std::string(100, '1') + "\r\n.",
+                "Строка 8: список множеств значений: слово «" + std::string(40, '1') +
+                    "…» длиннее 99 знаков; разделите его пробелом или переводом строки."},
+        BadFile{"UnknownCodeSetsForDaltonCaller", "0\r\n1\r\n1\r\n1 \r\n2 1 \r\n\r\nx1:1",
+                "Строка 7: список множеств значений: файл кончился до завершающей точки "
+                "(отдельного слова, начинающегося с «.»)."},
+        // Bytes that are not text are shown as "?", so the message stays readable.
+        BadFile{"BinaryToken", kHead + std::string("\x01\xff\xd0\x96 1"),
+                "Строка 4: коэффициент целевой функции c1: «??Ж» не является числом."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- files on disk ---------------------------------------------------------------------------
+
+class ProblemFileDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/problem_file_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Put(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path dir_;
+};
+
+TEST_F(ProblemFileDisk, SavesAndReadsBack) {
+    StoredProblem p = ExampleProblem(2);
+    p.marks = {true, true, false, false};
+    const fs::path file = dir_ / "example.tsk";
+    Put(file, "an older, longer content that must go entirely\r\n");
+    ASSERT_FALSE(WriteProblemFile(file, p));
+    EXPECT_EQ(Slurp(file), kExample2);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"example.tsk"}) << "temporary file left";
+    const ReadResult back = ReadProblemFile(file);
+    ASSERT_TRUE(back.problem);
+    EXPECT_EQ(back.problem->marks, p.marks);
+}
+
+TEST_F(ProblemFileDisk, KeepsPermissionsAndLinks) {
+    const fs::path real = dir_ / "real.tsk";
+    const fs::path link = dir_ / "link.tsk";
+    Put(real, "old");
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink(real, link);
+    ASSERT_FALSE(WriteProblemFile(link, ExampleProblem(1)));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Slurp(real), FormatProblemFile(ExampleProblem(1)));
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(ProblemFileDisk, RefusalsLeaveTheFileAlone) {
+    const fs::path file = dir_ / "keep.tsk";
+    Put(file, kExample2);
+    const auto refused = [&](const StoredProblem& p, const std::string& text) {
+        const auto error = WriteProblemFile(file, p);
+        ASSERT_TRUE(error);
+        EXPECT_THAT(error->message, StartsWith("Файл не сохранён: "));
+        EXPECT_THAT(error->message, HasSubstr(text));
+        EXPECT_EQ(Slurp(file), kExample2);
+        EXPECT_EQ(Entries(), std::vector<std::string>{"keep.tsk"});
+    };
+    refused(ExampleProblem(0), "метод не выбран из списка");
+    refused(ExampleProblem(6), "метод не выбран из списка");
+    StoredProblem p = ExampleProblem(1);
+    p.n = 101;
+    refused(p, "число переменных 101");
+    p = ExampleProblem(1);
+    p.m = 0;
+    refused(p, "число ограничений 0");
+    p = ExampleProblem(1);
+    p.constraints[1][2] = std::nan("");
+    refused(p, "ограничение 2, коэффициент при x2, не является конечным числом");
+    p = ExampleProblem(1);
+    p.objective[0] = INFINITY;
+    refused(p, "коэффициент целевой функции c1 не является конечным числом");
+    p = ExampleProblem(5);
+    p.valueSetText = "x1:" + std::string(97, '1') + "\r\nx2:1.";
+    refused(p, "длиннее 99 знаков");
+    p.valueSetText = "x1:1\x1A.";
+    refused(p, "Ctrl-Z");
+    // A text that reads back fits: 99 characters, and any other method ignores the text.
+    p.valueSetText = "x1:" + std::string(96, '1');
+    EXPECT_FALSE(WriteProblemFile(file, p));
+    p.methodCode = 1;
+    p.valueSetText = std::string(500, 'x');
+    EXPECT_FALSE(WriteProblemFile(file, p));
+}
+
+TEST_F(ProblemFileDisk, FailuresAreReportedAndChangeNothing) {
+    // A folder that does not exist.
+    const auto missing = WriteProblemFile(dir_ / "no" / "such.tsk", ExampleProblem(1));
+    ASSERT_TRUE(missing);
+    EXPECT_THAT(missing->message, StartsWith("Не удаётся сохранить файл «"));
+    EXPECT_THAT(missing->message, HasSubstr("нет такой папки или файла"));
+    // A folder in place of the file.
+    fs::create_directory(dir_ / "folder.tsk");
+    const auto folder = WriteProblemFile(dir_ / "folder.tsk", ExampleProblem(1));
+    ASSERT_TRUE(folder);
+    EXPECT_THAT(folder->message, HasSubstr("это папка"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.tsk"));
+
+    // A folder without write permission (root may write anyway; then there is nothing to see).
+    const fs::path file = dir_ / "locked.tsk";
+    Put(file, kExample2);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto locked = WriteProblemFile(file, ExampleProblem(1));
+    fs::permissions(dir_, fs::perms::owner_all);
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(locked);
+        EXPECT_THAT(locked->message, HasSubstr("нет прав доступа"));
+        EXPECT_THAT(locked->message, HasSubstr("Прежнее содержимое файла не изменено."));
+        EXPECT_EQ(Slurp(file), kExample2);
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"folder.tsk", "locked.tsk"}));
+}
+
+TEST_F(ProblemFileDisk, ReadFailuresNameTheFile) {
+    const ReadResult missing = ReadProblemFile(dir_ / "absent.tsk");
+    EXPECT_FALSE(missing.problem);
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->message, "Не удаётся прочитать файл «" +
+                                          (dir_ / "absent.tsk").string() +
+                                          "»: нет такой папки или файла.");
+
+    const ReadResult folder = ReadProblemFile(dir_);
+    ASSERT_TRUE(folder.error);
+    EXPECT_THAT(folder.error->message, HasSubstr("это папка, а не файл"));
+
+    const fs::path bad = dir_ / "bad.tsk";
+    Put(bad, kHead + "1 abc \r\n");
+    const ReadResult parsed = ReadProblemFile(bad);
+    EXPECT_FALSE(parsed.problem);
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->message,
+              "Файл «" + bad.string() +
+                  "», строка 4: коэффициент целевой функции c2: «abc» не является числом.");
+}
+
+}  // namespace
+}  // namespace ilp
