@@ -1,0 +1,194 @@
+#include "solver/cuts.h"
+
+#include <cmath>
+
+#include "solver/number_text.h"
+#include "solver/simplex.h"
+
+namespace ilp {
+namespace {
+
+// The near-integer test of one value. Returns whether it counts as integral; `rounded`
+// receives the value the table should hold (the next integer when the value lies less than
+// kTolerance below it, else the value itself). Integer parts are 32-bit: the arithmetic after
+// the truncation is done in doubles so that no integer overflows.
+bool NearInteger(double x, double& rounded) {
+    double e = TruncToInt32(x);
+    rounded = x;
+    if ((e + 1) - x < kTolerance) {
+        e = e + 1;
+        rounded = e;
+    }
+    return std::fabs(e - rounded) < kTolerance;
+}
+
+bool Admissible(const ValueSet& set, double x) {
+    for (std::int32_t k = 1; k <= set[0]; ++k)
+        if (std::fabs(x - set[k]) < kTolerance) return true;
+    return false;
+}
+
+bool Restricted(const ValueSet& set) { return set[0] != 1; }
+
+bool Flagged(const SolverState& s, std::int32_t variable) {
+    return variable >= 1 && variable <= static_cast<std::int32_t>(s.IntVar.size()) &&
+           s.IntVar[variable - 1] == 1;
+}
+
+// The test itself. With `rewrite` the near-integer values are written back, as the method
+// prescribes; without it nothing changes.
+bool IntegerTest(SolverState& s, bool rewrite, std::int32_t& genRow) {
+    const Method method = s.SolveMethod;
+    const std::int32_t last = method == Method::DaltonLlewellyn ? s.NVar + s.NLim0 : s.NVar + s.NLim;
+    std::int32_t b = 1;
+    for (; b <= last; ++b) {
+        double& value = s.Table[b][0];
+        if (method == Method::DaltonLlewellyn) {
+            const ValueSet& set = s.DLSets[b - 1];
+            if (Restricted(set) && !Admissible(set, value)) break;
+            continue;
+        }
+        double rounded;
+        const bool integral = NearInteger(value, rounded);
+        if (rewrite) value = rounded;
+        if (!integral && (method != Method::Gomory2 || Flagged(s, b))) break;
+    }
+    genRow = b;
+    return b > last;
+}
+
+// CutVar: one more than the largest column label, at least n + NLim + 1.
+void SetCutVar(SolverState& s) {
+    std::int32_t v = s.CutRow();
+    for (std::int32_t label : s.ColVar)
+        if (label >= v) v = label + 1;
+    s.CutVar = v;
+}
+
+void GomoryFirstCut(SolverState& s, const double* g, double* cut) {
+    for (std::int32_t j = 0; j <= s.NVar; ++j) cut[j] = -FractionalPart(g[j]);
+}
+
+void GomorySecondCut(SolverState& s, const double* g, double* cut) {
+    const double f0 = FractionalPart(g[0]);
+    cut[0] = -f0;
+    for (std::int32_t j = 1; j <= s.NVar; ++j) {
+        const double a = g[j];
+        if (Flagged(s, s.ColVar[j - 1])) {
+            const double f = FractionalPart(a);
+            cut[j] = f <= f0 ? -f : -f0 * (1 - f) / (1 - f0);
+        } else {
+            cut[j] = a >= 0 ? -a : f0 * a / (1 - f0);
+        }
+    }
+}
+
+void DantzigCut(SolverState& s, double* cut) {
+    for (std::int32_t j = 0; j <= s.NVar; ++j) cut[j] = -1.0;
+}
+
+// Dalton and Llewellyn: the mixed-integer cut for the disjunction x <= d_lo or x >= d_hi, where
+// d_lo and d_hi are the admissible values next below and next above the current value a0.
+// When a0 lies above the last value (a restricted slack variable has no bound row), there is
+// no d_hi: the cut is the one for x <= d_lo alone (the limit d_hi -> infinity), whose entries
+// for negative coefficients are 0. When a0 lies below the value 0 of slot 1 there is no d_lo:
+// the cut is the one for x >= d_hi alone, scaled to the constant -(d_hi - a0).
+void DaltonLlewellynCut(SolverState& s, const double* g, double* cut) {
+    const ValueSet& set = s.DLSets[s.GenRow - 1];
+    const double a0 = g[0];
+    const std::int32_t last = set[0];
+    std::int32_t k = last;
+    for (std::int32_t i = 1; i <= last; ++i) {
+        if (set[i] > a0) {
+            k = i - 1;
+            break;
+        }
+    }
+    const bool hasUpper = k < last;
+    const bool hasLower = k >= 1;
+    if (hasLower && hasUpper) {
+        const double lo = set[k], hi = set[k + 1];
+        cut[0] = -(a0 - lo);
+        for (std::int32_t j = 1; j <= s.NVar; ++j) {
+            const double a = g[j];
+            cut[j] = a >= 0 ? -a : a * (a0 - lo) / (hi - a0);
+        }
+    } else if (hasLower) {
+        const double lo = set[k];
+        cut[0] = -(a0 - lo);
+        for (std::int32_t j = 1; j <= s.NVar; ++j) cut[j] = g[j] >= 0 ? -g[j] : 0.0;
+    } else {
+        const double hi = set[1];
+        cut[0] = -(hi - a0);
+        for (std::int32_t j = 1; j <= s.NVar; ++j) cut[j] = g[j] < 0 ? g[j] : 0.0;
+    }
+}
+
+}  // namespace
+
+double FractionalPart(double x) { return x - FloorToInt32(x); }
+
+bool FindGenRow(SolverState& s) { return IntegerTest(s, true, s.GenRow); }
+
+bool FindGenRow3(SolverState& s) {
+    const std::int32_t last = s.NVar + s.NLim;
+    for (std::int32_t b = 1; b <= last; ++b) {
+        if (s.Table[b][0] < 0) {
+            s.GenRow = b;
+            return false;
+        }
+    }
+    s.GenRow = last + 1;
+    return true;
+}
+
+bool SolutionAccepted(const SolverState& s) {
+    if (s.SolveMethod == Method::Gomory3) {
+        for (std::int32_t b = 1; b <= s.NVar + s.NLim; ++b)
+            if (s.Table[b][0] < 0) return false;
+        return true;
+    }
+    if (!TableFeasible(s)) return false;
+    std::int32_t genRow;
+    return IntegerTest(const_cast<SolverState&>(s), false, genRow);
+}
+
+void MakeCut(SolverState& s) {
+    const double* g = s.Table[s.GenRow];
+    double* cut = s.Table[s.CutRow()];
+    switch (s.SolveMethod) {
+        case Method::Gomory1: GomoryFirstCut(s, g, cut); break;
+        case Method::Gomory2: GomorySecondCut(s, g, cut); break;
+        case Method::Dantzig: DantzigCut(s, cut); break;
+        case Method::DaltonLlewellyn: DaltonLlewellynCut(s, g, cut); break;
+        default: break;
+    }
+    SetCutVar(s);
+}
+
+void MakeCut3(SolverState& s) {
+    const double* g = s.Table[s.GenRow];
+    double* cut = s.Table[s.CutRow()];
+    const std::int32_t n = s.NVar;
+    double lambda = 0;
+    bool any = false;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        if (!any || g[j] < -lambda) lambda = -g[j];
+        any = true;
+    }
+    if (!(lambda > 0)) {
+        // No negative coefficient: there is no cut (the solve then ends as unsolvable); the
+        // row is filled with zeros rather than divided by a non-positive number.
+        for (std::int32_t j = 0; j <= n; ++j) cut[j] = 0.0;
+    } else {
+        for (std::int32_t j = 0; j <= n; ++j) {
+            const double q = g[j] / lambda;
+            double e = TruncToInt32(q);
+            if (e - q > kTolerance) e = e - 1;
+            cut[j] = e;
+        }
+    }
+    SetCutVar(s);
+}
+
+}  // namespace ilp

@@ -1,0 +1,233 @@
+// The l-normalisation: one pivot on a bounding constraint x1 + ... + xn <= M makes every column
+// lexicographically positive. M comes from an existing constraint of that form or from the
+// auxiliary problem max x1 + ... + xn, solved on the scratch table LTable, which is never printed.
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+#include "solver/number_text.h"
+#include "solver/report.h"
+#include "solver/simplex.h"
+
+namespace ilp {
+namespace {
+
+enum class AuxResult { Solved, Infeasible, Unbounded, Aborted };
+
+// The auxiliary problem on LTable (rows 0..rows-1, columns 0..n). Its pivots follow the
+// classroom rules; where those return to a basis already left (covering rows such as
+// x1 + x2 >= 2 make phase 1 cycle every two pivots), the phase goes on by Bland's rule, which
+// cannot cycle. Only the optimum S leaves this class, and it does not depend on the path.
+class AuxiliaryProblem {
+public:
+    AuxiliaryProblem(SolverState& s, SolverHost& host)
+        : s_(s), host_(host), L_(s.LTable), n_(s.NVar), rows_(s.NVar + s.NLim + 1),
+          labels_(static_cast<std::size_t>(s.NVar)) {
+        for (std::int32_t j = 1; j <= n_; ++j) labels_[j - 1] = j;
+    }
+
+    AuxResult Run() {
+        if (AuxResult r = Phase1(); r != AuxResult::Solved) return r;
+        return Phase2();
+    }
+
+private:
+    // Phase 1: until every constant of rows 1..n+m is non-negative.
+    AuxResult Phase1() {
+        bool bland = false;
+        StartWatch();
+        for (int pivots = 0;; ++pivots) {
+            std::int32_t p = 0;
+            for (std::int32_t i = 1; i < rows_; ++i)
+                if (L_[i][0] < 0) { p = i; break; }
+            if (p == 0) return AuxResult::Solved;
+            if (AuxResult r = CheckLimits(pivots); r != AuxResult::Solved) return r;
+
+            std::int32_t q = 0, col = 0;
+            if (!bland) {
+                // First negative coefficient of row p; pivot row of least positive ratio.
+                for (std::int32_t j = 1; j <= n_; ++j)
+                    if (L_[p][j] < 0) { col = j; break; }
+                if (col == 0) return AuxResult::Infeasible;
+                double best = 0;
+                for (std::int32_t i = 1; i < rows_; ++i) {
+                    if (L_[i][col] == 0) continue;
+                    const double ratio = L_[i][0] / L_[i][col];
+                    if (ratio > 0 && (q == 0 || ratio < best)) { q = i; best = ratio; }
+                }
+                if (q == 0) q = p;  // only if row p's own ratio underflowed to 0
+            } else {
+                // The dual simplex method on the objective 0 with Bland's rule: row p leaves
+                // (the lowest-numbered infeasible variable), and of its negative coefficients,
+                // all of ratio 0, the column of the lowest-numbered variable enters.
+                for (std::int32_t j = 1; j <= n_; ++j)
+                    if (L_[p][j] < 0 && (col == 0 || labels_[j - 1] < labels_[col - 1])) col = j;
+                if (col == 0) return AuxResult::Infeasible;
+                q = p;
+            }
+            if (AuxPivot(q, col) && !bland) {
+                bland = true;
+                s_.AuxRuleChanged = true;
+            }
+        }
+    }
+
+    // Phase 2: maximise x1 + ... + xn.
+    AuxResult Phase2() {
+        bool bland = false;
+        StartWatch();
+        for (int pivots = 0;; ++pivots) {
+            std::int32_t col = 0;
+            for (std::int32_t j = 1; j <= n_; ++j) {
+                if (!(L_[0][j] < 0)) continue;
+                if (col == 0) { col = j; continue; }
+                if (bland ? labels_[j - 1] < labels_[col - 1] : L_[0][j] < L_[0][col]) col = j;
+            }
+            if (col == 0) return AuxResult::Solved;
+            if (AuxResult r = CheckLimits(pivots); r != AuxResult::Solved) return r;
+
+            std::int32_t q = 0;
+            double best = 0;
+            for (std::int32_t i = 1; i < rows_; ++i) {
+                if (!(L_[i][col] > 0)) continue;
+                const double ratio = L_[i][0] / L_[i][col];
+                // Row i is variable x_i, so the lowest index is also Bland's choice on ties.
+                if (q == 0 || ratio < best) { q = i; best = ratio; }
+            }
+            if (q == 0) return AuxResult::Unbounded;
+            if (AuxPivot(q, col) && !bland) {
+                bland = true;
+                s_.AuxRuleChanged = true;
+            }
+        }
+    }
+
+    AuxResult CheckLimits(int pivots) {
+        if (host_.CancelRequested()) {
+            s_.AbortSolve(SolveAbort::Cancelled);
+            return AuxResult::Aborted;
+        }
+        if (pivots >= kMaxPivotsPerRun) {
+            s_.AbortSolve(SolveAbort::PivotLimit);
+            return AuxResult::Aborted;
+        }
+        return AuxResult::Solved;
+    }
+
+    void StartWatch() {
+        seen_.clear();
+        hash_ = 0;
+        for (std::int32_t label : labels_) hash_ += Mix(label);
+        seen_.insert(hash_);
+    }
+
+    static std::uint64_t Mix(std::int32_t label) {
+        std::uint64_t z = static_cast<std::uint32_t>(label) + 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    // Pivots LTable on (q, col); true when the basis reached has been seen before in this phase.
+    bool AuxPivot(std::int32_t q, std::int32_t col) {
+        PivotRows(L_, rows_, n_, q, col);
+        hash_ += Mix(q) - Mix(labels_[col - 1]);
+        labels_[col - 1] = q;
+        return !seen_.insert(hash_).second;
+    }
+
+    SolverState& s_;
+    SolverHost& host_;
+    SimplexTable& L_;
+    std::int32_t n_;
+    std::int32_t rows_;
+    std::vector<std::int32_t> labels_;  // variable of each column of LTable
+    std::unordered_set<std::uint64_t> seen_;
+    std::uint64_t hash_ = 0;
+};
+
+// First row among 1..n+m of the form (M > 0, 1, ..., 1), 0 if none.
+std::int32_t FindBoundingRow(const SolverState& s) {
+    const std::int32_t n = s.NVar;
+    for (std::int32_t i = 1; i <= n + s.NLim; ++i) {
+        const double* row = s.Table[i];
+        if (!(row[0] > 0)) continue;
+        bool ones = true;
+        for (std::int32_t j = 1; j <= n && ones; ++j) ones = row[j] == 1.0;
+        if (ones) return i;
+    }
+    return 0;
+}
+
+// M = (S truncated to a 32-bit integer) + 1. An S beyond the 32-bit range keeps the same
+// meaning, the next whole number above the largest sum, as floor(S) + 1.
+double BoundFromSum(double S) {
+    if (S < 2147483647.0) return static_cast<double>(static_cast<std::int64_t>(TruncToInt32(S)) + 1);
+    return std::floor(S) + 1.0;
+}
+
+// Column of Table that is lexicographically smallest over rows 0..NRow-1; the lowest on ties.
+std::int32_t LexSmallestColumn(const SolverState& s) {
+    std::int32_t best = 1;
+    for (std::int32_t j = 2; j <= s.NVar; ++j) {
+        for (std::int32_t k = 0; k < s.NRow; ++k) {
+            const double u = s.Table[k][j], v = s.Table[k][best];
+            if (u != v) {
+                if (u < v) best = j;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void MakeLNormal(SolverState& s, SolverHost& host) {
+    if (ColumnsLexPositive(s)) return;
+    const std::int32_t n = s.NVar;
+    const std::int32_t m = s.NLim;
+
+    std::int32_t p = FindBoundingRow(s);
+    if (p == 0) {
+        // Auxiliary problem: a copy of rows 0..n+m with the objective x1 + ... + xn.
+        s.LTable = SimplexTable(static_cast<std::size_t>(n + m + 1), static_cast<std::size_t>(n) + 1);
+        for (std::int32_t i = 0; i <= n + m; ++i)
+            for (std::int32_t j = 0; j <= n; ++j) s.LTable[i][j] = s.Table[i][j];
+        for (std::int32_t j = 1; j <= n; ++j) s.LTable[0][j] = -1;
+
+        const AuxResult result = AuxiliaryProblem(s, host).Run();
+        const double S = s.LTable[0][0];
+        s.LTable.Release();
+        if (result == AuxResult::Aborted) return;
+        if (result != AuxResult::Solved || !std::isfinite(S)) {
+            host.ShowUnsolvable();
+            s.Stop = true;
+            return;
+        }
+
+        // Adding the bounding constraint.
+        p = n + m + 1;
+        double* row = s.Table[p];
+        row[0] = BoundFromSum(S);
+        for (std::int32_t j = 1; j <= n; ++j) row[j] = 1.0;
+        s.NLim = m + 1;
+        s.NRow = n + s.NLim + 1;
+
+        host.AddLine(FloatToStr(S, s.DecimalSeparator));
+        if (host.PrintAllIterations()) {
+            host.AddLine("");
+            host.AddLine("Дополним еще одним ограничением:");
+            PrintTable(s, host);
+        }
+    }
+
+    // Normalising pivot.
+    Pivot(s, host, p, LexSmallestColumn(s));
+    if (host.PrintAllIterations()) {
+        host.AddLine("l-нормальная таблица:");
+        PrintTable(s, host);
+    }
+}
+
+}  // namespace ilp
