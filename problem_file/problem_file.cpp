@@ -386,6 +386,7 @@ std::string Describe(int error) {
         case EROFS: return "диск доступен только для чтения";
         case ENAMETOOLONG: return "слишком длинное имя";
         case EIO: return "ошибка ввода-вывода";
+        case EFBIG: return "файл слишком велик";
         default: return std::strerror(error);
     }
 }

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -452,6 +454,31 @@ TEST_F(ProblemFileDisk, FailuresAreReportedAndChangeNothing) {
         EXPECT_EQ(Slurp(file), kExample2);
     }
     EXPECT_EQ(Entries(), (std::vector<std::string>{"folder.tsk", "locked.tsk"}));
+}
+
+TEST_F(ProblemFileDisk, AWriteThatFailsHalfwayChangesNothing) {
+    // A file size limit makes the write itself fail after the temporary file was created; this
+    // works for every user, root included.
+    const fs::path file = dir_ / "full.tsk";
+    Put(file, kExample2);
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto error = WriteProblemFile(file, ExampleProblem(1));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->message, HasSubstr("файл слишком велик"));
+    EXPECT_EQ(Slurp(file), kExample2);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"full.tsk"});
+
+    // A file where a folder should be.
+    const auto notFolder = WriteProblemFile(dir_ / "full.tsk" / "x.tsk", ExampleProblem(1));
+    ASSERT_TRUE(notFolder);
+    EXPECT_THAT(notFolder->message, HasSubstr("часть пути не является папкой"));
 }
 
 TEST_F(ProblemFileDisk, ReadFailuresNameTheFile) {
