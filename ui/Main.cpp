@@ -1,0 +1,825 @@
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <new>
+
+#include "problem_file/problem_file.h"
+#include "solver/number_text.h"
+#include "ui/About.h"
+#include "ui/MainTexts.h"
+#include "ui/Resources.h"
+#include "ui/StringGrid.h"
+
+namespace ilp::ui {
+
+TForm1* Form1 = nullptr;
+
+using texts::Tr;
+
+namespace {
+
+constexpr int kMaxCount = 100;                     // largest number of variables or constraints
+constexpr qint64 kPumpIntervalMs = 50;             // events are handled at most this often
+constexpr std::size_t kReportChunk = 4u << 20;     // report bytes handed to the memo at once
+
+const QString kSecondGomory = QString::fromUtf8(ilp::kMethodNames[1]);
+const QString kDaltonLlewellyn = QString::fromUtf8(ilp::kMethodNames[4]);
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+/// The code 1..5 of a method name, 0 for any other text.
+int MethodCode(const QString& text) {
+    for (int i = 0; i < 5; ++i)
+        if (text == QString::fromUtf8(ilp::kMethodNames[i])) return i + 1;
+    return 0;
+}
+
+/// The memo's lines as the solver wants them: each line followed by CR LF; an empty memo has no
+/// lines, and a final line break does not start another line.
+std::string MemoLinesCrLf(const QPlainTextEdit* memo) {
+    QString text = memo->toPlainText();
+    if (text.isEmpty()) return {};
+    if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return Utf8(text);
+}
+
+QFont WithPixels(QFont font, int pixels, bool bold) {
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+/// A fixed-pitch font with Cyrillic glyphs, so the report's tables line up.
+QFont ReportFont() {
+    const QStringList families = QFontDatabase::families();
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (const char* name : {"Courier New", "Liberation Mono", "DejaVu Sans Mono"}) {
+        if (families.contains(QString::fromLatin1(name))) {
+            font = QFont(QString::fromLatin1(name));
+            break;
+        }
+    }
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* page, const char* name, const char* caption, int left, int top,
+                  const QFont& font) {
+    auto* label = new QLabel(Tr(caption), page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* page, const char* name, const char* caption, const char* hint,
+                        const QRect& place, const QFont& font) {
+    auto* button = new QPushButton(Tr(caption), page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(Tr(hint));
+    button->setFont(font);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+// ---- construction --------------------------------------------------------------------------
+
+TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
+    : QMainWindow(owner), dialogs_(dialogs != nullptr ? dialogs : &RealDialogs()) {
+    LoadResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Tr(texts::kAppTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
+    setFont(WithPixels(QApplication::font(), 11, false));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->tabBar()->setFont(WithPixels(font(), 11, true));
+    PageControl1->setFixedSize(676, 516);
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet1, Tr(texts::kTab1));
+    PageControl1->addTab(TabSheet2, Tr(texts::kTab2));
+    PageControl1->addTab(TabSheet3, Tr(texts::kTab3));
+    setCentralWidget(PageControl1);
+
+    buildInputPage();
+    buildResultPage();
+    buildHelpPage();
+    buildMenu();
+
+    // The window keeps its size: 676 × 516 below the menu.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The starting state.
+    DLVar->hide();
+    PageControl1->setCurrentWidget(TabSheet1);
+    nVar_ = 2;
+    nLim_ = 2;
+    LFun->setCell(2, 0, QStringLiteral("x1"));
+    CFun->setCell(1, 0, QStringLiteral("x1"));
+    LFun->setCell(3, 0, QStringLiteral("x2"));
+    CFun->setCell(2, 0, QStringLiteral("x2"));
+    LFun->setCell(0, 1, QStringLiteral("1"));
+    LFun->setCell(0, 2, QStringLiteral("2"));
+    LFun->setCell(1, 0, QStringLiteral("b"));
+    CheckVar->setEnabled(false);
+
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        move(desk.center() - QPoint(width() / 2, height() / 2));
+    }
+    if (Form1 == nullptr) Form1 = this;
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::buildInputPage() {
+    QWidget* page = TabSheet1;
+    const QFont normal = font();
+    const QFont bold = WithPixels(font(), 11, true);
+
+    CFun = new StringGrid(kMaxCount + 1, 2, page);
+    CFun->setObjectName(QStringLiteral("CFun"));
+    CFun->setGeometry(8, 128, 569, 65);
+    CFun->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CFun->setColCount(3);
+    CFun->setRowCnt(2);
+    connect(CFun, &StringGrid::setEditText, this, &TForm1::CFunSetEditText);
+
+    LFun = new StringGrid(kMaxCount + 2, kMaxCount + 1, page);
+    LFun->setObjectName(QStringLiteral("LFun"));
+    LFun->setGeometry(8, 216, 657, 273);
+    LFun->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LFun->setColCount(4);
+    LFun->setRowCnt(3);
+    connect(LFun, &StringGrid::setEditText, this, &TForm1::LFunSetEditText);
+
+    Var = new QLineEdit(QStringLiteral("2"), page);
+    Var->setObjectName(QStringLiteral("Var"));
+    Var->setGeometry(80, 40, 57, 21);
+    Var->setToolTip(Tr(texts::kVarHint));
+    connect(Var, &QLineEdit::textChanged, this, &TForm1::VarChange);
+
+    Lim = new QLineEdit(QStringLiteral("2"), page);
+    Lim->setObjectName(QStringLiteral("Lim"));
+    Lim->setGeometry(80, 72, 57, 21);
+    Lim->setToolTip(Tr(texts::kLimHint));
+    connect(Lim, &QLineEdit::textChanged, this, &TForm1::LimChange);
+
+    CheckVar = new QListWidget(page);
+    CheckVar->setObjectName(QStringLiteral("CheckVar"));
+    CheckVar->setGeometry(152, 24, 137, 81);
+    CheckVar->setUniformItemSizes(true);
+    rebuildCheckVar();
+
+    go = MakeButton(page, "go", texts::kGo, texts::kGoHint, QRect(560, 8, 97, 33), bold);
+    connect(go, &QPushButton::clicked, this, &TForm1::goClick);
+    open = MakeButton(page, "open", texts::kOpen, texts::kOpenHint, QRect(320, 8, 105, 33), bold);
+    connect(open, &QPushButton::clicked, this, &TForm1::openClick);
+    save = MakeButton(page, "save", texts::kSave, texts::kSaveHint, QRect(432, 8, 105, 33), bold);
+    connect(save, &QPushButton::clicked, this, &TForm1::saveClick);
+    mmax = MakeButton(page, "mmax", texts::kMax, texts::kMmaxHint, QRect(584, 128, 73, 41),
+                      WithPixels(font(), 13, true));
+    connect(mmax, &QPushButton::clicked, this, &TForm1::mmaxClick);
+
+    Metod = new QComboBox(page);
+    Metod->setObjectName(QStringLiteral("Metod"));
+    Metod->setEditable(true);
+    Metod->setInsertPolicy(QComboBox::NoInsert);
+    Metod->setCompleter(nullptr);  // the text changes only as typed: no completion
+    for (const char* name : ilp::kMethodNames) Metod->addItem(QString::fromUtf8(name));
+    Metod->setCurrentIndex(0);
+    Metod->setGeometry(296, 72, 193, 21);
+    Metod->setToolTip(Tr(texts::kMetodHint));
+    connect(Metod, &QComboBox::editTextChanged, this, &TForm1::MetodChange);
+
+    DLVar = new QPlainTextEdit(page);
+    DLVar->setObjectName(QStringLiteral("DLVar"));
+    DLVar->setGeometry(152, 24, 137, 81);
+    DLVar->setToolTip(Tr(texts::kDLVarHint));
+    DLVar->setLineWrapMode(QPlainTextEdit::NoWrap);
+    DLVar->setTabChangesFocus(true);
+
+    CIter = new QCheckBox(Tr(texts::kCIter), page);
+    CIter->setObjectName(QStringLiteral("CIter"));
+    CIter->setGeometry(512, 56, 145, 17);
+    CIter->setChecked(true);
+
+    Button1 = MakeButton(page, "Button1", texts::kClear, texts::kClearHint,
+                         QRect(296, 96, 75, 25), normal);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    Label3 = MakeLabel(page, "Label3", texts::kLabel3, 144, 8, normal);
+    Label2 = MakeLabel(page, "Label2", texts::kLabel2, 0, 40, bold);
+    Label6 = MakeLabel(page, "Label6", texts::kLabel6, 296, 56, normal);
+    Label1 = MakeLabel(page, "Label1", texts::kLabel1, 0, 72, bold);
+    Label5 = MakeLabel(page, "Label5", texts::kLabel5, 8, 104, WithPixels(font(), 16, true));
+    Label7 = MakeLabel(page, "Label7", texts::kLabel7, 8, 192, WithPixels(font(), 16, true));
+    Label4 = MakeLabel(page, "Label4", texts::kLabel4, 192, 192, WithPixels(font(), 19, false));
+
+    // Tab order: the order of the input page's table.
+    QWidget* order[] = {CFun, LFun, Var, Lim, CheckVar, go, open, save, mmax, Metod, DLVar,
+                        CIter, Button1};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::buildResultPage() {
+    Res = new QPlainTextEdit(TabSheet2);
+    Res->setObjectName(QStringLiteral("Res"));
+    Res->setReadOnly(true);
+    Res->setUndoRedoEnabled(false);
+    Res->setFont(ReportFont());
+    Res->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Res->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* box = new QVBoxLayout(TabSheet2);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(Res);
+}
+
+void TForm1::buildHelpPage() {
+    Memo1 = new QPlainTextEdit(TabSheet3);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(96, 16, 489, 465);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette colours = Memo1->palette();
+    colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+    Memo1->setPalette(colours);
+    QStringList lines;
+    for (const char* line : texts::kHelpLines) lines << Tr(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TForm1::buildMenu() {
+    auto action = [this](const char* name, const char* caption, const QKeySequence& keys,
+                         void (TForm1::*handler)()) {
+        auto* item = new QAction(Tr(caption), this);
+        item->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) item->setShortcut(keys);
+        item->setShortcutContext(Qt::WindowShortcut);
+        connect(item, &QAction::triggered, this, handler);
+        addAction(item);  // the shortcut works wherever the focus is in the window
+        return item;
+    };
+    save_menu = action("save_menu", texts::kSaveMenu, QKeySequence(Qt::Key_F2),
+                       &TForm1::save_menuClick);
+    open_menu = action("open_menu", texts::kOpenMenu, QKeySequence(Qt::Key_F3),
+                       &TForm1::open_menuClick);
+    go_menu = action("go_menu", texts::kGoMenu, QKeySequence(Qt::Key_F5), &TForm1::go_menuClick);
+    save_report_menu = action("save_report_menu", texts::kSaveReportMenu, QKeySequence(),
+                              &TForm1::save_report_menuClick);
+    exit_menu = action("exit_menu", texts::kExitMenu, QKeySequence(Qt::CTRL | Qt::Key_Q),
+                       &TForm1::exit_menuClick);
+    help_menu = action("help_menu", texts::kHelpItem, QKeySequence(Qt::Key_F1),
+                       &TForm1::help_menuClick);
+    help_menu->setIcon(QIcon(QStringLiteral(":/icons/help.png")));
+    about_menu = action("about_menu", texts::kAboutItem, QKeySequence(), &TForm1::about_menuClick);
+
+    N1 = menuBar()->addMenu(Tr(texts::kFileMenu));
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->addAction(save_menu);
+    N1->addAction(open_menu);
+    N1->addAction(go_menu);
+    N1->addAction(save_report_menu);
+    N8 = N1->addSeparator();
+    N8->setObjectName(QStringLiteral("N8"));
+    N1->addAction(exit_menu);
+
+    N2 = menuBar()->addMenu(Tr(texts::kHelpMenu));
+    N2->setObjectName(QStringLiteral("N2"));
+    N2->addAction(help_menu);
+    N4 = N2->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    N2->addAction(about_menu);
+}
+
+// ---- errors --------------------------------------------------------------------------------
+
+void TForm1::showError(const QString& message) {
+    QString text = message;
+    if (!text.isEmpty() && text.back().unicode() > u'.') text += QLatin1Char('.');
+    dialogs_->message(this, MessageKind::Error, Tr(texts::kAppTitle), text);
+}
+
+// ---- problem size and cells ----------------------------------------------------------------
+
+void TForm1::ResizeGrids(std::int32_t n, std::int32_t m) {
+    if (n != nVar_ && n >= 1 && n <= kMaxCount) {
+        nVar_ = n;
+        CFun->setColCount(n + 1);
+        LFun->setColCount(n + 2);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const QString name = QStringLiteral("x%1").arg(i);
+            CFun->setCell(i, 0, name);
+            LFun->setCell(i + 1, 0, name);
+        }
+        rebuildCheckVar();
+    }
+    if (m != nLim_ && m >= 1 && m <= kMaxCount) {
+        nLim_ = m;
+        LFun->setRowCnt(m + 1);
+        for (std::int32_t r = 1; r <= m; ++r) LFun->setCell(0, r, QString::number(r));
+        rebuildCheckVar();
+    }
+}
+
+void TForm1::rebuildCheckVar() {
+    CheckVar->clear();
+    for (std::int32_t i = 1; i <= nVar_ + nLim_; ++i) {
+        auto* item = new QListWidgetItem(QStringLiteral("x%1").arg(i), CheckVar);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+        item->setSizeHint(QSize(0, 13));
+    }
+}
+
+void TForm1::VarChange() { countChange(Var, true); }
+
+void TForm1::LimChange() { countChange(Lim, false); }
+
+void TForm1::countChange(QLineEdit* field, bool variables) {
+    const QString text = field->text();
+    for (const QChar ch : text) {
+        if (ch < u'0' || ch > u'9') {
+            // Setting the text runs this handler again, which then finds only digits.
+            field->setText(QString::number(variables ? nVar_ : nLim_));
+            return;
+        }
+    }
+    // An empty text or a run of zeros waits for the next digit.
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u'0'; })) return;
+    try {
+        const std::int32_t value = ilp::StrToInt(Utf8(text));
+        if (variables)
+            ResizeGrids(value, nLim_);
+        else
+            ResizeGrids(nVar_, value);
+    } catch (const ilp::EConvertError& error) {
+        showError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::CFunSetEditText(int column, int row, const QString&) {
+    filterCell(CFun, column, row);
+}
+
+void TForm1::LFunSetEditText(int column, int row, const QString&) {
+    filterCell(LFun, column, row);
+}
+
+void TForm1::filterCell(StringGrid* grid, int column, int row) {
+    const QString text = grid->cell(column, row);
+    if (text.isEmpty() || text == QLatin1String("-")) return;
+    try {
+        (void)ilp::StrToFloat(Utf8(text), decimalSeparator_);
+    } catch (const ilp::EConvertError&) {
+        grid->setCell(column, row, QString());
+    }
+}
+
+double TForm1::cellValue(const StringGrid* grid, int column, int row) const {
+    const QString text = grid->cell(column, row);
+    if (text.isEmpty()) return 0.0;
+    return ilp::StrToFloat(Utf8(text), decimalSeparator_);
+}
+
+void TForm1::Button1Click() {
+    try {
+        // The bounds come from the count texts; cells beyond the largest grid do not exist.
+        const std::int64_t n = ilp::StrToInt(Utf8(Var->text()));
+        for (std::int64_t j = 1; j <= std::min<std::int64_t>(n, CFun->maxColumns() - 1); ++j)
+            CFun->setCell(static_cast<int>(j), 1, QString());
+        const std::int64_t m = ilp::StrToInt(Utf8(Lim->text()));
+        const std::int64_t lastColumn = std::min<std::int64_t>(n + 1, LFun->maxColumns() - 1);
+        const std::int64_t lastRow = std::min<std::int64_t>(m + 1, LFun->maxRows() - 1);
+        for (std::int64_t j = 1; j <= lastColumn; ++j)
+            for (std::int64_t r = 1; r <= lastRow; ++r)
+                LFun->setCell(static_cast<int>(j), static_cast<int>(r), QString());
+    } catch (const ilp::EConvertError& error) {
+        showError(QString::fromUtf8(error.what()));
+    }
+}
+
+// ---- direction and method ------------------------------------------------------------------
+
+void TForm1::mmaxClick() {
+    mmax->setText(mmax->text() == QLatin1String(texts::kMax) ? QString::fromLatin1(texts::kMin)
+                                                              : QString::fromLatin1(texts::kMax));
+}
+
+void TForm1::MetodChange() {
+    const QString text = Metod->currentText();
+    CheckVar->setEnabled(text == kSecondGomory);
+    const bool dalton = text == kDaltonLlewellyn;
+    CheckVar->setVisible(!dalton);
+    DLVar->setVisible(dalton);
+}
+
+// ---- the solve command ---------------------------------------------------------------------
+
+void TForm1::goClick() {
+    if (solving_) return;
+    ilp::ProblemInput input;
+    try {
+        input.n = ilp::StrToInt(Utf8(Var->text()));
+        input.m0 = ilp::StrToInt(Utf8(Lim->text()));
+        // Cells beyond the largest grid read as empty, that is as 0: the lists stop there.
+        const std::int64_t n = std::max<std::int32_t>(input.n, 0);
+        const std::int64_t m0 = std::max<std::int32_t>(input.m0, 0);
+        const std::int64_t objectiveCells = std::min<std::int64_t>(n, CFun->maxColumns() - 1);
+        input.objective.reserve(static_cast<std::size_t>(objectiveCells));
+        for (std::int64_t j = 1; j <= objectiveCells; ++j)
+            input.objective.push_back(cellValue(CFun, static_cast<int>(j), 1));
+        const std::int64_t rows = std::min<std::int64_t>(m0, LFun->maxRows() - 1);
+        const std::int64_t columns = std::min<std::int64_t>(n + 1, LFun->maxColumns() - 1);
+        input.constraints.resize(static_cast<std::size_t>(rows));
+        for (std::int64_t i = 1; i <= rows; ++i) {
+            auto& row = input.constraints[static_cast<std::size_t>(i - 1)];
+            row.reserve(static_cast<std::size_t>(columns));
+            for (std::int64_t q = 1; q <= columns; ++q)
+                row.push_back(cellValue(LFun, static_cast<int>(q), static_cast<int>(i)));
+        }
+    } catch (const ilp::EConvertError& error) {
+        showError(QString::fromUtf8(error.what()));
+        return;
+    }
+    input.direction = Utf8(mmax->text());
+    const std::int64_t marks =
+        std::min<std::int64_t>(std::int64_t{input.n} + input.m0, CheckVar->count());
+    for (std::int64_t k = 0; k < marks; ++k)
+        input.intMarks.push_back(CheckVar->item(static_cast<int>(k))->checkState() == Qt::Checked);
+    input.valueSets = MemoLinesCrLf(DLVar);
+
+    ilp::SolveOptions options;
+    options.decimalSeparator = decimalSeparator_;
+    solving_ = true;
+    cancelRequested_ = false;
+    pass_ = 0;
+    lastPump_ = 0;
+    solveTimer_.start();
+    ilp::SolveOutcome outcome;
+    QString failure;
+    try {
+        outcome = ilp::RunSolveCommand(input, *this, options);
+    } catch (const std::bad_alloc&) {
+        outcome.status = ilp::SolveStatus::TooLarge;
+        failure = Tr(texts::kOutOfMemory);
+    }
+    finishProgress();
+    flushReport();
+    solving_ = false;
+    lastOutcome_ = outcome;
+    if (outcome.status == ilp::SolveStatus::TooLarge) {
+        // Nothing was solved and nothing reached the report.
+        showError(failure.isEmpty() ? FromUtf8(outcome.error) : failure);
+        return;
+    }
+    PageControl1->setCurrentWidget(TabSheet2);
+    QTextCursor end(Res->document());
+    end.movePosition(QTextCursor::End);
+    Res->setTextCursor(end);
+    Res->ensureCursorVisible();
+}
+
+std::string_view TForm1::MethodText() {
+    const QString text = Metod->currentText();
+    if (text != methodText_ || methodUtf8_.empty()) {
+        methodText_ = text;
+        methodUtf8_ = Utf8(text);
+    }
+    return methodUtf8_;
+}
+
+bool TForm1::PrintAllIterations() { return CIter->isChecked(); }
+
+void TForm1::ClearReport() {
+    Res->clear();
+    reportBuffer_.clear();
+    bufferLines_ = 0;
+    reportLines_ = 0;
+    reportBytes_ = 0;
+    reportCut_ = false;
+}
+
+void TForm1::AddLine(std::string_view line) {
+    if (reportCut_) return;
+    const auto bytes = static_cast<std::int64_t>(line.size()) + 1;
+    if (reportBytes_ + bytes > reportLimit_) {
+        // Keep what fits and say so on the last line; nothing more is kept.
+        reportCut_ = true;
+        const QString notice =
+            Tr(texts::kReportCut).arg(static_cast<double>(reportLimit_) / (1024.0 * 1024.0), 0, 'g', 4);
+        if (bufferLines_ > 0) reportBuffer_ += '\n';
+        reportBuffer_ += Utf8(notice);
+        ++bufferLines_;
+        flushReport();
+        return;
+    }
+    reportBytes_ += bytes;
+    if (bufferLines_ > 0) reportBuffer_ += '\n';
+    reportBuffer_.append(line.data(), line.size());
+    ++bufferLines_;
+    if (reportBuffer_.size() >= kReportChunk) flushReport();
+}
+
+void TForm1::flushReport() {
+    if (bufferLines_ == 0) return;
+    QString chunk = QString::fromUtf8(reportBuffer_.data(), static_cast<qsizetype>(reportBuffer_.size()));
+    if (reportLines_ > 0) chunk.prepend(QLatin1Char('\n'));
+    reportBuffer_.clear();
+    reportBuffer_.shrink_to_fit();
+    reportLines_ += bufferLines_;
+    bufferLines_ = 0;
+    QTextCursor end(Res->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(chunk);
+}
+
+void TForm1::ShowUnsolvable() {
+    flushReport();
+    dialogs_->message(this, MessageKind::Error, Tr(texts::kUnsolvableCaption),
+                      Tr(texts::kUnsolvable));
+}
+
+bool TForm1::CancelRequested() {
+    pump();
+    return cancelRequested_;
+}
+
+void TForm1::PassStarted(int pass) {
+    pass_ = pass;
+    pump();
+}
+
+void TForm1::pump() {
+    if (!solving_) return;
+    const qint64 now = solveTimer_.elapsed();
+    if (progress_ == nullptr) {
+        if (now < progressDelayMs_) return;
+        // The solve takes a while: show that it works and let the user stop it. The box is
+        // modal, so nothing else in the window reacts while events are handled.
+        auto* box = new QProgressDialog(this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowTitle(Tr(texts::kAppTitle));
+        box->setLabelText(Tr(texts::kSolvingStart));
+        box->setCancelButtonText(Tr(texts::kCancelSolve));
+        box->setRange(0, 0);
+        box->setMinimumDuration(0);
+        box->setAutoClose(false);
+        box->setAutoReset(false);
+        box->setWindowModality(Qt::ApplicationModal);
+        connect(box, &QProgressDialog::canceled, this, [this] { cancelRequested_ = true; });
+        progress_ = box;
+        box->show();
+        lastPump_ = now - kPumpIntervalMs;
+    }
+    if (now - lastPump_ < kPumpIntervalMs) return;
+    lastPump_ = now;
+    if (pass_ > 0) progress_->setLabelText(Tr(texts::kSolving).arg(pass_));
+    QCoreApplication::processEvents();
+}
+
+void TForm1::finishProgress() {
+    if (progress_ != nullptr) {
+        progress_->close();
+        progress_ = nullptr;
+    }
+}
+
+// ---- the file commands ---------------------------------------------------------------------
+
+void TForm1::openClick() {
+    if (solving_) return;
+    if (openStart_.isEmpty()) openStart_ = QDir::current().filePath(QStringLiteral("tests"));
+    const QString name = dialogs_->getOpenFileName(this, Tr(texts::kOpenTitle), openStart_,
+                                                   Tr(texts::kProblemFilter));
+    if (name.isEmpty()) return;
+    openStart_ = name;
+
+    ilp::ReadOptions options;
+    options.callerMethodIsDaltonLlewellyn = Metod->currentText() == kDaltonLlewellyn;
+    const ilp::ReadResult result = ilp::ReadProblemFile(LocalPath(name), options);
+    if (result.error || !result.problem) {
+        showError(result.error ? FromUtf8(result.error->message) : QString());
+        return;
+    }
+    const ilp::StoredProblem& problem = *result.problem;
+    // The grids cannot follow other counts, and nothing is changed for such a file.
+    if (problem.n < 1 || problem.n > kMaxCount || problem.m < 1 || problem.m > kMaxCount) {
+        showError(Tr(texts::kFileCountsOutOfRange).arg(name).arg(problem.n).arg(problem.m));
+        return;
+    }
+    const int code = problem.methodCode;
+    if (code >= 1 && code <= 5) {
+        // Set without the method-change handling; the steps below do its work.
+        const QSignalBlocker quiet(Metod);
+        Metod->setCurrentIndex(code - 1);
+        Metod->setEditText(QString::fromUtf8(ilp::kMethodNames[code - 1]));
+    }
+    const char sep = decimalSeparator_;
+    for (std::int32_t j = 1; j <= problem.n; ++j) {
+        const double value = j <= static_cast<std::int32_t>(problem.objective.size())
+                                 ? problem.objective[static_cast<std::size_t>(j - 1)]
+                                 : 0.0;
+        CFun->setCell(j, 1, FromUtf8(ilp::FloatToStr(value, sep)));
+    }
+    for (std::int32_t r = 1; r <= problem.m; ++r) {
+        const std::vector<double>* row =
+            r <= static_cast<std::int32_t>(problem.constraints.size())
+                ? &problem.constraints[static_cast<std::size_t>(r - 1)]
+                : nullptr;
+        for (std::int32_t j = 1; j <= problem.n + 1; ++j) {
+            const double value = row != nullptr && j <= static_cast<std::int32_t>(row->size())
+                                     ? (*row)[static_cast<std::size_t>(j - 1)]
+                                     : 0.0;
+            LFun->setCell(j, r, FromUtf8(ilp::FloatToStr(value, sep)));
+        }
+    }
+    Var->setText(QString::number(problem.n));
+    Lim->setText(QString::number(problem.m));
+    ResizeGrids(problem.n, problem.m);
+
+    if (code == 2) {
+        CheckVar->setEnabled(true);
+        const std::int64_t count = std::min<std::int64_t>(
+            {std::int64_t{nVar_} + nLim_, CheckVar->count(),
+             static_cast<std::int64_t>(problem.marks.size())});
+        for (std::int64_t k = 0; k < count; ++k)
+            CheckVar->item(static_cast<int>(k))
+                ->setCheckState(problem.marks[static_cast<std::size_t>(k)] ? Qt::Checked
+                                                                           : Qt::Unchecked);
+    } else {
+        CheckVar->setEnabled(false);
+    }
+    if (Metod->currentText() == kDaltonLlewellyn) {
+        QStringList lines;
+        if (problem.valueSetWords)
+            for (const std::string& word : *problem.valueSetWords) lines << FromUtf8(word);
+        DLVar->setPlainText(lines.join(QLatin1Char('\n')));
+        CheckVar->hide();
+        DLVar->show();
+    } else {
+        CheckVar->show();
+        DLVar->hide();
+    }
+}
+
+void TForm1::saveClick() {
+    if (solving_) return;
+    const QString method = Metod->currentText();
+    const int code = MethodCode(method);
+    if (code == 0) {
+        // A file without its method could not be opened as what the user sees: refuse.
+        showError(Tr(texts::kSaveNeedsMethod).arg(method));
+        return;
+    }
+    if (saveStart_.isEmpty()) saveStart_ = QDir::current().filePath(QStringLiteral("tests"));
+    const QString name = dialogs_->getSaveFileName(this, Tr(texts::kSaveTitle), saveStart_,
+                                                   Tr(texts::kProblemFilter));
+    if (name.isEmpty()) return;
+    saveStart_ = name;
+
+    ilp::StoredProblem problem;
+    problem.methodCode = code;
+    problem.n = nVar_;
+    problem.m = nLim_;
+    // The count fields show the saved counts again.
+    Var->setText(QString::number(nVar_));
+    Lim->setText(QString::number(nLim_));
+    try {
+        for (std::int32_t j = 1; j <= nVar_; ++j) problem.objective.push_back(cellValue(CFun, j, 1));
+        for (std::int32_t r = 1; r <= nLim_; ++r) {
+            std::vector<double> row;
+            for (std::int32_t j = 1; j <= nVar_ + 1; ++j) row.push_back(cellValue(LFun, j, r));
+            problem.constraints.push_back(std::move(row));
+        }
+    } catch (const ilp::EConvertError& error) {
+        // Nothing has been written: the file is written only once every cell converted.
+        showError(QString::fromUtf8(error.what()));
+        return;
+    }
+    if (code == 2) {
+        for (std::int32_t k = 0; k < nVar_ + nLim_; ++k)
+            problem.marks.push_back(k < CheckVar->count() &&
+                                    CheckVar->item(k)->checkState() == Qt::Checked);
+    }
+    if (code == 5) {
+        QString text = DLVar->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        problem.valueSetText = Utf8(text);
+    }
+    if (const auto error = ilp::WriteProblemFile(LocalPath(name), problem))
+        showError(FromUtf8(error->message));
+}
+
+void TForm1::save_report_menuClick() {
+    if (solving_) return;
+    if (reportStart_.isEmpty()) reportStart_ = QDir::currentPath();
+    const QString name = dialogs_->getSaveFileName(this, Tr(texts::kReportTitle), reportStart_,
+                                                   Tr(texts::kReportFilter));
+    if (name.isEmpty()) return;
+    reportStart_ = name;
+    QString text = Res->toPlainText();
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    QSaveFile file(name);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        const QByteArray bytes = text.toUtf8();
+        written = file.write(bytes) == bytes.size();
+    }
+    if (written) written = file.commit();
+    if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, file.errorString()));
+}
+
+// ---- the menu ------------------------------------------------------------------------------
+
+void TForm1::go_menuClick() { goClick(); }
+
+void TForm1::save_menuClick() { saveClick(); }
+
+void TForm1::open_menuClick() {
+    if (solving_) return;
+    openClick();
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void TForm1::exit_menuClick() { close(); }
+
+void TForm1::help_menuClick() {
+    if (solving_) return;
+    PageControl1->setCurrentWidget(TabSheet3);
+}
+
+void TForm1::about_menuClick() {
+    if (About_form == nullptr) {
+        About_form = new TAbout_form(this);
+        connect(About_form, &QObject::destroyed, [](QObject* gone) {
+            if (About_form == gone) About_form = nullptr;
+        });
+    }
+    About_form->showOver(this);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (solving_) {
+        // Closing in the middle of a solve stops the solve; the window stays until it has ended.
+        cancelRequested_ = true;
+        event->ignore();
+        return;
+    }
+    if (About_form != nullptr && About_form->isVisible()) About_form->close();
+    event->accept();
+}
+
+}  // namespace ilp::ui

@@ -1,0 +1,197 @@
+// The main window: the input page, the result page, the help page and the main menu.
+//
+// How a command travels: a button, a menu item or its shortcut calls one handler of TForm1, named
+// after the control and its event as the program always named them (goClick, openClick,
+// VarChange...). The handler turns the controls into plain data (ilp::ProblemInput,
+// ilp::StoredProblem), calls the core (RunSolveCommand, ReadProblemFile, WriteProblemFile) and
+// shows what comes back. While a solve runs the window is the solver's host: report lines are
+// collected in large pieces and handed to the result memo, and after about a second a progress
+// box shows the pass count and lets the user cancel. File dialogs and message boxes go through a
+// DialogSeam so tests can answer them. Conversion errors are caught in the handler that met them
+// and shown in the error box; the window stays usable.
+//
+// The grids keep the texts of all cells up to 100 variables and 100 constraints whatever the
+// current counts (StringGrid); the counts NVar and NLim are the sizes the grids show, changed only
+// through ResizeGrids.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+#include "solver/problem.h"
+#include "solver/solver_host.h"
+#include "ui/Dialogs.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressDialog;
+class QPushButton;
+class QTabWidget;
+
+namespace ilp::ui {
+
+class StringGrid;
+
+class TForm1 : public QMainWindow, public ilp::SolverHost {
+    Q_OBJECT
+
+public:
+    /// Builds the window. `dialogs` answers file dialogs and shows message boxes (the real Qt
+    /// dialogs when null); it must outlive the window.
+    explicit TForm1(QWidget* owner = nullptr, DialogSeam* dialogs = nullptr);
+    ~TForm1() override;
+
+    /// The decimal separator of cell texts and of the report, read once at start-up.
+    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+    char decimalSeparator() const { return decimalSeparator_; }
+
+    /// The counts the grids are sized to.
+    std::int32_t NVar() const { return nVar_; }
+    std::int32_t NLim() const { return nLim_; }
+    /// Sizes the grids and the integer-variable list to n variables and m constraints; a count
+    /// equal to the current one or outside 1..100 is passed over. No cell text is erased.
+    void ResizeGrids(std::int32_t n, std::int32_t m);
+
+    /// Tuning of the solve's progress box (tests shorten the wait) and of the report's size limit
+    /// in bytes of UTF-8 text.
+    void setProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
+    void setReportLimit(std::int64_t bytes) { reportLimit_ = bytes; }
+    static constexpr std::int64_t kDefaultReportLimit = std::int64_t{64} * 1024 * 1024;
+
+    /// How the last solve ended (NotRun before the first one).
+    const ilp::SolveOutcome& lastOutcome() const { return lastOutcome_; }
+    /// Whether a solve is running (its progress box may be showing).
+    bool solving() const { return solving_; }
+
+    // ---- the solver's host ----
+    std::string_view MethodText() override;
+    bool PrintAllIterations() override;
+    void ClearReport() override;
+    void AddLine(std::string_view line) override;
+    void ShowUnsolvable() override;
+    bool CancelRequested() override;
+    void PassStarted(int pass) override;
+
+    // ---- controls, named as their object names ----
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    StringGrid* CFun = nullptr;
+    StringGrid* LFun = nullptr;
+    QLineEdit* Var = nullptr;
+    QLineEdit* Lim = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QListWidget* CheckVar = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* go = nullptr;
+    QPushButton* open = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* mmax = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* Metod = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPlainTextEdit* Res = nullptr;
+    QPlainTextEdit* DLVar = nullptr;
+    QCheckBox* CIter = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QMenu* N1 = nullptr;
+    QMenu* N2 = nullptr;
+    QAction* help_menu = nullptr;
+    QAction* N4 = nullptr;
+    QAction* about_menu = nullptr;
+    QAction* open_menu = nullptr;
+    QAction* save_menu = nullptr;
+    QAction* N8 = nullptr;
+    QAction* go_menu = nullptr;
+    QAction* save_report_menu = nullptr;
+    QAction* exit_menu = nullptr;
+    QPushButton* Button1 = nullptr;
+
+public slots:
+    void VarChange();
+    void LimChange();
+    void mmaxClick();
+    void openClick();
+    void saveClick();
+    void MetodChange();
+    void goClick();
+    void CFunSetEditText(int column, int row, const QString& value);
+    void LFunSetEditText(int column, int row, const QString& value);
+    void go_menuClick();
+    void save_menuClick();
+    void open_menuClick();
+    void exit_menuClick();
+    void about_menuClick();
+    void help_menuClick();
+    void Button1Click();
+    /// "Сохранить отчёт…": writes the report to a UTF-8 text file.
+    void save_report_menuClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildInputPage();
+    void buildResultPage();
+    void buildHelpPage();
+    void buildMenu();
+
+    /// The error box: the message with its final full stop, the application title, an error icon.
+    void showError(const QString& message);
+    void countChange(QLineEdit* field, bool variables);
+    void filterCell(StringGrid* grid, int column, int row);
+    /// A cell's number: the empty text is 0, anything else goes through StrToFloat.
+    double cellValue(const StringGrid* grid, int column, int row) const;
+    void rebuildCheckVar();
+    void flushReport();
+    void pump();
+    void finishProgress();
+
+    DialogSeam* dialogs_;
+    char decimalSeparator_ = '.';
+    std::int32_t nVar_ = 2;
+    std::int32_t nLim_ = 2;
+    QString openStart_;
+    QString saveStart_;
+    QString reportStart_;
+
+    // The solve in progress.
+    bool solving_ = false;
+    bool cancelRequested_ = false;
+    int pass_ = 0;
+    int progressDelayMs_ = 1000;
+    QElapsedTimer solveTimer_;
+    qint64 lastPump_ = 0;
+    QPointer<QProgressDialog> progress_;
+    QString methodText_;
+    std::string methodUtf8_;
+    ilp::SolveOutcome lastOutcome_;
+
+    // The report: lines not yet in the memo, joined by line feeds.
+    std::string reportBuffer_;
+    std::int64_t bufferLines_ = 0;
+    std::int64_t reportLines_ = 0;  // lines already in the memo since it was cleared
+    std::int64_t reportBytes_ = 0;
+    std::int64_t reportLimit_ = kDefaultReportLimit;
+    bool reportCut_ = false;
+};
+
+/// The application's main window (null until start-up creates it).
+extern TForm1* Form1;
+
+}  // namespace ilp::ui

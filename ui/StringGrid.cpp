@@ -1,0 +1,137 @@
+#include "ui/StringGrid.h"
+
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+namespace ilp::ui {
+
+// The cell editor: a plain line edit whose every user change goes straight into the grid.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        const QPersistentModelIndex cell(index);
+        StringGrid* grid = grid_;
+        QObject::connect(editor, &QLineEdit::textEdited, grid, [grid, cell](const QString& text) {
+            if (cell.isValid()) grid->editorEdited(cell, text);
+        });
+        grid_->editorCreated(editor);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // Only a real change is written back, so the caret stays where the user is typing.
+        auto* line = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (line->text() != text) line->setText(text);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        if (index.data(Qt::EditRole).toString() != text) model->setData(index, text, Qt::EditRole);
+    }
+
+private:
+    StringGrid* grid_;
+};
+
+StringGrid::StringGrid(int maxColumns, int maxRows, QWidget* parent)
+    : QTableWidget(maxRows - 1, maxColumns - 1, parent),
+      maxColumns_(maxColumns),
+      maxRows_(maxRows),
+      colCount_(maxColumns),
+      rowCount_(maxRows) {
+    setItemDelegate(new CellDelegate(this));
+    for (int c = 0; c < columnCount(); ++c) setHorizontalHeaderItem(c, new QTableWidgetItem());
+    for (int r = 0; r < rowCount(); ++r) {
+        setVerticalHeaderItem(r, new QTableWidgetItem());
+        for (int c = 0; c < columnCount(); ++c) setItem(r, c, new QTableWidgetItem());
+    }
+    horizontalHeader()->setDefaultSectionSize(50);
+    horizontalHeader()->setMinimumSectionSize(8);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(20);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(50);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    verticalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(false);
+    setShowGrid(true);
+    setWordWrap(false);
+}
+
+QString StringGrid::cell(int column, int row) const {
+    if (column < 0 || row < 0 || column >= maxColumns_ || row >= maxRows_) return QString();
+    if (column == 0 && row == 0) return corner_;
+    if (row == 0) return horizontalHeaderItem(column - 1)->text();
+    if (column == 0) return verticalHeaderItem(row - 1)->text();
+    return item(row - 1, column - 1)->text();
+}
+
+void StringGrid::setCell(int column, int row, const QString& text) {
+    if (column < 0 || row < 0 || column >= maxColumns_ || row >= maxRows_) return;
+    if (column == 0 && row == 0) {
+        corner_ = text;
+    } else if (row == 0) {
+        QTableWidgetItem* header = horizontalHeaderItem(column - 1);
+        if (header->text() != text) header->setText(text);
+    } else if (column == 0) {
+        QTableWidgetItem* header = verticalHeaderItem(row - 1);
+        if (header->text() != text) header->setText(text);
+    } else {
+        QTableWidgetItem* cellItem = item(row - 1, column - 1);
+        if (cellItem->text() != text) cellItem->setText(text);
+    }
+}
+
+void StringGrid::setColCount(int columns) {
+    columns = std::clamp(columns, 1, maxColumns_);
+    if (columns == colCount_) return;
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool hidden = c + 1 >= columns;
+        if (isColumnHidden(c) != hidden) setColumnHidden(c, hidden);
+    }
+    colCount_ = columns;
+}
+
+void StringGrid::setRowCnt(int rows) {
+    rows = std::clamp(rows, 1, maxRows_);
+    if (rows == rowCount_) return;
+    for (int r = 0; r < rowCount(); ++r) {
+        const bool hidden = r + 1 >= rows;
+        if (isRowHidden(r) != hidden) setRowHidden(r, hidden);
+    }
+    rowCount_ = rows;
+}
+
+QLineEdit* StringGrid::editCell(int column, int row) {
+    if (column < 1 || row < 1 || column >= colCount_ || row >= rowCount_) return nullptr;
+    const QModelIndex index = model()->index(row - 1, column - 1);
+    setCurrentIndex(index);
+    if (state() != QAbstractItemView::EditingState || currentIndex() != index) edit(index);
+    return editor_;
+}
+
+void StringGrid::editorEdited(const QModelIndex& index, const QString& text) {
+    QTableWidgetItem* cellItem = item(index.row(), index.column());
+    if (cellItem == nullptr) return;
+    if (cellItem->text() != text) cellItem->setText(text);
+    emit setEditText(index.column() + 1, index.row() + 1, text);
+}
+
+}  // namespace ilp::ui

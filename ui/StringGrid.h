@@ -1,0 +1,61 @@
+// A grid of texts addressed as (column, row), with one fixed header row and one fixed header column,
+// that keeps the texts of every cell up to its largest size whatever its current size.
+//
+// The fixed row 0 and column 0 are the table's own header sections, so they stay in place while
+// the cells scroll. Cells outside the current size are hidden, not removed: shrinking the grid
+// hides their texts and growing it shows them again. Every change the user makes in a cell's
+// editor (each key, paste or deletion) is stored at once and reported by setEditText.
+#pragma once
+
+#include <QPointer>
+#include <QTableWidget>
+
+#include <QLineEdit>
+
+namespace ilp::ui {
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    /// A grid whose size may grow up to maxColumns × maxRows cells, header cells included.
+    StringGrid(int maxColumns, int maxRows, QWidget* parent = nullptr);
+
+    /// The text of cell (column, row); a cell beyond the largest size reads as empty.
+    QString cell(int column, int row) const;
+    /// Writes a cell (headers included); cells beyond the largest size are ignored. Texts written
+    /// here do not raise setEditText.
+    void setCell(int column, int row, const QString& text);
+
+    /// The current size, header row and column included.
+    int colCount() const { return colCount_; }
+    int rowCnt() const { return rowCount_; }
+    void setColCount(int columns);
+    void setRowCnt(int rows);
+    int maxColumns() const { return maxColumns_; }
+    int maxRows() const { return maxRows_; }
+
+    /// Makes (column, row) the current cell and opens its editor; returns the editor (null for a
+    /// header or hidden cell).
+    QLineEdit* editCell(int column, int row);
+    /// The cell editor now open, if any.
+    QLineEdit* cellEditor() const { return editor_; }
+
+signals:
+    /// The user changed the text in the editor of cell (column, row); the grid already holds it.
+    void setEditText(int column, int row, const QString& value);
+
+private:
+    friend class CellDelegate;
+    void editorEdited(const QModelIndex& index, const QString& text);
+    void editorCreated(QLineEdit* editor) { editor_ = editor; }
+
+    int maxColumns_;
+    int maxRows_;
+    int colCount_;
+    int rowCount_;
+    QString corner_;
+    QPointer<QLineEdit> editor_;
+};
+
+}  // namespace ilp::ui
