@@ -4,7 +4,16 @@
 
 #include <iosfwd>
 
+namespace ilp {
+struct StoredProblem;
+struct ProblemInput;
+}  // namespace ilp
+
 namespace ilp::cli {
+
+/// The problem input the window holds after opening `stored` (the value-set words one memo line
+/// each, every line followed by CR LF), with the direction "min>" or "max>".
+ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
 
 /// Runs `ilp-tutor solve ...`; argv[0] is the program, argv[1] is "solve". The report goes to
 /// `out` as it is made, errors and "Задача неразрешима" to `err`. Returns the exit status:

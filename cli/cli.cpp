@@ -1,0 +1,343 @@
+// `ilp-tutor solve FILE.tsk`: reads a problem file with the window's reader, assembles the same
+// problem input the window would after Open, and runs the same solve command, printing the
+// report line by line as the solver makes it.
+#include "cli/cli.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "problem_file/problem_file.h"
+#include "solver/number_text.h"
+#include "solver/problem.h"
+
+#ifndef ILP_VERSION
+#define ILP_VERSION "unknown"
+#endif
+
+namespace ilp::cli {
+namespace {
+
+constexpr int kExitFinished = 0;
+constexpr int kExitUnsolvable = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitPassLimit = 3;
+
+constexpr const char* kProgram = "ilp-tutor";
+constexpr const char* kUnsolvable = "Задача неразрешима";
+
+constexpr std::string_view kHelp =
+    "Использование:\n"
+    "  ilp-tutor                      открыть окно программы\n"
+    "  ilp-tutor ФАЙЛ.tsk             открыть окно с задачей из файла\n"
+    "  ilp-tutor solve ФАЙЛ.tsk [параметры]\n"
+    "                                 решить задачу из файла и вывести отчёт\n"
+    "  ilp-tutor --help | -h          эта справка\n"
+    "  ilp-tutor --version            версия программы\n"
+    "\n"
+    "Параметры solve:\n"
+    "  --min                    минимизировать (по умолчанию целевая функция максимизируется)\n"
+    "  --brief                  не выводить промежуточные итерации\n"
+    "                           (по умолчанию выводятся все итерации)\n"
+    "  --method N               метод решения вместо указанного в файле:\n"
+    "                             1 Первый алгоритм Гомори\n"
+    "                             2 Второй алгоритм Гомори\n"
+    "                             3 Третий алгоритм Гомори\n"
+    "                             4 Алгоритм Данцига\n"
+    "                             5 Алгоритм Дальтона и Ллевелина\n"
+    "  --decimal-separator C    десятичный разделитель в отчёте (по умолчанию — из\n"
+    "                           региональных настроек: LC_ALL, LC_NUMERIC, LANG)\n"
+    "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
+    "                           собственного предела (по умолчанию 1000)\n"
+    "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
+    "                           \"unsolvable\", \"pass-limit\"), method, direction, objective,\n"
+    "                           x (значения x1..xn последней таблицы), cuts, pivots\n"
+    "\n"
+    "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
+    "и ошибки — в стандартный поток ошибок.\n"
+    "\n"
+    "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
+    "2 — неверные параметры или файл не удаётся прочитать, 3 — решение прервано пределом\n"
+    "числа проходов.\n";
+
+struct Options {
+    std::string file;
+    bool minimise = false;
+    bool brief = false;
+    bool json = false;
+    std::optional<int> method;
+    std::optional<char> separator;
+    std::optional<int> maxPasses;
+};
+
+int UsageError(std::ostream& err, const std::string& text) {
+    err << kProgram << ": " << text << "\n"
+        << "Справка: " << kProgram << " --help\n";
+    return kExitUsage;
+}
+
+std::optional<int> ParsePositive(std::string_view text) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+// Parses the arguments after "solve"; returns an exit status when the command ends here
+// (--help, a usage error).
+std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream& out,
+                                std::ostream& err) {
+    bool optionsEnded = false;
+    bool haveFile = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)name;
+            return std::string_view(argv[++i]);
+        };
+        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            if (arg == "--") {
+                optionsEnded = true;
+            } else if (arg == "--help" || arg == "-h") {
+                out << kHelp;
+                return kExitFinished;
+            } else if (arg == "--min") {
+                o.minimise = true;
+            } else if (arg == "--brief") {
+                o.brief = true;
+            } else if (arg == "--json") {
+                o.json = true;
+            } else if (arg == "--method") {
+                const auto text = value(arg);
+                if (!text) return UsageError(err, "после --method нужен номер метода от 1 до 5.");
+                const auto code = ParsePositive(*text);
+                if (!code || *code > 5)
+                    return UsageError(err, "--method: номер метода «" + std::string(*text) +
+                                               "» должен быть целым числом от 1 до 5.");
+                o.method = *code;
+            } else if (arg == "--decimal-separator") {
+                const auto text = value(arg);
+                if (!text) return UsageError(err, "после --decimal-separator нужен один знак.");
+                const bool printable = text->size() == 1 && (*text)[0] > ' ' &&
+                                       (*text)[0] < 0x7F && !((*text)[0] >= '0' && (*text)[0] <= '9');
+                if (!printable)
+                    return UsageError(err, "--decimal-separator: «" + std::string(*text) +
+                                               "» — нужен один знак ASCII, не цифра и не пробел.");
+                o.separator = (*text)[0];
+            } else if (arg == "--max-passes") {
+                const auto text = value(arg);
+                if (!text) return UsageError(err, "после --max-passes нужно число проходов.");
+                const auto passes = ParsePositive(*text);
+                if (!passes)
+                    return UsageError(err, "--max-passes: «" + std::string(*text) +
+                                               "» должно быть целым числом не меньше 1.");
+                o.maxPasses = *passes;
+            } else {
+                return UsageError(err, "неизвестный параметр «" + std::string(arg) + "».");
+            }
+            continue;
+        }
+        if (haveFile)
+            return UsageError(err, "указано больше одного файла задачи («" + o.file + "», «" +
+                                       std::string(arg) + "»).");
+        o.file = std::string(arg);
+        haveFile = true;
+    }
+    if (!haveFile) return UsageError(err, "не указан файл задачи.");
+    return std::nullopt;
+}
+
+// Prints every report line as soon as the solver hands it over; the report is never kept.
+class StreamHost final : public SolverHost {
+public:
+    StreamHost(std::string_view method, bool allIterations, std::ostream* report,
+               std::ostream& err)
+        : method_(method), allIterations_(allIterations), report_(report), err_(err) {}
+
+    std::string_view MethodText() override { return method_; }
+    bool PrintAllIterations() override { return allIterations_; }
+    void ClearReport() override {}
+    void AddLine(std::string_view line) override {
+        if (report_) *report_ << line << '\n';
+    }
+    void ShowUnsolvable() override {
+        // The solver may meet the condition more than once in one solve; one line says it.
+        if (unsolvableShown_) return;
+        unsolvableShown_ = true;
+        err_ << kUnsolvable << '\n';
+    }
+    // A report that can no longer be written (a closed pipe, a full disk) ends the solve.
+    bool CancelRequested() override { return report_ && !report_->good(); }
+
+private:
+    std::string_view method_;
+    bool allIterations_;
+    std::ostream* report_;
+    std::ostream& err_;
+    bool unsolvableShown_ = false;
+};
+
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    // The shortest text that reads back to the same double; always with '.'.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+const char* StatusName(SolveStatus status) {
+    switch (status) {
+        case SolveStatus::Finished: return "optimal";
+        case SolveStatus::Unsolvable: return "unsolvable";
+        case SolveStatus::PassLimit: return "pass-limit";
+        case SolveStatus::Cancelled: return "cancelled";
+        case SolveStatus::NotRun: return "not-run";
+        case SolveStatus::TooLarge: return "too-large";
+    }
+    return "unknown";
+}
+
+std::string Json(const SolveOutcome& outcome, std::string_view method, std::string_view direction) {
+    std::string out = "{\"status\":";
+    AppendJsonString(out, StatusName(outcome.status));
+    out += ",\"method\":";
+    AppendJsonString(out, method);
+    out += ",\"direction\":";
+    AppendJsonString(out, direction == "max>" ? "max" : "min");
+    out += ",\"objective\":";
+    AppendJsonNumber(out, outcome.value);
+    out += ",\"x\":[";
+    for (std::size_t j = 0; j < outcome.x.size(); ++j) {
+        if (j > 0) out += ',';
+        AppendJsonNumber(out, outcome.x[j]);
+    }
+    out += "],\"cuts\":" + std::to_string(outcome.cuts);
+    out += ",\"pivots\":" + std::to_string(outcome.pivots);
+    out += "}\n";
+    return out;
+}
+
+}  // namespace
+
+ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
+    ProblemInput input;
+    input.n = stored.n;
+    input.m0 = stored.m;
+    input.objective = stored.objective;
+    input.constraints = stored.constraints;
+    input.direction = minimise ? "min>" : "max>";
+    input.intMarks = stored.marks;
+    // The memo after Open holds one word per line; the solve reads its lines each followed by
+    // CR LF.
+    if (stored.valueSetWords) {
+        for (const auto& word : *stored.valueSetWords) {
+            input.valueSets += word;
+            input.valueSets += "\r\n";
+        }
+    }
+    return input;
+}
+
+int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (const auto exit = ParseOptions(argc, argv, o, out, err)) return *exit;
+
+    ReadOptions readOptions;
+    readOptions.callerMethodIsDaltonLlewellyn = o.method == 5;
+    const ReadResult read = ReadProblemFile(o.file, readOptions);
+    if (!read.problem) {
+        err << kProgram << ": "
+            << (read.error ? read.error->message : "файл задачи не прочитан.") << "\n";
+        return kExitUsage;
+    }
+    const StoredProblem& stored = *read.problem;
+    const int code = o.method.value_or(stored.methodCode);
+    if (code < 1 || code > 5) {
+        err << kProgram << ": файл «" << o.file << "»: код метода " << stored.methodCode
+            << " не соответствует ни одному методу (допустимы коды от 1 до 5); укажите метод "
+               "параметром --method N.\n";
+        return kExitUsage;
+    }
+    const std::string_view method = kMethodNames[code - 1];
+    const ProblemInput input = ToProblemInput(stored, o.minimise);
+
+    SolveOptions solveOptions;
+    solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
+    if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
+
+    StreamHost host(method, !o.brief, o.json ? nullptr : &out, err);
+    const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions);
+    if (o.json) out << Json(outcome, method, input.direction);
+    out.flush();
+    if (!out.good()) {
+        err << kProgram << ": не удаётся записать результат в стандартный вывод.\n";
+        return kExitUsage;
+    }
+
+    switch (outcome.status) {
+        case SolveStatus::Finished: return kExitFinished;
+        case SolveStatus::Unsolvable: return kExitUnsolvable;
+        case SolveStatus::PassLimit: return kExitPassLimit;
+        case SolveStatus::Cancelled: return kExitPassLimit;
+        case SolveStatus::NotRun:
+        case SolveStatus::TooLarge:
+            err << kProgram << ": задача не решена"
+                << (outcome.error.empty() ? std::string(".") : ": " + outcome.error) << "\n";
+            return kExitUsage;
+    }
+    return kExitUsage;
+}
+
+bool WantsCommandLine(int argc, char** argv) {
+    if (argc < 2) return false;
+    const std::string_view first = argv[1];
+    return first == "solve" || first == "--help" || first == "-h" || first == "--version";
+}
+
+int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    const std::string_view first = argc >= 2 ? argv[1] : "";
+    if (first == "solve") return SolveMain(argc, argv, out, err);
+    if (first == "--help" || first == "-h") {
+        out << kHelp;
+        return kExitFinished;
+    }
+    if (first == "--version") {
+        out << kProgram << " " << ILP_VERSION << "\n";
+        return kExitFinished;
+    }
+    // Only reached in a build without the window.
+    err << kProgram << ": окно программы в этой сборке отсутствует; доступна только команда "
+        << "«" << kProgram << " solve ФАЙЛ.tsk».\n"
+        << "Справка: " << kProgram << " --help\n";
+    return kExitUsage;
+}
+
+}  // namespace ilp::cli
