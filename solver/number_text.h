@@ -25,8 +25,10 @@ public:
 /// Grammar: blanks; an optional "+" or "-"; digits; optionally `decimalSeparator` and digits (at
 /// least one digit or the separator after the sign); optionally "E"/"e", an optional sign and
 /// digits (which may be missing: "1e" is 1; exponent digits are taken while their value is below
-/// 500, a further digit makes the text invalid); blanks; the end. A value that does not fit a
-/// finite double is refused as well.
+/// 500, a further digit makes the text invalid); blanks; the end. Only the blank character counts
+/// as a blank. A value that does not fit a finite double is refused as well (an infinite
+/// coefficient would spoil a solve); one too small for a double gives a subnormal or a zero of its
+/// sign. The result is correctly rounded, however many digits the text has.
 /// Throws EConvertError("'<text>' is not a valid floating point value").
 double StrToFloat(std::string_view text, char decimalSeparator);
 
@@ -35,12 +37,18 @@ double StrToFloat(std::string_view text, char decimalSeparator);
 std::int32_t StrToInt(std::string_view text);
 
 /// The general number: up to 15 significant digits, plain or scientific notation ("12", "2.5",
-/// "0.333333333333333", "1E15", "1.5E-5"), "0" for both zeros.
+/// "0.333333333333333", "1E15", "1.5E-5"), "0" for both zeros. The digits are the magnitude to 18
+/// significant digits, then cut to 15 adding one when the 16th is 5 or more. Writing the value as
+/// 0.d1d2…dk × 10^E, scientific notation is used when E > 15 or E < -3. A value that is not a number
+/// or infinite (never met in a sound solve) gives "NAN", "INF" or "-INF".
 std::string FloatToStr(double value, char decimalSeparator);
 
 /// The report's cell number: "d.ddddE+xxx" (five significant digits, rounded half up on the
 /// sixth after an 18-digit step, exponent sign always, at least three exponent digits), with a
-/// leading "-" for negative values; no sign for either zero. Appends to `out`.
+/// leading "-" for negative values; no sign for either zero. Appends to `out`, allocating nothing
+/// once `out` has room. A value that is not a number or infinite gives "NAN", "INF" or "-INF"
+/// padded with blanks to the width of a number whose table fragment it takes (12 characters for
+/// NaN and -INF, which fail the test "≥ 0", 11 for INF), so the columns of a table stay aligned.
 void AppendCellNumber(std::string& out, double value, char decimalSeparator);
 std::string CellNumber(double value, char decimalSeparator);
 
