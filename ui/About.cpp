@@ -170,11 +170,11 @@ void TAbout_form::setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener);
 
 void TAbout_form::showOver(QWidget* mainWindow) {
     if (!isVisible() && mainWindow != nullptr) {
-        // Centre the whole window, frame included, over the main window's frame.
-        const QRect over = mainWindow->window()->frameGeometry();
-        const QSize frame = frameGeometry().size();
-        move(over.x() + (over.width() - frame.width()) / 2,
-             over.y() + (over.height() - frame.height()) / 2);
+        // Centre the client area over the main window's client area: placing the client area
+        // does not depend on the frame, which the window system may not know before the first show.
+        const QRect over = mainWindow->window()->geometry();
+        setGeometry(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2,
+                    width(), height());
     }
     show();
     raise();
