@@ -1,0 +1,73 @@
+// Shared by the main window's Qt Test cases: a window with scripted dialogs, and typing that
+// sends real key events (QTest::keyClicks only types Latin-1 characters).
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+#include "ui/Dialogs.h"
+#include "ui/Main.h"
+#include "ui/StringGrid.h"
+
+namespace ilp::ui::testing {
+
+/// Types `text` into `widget` one character at a time, as key presses and releases.
+inline void Type(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        const int key = ch.unicode() < 0x80 ? ch.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+/// Replaces the whole text of a line edit by typing: select all, then the new characters.
+inline void Retype(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        Type(edit, text);
+}
+
+/// Types into a grid cell through its editor, as the user does.
+inline void TypeIntoCell(StringGrid* grid, int column, int row, const QString& text) {
+    QLineEdit* editor = grid->editCell(column, row);
+    QVERIFY(editor != nullptr);
+    editor->selectAll();
+    Type(editor, text);
+}
+
+inline QStringList Items(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+inline QList<bool> Marks(const QListWidget* list) {
+    QList<bool> marks;
+    for (int i = 0; i < list->count(); ++i) marks << (list->item(i)->checkState() == Qt::Checked);
+    return marks;
+}
+
+/// A fresh window on scripted dialogs, shown and active, with the point as decimal separator.
+struct Window {
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+
+    explicit Window(char separator = '.') : form(std::make_unique<TForm1>(nullptr, &dialogs)) {
+        form->setDecimalSeparator(separator);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QTest::qWaitForWindowActive(form.get());
+    }
+};
+
+}  // namespace ilp::ui::testing

@@ -1,0 +1,376 @@
+// The main window's input page: layout and texts, the count fields and the grids that keep their
+// texts, the cell filter, Clear, the method choice and the direction toggle, the page shortcuts.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "solver/problem.h"
+#include "ui/tests/main_window_fixture.h"
+
+using namespace ilp::ui;
+using namespace ilp::ui::testing;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Задача целочисленного линейного программирования");
+
+}  // namespace
+
+class MainInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAsSpecified();
+    void helpText();
+    void countField_data();
+    void countField();
+    void countAboveRangeOfIntegers();
+    void growthAndShrinkKeepTexts();
+    void constraintCountKeepsRows();
+    void cellFilter_data();
+    void cellFilter();
+    void clearUsesCountTexts();
+    void clearStopsAtBadCount_data();
+    void clearStopsAtBadCount();
+    void methodTypedLetterByLetter();
+    void methodChoiceSwitchesLists();
+    void directionToggle();
+    void pageShortcuts();
+};
+
+void MainInputTest::startsAsSpecified() {
+    Window w;
+    TForm1& f = *w.form;
+    QCOMPARE(f.windowTitle(), kTitle);
+    QCOMPARE(f.PageControl1->size(), QSize(676, 516));
+    QCOMPARE(f.minimumSize(), f.maximumSize());  // the user cannot resize it
+    QCOMPARE(f.PageControl1->tabText(0), QStringLiteral(" Исходные данные "));
+    QCOMPARE(f.PageControl1->tabText(1), QStringLiteral("    Результат    "));
+    QCOMPARE(f.PageControl1->tabText(2), QStringLiteral("     Помощь     "));
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+
+    QCOMPARE(f.Var->text(), QStringLiteral("2"));
+    QCOMPARE(f.Lim->text(), QStringLiteral("2"));
+    QCOMPARE(f.NVar(), 2);
+    QCOMPARE(f.NLim(), 2);
+    QCOMPARE(f.CFun->colCount(), 3);
+    QCOMPARE(f.LFun->colCount(), 4);
+    QCOMPARE(f.LFun->rowCnt(), 3);
+    QCOMPARE(f.CFun->cell(1, 0), QStringLiteral("x1"));
+    QCOMPARE(f.CFun->cell(2, 0), QStringLiteral("x2"));
+    QCOMPARE(f.LFun->cell(1, 0), QStringLiteral("b"));
+    QCOMPARE(f.LFun->cell(3, 0), QStringLiteral("x2"));
+    QCOMPARE(f.LFun->cell(0, 2), QStringLiteral("2"));
+    QCOMPARE(Items(f.CheckVar), QStringList({"x1", "x2", "x3", "x4"}));
+    QVERIFY(!f.CheckVar->isEnabled());
+    QVERIFY(f.CheckVar->isVisible());
+    QVERIFY(!f.DLVar->isVisible());
+    QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::kMethodNames[0]));
+    QCOMPARE(f.Metod->count(), 5);
+    QCOMPARE(f.mmax->text(), QStringLiteral("max>"));
+    QVERIFY(f.CIter->isChecked());
+
+    // Places, captions and hints of a few controls, and the menu's shortcuts.
+    QCOMPARE(f.LFun->geometry(), QRect(8, 216, 657, 273));
+    QCOMPARE(f.go->geometry(), QRect(560, 8, 97, 33));
+    QCOMPARE(f.go->text(), QStringLiteral("Решить"));
+    QCOMPARE(f.go->toolTip(), QStringLiteral("Решить задачу выбраным методом"));
+    QVERIFY(f.go->font().bold());
+    QCOMPARE(f.DLVar->toolTip(),
+             QStringLiteral("Ограничения на переменные для алгоритма Дальтона и Ллевелина"));
+    QCOMPARE(f.findChild<QLabel*>("Label4")->text(), QStringLiteral("b>=Ax"));
+    QCOMPARE(f.save_menu->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(f.open_menu->shortcut(), QKeySequence(Qt::Key_F3));
+    QCOMPARE(f.go_menu->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(f.help_menu->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(f.exit_menu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QStringList fileMenu;
+    for (QAction* a : f.N1->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
+    QCOMPARE(fileMenu,
+             QStringList({"Сохранить", "Открыть", "Решить", "Сохранить отчёт…", "-", "Выход"}));
+    QVERIFY(QFontInfo(f.Res->font()).fixedPitch());
+}
+
+void MainInputTest::helpText() {
+    Window w;
+    const QStringList lines = w.form->Memo1->toPlainText().split('\n');
+    QCOMPARE(lines.size(), 30);
+    QCOMPARE(lines.first(), QStringLiteral("Для решения задачи с помошью данного приложения необходимо:"));
+    QCOMPARE(lines[5], QStringLiteral("     2)   Ввести коэффициенты при переменных в целевой функции (переменные "));
+    QCOMPARE(lines[6], QStringLiteral("указаны сверху) "));
+    QCOMPARE(lines[26], QStringLiteral("    x2:1,7,9. \""));
+    QCOMPARE(lines.last(), QStringLiteral("    5) Нажать кнопку \"Решить\"."));
+    QVERIFY(!w.form->Memo1->isReadOnly());
+}
+
+void MainInputTest::countField_data() {
+    QTest::addColumn<QString>("typed");      // typed after selecting the whole field
+    QTest::addColumn<QString>("shown");      // the field's text afterwards
+    QTest::addColumn<int>("nVar");
+    QTest::addColumn<QStringList>("items");  // CheckVar afterwards
+
+    const QStringList four = {"x1", "x2", "x3", "x4"};
+    QTest::newRow("letter puts the count back") << "3a" << "3" << 3
+                                                << QStringList({"x1", "x2", "x3", "x4", "x5"});
+    QTest::newRow("letter first") << "q" << "2" << 2 << four;
+    QTest::newRow("zero") << "0" << "0" << 2 << four;
+    QTest::newRow("zeros") << "00" << "00" << 2 << four;
+    QTest::newRow("empty") << "" << "" << 2 << four;
+    QTest::newRow("one") << "1" << "1" << 1 << QStringList({"x1", "x2", "x3"});
+    QTest::newRow("above 100 stays shown, the grids keep 10") << "101" << "101" << 10
+                                                              << QStringList();
+}
+
+void MainInputTest::countField() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, nVar);
+    QFETCH(QStringList, items);
+    Window w;
+    Retype(w.form->Var, typed);
+    QCOMPARE(w.form->Var->text(), shown);
+    QCOMPARE(w.form->NVar(), nVar);
+    QCOMPARE(w.form->CFun->colCount(), nVar + 1);
+    QCOMPARE(w.form->LFun->colCount(), nVar + 2);
+    if (!items.isEmpty()) QCOMPARE(Items(w.form->CheckVar), items);
+    QCOMPARE(w.form->CheckVar->count(), nVar + 2);
+    QVERIFY(!Marks(w.form->CheckVar).contains(true));
+    QVERIFY(w.dialogs.boxes.isEmpty());
+}
+
+void MainInputTest::countAboveRangeOfIntegers() {
+    Window w;
+    TForm1& f = *w.form;
+    Retype(f.Var, "100");
+    QCOMPARE(f.NVar(), 100);
+    QCOMPARE(f.CFun->colCount(), 101);
+    QCOMPARE(f.CFun->cell(100, 0), QStringLiteral("x100"));
+    QCOMPARE(f.LFun->cell(101, 0), QStringLiteral("x100"));
+    QCOMPARE(f.CheckVar->count(), 102);
+
+    f.Lim->setText("99999999999");
+    QCOMPARE(f.Lim->text(), QStringLiteral("99999999999"));
+    QCOMPARE(f.NLim(), 2);
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QCOMPARE(w.dialogs.boxes[0].text, QStringLiteral("'99999999999' is not a valid integer value."));
+    QCOMPARE(w.dialogs.boxes[0].caption, kTitle);
+    QCOMPARE(w.dialogs.boxes[0].kind, MessageKind::Error);
+}
+
+void MainInputTest::growthAndShrinkKeepTexts() {
+    Window w;
+    TForm1& f = *w.form;
+    Retype(f.Var, "3");
+    QVERIFY(!f.CFun->isColumnHidden(2));
+    QCOMPARE(f.LFun->cell(4, 0), QStringLiteral("x3"));
+    TypeIntoCell(f.CFun, 3, 1, "7");
+    TypeIntoCell(f.LFun, 4, 2, "-1.5");
+    QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("7"));
+
+    Retype(f.Var, "2");
+    QCOMPARE(f.CFun->colCount(), 3);
+    QVERIFY(f.CFun->isColumnHidden(2));
+    QVERIFY(f.LFun->isColumnHidden(3));
+    QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("7"));  // hidden, not erased
+
+    // Backspace passes through the empty text, which changes nothing.
+    f.Var->end(false);
+    QTest::keyClick(f.Var, Qt::Key_Backspace);
+    QCOMPARE(f.NVar(), 2);
+    Type(f.Var, "3");
+    QCOMPARE(f.NVar(), 3);
+    QVERIFY(!f.CFun->isColumnHidden(2));
+    QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("7"));
+    QCOMPARE(f.LFun->cell(4, 2), QStringLiteral("-1.5"));
+    QCOMPARE(f.LFun->cell(1, 0), QStringLiteral("b"));
+}
+
+void MainInputTest::constraintCountKeepsRows() {
+    Window w;
+    TForm1& f = *w.form;
+    Retype(f.Lim, "3");
+    QCOMPARE(f.LFun->rowCnt(), 4);
+    QCOMPARE(f.LFun->cell(0, 3), QStringLiteral("3"));
+    QCOMPARE(Items(f.CheckVar), QStringList({"x1", "x2", "x3", "x4", "x5"}));
+    TypeIntoCell(f.LFun, 1, 3, "9");
+    Retype(f.Lim, "1");
+    QVERIFY(f.LFun->isRowHidden(1));
+    QVERIFY(f.LFun->isRowHidden(2));
+    Retype(f.Lim, "3");
+    QCOMPARE(f.LFun->cell(1, 3), QStringLiteral("9"));
+    Retype(f.Lim, "x");
+    QCOMPARE(f.Lim->text(), QStringLiteral("3"));
+}
+
+void MainInputTest::cellFilter_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("lone minus") << '.' << "-" << "-";
+    QTest::newRow("negative") << '.' << "-5" << "-5";
+    QTest::newRow("minus letter") << '.' << "-x" << "";
+    QTest::newRow("letters") << '.' << "abc" << "";
+    QTest::newRow("exponent without digits") << '.' << "1e" << "1e";
+    QTest::newRow("point under point") << '.' << "2.5" << "2.5";
+    QTest::newRow("comma under point") << '.' << "2," << "";
+    QTest::newRow("point under comma") << ',' << "2." << "";
+    QTest::newRow("point then digit under comma") << ',' << "2.5" << "5";
+    QTest::newRow("comma under comma") << ',' << "2," << "2,";
+    QTest::newRow("decimal comma") << ',' << "2,5" << "2,5";
+    QTest::newRow("trailing blank") << '.' << "1 " << "1 ";
+    QTest::newRow("blank inside") << '.' << "1 0" << "";
+}
+
+void MainInputTest::cellFilter() {
+    QFETCH(char, separator);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Window w(separator);
+    TypeIntoCell(w.form->LFun, 2, 1, typed);
+    QCOMPARE(w.form->LFun->cell(2, 1), kept);
+    QCOMPARE(w.form->LFun->cellEditor()->text(), kept);
+    TypeIntoCell(w.form->CFun, 1, 1, typed);
+    QCOMPARE(w.form->CFun->cell(1, 1), kept);
+    QVERIFY(w.dialogs.boxes.isEmpty());
+}
+
+void MainInputTest::clearUsesCountTexts() {
+    Window w;
+    TForm1& f = *w.form;
+    // Row 3 and column x3 hold texts from a larger problem.
+    Retype(f.Var, "3");
+    Retype(f.Lim, "3");
+    for (int c = 1; c <= 3; ++c) f.CFun->setCell(c, 1, "1");
+    for (int c = 1; c <= 4; ++c)
+        for (int r = 1; r <= 3; ++r) f.LFun->setCell(c, r, "5");
+    Retype(f.Var, "2");
+    Retype(f.Lim, "2");
+
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(f.CFun->cell(1, 1), QString());
+    QCOMPARE(f.CFun->cell(2, 1), QString());
+    QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("1"));
+    for (int c = 1; c <= 3; ++c)
+        for (int r = 1; r <= 3; ++r) QCOMPARE(f.LFun->cell(c, r), QString());
+    QCOMPARE(f.LFun->cell(4, 1), QStringLiteral("5"));
+    QCOMPARE(f.LFun->cell(1, 0), QStringLiteral("b"));
+    Retype(f.Lim, "3");
+    QCOMPARE(f.LFun->cell(2, 3), QString());  // the row after the last one was emptied too
+
+    // 150 variables, ignored by the grids, clear the hidden cells as well.
+    for (int c = 1; c <= 100; ++c) f.CFun->setCell(c, 1, "1");
+    f.LFun->setCell(101, 4, "1");
+    f.Var->setText("150");
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QCOMPARE(f.CFun->cell(100, 1), QString());
+    QCOMPARE(f.LFun->cell(101, 4), QString());
+    QVERIFY(w.dialogs.boxes.isEmpty());
+}
+
+void MainInputTest::clearStopsAtBadCount_data() {
+    QTest::addColumn<QString>("var");
+    QTest::addColumn<QString>("lim");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("objectiveCleared");
+    QTest::newRow("empty variables") << "" << "2" << "'' is not a valid integer value." << false;
+    QTest::newRow("empty constraints") << "2" << "" << "'' is not a valid integer value." << true;
+    QTest::newRow("oversized variables") << "3000000000" << "2"
+                                         << "'3000000000' is not a valid integer value." << false;
+}
+
+void MainInputTest::clearStopsAtBadCount() {
+    QFETCH(QString, var);
+    QFETCH(QString, lim);
+    QFETCH(QString, message);
+    QFETCH(bool, objectiveCleared);
+    Window w;
+    TForm1& f = *w.form;
+    f.CFun->setCell(1, 1, "4");
+    f.LFun->setCell(1, 1, "6");
+    {
+        const QSignalBlocker quiet(f.Var), quietToo(f.Lim);
+        f.Var->setText(var);
+        f.Lim->setText(lim);
+    }
+    f.Button1Click();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QCOMPARE(w.dialogs.boxes[0].text, message);
+    QCOMPARE(f.CFun->cell(1, 1).isEmpty(), objectiveCleared);
+    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("6"));
+}
+
+void MainInputTest::methodTypedLetterByLetter() {
+    Window w;
+    TForm1& f = *w.form;
+    const QString name = QString::fromUtf8(ilp::kMethodNames[1]);
+    f.Metod->lineEdit()->selectAll();
+    QTest::keyClick(f.Metod->lineEdit(), Qt::Key_Backspace);
+    for (int i = 0; i < name.size(); ++i) {
+        Type(f.Metod->lineEdit(), name.mid(i, 1));
+        QCOMPARE(f.Metod->currentText(), name.left(i + 1));
+        QCOMPARE(f.CheckVar->isEnabled(), i + 1 == name.size());
+    }
+    // A different case or an extra blank is another text.
+    Type(f.Metod->lineEdit(), " ");
+    QVERIFY(!f.CheckVar->isEnabled());
+    f.Metod->setEditText(name.toLower());
+    QVERIFY(!f.CheckVar->isEnabled());
+    QVERIFY(f.CheckVar->isVisible());
+    QVERIFY(!f.DLVar->isVisible());
+}
+
+void MainInputTest::methodChoiceSwitchesLists() {
+    Window w;
+    TForm1& f = *w.form;
+    f.CheckVar->item(1)->setCheckState(Qt::Checked);
+    f.Metod->setCurrentIndex(4);  // Dalton and Llewellyn
+    QVERIFY(!f.CheckVar->isVisible());
+    QVERIFY(!f.CheckVar->isEnabled());
+    QVERIFY(f.DLVar->isVisible());
+    Type(f.DLVar, "x1:1,2.");
+    f.Metod->setCurrentIndex(3);  // Dantzig
+    QVERIFY(f.CheckVar->isVisible());
+    QVERIFY(!f.CheckVar->isEnabled());
+    QVERIFY(!f.DLVar->isVisible());
+    f.Metod->setCurrentIndex(1);
+    QVERIFY(f.CheckVar->isEnabled());
+    f.Metod->setCurrentIndex(4);
+    QCOMPARE(f.DLVar->toPlainText(), QStringLiteral("x1:1,2."));
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, true, false, false}));
+}
+
+void MainInputTest::directionToggle() {
+    Window w;
+    QTest::mouseClick(w.form->mmax, Qt::LeftButton);
+    QCOMPARE(w.form->mmax->text(), QStringLiteral("min>"));
+    QTest::mouseClick(w.form->mmax, Qt::LeftButton);
+    QCOMPARE(w.form->mmax->text(), QStringLiteral("max>"));
+}
+
+void MainInputTest::pageShortcuts() {
+    Window w;
+    TForm1& f = *w.form;
+    QTest::keyClick(f.Var, Qt::Key_F1);
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
+    // F3 from the help page: the dialog is cancelled, the input page comes to the front.
+    w.dialogs.cancelFile();
+    QTest::keyClick(f.Memo1, Qt::Key_F3);
+    QCOMPARE(w.dialogs.requests.size(), 1);
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+    QTest::keyClick(f.LFun, Qt::Key_F2);
+    QCOMPARE(w.dialogs.requests.size(), 2);
+    QCOMPARE(w.dialogs.requests[1].title, QStringLiteral("Сохранение данных"));
+    QVERIFY(f.isVisible());
+    QTest::keyClick(f.Var, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!f.isVisible());
+}
+
+QTEST_MAIN(MainInputTest)
+#include "tst_main_input.moc"
