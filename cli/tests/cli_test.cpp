@@ -1,0 +1,631 @@
+#include "cli/cli.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "problem_file/problem_file.h"
+#include "solver/number_text.h"
+#include "solver/problem.h"
+
+extern char** environ;
+
+namespace ilp::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const fs::path kSamples = fs::path(ILP_SOURCE_DIR) / "tests";
+
+struct CliRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the command line in this process, as main() would.
+CliRun RunCli(std::vector<std::string> args, bool throughMain = false) {
+    args.insert(args.begin(), "ilp-tutor");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    CliRun r;
+    const int argc = static_cast<int>(args.size());
+    r.exit = throughMain ? Main(argc, argv.data(), out, err)
+                         : SolveMain(argc, argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+CliRun Solve(std::vector<std::string> args) {
+    args.insert(args.begin(), "solve");
+    return RunCli(std::move(args));
+}
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the built program with its standard output and error captured in files.
+CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    const fs::path dir = fs::temp_directory_path() / ("cli_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string outPath = dir / "out", errPath = dir / "err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::vector<std::string> all{ILP_TUTOR_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    // The environment without the locale variables, then those asked for.
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name == "LC_ALL" || name == "LC_NUMERIC" || name == "LANG" || env.count(name)) continue;
+        variables.push_back(entry);
+    }
+    for (const auto& [name, value] : env) variables.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    pid_t pid = 0;
+    CliRun r;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0) << "cannot start " << ILP_TUTOR_EXE;
+    if (spawned != 0) return r;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = Slurp(outPath);
+    r.err = Slurp(errPath);
+    fs::remove_all(dir);
+    return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// --- a small reading of the JSON object the command prints --------------------------------------
+
+struct Json {
+    std::string status;
+    std::optional<double> objective;
+    std::vector<std::optional<double>> x;
+    int cuts = -1;
+    int pivots = -1;
+};
+
+std::optional<double> JsonNumber(const std::string& text) {
+    if (text == "null") return std::nullopt;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+Json ParseJson(const std::string& text) {
+    static const std::regex kNumber(R"re((-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][-+]?[0-9]+)?|null))re");
+    static const std::regex kObject(
+        R"re(\{"status":"([a-z-]+)","method":"[^"]*","direction":"(max|min)","objective":([^,]+),)re"
+        R"re("x":\[([^\]]*)\],"cuts":([0-9]+),"pivots":([0-9]+)\}\n)re");
+    std::smatch m;
+    Json j;
+    EXPECT_TRUE(std::regex_match(text, m, kObject)) << "not the expected JSON object: " << text;
+    if (m.empty()) return j;
+    j.status = m[1];
+    EXPECT_TRUE(std::regex_match(m[3].str(), kNumber)) << m[3];
+    j.objective = JsonNumber(m[3]);
+    std::stringstream xs(m[4].str());
+    for (std::string item; std::getline(xs, item, ',');) {
+        EXPECT_TRUE(std::regex_match(item, kNumber)) << item;
+        j.x.push_back(JsonNumber(item));
+    }
+    j.cuts = std::stoi(m[5]);
+    j.pivots = std::stoi(m[6]);
+    return j;
+}
+
+// --- the optimum of a sample, found by enumeration ---------------------------------------------
+
+constexpr double kEps = 1e-9;
+
+bool IsInteger(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+
+// The value sets of a Dalton-Llewellyn sample, read independently of the solver: the samples
+// use only the plain form "xK:v,v,...", with a full stop after the last list.
+std::map<int, std::vector<double>> ValueSets(const std::vector<std::string>& words) {
+    std::string text;
+    for (const auto& w : words) text += w;
+    std::map<int, std::vector<double>> sets;
+    std::regex entry(R"re(x([0-9]+):([0-9,]+))re");
+    for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
+        std::vector<double>& values = sets[std::stoi((*it)[1])];
+        values.push_back(0);
+        std::stringstream list((*it)[2].str());
+        for (std::string v; std::getline(list, v, ',');) values.push_back(std::stod(v));
+    }
+    return sets;
+}
+
+struct Optimum {
+    bool feasible = false;
+    double value = 0;
+};
+
+// Every admissible point of the problem, enumerated: integer points in the box that the
+// non-negative constraint rows give (Gomory 1, 3, Dantzig: the slack variables must come out
+// integer too), the value sets (Dalton-Llewellyn), or every integer choice of the marked
+// variables with the best value of the one continuous variable (Gomory 2).
+Optimum Enumerate(const StoredProblem& p, int code, bool minimise, int box) {
+    const int n = p.n;
+    std::vector<std::vector<double>> choices(n);
+    std::optional<int> continuous;
+    std::map<int, std::vector<double>> sets;
+    if (code == 5) sets = ValueSets(p.valueSetWords.value_or(std::vector<std::string>{}));
+    for (int j = 0; j < n; ++j) {
+        if (code == 5) {
+            EXPECT_TRUE(sets.count(j + 1)) << "every variable of a sample needs its set";
+            choices[j] = sets[j + 1];
+            continue;
+        }
+        if (code == 2 && !p.marks[j]) {
+            EXPECT_FALSE(continuous) << "the enumeration takes one continuous variable at most";
+            continuous = j;
+            choices[j] = {0};
+            continue;
+        }
+        double bound = box > 0 ? box : std::numeric_limits<double>::infinity();
+        for (const auto& row : p.constraints) {
+            bool nonNegative = true;
+            for (int k = 1; k <= n; ++k) nonNegative = nonNegative && row[k] >= 0;
+            if (nonNegative && row[j + 1] > 0) bound = std::min(bound, std::floor(row[0] / row[j + 1]));
+        }
+        EXPECT_TRUE(std::isfinite(bound)) << "x" << j + 1 << " needs a bounding row";
+        if (!std::isfinite(bound)) return {};
+        for (int v = 0; v <= bound; ++v) choices[j].push_back(v);
+    }
+    if (code == 2) {
+        for (int k = n; k < n + p.m; ++k)
+            EXPECT_FALSE(p.marks[k]) << "the enumeration takes no integer slack variable";
+    }
+
+    Optimum best;
+    for (const auto& c : choices)
+        if (c.empty()) return best;  // a variable with no admissible value
+    std::vector<std::size_t> at(n, 0);
+    std::vector<double> x(n);
+    for (;;) {
+        for (int j = 0; j < n; ++j) x[j] = choices[j][at[j]];
+        bool ok = true;
+        if (continuous) {
+            // Feasible interval of the continuous variable, then the better end of it.
+            const int c = *continuous;
+            double lo = 0, hi = std::numeric_limits<double>::infinity();
+            for (const auto& row : p.constraints) {
+                double rest = row[0];
+                for (int k = 0; k < n; ++k)
+                    if (k != c) rest -= row[k + 1] * x[k];
+                const double a = row[c + 1];
+                if (a > 0) hi = std::min(hi, rest / a);
+                else if (a < 0) lo = std::max(lo, rest / a);
+                else if (rest < -kEps) ok = false;
+            }
+            ok = ok && lo <= hi + kEps;
+            const bool wantHigh = (p.objective[c] > 0) != minimise;
+            EXPECT_TRUE(!ok || !wantHigh || std::isfinite(hi));
+            x[c] = wantHigh ? hi : lo;
+        }
+        for (const auto& row : p.constraints) {
+            double slack = row[0];
+            for (int k = 0; k < n; ++k) slack -= row[k + 1] * x[k];
+            if (slack < -kEps) ok = false;
+            if ((code == 1 || code == 3 || code == 4) && !IsInteger(slack)) ok = false;
+        }
+        if (ok) {
+            double value = 0;
+            for (int k = 0; k < n; ++k) value += p.objective[k] * x[k];
+            if (!best.feasible || (minimise ? value < best.value : value > best.value))
+                best = {true, value};
+        }
+        int j = 0;
+        while (j < n && ++at[j] == choices[j].size()) at[j++] = 0;
+        if (j == n) break;
+    }
+    return best;
+}
+
+// --- every sample problem --------------------------------------------------------------------
+
+struct Sample {
+    const char* file;
+    bool minimise;
+    std::optional<double> optimum;  // nothing: unsolvable
+    int box = 0;  // bound of the enumeration when no constraint row bounds the variables
+};
+
+const Sample kSampleTable[] = {
+    {"gomory1_small.tsk", false, 20},         {"gomory1_three.tsk", false, 13},
+    {"gomory1_infeasible.tsk", false, {}},    {"gomory1_no_integer.tsk", false, {}},
+    {"gomory2_example.tsk", false, 3},        {"gomory2_mixed.tsk", false, 9},
+    {"gomory2_integer.tsk", false, 20},       // Costs of at least 2 a unit: a point with any x_j above 3 costs more than (0, 3), worth 6.
+    {"gomory3_cover.tsk", true, 6, 3},
+    {"gomory3_small.tsk", false, 8},          {"dantzig_small.tsk", false, 20},
+    {"dantzig_two.tsk", false, 8},            {"dalton_small.tsk", false, 19},
+    {"dalton_three.tsk", false, 10},
+};
+
+TEST(CliSamples, EverySampleHasItsKnownOptimumAndEveryMethodTwo) {
+    std::set<std::string> listed, present;
+    std::map<int, int> perMethod;
+    for (const Sample& s : kSampleTable) {
+        listed.insert(s.file);
+        const ReadResult read = ReadProblemFile(kSamples / s.file);
+        ASSERT_TRUE(read.problem) << s.file;
+        ++perMethod[read.problem->methodCode];
+    }
+    for (const auto& entry : fs::directory_iterator(kSamples))
+        if (entry.path().extension() == ".tsk") present.insert(entry.path().filename());
+    EXPECT_EQ(listed, present);
+    for (int code = 1; code <= 5; ++code) EXPECT_GE(perMethod[code], 2) << "method " << code;
+}
+
+class CliSample : public ::testing::TestWithParam<Sample> {
+protected:
+    std::vector<std::string> Args(std::vector<std::string> more) const {
+        std::vector<std::string> args{(kSamples / GetParam().file).string()};
+        if (GetParam().minimise) args.push_back("--min");
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+};
+
+TEST_P(CliSample, TheKnownOptimumIsTheEnumeratedOne) {
+    const ReadResult read = ReadProblemFile(kSamples / GetParam().file);
+    ASSERT_TRUE(read.problem);
+    const Optimum best = Enumerate(*read.problem, read.problem->methodCode, GetParam().minimise, GetParam().box);
+    ASSERT_EQ(best.feasible, GetParam().optimum.has_value());
+    if (best.feasible) EXPECT_NEAR(best.value, *GetParam().optimum, 1e-9);
+}
+
+TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
+    const CliRun run = Solve(Args({"--json"}));
+    const Json json = ParseJson(run.out);
+    const ReadResult read = ReadProblemFile(kSamples / GetParam().file);
+    ASSERT_TRUE(read.problem);
+    const StoredProblem& p = *read.problem;
+    ASSERT_EQ(json.x.size(), static_cast<std::size_t>(p.n));
+
+    if (!GetParam().optimum) {
+        EXPECT_EQ(run.exit, 1);
+        EXPECT_EQ(json.status, "unsolvable");
+        EXPECT_EQ(run.err, "Задача неразрешима\n");
+        return;
+    }
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_THAT(run.err, IsEmpty());
+    EXPECT_EQ(json.status, "optimal");
+    ASSERT_TRUE(json.objective);
+    EXPECT_NEAR(*json.objective, *GetParam().optimum, 1e-6);
+
+    // The final point: admissible for the method, and worth the objective value reported.
+    std::vector<double> x;
+    for (const auto& v : json.x) x.push_back(v.value_or(NAN));
+    double value = 0;
+    for (int j = 0; j < p.n; ++j) {
+        EXPECT_GE(x[j], -1e-6);
+        value += p.objective[j] * x[j];
+        const bool integral = p.methodCode == 1 || p.methodCode == 3 || p.methodCode == 4 ||
+                              (p.methodCode == 2 && p.marks[j]);
+        if (integral) EXPECT_TRUE(IsInteger(x[j])) << "x" << j + 1 << " = " << x[j];
+        if (p.methodCode == 5) {
+            const auto sets = ValueSets(*p.valueSetWords);
+            bool admissible = false;
+            for (double v : sets.at(j + 1)) admissible = admissible || std::fabs(v - x[j]) < 1e-6;
+            EXPECT_TRUE(admissible) << "x" << j + 1 << " = " << x[j];
+        }
+    }
+    EXPECT_NEAR(value, *json.objective, 1e-6);
+    for (const auto& row : p.constraints) {
+        double slack = row[0];
+        for (int j = 0; j < p.n; ++j) slack -= row[j + 1] * x[j];
+        EXPECT_GE(slack, -1e-6);
+    }
+}
+
+TEST_P(CliSample, ReportClosesWithTheValue) {
+    const CliRun run = Solve(Args({"--brief", "--decimal-separator", "."}));
+    EXPECT_EQ(run.exit, GetParam().optimum ? 0 : 1);
+    const auto lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "Значение целевой функции:");
+    EXPECT_EQ(lines.back(), "");
+    if (GetParam().optimum)
+        EXPECT_NEAR(StrToFloat(lines[lines.size() - 2], '.'), *GetParam().optimum, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tests, CliSample, ::testing::ValuesIn(kSampleTable),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// --- options ---------------------------------------------------------------------------------
+
+std::string Sample(const char* name) { return (kSamples / name).string(); }
+
+TEST(CliOptions, BriefLeavesOutTheIterations) {
+    const CliRun full = Solve({Sample("gomory1_small.tsk"), "--decimal-separator", "."});
+    const CliRun brief = Solve({Sample("gomory1_small.tsk"), "--brief", "--decimal-separator", "."});
+    ASSERT_EQ(full.exit, 0);
+    ASSERT_EQ(brief.exit, 0);
+    EXPECT_THAT(full.out, StartsWith("Решение задачи по первому алгоритму Гомори:\n\nИсходная таблица:\n"));
+    EXPECT_THAT(brief.out, StartsWith("Решение задачи по первому алгоритму Гомори:\n\nИсходная таблица:\n"));
+    EXPECT_THAT(full.out, HasSubstr("Отсечение:\n"));
+    EXPECT_THAT(brief.out, Not(HasSubstr("Отсечение:")));
+    EXPECT_THAT(full.out, EndsWith("Значение целевой функции:\n20\n\n"));
+    EXPECT_THAT(brief.out, EndsWith("Значение целевой функции:\n20\n\n"));
+    EXPECT_LT(brief.out.size(), full.out.size());
+}
+
+TEST(CliOptions, MethodOverridesTheFile) {
+    // Gomory 3 on the Gomory 1 sample reaches the same optimum.
+    EXPECT_NEAR(*ParseJson(Solve({Sample("gomory1_small.tsk"), "--json", "--method", "3"}).out)
+                     .objective,
+                20, 1e-9);
+    // Dalton and Llewellyn without a value-set block restricts nothing: the linear optimum.
+    const Json relaxed = ParseJson(Solve({Sample("gomory1_small.tsk"), "--json", "--method", "5"}).out);
+    EXPECT_EQ(relaxed.status, "optimal");
+    EXPECT_NEAR(*relaxed.objective, 21, 1e-9);
+    EXPECT_EQ(relaxed.cuts, 0);
+}
+
+TEST(CliOptions, DecimalSeparatorOfTheReport) {
+    const CliRun comma = Solve({Sample("gomory2_mixed.tsk"), "--decimal-separator", ",", "--brief"});
+    EXPECT_THAT(comma.out, HasSubstr("|  0,0000E+000 |"));
+    EXPECT_THAT(comma.out, Not(HasSubstr("0.0000E+000")));
+    const CliRun point = Solve({Sample("gomory2_mixed.tsk"), "--decimal-separator", ".", "--brief"});
+    EXPECT_THAT(point.out, HasSubstr("|  0.0000E+000 |"));
+}
+
+TEST(CliOptions, PassLimit) {
+    const CliRun run = Solve({Sample("gomory1_small.tsk"), "--json", "--max-passes", "1"});
+    EXPECT_EQ(run.exit, 3);
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json.status, "pass-limit");
+    EXPECT_EQ(json.cuts, 1);
+}
+
+TEST(CliOptions, HelpAndVersion) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"solve", "--help"}, {"solve", "x.tsk", "-h"}}) {
+        const CliRun run = RunCli(args, true);
+        EXPECT_EQ(run.exit, 0);
+        EXPECT_THAT(run.out, StartsWith("Использование:\n"));
+        EXPECT_THAT(run.out, HasSubstr("--decimal-separator"));
+        EXPECT_THAT(run.err, IsEmpty());
+    }
+    const CliRun version = RunCli({"--version"}, true);
+    EXPECT_EQ(version.exit, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("ilp-tutor [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
+}
+
+TEST(CliOptions, WantsCommandLine) {
+    const auto wants = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "ilp-tutor");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        return WantsCommandLine(static_cast<int>(args.size()), argv.data());
+    };
+    EXPECT_TRUE(wants({"solve", "a.tsk"}));
+    EXPECT_TRUE(wants({"solve"}));
+    EXPECT_TRUE(wants({"--help"}));
+    EXPECT_TRUE(wants({"-h"}));
+    EXPECT_TRUE(wants({"--version"}));
+    EXPECT_FALSE(wants({}));
+    EXPECT_FALSE(wants({"a.tsk"}));
+    EXPECT_FALSE(wants({"tests/solve.tsk"}));
+}
+
+struct Usage {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class CliUsage : public ::testing::TestWithParam<Usage> {};
+
+TEST_P(CliUsage, RefusedWithStatusTwo) {
+    const CliRun run = Solve(GetParam().args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_THAT(run.err, StartsWith("ilp-tutor: "));
+    EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    ::testing::Values(
+        Usage{"NoFile", {}, "не указан файл задачи"},
+        Usage{"TwoFiles", {"a.tsk", "b.tsk"}, "больше одного файла"},
+        Usage{"UnknownOption", {"a.tsk", "--fast"}, "неизвестный параметр «--fast»"},
+        Usage{"MethodZero", {"a.tsk", "--method", "0"}, "от 1 до 5"},
+        Usage{"MethodSix", {"a.tsk", "--method", "6"}, "от 1 до 5"},
+        Usage{"MethodWord", {"a.tsk", "--method", "two"}, "от 1 до 5"},
+        Usage{"MethodMissing", {"a.tsk", "--method"}, "после --method нужен номер"},
+        Usage{"PassesZero", {"a.tsk", "--max-passes", "0"}, "не меньше 1"},
+        Usage{"PassesNegative", {"a.tsk", "--max-passes", "-5"}, "не меньше 1"},
+        Usage{"PassesHuge", {"a.tsk", "--max-passes", "99999999999"}, "не меньше 1"},
+        Usage{"SeparatorTwo", {"a.tsk", "--decimal-separator", ",,"}, "нужен один знак"},
+        Usage{"SeparatorDigit", {"a.tsk", "--decimal-separator", "5"}, "нужен один знак"},
+        Usage{"SeparatorEmpty", {"a.tsk", "--decimal-separator", ""}, "нужен один знак"},
+        Usage{"MissingFile", {"/nonexistent/x.tsk"},
+              "Не удаётся прочитать файл «/nonexistent/x.tsk»"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CliFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/cli_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Put(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return (dir_ / name).string();
+    }
+    fs::path dir_;
+};
+
+TEST_F(CliFiles, ABadFileIsRefusedWithItsPlace) {
+    const std::string file = Put("bad.tsk", "1\r\n2\r\n2\r\n1 abc \r\n");
+    const CliRun run = Solve({file});
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_EQ(run.err, "ilp-tutor: Файл «" + file +
+                           "», строка 4: коэффициент целевой функции c2: «abc» не является "
+                           "числом.\n");
+}
+
+TEST_F(CliFiles, AnUnknownMethodCodeNeedsTheMethodOption) {
+    const std::string body = "2\r\n2\r\n5 4 \r\n24 6 4 \r\n6 1 2 \r\n\r\nx1:1,2,3\r\r\nx2:1,2.\r\n.";
+    const std::string file = Put("code9.tsk", "9\r\n" + body);
+    const CliRun refused = Solve({file});
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_THAT(refused.err, HasSubstr("код метода 9 не соответствует ни одному методу"));
+    EXPECT_THAT(refused.err, HasSubstr("--method"));
+    // Given the method, the file is solved with it; for Dalton and Llewellyn the value-set block
+    // is read as the window reads it when its method stays so.
+    EXPECT_NEAR(*ParseJson(Solve({file, "--json", "--method", "1"}).out).objective, 20, 1e-9);
+    EXPECT_NEAR(*ParseJson(Solve({file, "--json", "--method", "5"}).out).objective, 19, 1e-9);
+}
+
+TEST(CliInput, FromTheStoredProblem) {
+    const ReadResult read = ParseProblemFile(
+        "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\nx1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.");
+    ASSERT_TRUE(read.problem);
+    const ProblemInput input = ToProblemInput(*read.problem, true);
+    EXPECT_EQ(input.n, 2);
+    EXPECT_EQ(input.m0, 2);
+    EXPECT_EQ(input.direction, "min>");
+    EXPECT_EQ(input.constraints, (std::vector<std::vector<double>>{{6, 2, 3}, {4, 1, -1}}));
+    EXPECT_EQ(input.valueSets, "x1:\r\n1,2,3,4,5,6,10,15\r\nx2:1,7,9.\r\n");
+    EXPECT_EQ(ToProblemInput(*read.problem, false).direction, "max>");
+
+    const ReadResult marked = ParseProblemFile("2 1 1 1 2 1 1 0");
+    ASSERT_TRUE(marked.problem);
+    EXPECT_EQ(ToProblemInput(*marked.problem, false).intMarks, (std::vector<bool>{true, false}));
+    EXPECT_THAT(ToProblemInput(*marked.problem, false).valueSets, IsEmpty());
+}
+
+// A report that cannot be written ends the solve: the lines go out as they are made, and a
+// failure to write them is not passed over.
+TEST(CliOutput, AFailingOutputEndsTheSolveWithAnError) {
+    class Failing : public std::streambuf {
+    protected:
+        int overflow(int c) override {
+            if (written_ >= 200) return traits_type::eof();
+            ++written_;
+            return c;
+        }
+
+    private:
+        int written_ = 0;
+    };
+    Failing buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    std::string args[] = {"ilp-tutor", "solve", Sample("gomory1_small.tsk")};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
+    EXPECT_EQ(SolveMain(3, argv, out, err), 2);
+    EXPECT_THAT(err.str(), HasSubstr("не удаётся записать результат"));
+}
+
+TEST(CliMain, WithoutTheWindowOnlyTheCommandLine) {
+    const CliRun run = RunCli({}, true);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_THAT(run.err, HasSubstr("ilp-tutor solve ФАЙЛ.tsk"));
+}
+
+// --- the built program -----------------------------------------------------------------------
+
+TEST(CliProgram, PrintsTheReportAndExitStatus) {
+    const CliRun run = RunProgram({"solve", Sample("gomory1_small.tsk"), "--decimal-separator", "."});
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_THAT(run.err, IsEmpty());
+    EXPECT_THAT(run.out, StartsWith("Решение задачи по первому алгоритму Гомори:\n\n"
+                                    "Исходная таблица:\n"
+                                    "      |       1      |      -x1     |      -x2     |\n"));
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+    EXPECT_THAT(run.out, EndsWith("\nЗначение целевой функции:\n20\n\n"));
+
+    const CliRun unsolvable = RunProgram({"solve", Sample("gomory1_infeasible.tsk"), "--brief"});
+    EXPECT_EQ(unsolvable.exit, 1);
+    EXPECT_EQ(unsolvable.err, "Задача неразрешима\n");
+    EXPECT_THAT(unsolvable.out, HasSubstr("Значение целевой функции:\n"));
+
+    const CliRun limit = RunProgram({"solve", Sample("gomory1_small.tsk"), "--max-passes", "1", "--json"});
+    EXPECT_EQ(limit.exit, 3);
+    EXPECT_EQ(ParseJson(limit.out).status, "pass-limit");
+
+    const CliRun missing = RunProgram({"solve", "no-such-file.tsk"});
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_THAT(missing.out, IsEmpty());
+    EXPECT_THAT(missing.err, HasSubstr("«no-such-file.tsk»"));
+
+    const CliRun help = RunProgram({"--help"});
+    EXPECT_EQ(help.exit, 0);
+    EXPECT_THAT(help.out, StartsWith("Использование:\n"));
+}
+
+TEST(CliProgram, TheSeparatorComesFromTheRegionalSetting) {
+    const std::string file = Sample("gomory1_small.tsk");
+    const CliRun russian = RunProgram({"solve", file, "--brief"}, {{"LANG", "ru_RU.UTF-8"}});
+    EXPECT_EQ(russian.exit, 0);
+    EXPECT_THAT(russian.out, HasSubstr("|  0,0000E+000 |"));
+    const CliRun plain = RunProgram({"solve", file, "--brief"}, {{"LC_ALL", "C"}});
+    EXPECT_THAT(plain.out, HasSubstr("|  0.0000E+000 |"));
+    // The option has the last word.
+    const CliRun chosen =
+        RunProgram({"solve", file, "--brief", "--decimal-separator", "."}, {{"LANG", "ru_RU.UTF-8"}});
+    EXPECT_THAT(chosen.out, HasSubstr("|  0.0000E+000 |"));
+}
+
+}  // namespace
+}  // namespace ilp::cli
