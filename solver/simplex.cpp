@@ -75,6 +75,7 @@ std::int32_t BlandRatioColumn(const SolverState& s, std::int32_t r) {
 // tolerance, with no usable column, is not a proof of infeasibility. Every such constant is set
 // to exactly 0.
 void ClearNoiseConstants(SolverState& s) {
+    ++s.NoiseConstantsCleared;
     for (std::int32_t i = 1; i < s.NRow; ++i) {
         double& v = s.Table[i][0];
         if (v < 0 && v >= -kTolerance) v = 0;

@@ -101,6 +101,7 @@ struct SolverState {
     int PivotsMade = 0;            ///< pivots on Table
     bool DualRuleChanged = false;  ///< DualSimplex switched to its anti-cycling rule
     bool AuxRuleChanged = false;   ///< the auxiliary problem switched to its anti-cycling rule
+    int NoiseConstantsCleared = 0; ///< times DualSimplex set rounding-noise constants to 0
     std::string Line;              ///< buffer for the report line being built, reused
 
     /// The value of the entered objective function in the current table.
