@@ -507,6 +507,7 @@ void TForm1::goClick() {
     cancelRequested_ = false;
     pass_ = 0;
     lastPump_ = 0;
+    progressShown_ = false;
     solveTimer_.start();
     ilp::SolveOutcome outcome;
     QString failure;
@@ -605,10 +606,11 @@ void TForm1::PassStarted(int pass) {
 void TForm1::pump() {
     if (!solving_) return;
     const qint64 now = solveTimer_.elapsed();
-    if (progress_ == nullptr) {
+    if (!progressShown_) {
         if (now < progressDelayMs_) return;
         // The solve takes a while: show that it works and let the user stop it. The box is
         // modal, so nothing else in the window reacts while events are handled.
+        progressShown_ = true;
         auto* box = new QProgressDialog(this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowTitle(Tr(texts::kAppTitle));
@@ -626,8 +628,9 @@ void TForm1::pump() {
     }
     if (now - lastPump_ < kPumpIntervalMs) return;
     lastPump_ = now;
-    if (pass_ > 0) progress_->setLabelText(Tr(texts::kSolving).arg(pass_));
+    if (progress_ != nullptr && pass_ > 0) progress_->setLabelText(Tr(texts::kSolving).arg(pass_));
     QCoreApplication::processEvents();
+    if (progress_ == nullptr || progress_->wasCanceled()) cancelRequested_ = true;
 }
 
 void TForm1::finishProgress() {

@@ -178,6 +178,7 @@ private:
     QElapsedTimer solveTimer_;
     qint64 lastPump_ = 0;
     QPointer<QProgressDialog> progress_;
+    bool progressShown_ = false;
     QString methodText_;
     std::string methodUtf8_;
     ilp::SolveOutcome lastOutcome_;

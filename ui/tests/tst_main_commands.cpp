@@ -1,0 +1,486 @@
+// The main window's commands: the solve (button and F5) with its conversion errors, the progress
+// box and the report limit, Open and Save through the problem files, and saving the report.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <utility>
+#include <QtTest>
+
+#include "solver/problem.h"
+#include "ui/About.h"
+#include "ui/tests/main_window_fixture.h"
+
+using namespace ilp::ui;
+using namespace ilp::ui::testing;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Задача целочисленного линейного программирования");
+
+/// max 3·x1 + 2·x2 with x1 + x2 ≤ 4 and x1 ≤ 3: the answer is 11 at (3, 1).
+void EnterSmallProblem(TForm1& f) {
+    TypeIntoCell(f.CFun, 1, 1, "3");
+    TypeIntoCell(f.CFun, 2, 1, "2");
+    TypeIntoCell(f.LFun, 1, 1, "4");
+    TypeIntoCell(f.LFun, 2, 1, "1");
+    TypeIntoCell(f.LFun, 3, 1, "1");
+    TypeIntoCell(f.LFun, 1, 2, "3");
+    TypeIntoCell(f.LFun, 2, 2, "1");
+}
+
+/// max x1 + x2 with 2·x1 + 2·x2 ≤ 3 and x1 ≤ 5: the relaxation gives 1.5, a cut is needed.
+void EnterProblemNeedingCuts(TForm1& f) {
+    f.CFun->setCell(1, 1, "1");
+    f.CFun->setCell(2, 1, "1");
+    for (const auto& [column, text] : {std::pair{1, "3"}, {2, "2"}, {3, "2"}})
+        f.LFun->setCell(column, 1, text);
+    f.LFun->setCell(1, 2, "5");
+    f.LFun->setCell(2, 2, "1");
+}
+
+QStringList ReportLines(const TForm1& f) { return f.Res->toPlainText().split('\n'); }
+
+/// What Open may change, to check that a refused file changed none of it.
+struct Snapshot {
+    QString method, var, lim, dl;
+    QStringList cells;
+    QList<bool> marks;
+    bool checkEnabled, checkVisible;
+
+    explicit Snapshot(const TForm1& f)
+        : method(f.Metod->currentText()),
+          var(f.Var->text()),
+          lim(f.Lim->text()),
+          dl(f.DLVar->toPlainText()),
+          marks(Marks(f.CheckVar)),
+          checkEnabled(f.CheckVar->isEnabled()),
+          checkVisible(!f.CheckVar->isHidden()) {
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) cells << f.LFun->cell(c, r) << f.CFun->cell(c, r % 2);
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+}  // namespace
+
+class MainCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QDir::setCurrent(dir_.path()); }
+
+    void solveFromButtonAndF5();
+    void solveAfterDirectionToggleMinimises();
+    void solveConversionErrors_data();
+    void solveConversionErrors();
+    void solveWithUnknownMethodAddsEmptyLine();
+    void countTooLargeForTable();
+    void unsolvableBox();
+    void longSolveCanBeCancelled();
+    void reportIsCutAtLimit();
+    void roundTrip_data();
+    void roundTrip();
+    void openShrinksWithoutErasing();
+    void badFileLeavesWindowAsItWas();
+    void openCancelled();
+    void saveFailures();
+    void saveRefusesUnknownMethod();
+    void saveAfterOversizedCount();
+    void saveReport();
+    void aboutWindowIsOne();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void MainCommandsTest::solveFromButtonAndF5() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    QTest::mouseClick(f.go, Qt::LeftButton);
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(f.lastOutcome().value, 11.0);
+    QStringList lines = ReportLines(f);
+    QVERIFY(lines.contains(QStringLiteral("Значение целевой функции:")));
+    QCOMPARE(lines.last(), QString());
+    QVERIFY(w.dialogs.boxes.isEmpty());
+    const QString first = f.Res->toPlainText();
+
+    // F5 from the help page solves again: the report is replaced, not extended.
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    QTest::keyClick(f.Memo1, Qt::Key_F5);
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
+    QCOMPARE(f.Res->toPlainText(), first);
+    QCOMPARE(f.NVar(), 2);
+    QCOMPARE(f.NLim(), 2);
+}
+
+void MainCommandsTest::solveAfterDirectionToggleMinimises() {
+    Window w;
+    EnterSmallProblem(*w.form);
+    QTest::mouseClick(w.form->mmax, Qt::LeftButton);
+    w.form->goClick();
+    QCOMPARE(w.form->lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(w.form->lastOutcome().value, 0.0);
+}
+
+void MainCommandsTest::solveConversionErrors_data() {
+    QTest::addColumn<QString>("var");
+    QTest::addColumn<QString>("lim");
+    QTest::addColumn<QString>("objectiveCell");   // CFun (1, 1)
+    QTest::addColumn<QString>("constraintCell");  // LFun (2, 2)
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty variables") << "" << "2" << "" << "" << "'' is not a valid integer value.";
+    QTest::newRow("empty constraints") << "2" << "" << "" << "" << "'' is not a valid integer value.";
+    QTest::newRow("lone minus") << "2" << "2" << "" << "-"
+                                << "'-' is not a valid floating point value.";
+    QTest::newRow("first bad cell wins") << "2" << "2" << "1,5" << "-"
+                                         << "'1,5' is not a valid floating point value.";
+    QTest::newRow("count beyond integers") << "2" << "5000000000" << "" << ""
+                                           << "'5000000000' is not a valid integer value.";
+}
+
+void MainCommandsTest::solveConversionErrors() {
+    QFETCH(QString, var);
+    QFETCH(QString, lim);
+    QFETCH(QString, objectiveCell);
+    QFETCH(QString, constraintCell);
+    QFETCH(QString, message);
+    Window w;
+    TForm1& f = *w.form;
+    f.Res->setPlainText("earlier report");
+    {
+        const QSignalBlocker quiet(f.Var), quietToo(f.Lim);
+        f.Var->setText(var);
+        f.Lim->setText(lim);
+    }
+    f.CFun->setCell(1, 1, objectiveCell);
+    f.LFun->setCell(2, 2, constraintCell);
+    f.PageControl1->setCurrentWidget(f.TabSheet3);
+    f.goClick();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QCOMPARE(w.dialogs.boxes[0].text, message);
+    QCOMPARE(w.dialogs.boxes[0].caption, kTitle);
+    QCOMPARE(w.dialogs.boxes[0].kind, MessageKind::Error);
+    QCOMPARE(f.Res->toPlainText(), QStringLiteral("earlier report"));
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet3);
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::NotRun);
+    // The window stays usable.
+    f.Var->setText("2");
+    f.Lim->setText("2");
+    f.CFun->setCell(1, 1, "");
+    f.LFun->setCell(2, 2, "");
+    f.goClick();
+    QVERIFY(f.Res->toPlainText() != QStringLiteral("earlier report"));
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
+}
+
+void MainCommandsTest::solveWithUnknownMethodAddsEmptyLine() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    f.goClick();
+    const QString report = f.Res->toPlainText();
+    f.Metod->setEditText("Симплекс");
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    f.goClick();
+    QCOMPARE(f.Res->toPlainText(), report + "\n");
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
+}
+
+void MainCommandsTest::countTooLargeForTable() {
+    Window w;
+    TForm1& f = *w.form;
+    f.Res->setPlainText("earlier report");
+    f.Var->setText("2000000");
+    f.Lim->setText("2000000");
+    QCOMPARE(f.NVar(), 2);
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::TooLarge);
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY(!w.dialogs.boxes[0].text.isEmpty());
+    QVERIFY(w.dialogs.boxes[0].text.endsWith('.'));
+    QVERIFY(!w.dialogs.boxes[0].text.endsWith(".."));
+    QCOMPARE(f.Res->toPlainText(), QStringLiteral("earlier report"));
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+}
+
+void MainCommandsTest::unsolvableBox() {
+    Window w;
+    TForm1& f = *w.form;
+    // x1 + x2 ≤ -1 has no non-negative solution.
+    f.CFun->setCell(1, 1, "1");
+    f.LFun->setCell(1, 1, "-1");
+    f.LFun->setCell(2, 1, "1");
+    f.LFun->setCell(3, 1, "1");
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QCOMPARE(w.dialogs.boxes[0].text, QStringLiteral("Задача неразрешима"));
+    QCOMPARE(w.dialogs.boxes[0].kind, MessageKind::Error);
+    QCOMPARE(ReportLines(f).last(), QString());
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
+}
+
+void MainCommandsTest::longSolveCanBeCancelled() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterProblemNeedingCuts(f);
+    f.setProgressDelay(0);  // the progress box shows at the first sign of life
+    bool sawBox = false;
+    QTimer::singleShot(0, &f, [&] {
+        auto* box = f.findChild<QProgressDialog*>();
+        sawBox = box != nullptr && box->isVisible() && f.solving();
+        auto* stop = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
+        if (stop != nullptr) QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    f.goClick();
+    QVERIFY(sawBox);
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Cancelled);
+    const QStringList lines = ReportLines(f);
+    QVERIFY(lines.contains(QStringLiteral("Решение прервано пользователем.")));
+    QCOMPARE(lines.last(), QString());
+    QVERIFY(!f.solving());
+    QTRY_VERIFY(f.findChild<QProgressDialog*>() == nullptr);
+    // The next solve runs in full.
+    f.setProgressDelay(60000);
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(f.lastOutcome().value, 1.0);
+}
+
+void MainCommandsTest::reportIsCutAtLimit() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    f.goClick();
+    const QString full = f.Res->toPlainText();
+    f.setReportLimit(300);
+    f.goClick();
+    const QString cut = f.Res->toPlainText();
+    QVERIFY(cut.size() < full.size());
+    QVERIFY(cut.toUtf8().size() <= 300 + 200);
+    const QStringList lines = cut.split('\n');
+    QVERIFY(full.startsWith(cut.left(cut.lastIndexOf('\n'))));
+    QVERIFY2(lines.last().startsWith(QStringLiteral("… отчёт слишком велик и обрезан")),
+             qPrintable(lines.last()));
+}
+
+void MainCommandsTest::roundTrip_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("Gomory 1") << 0 << '.';
+    QTest::newRow("Gomory 2, decimal comma") << 1 << ',';
+    QTest::newRow("Dalton and Llewellyn") << 4 << '.';
+}
+
+void MainCommandsTest::roundTrip() {
+    QFETCH(int, method);
+    QFETCH(char, separator);
+    const QString half = separator == ',' ? "2,5" : "2.5";
+    const QString file = QDir(dir_.path()).filePath(QStringLiteral("задача %1.tsk").arg(method));
+
+    Window w(separator);
+    TForm1& f = *w.form;
+    f.Metod->setCurrentIndex(method);
+    Retype(f.Var, "3");
+    TypeIntoCell(f.CFun, 1, 1, half);
+    TypeIntoCell(f.CFun, 3, 1, "-4");
+    TypeIntoCell(f.LFun, 1, 1, "23");
+    TypeIntoCell(f.LFun, 4, 2, "1e3");
+    f.CheckVar->item(0)->setCheckState(Qt::Checked);
+    f.CheckVar->item(4)->setCheckState(Qt::Checked);
+    f.DLVar->setPlainText("x1:1,2,3\nx2:5.");
+    w.dialogs.chooseFile(file);
+    QTest::keyClick(f.LFun, Qt::Key_F2);
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(w.dialogs.requests[0].title, QStringLiteral("Сохранение данных"));
+    QCOMPARE(w.dialogs.requests[0].filter, QStringLiteral("Test file (*.tsk);;All files (*)"));
+    QCOMPARE(w.dialogs.requests[0].start, QDir::current().filePath("tests"));
+
+    // A second window, set up differently, opens it.
+    Window v(separator);
+    TForm1& g = *v.form;
+    g.Metod->setCurrentIndex(method == 4 ? 1 : 4);
+    g.mmaxClick();
+    g.CIter->setChecked(false);
+    g.DLVar->setPlainText("old text");
+    g.PageControl1->setCurrentWidget(g.TabSheet3);
+    v.dialogs.chooseFile(file);
+    g.openClick();
+    QVERIFY2(v.dialogs.boxes.isEmpty(), qPrintable(v.dialogs.boxes.value(0).text));
+    QCOMPARE(v.dialogs.requests[0].title, QStringLiteral("Открыть файл с данными"));
+
+    QCOMPARE(g.Metod->currentText(), QString::fromUtf8(ilp::kMethodNames[method]));
+    QCOMPARE(g.Var->text(), QStringLiteral("3"));
+    QCOMPARE(g.NVar(), 3);
+    QCOMPARE(g.NLim(), 2);
+    QCOMPARE(g.CFun->cell(1, 1), half);
+    QCOMPARE(g.CFun->cell(2, 1), QStringLiteral("0"));
+    QCOMPARE(g.CFun->cell(3, 1), QStringLiteral("-4"));
+    QCOMPARE(g.LFun->cell(1, 1), QStringLiteral("23"));
+    QCOMPARE(g.LFun->cell(4, 2), QStringLiteral("1000"));
+    QCOMPARE(g.LFun->cell(4, 0), QStringLiteral("x3"));
+    QCOMPARE(g.CheckVar->isEnabled(), method == 1);
+    QCOMPARE(g.CheckVar->isHidden(), method == 4);
+    QCOMPARE(g.DLVar->isHidden(), method != 4);
+    if (method == 1)
+        QCOMPARE(Marks(g.CheckVar), QList<bool>({true, false, false, false, true}));
+    QCOMPARE(g.DLVar->toPlainText(), method == 4 ? QStringLiteral("x1:1,2,3\nx2:5.")
+                                                  : QStringLiteral("old text"));
+    // Untouched by Open from the button: direction, all iterations, the page.
+    QCOMPARE(g.mmax->text(), QStringLiteral("min>"));
+    QVERIFY(!g.CIter->isChecked());
+    QCOMPARE(g.PageControl1->currentWidget(), g.TabSheet3);
+
+    // The second dialog starts at the name chosen last.
+    v.dialogs.cancelFile();
+    g.openClick();
+    QCOMPARE(v.dialogs.requests[1].start, file);
+}
+
+void MainCommandsTest::openShrinksWithoutErasing() {
+    const QString file = QDir(dir_.path()).filePath("small.tsk");
+    Window w;
+    TForm1& f = *w.form;
+    w.dialogs.chooseFile(file);
+    f.saveClick();  // 2 × 2, all zero
+    Retype(f.Var, "3");
+    f.CFun->setCell(3, 1, "8");
+    w.dialogs.chooseFile(file);
+    f.open_menuClick();
+    QCOMPARE(f.NVar(), 2);
+    QVERIFY(f.CFun->isColumnHidden(2));
+    QCOMPARE(f.CFun->cell(1, 1), QStringLiteral("0"));
+    Retype(f.Var, "3");
+    QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("8"));
+}
+
+void MainCommandsTest::badFileLeavesWindowAsItWas() {
+    const QString bad = QDir(dir_.path()).filePath("bad.tsk");
+    QFile out(bad);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("1\r\n2\r\n2\r\n1 zwei\r\n");
+    out.close();
+
+    Window w;
+    TForm1& f = *w.form;
+    f.Metod->setCurrentIndex(1);
+    f.CFun->setCell(1, 1, "5");
+    f.CheckVar->item(2)->setCheckState(Qt::Checked);
+    const Snapshot before(f);
+    for (const QString& name : {bad, QDir(dir_.path()).filePath("missing.tsk")}) {
+        w.dialogs.boxes.clear();
+        w.dialogs.chooseFile(name);
+        f.openClick();
+        QCOMPARE(w.dialogs.boxes.size(), 1);
+        QCOMPARE(w.dialogs.boxes[0].caption, kTitle);
+        QVERIFY(!w.dialogs.boxes[0].text.isEmpty());
+        QVERIFY(Snapshot(f) == before);
+    }
+}
+
+void MainCommandsTest::openCancelled() {
+    Window w;
+    TForm1& f = *w.form;
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    const Snapshot before(f);
+    w.dialogs.cancelFile();
+    f.openClick();
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
+    w.dialogs.cancelFile();
+    f.open_menuClick();
+    QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+    QVERIFY(Snapshot(f) == before);
+    QCOMPARE(w.dialogs.requests.size(), 2);
+}
+
+void MainCommandsTest::saveFailures() {
+    Window w;
+    TForm1& f = *w.form;
+    // A folder that does not exist.
+    const QString nowhere = QDir(dir_.path()).filePath("no such folder/x.tsk");
+    w.dialogs.chooseFile(nowhere);
+    f.save_menuClick();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QCOMPARE(w.dialogs.boxes[0].caption, kTitle);
+    QCOMPARE(w.dialogs.boxes[0].kind, MessageKind::Error);
+    QVERIFY(!QFile::exists(nowhere));
+
+    // A cell the conversion rejects: the error, and no file.
+    const QString file = QDir(dir_.path()).filePath("minus.tsk");
+    TypeIntoCell(f.LFun, 3, 2, "-");
+    w.dialogs.chooseFile(file);
+    f.saveClick();
+    QCOMPARE(w.dialogs.boxes.size(), 2);
+    QCOMPARE(w.dialogs.boxes[1].text, QStringLiteral("'-' is not a valid floating point value."));
+    QVERIFY(!QFile::exists(file));
+}
+
+void MainCommandsTest::saveRefusesUnknownMethod() {
+    Window w;
+    w.form->Metod->setEditText("Мой метод");
+    w.dialogs.chooseFile(QDir(dir_.path()).filePath("unknown.tsk"));
+    w.form->saveClick();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY(w.dialogs.boxes[0].text.contains(QStringLiteral("Мой метод")));
+    QVERIFY(w.dialogs.requests.isEmpty());
+}
+
+void MainCommandsTest::saveAfterOversizedCount() {
+    const QString file = QDir(dir_.path()).filePath("150.tsk");
+    Window w;
+    TForm1& f = *w.form;
+    f.Var->setText("150");
+    w.dialogs.chooseFile(file);
+    f.saveClick();
+    QCOMPARE(f.Var->text(), QStringLiteral("2"));
+    Retype(f.Var, "5");
+    w.dialogs.chooseFile(file);
+    f.openClick();
+    QCOMPARE(f.NVar(), 2);
+    QCOMPARE(f.Var->text(), QStringLiteral("2"));
+}
+
+void MainCommandsTest::saveReport() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    f.goClick();
+    const QString file = QDir(dir_.path()).filePath("отчёт.txt");
+    w.dialogs.chooseFile(file);
+    f.save_report_menu->trigger();
+    QVERIFY(w.dialogs.boxes.isEmpty());
+    QCOMPARE(w.dialogs.requests[0].filter, QStringLiteral("Текстовые файлы (*.txt);;All files (*)"));
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(in.readAll()), f.Res->toPlainText() + "\n");
+
+    w.dialogs.chooseFile(QDir(dir_.path()).filePath("missing/отчёт.txt"));
+    f.save_report_menu->trigger();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY(w.dialogs.boxes[0].text.contains(QStringLiteral("missing/отчёт.txt")));
+}
+
+void MainCommandsTest::aboutWindowIsOne() {
+    Window w;
+    w.form->about_menu->trigger();
+    QVERIFY(About_form != nullptr);
+    QTRY_VERIFY(About_form->isVisible());
+    w.form->about_menu->trigger();
+    QCOMPARE(w.form->findChildren<TAbout_form*>().size(), 1);
+    QVERIFY(w.form->isVisible());  // not modal, the main window stays
+}
+
+QTEST_MAIN(MainCommandsTest)
+#include "tst_main_commands.moc"
