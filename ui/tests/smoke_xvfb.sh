@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real binary in a real X server: under xvfb-run with the xcb platform, ilp-tutor starts, shows
-# its main window, and ends with status 0 on Ctrl+Q. Every wait has a limit, so the test cannot hang.
+# its main window, and ends with status 0 on Ctrl+Q. It does so three times: with no argument, with
+# a sample problem named on the command line (opened without an error box), and with a file that
+# does not exist (the error box comes up over the window and is closed with Enter). Every wait has
+# a limit, so the test cannot hang.
 #
 #   bash ui/tests/smoke_xvfb.sh path/to/ilp-tutor
 #
 # With ILP_SMOKE_SCREENSHOT=file.xwd set (and xwd installed) the screen is saved once the main
-# window is shown.
+# window of the first run is shown.
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ ! -x "$1" ]; then
@@ -13,6 +16,7 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
     exit 2
 fi
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 for tool in xvfb-run xauth xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -21,59 +25,80 @@ for tool in xvfb-run xauth xdotool; do
     fi
 done
 
-# Runs inside the virtual server.
-inner() {
-    local exe=$1
-    local title="Задача целочисленного линейного программирования"
-    export QT_QPA_PLATFORM=xcb
-    # A folder of its own for the run, its output and the leak suppressions, removed at the end.
-    work=$(mktemp -d)
-    pid=""
-    trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+title="Задача целочисленного линейного программирования"
+
+# The visible windows titled with the application title: the main window, and the error box, whose
+# caption is the same title.
+titled_windows() {
+    xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true
+}
+
+# One run: start ilp-tutor with the given arguments, wait for the main window (and, when
+# `expect_box` is 1, for the error box, which is closed with Enter), then Ctrl+Q and status 0.
+run_case() {
+    local name=$1 expect_box=$2
+    shift 2
+    echo "--- $name"
     local log=$work/output.txt
-    cd "$work"
-
-    # In sanitizer builds, the desktop libraries Qt loads for the real X server keep a few
-    # allocations to the end; those are theirs, not ours.
-    printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$work/lsan.supp"
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
-
-    "$exe" >"$log" 2>&1 &
+    "$exe" "$@" >"$log" 2>&1 &
     pid=$!
 
-    # Wait for the main window: mapped, titled with the application title.
-    local window=""
+    local want=$((1 + expect_box)) windows=()
     for _ in $(seq 1 150); do
         if ! kill -0 "$pid" 2>/dev/null; then
             echo "ilp-tutor ended before showing its window:" >&2
             cat "$log" >&2
             return 1
         fi
-        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
+        mapfile -t windows < <(titled_windows)
+        [ "${#windows[@]}" -ge "$want" ] && break
         sleep 0.2
     done
-    if [ -z "$window" ]; then
-        echo "no window titled \"$title\" within 30 seconds" >&2
+    # Give a late box the chance to show itself before counting.
+    sleep 1
+    mapfile -t windows < <(titled_windows)
+    if [ "${#windows[@]}" -ne "$want" ]; then
+        echo "expected $want window(s) titled \"$title\", found ${#windows[@]}" >&2
         cat "$log" >&2
         return 1
     fi
-    local name
-    name=$(xdotool getwindowname "$window")
-    if [ "$name" != "$title" ]; then
-        echo "main window titled \"$name\"" >&2
+
+    # The main window is the one of the main window's width; any other is the error box.
+    local main="" box="" w
+    for w in "${windows[@]}"; do
+        if [ "$(xdotool getwindowname "$w")" != "$title" ]; then
+            echo "window $w has the title \"$(xdotool getwindowname "$w")\"" >&2
+            return 1
+        fi
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if [ "$WIDTH" -eq 676 ]; then main=$w; else box=$w; fi
+    done
+    if [ -z "$main" ]; then
+        echo "no main window 676 pixels wide among ${windows[*]}" >&2
         return 1
     fi
-    echo "main window shown: $window \"$name\""
+    echo "main window shown: $main"
 
-    # Let the window finish painting, then take the screenshot if one was asked for.
-    sleep 1
-    if [ -n "${ILP_SMOKE_SCREENSHOT:-}" ] && command -v xwd >/dev/null; then
+    if [ -n "${ILP_SMOKE_SCREENSHOT:-}" ] && [ "$name" = "no argument" ] && command -v xwd >/dev/null; then
         xwd -root -silent >"$ILP_SMOKE_SCREENSHOT"
     fi
 
-    # There is no window manager: give the window the keyboard focus directly, then Ctrl+Q.
-    xdotool windowfocus --sync "$window"
+    # There is no window manager: keyboard focus is given to a window directly.
+    if [ -n "$box" ]; then
+        echo "error box shown: $box"
+        xdotool windowfocus --sync "$box"
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 1 25); do
+            mapfile -t windows < <(titled_windows)
+            [ "${#windows[@]}" -eq 1 ] && break
+            sleep 0.2
+        done
+        if [ "${#windows[@]}" -ne 1 ]; then
+            echo "the error box did not close on Enter" >&2
+            return 1
+        fi
+    fi
+    xdotool windowfocus --sync "$main"
     xdotool key --clearmodifiers ctrl+q
 
     for _ in $(seq 1 50); do
@@ -96,11 +121,34 @@ inner() {
     echo "ended with status 0 on Ctrl+Q"
 }
 
+# Runs inside the virtual server.
+inner() {
+    export QT_QPA_PLATFORM=xcb
+    # A folder of its own for the runs, their output and the leak suppressions, removed at the end.
+    work=$(mktemp -d)
+    pid=""
+    trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+    cd "$work"
+
+    # In sanitizer builds, the desktop libraries Qt loads for the real X server keep a few
+    # allocations to the end; those are theirs, not ours.
+    printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$work/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+
+    run_case "no argument" 0
+    local sample
+    sample=$(ls "$here"/../../tests/*.tsk 2>/dev/null | head -n 1 || true)
+    if [ -n "$sample" ]; then
+        run_case "sample problem $(basename "$sample")" 0 "$sample"
+    fi
+    run_case "missing file" 1 "$work/no such problem.tsk"
+}
+
 if [ "${ILP_SMOKE_INNER:-}" = 1 ]; then
-    inner "$exe"
+    inner
     exit $?
 fi
 
 # The whole run is bounded, the virtual server's start included.
-ILP_SMOKE_INNER=1 timeout --kill-after=10 120 \
+ILP_SMOKE_INNER=1 timeout --kill-after=10 150 \
     xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "${BASH_SOURCE[0]}" "$exe"
