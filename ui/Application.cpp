@@ -61,7 +61,7 @@ public:
         } catch (...) {
             if (!escaped_) {
                 escaped_ = std::current_exception();
-                exit(1);
+                QCoreApplication::exit(1);
             }
             return false;
         }
