@@ -84,6 +84,15 @@ QFont WithPixels(QFont font, int pixels, bool bold) {
     return font;
 }
 
+/// The window's font: a sans serif as narrow as the captions' places need (the metrics of Arial,
+/// which Liberation Sans shares), else the system's own.
+QFont WindowFont() {
+    const QStringList families = QFontDatabase::families();
+    for (const char* name : {"Arial", "Liberation Sans"})
+        if (families.contains(QString::fromLatin1(name))) return QFont(QString::fromLatin1(name));
+    return QApplication::font();
+}
+
 /// A fixed-pitch font with Cyrillic glyphs, so the report's tables line up.
 QFont ReportFont() {
     const QStringList families = QFontDatabase::families();
@@ -126,12 +135,14 @@ QPushButton* MakeButton(QWidget* page, const char* name, const char* caption, co
 // ---- construction --------------------------------------------------------------------------
 
 TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
-    : QMainWindow(owner), dialogs_(dialogs != nullptr ? dialogs : &RealDialogs()) {
+    : QMainWindow(owner),
+      dialogs_(dialogs != nullptr ? dialogs : &RealDialogs()),
+      decimalSeparator_(ilp::DecimalSeparatorFromEnvironment()) {
     LoadResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Tr(texts::kAppTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
-    setFont(WithPixels(QApplication::font(), 11, false));
+    setFont(WithPixels(WindowFont(), 11, false));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -238,6 +249,7 @@ void TForm1::buildInputPage() {
     Metod->setEditable(true);
     Metod->setInsertPolicy(QComboBox::NoInsert);
     Metod->setCompleter(nullptr);  // the text changes only as typed: no completion
+    Metod->setDuplicatesEnabled(true);  // and Enter does not replace it by a list item
     for (const char* name : ilp::kMethodNames) Metod->addItem(QString::fromUtf8(name));
     Metod->setCurrentIndex(0);
     Metod->setGeometry(296, 72, 193, 21);
