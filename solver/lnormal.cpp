@@ -16,8 +16,9 @@ enum class AuxResult { Solved, Infeasible, Unbounded, Aborted };
 
 // The auxiliary problem on LTable (rows 0..rows-1, columns 0..n). Its pivots follow the
 // classroom rules; where those return to a basis already left (covering rows such as
-// x1 + x2 >= 2 make phase 1 cycle every two pivots), the phase goes on by Bland's rule, which
-// cannot cycle. Only the optimum S leaves this class, and it does not depend on the path.
+// x1 + x2 >= 5 can make phase 1 cycle, in exact arithmetic too), the phase goes on by Bland's
+// rule, which cannot cycle. Only the optimum S leaves this class, and it does not depend on the
+// path.
 class AuxiliaryProblem {
 public:
     AuxiliaryProblem(SolverState& s, SolverHost& host)
@@ -107,7 +108,7 @@ private:
             s_.AbortSolve(SolveAbort::Cancelled);
             return AuxResult::Aborted;
         }
-        if (pivots >= kMaxPivotsPerRun) {
+        if (pivots >= s_.MaxPivots) {
             s_.AbortSolve(SolveAbort::PivotLimit);
             return AuxResult::Aborted;
         }

@@ -1,43 +1,11 @@
 #include "solver/simplex.h"
 
 #include <cmath>
-#include <unordered_set>
 
 #include "solver/report.h"
 
 namespace ilp {
 namespace {
-
-// An order-free hash of the set of column labels: a basis is known by which variables are
-// non-basic, whatever columns they sit in. Updated in O(1) per pivot.
-std::uint64_t LabelHash(std::int32_t label) {
-    std::uint64_t z = static_cast<std::uint64_t>(static_cast<std::uint32_t>(label)) +
-                      0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-// Watches a sequence of bases for one that comes back. Records nothing for the first
-// `quietPivots` pivots, so a run that ends in reasonable time allocates nothing.
-class CycleWatch {
-public:
-    CycleWatch(const std::vector<std::int32_t>& labels, int quietPivots) : quiet_(quietPivots) {
-        for (std::int32_t label : labels) hash_ += LabelHash(label);
-    }
-    /// Notes a pivot that replaced label `left` by `entered`; true when the new basis was seen.
-    bool Revisited(std::int32_t left, std::int32_t entered) {
-        hash_ += LabelHash(entered) - LabelHash(left);
-        if (++pivots_ <= quiet_) return false;
-        return !seen_.insert(hash_).second;
-    }
-
-private:
-    std::uint64_t hash_ = 0;
-    int quiet_;
-    int pivots_ = 0;
-    std::unordered_set<std::uint64_t> seen_;
-};
 
 // First row among 1..rows-1 with a negative constant, 0 if none.
 std::int32_t FirstNegativeRow(const SimplexTable& t, std::int32_t rows) {
@@ -52,23 +20,6 @@ std::int32_t SmallestConstantRow(const SimplexTable& t, std::int32_t first, std:
     for (std::int32_t i = first + 1; i < rows; ++i)
         if (t[i][0] < t[r][0]) r = i;
     return r;
-}
-
-// Bland's column for the dual simplex method: of the candidates with the least ratio, the one
-// labelled with the smallest variable number.
-std::int32_t BlandRatioColumn(const SolverState& s, std::int32_t r) {
-    const SimplexTable& T = s.Table;
-    std::int32_t c = 0;
-    double best = 0;
-    for (std::int32_t j = 1; j <= s.NVar; ++j) {
-        if (!(T[r][j] < -kTolerance)) continue;
-        const double ratio = T[0][j] / std::fabs(T[r][j]);
-        if (c == 0 || ratio < best || (ratio == best && s.ColVar[j - 1] < s.ColVar[c - 1])) {
-            c = j;
-            best = ratio;
-        }
-    }
-    return c;
 }
 
 // The mend for rounding noise: a pivot row whose constant is negative only by less than the
@@ -132,28 +83,20 @@ bool TableFeasible(const SolverState& s) { return FirstNegativeRow(s.Table, s.NR
 
 void DualSimplex(SolverState& s, SolverHost& host) {
     if (TableFeasible(s)) return;
-    CycleWatch watch(s.ColVar, s.NVar + s.NRow);
     for (int pivots = 0;; ++pivots) {
         if (host.CancelRequested()) return s.AbortSolve(SolveAbort::Cancelled);
-        if (pivots >= kMaxPivotsPerRun) return s.AbortSolve(SolveAbort::PivotLimit);
+        if (pivots >= s.MaxPivots) return s.AbortSolve(SolveAbort::PivotLimit);
 
-        // Pivot row and column.
-        std::int32_t r, c;
-        if (!s.DualRuleChanged) {
-            r = SmallestConstantRow(s.Table, FirstNegativeRow(s.Table, s.NRow), s.NRow);
-            c = RatioColumn(s, r);
-        } else {
-            r = FirstNegativeRow(s.Table, s.NRow);
-            c = BlandRatioColumn(s, r);
-        }
+        // Pivot row: the smallest constant; pivot column: the least ratio.
+        const std::int32_t r = SmallestConstantRow(s.Table, FirstNegativeRow(s.Table, s.NRow), s.NRow);
+        const std::int32_t c = RatioColumn(s, r);
         if (c == 0) {
             if (s.Table[r][0] < -kTolerance) return Unsolvable(s, host);
+            // Every negative constant is rounding noise (r holds the smallest): feasible.
             ClearNoiseConstants(s);
-            if (TableFeasible(s)) return;
-            continue;
+            return;
         }
 
-        const std::int32_t entering = s.ColVar[c - 1];
         Pivot(s, host, r, c);
         const bool feasible = TableFeasible(s);
         if (host.PrintAllIterations()) {
@@ -161,12 +104,6 @@ void DualSimplex(SolverState& s, SolverHost& host) {
             host.AddLine("");
         }
         if (feasible) return;
-        if (!s.DualRuleChanged && watch.Revisited(entering, s.ColVar[c - 1])) {
-            s.DualRuleChanged = true;
-            host.AddLine(
-                "Симплекс-метод вернулся к уже пройденному базису (зацикливание); далее ведущий "
-                "элемент выбирается по правилу Бленда.");
-        }
     }
 }
 

@@ -29,8 +29,9 @@ std::int32_t RatioColumn(const SolverState& s, std::int32_t r);
 
 /// The dual simplex method: pivots until rows 1..NRow-1 have non-negative constants, or shows
 /// "Задача неразрешима" and sets Stop. Ends early (SolverState::Abort) on cancel or after
-/// kMaxPivotsPerRun pivots; switches to Bland's rule, with one report line, if it finds itself
-/// returning to a basis it has left.
+/// SolverState::MaxPivots pivots. A pivot row whose constant is negative only within
+/// kTolerance and that has no candidate column is rounding noise, not a proof of infeasibility:
+/// such constants are set to 0 and the table counts as feasible.
 void DualSimplex(SolverState& s, SolverHost& host);
 
 /// True when every column 1..n is lexicographically positive over rows 0..NRow-1.

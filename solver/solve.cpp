@@ -120,7 +120,7 @@ void PrintUnfinished(SolverState& s, SolverHost& host) {
             break;
         case SolveAbort::PivotLimit:
             line = "Решение не завершено: достигнут предел числа шагов симплекс-метода (";
-            line += std::to_string(kMaxPivotsPerRun);
+            line += std::to_string(s.MaxPivots);
             line += ").";
             break;
         case SolveAbort::None: return;

@@ -71,7 +71,7 @@ using ValueSet = std::array<std::int32_t, 41>;
 enum class SolveAbort {
     None,
     PassLimit,   ///< the cut loop reached its pass limit
-    PivotLimit,  ///< DualSimplex or the auxiliary problem reached kMaxPivotsPerRun
+    PivotLimit,  ///< DualSimplex or the auxiliary problem reached MaxPivots
     Cancelled,   ///< the host asked to cancel
 };
 
@@ -96,10 +96,10 @@ struct SolverState {
     bool Maximise = true;          ///< the direction caption is exactly "max>"
     char DecimalSeparator = '.';
     int MaxPasses = 1000;          ///< pass limit of Gomory 1, Gomory 2 and Dalton-Llewellyn
+    int MaxPivots = kMaxPivotsPerRun;  ///< pivot limit of one DualSimplex call or auxiliary phase
     SolveAbort Abort = SolveAbort::None;
     int PassesMade = 0;            ///< passes of the cut loop that made a cut
     int PivotsMade = 0;            ///< pivots on Table
-    bool DualRuleChanged = false;  ///< DualSimplex switched to its anti-cycling rule
     bool AuxRuleChanged = false;   ///< the auxiliary problem switched to its anti-cycling rule
     int NoiseConstantsCleared = 0; ///< times DualSimplex set rounding-noise constants to 0
     std::string Line;              ///< buffer for the report line being built, reused

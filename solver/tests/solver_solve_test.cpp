@@ -290,6 +290,22 @@ TEST(Limits, PassLimitOfTheGomoryMethods) {
     EXPECT_EQ(exact.lines[exact.Find(kTitle) - 1].find("Решение"), std::string::npos);
 }
 
+TEST(Limits, PivotLimitEndsTheSolveAndSaysSo) {
+    // min x1 + x2 + x3 with x1 >= 1 and x2 >= 1 is l-normal as entered; the dual simplex method
+    // needs a pivot for each constraint but has room for one.
+    for (Method m : {Method::Gomory1, Method::Gomory2, Method::Dantzig}) {
+        SolverState s = Assembled(MakeProblem({1, 1, 1}, {{-1, -1, 0, 0}, {-1, 0, -1, 0}}, false), m);
+        s.MaxPivots = 1;
+        RecordingHost host(NameOf(m), false);
+        EXPECT_EQ(Solve(s, host), SolveStatus::PassLimit);
+        const std::size_t title = host.Find(kTitle);
+        ASSERT_LT(title, host.lines.size());
+        EXPECT_EQ(host.lines[title - 1],
+                  "Решение не завершено: достигнут предел числа шагов симплекс-метода (1).");
+        EXPECT_EQ(s.PassesMade, 0);
+    }
+}
+
 TEST(Limits, CancellingEndsWithTheClosingLines) {
     for (long after : {0L, 1L, 3L}) {
         RecordingHost host(NameOf(Method::Gomory1), false);
