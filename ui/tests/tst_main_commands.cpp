@@ -85,9 +85,12 @@ private slots:
     void countTooLargeForTable();
     void unsolvableBox();
     void longSolveCanBeCancelled();
+    void closingDuringSolveCancelsIt();
     void reportIsCutAtLimit();
     void roundTrip_data();
     void roundTrip();
+    void openKeepsMethodForUnknownCode_data();
+    void openKeepsMethodForUnknownCode();
     void openShrinksWithoutErasing();
     void badFileLeavesWindowAsItWas();
     void openCancelled();
@@ -258,6 +261,19 @@ void MainCommandsTest::longSolveCanBeCancelled() {
     QCOMPARE(f.lastOutcome().value, 1.0);
 }
 
+void MainCommandsTest::closingDuringSolveCancelsIt() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterProblemNeedingCuts(f);
+    f.setProgressDelay(0);
+    QTimer::singleShot(0, &f, [&] { f.close(); });
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Cancelled);
+    QVERIFY(f.isVisible());  // the window waited for the solve to end
+    QVERIFY(ReportLines(f).contains(QStringLiteral("Решение прервано пользователем.")));
+    QVERIFY(f.close());
+}
+
 void MainCommandsTest::reportIsCutAtLimit() {
     Window w;
     TForm1& f = *w.form;
@@ -347,6 +363,35 @@ void MainCommandsTest::roundTrip() {
     v.dialogs.cancelFile();
     g.openClick();
     QCOMPARE(v.dialogs.requests[1].start, file);
+}
+
+void MainCommandsTest::openKeepsMethodForUnknownCode_data() {
+    QTest::addColumn<int>("windowMethod");
+    QTest::newRow("window on Gomory 2") << 1;
+    QTest::newRow("window on Dalton and Llewellyn") << 4;
+}
+
+void MainCommandsTest::openKeepsMethodForUnknownCode() {
+    QFETCH(int, windowMethod);
+    const QString file = QDir(dir_.path()).filePath("code7.tsk");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("7\r\n2\r\n2\r\n1 1 \r\n3 2 2 \r\n5 1 0 \r\n\r\nx1:1,2\r\n.");
+    out.close();
+
+    Window w;
+    TForm1& f = *w.form;
+    f.Metod->setCurrentIndex(windowMethod);
+    f.CheckVar->item(3)->setCheckState(Qt::Checked);
+    w.dialogs.chooseFile(file);
+    f.openClick();
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::kMethodNames[windowMethod]));
+    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("3"));
+    QVERIFY(!f.CheckVar->isEnabled());
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, false, false, true}));
+    QCOMPARE(f.DLVar->isHidden(), windowMethod != 4);
+    if (windowMethod == 4) QCOMPARE(f.DLVar->toPlainText(), QStringLiteral("x1:1,2"));
 }
 
 void MainCommandsTest::openShrinksWithoutErasing() {
