@@ -202,7 +202,7 @@ void TForm1::buildInputPage() {
     CFun->setObjectName(QStringLiteral("CFun"));
     CFun->setGeometry(8, 128, 569, 65);
     CFun->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    CFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     CFun->setColCount(3);
     CFun->setRowCnt(2);
     connect(CFun, &StringGrid::setEditText, this, &TForm1::CFunSetEditText);
@@ -210,8 +210,8 @@ void TForm1::buildInputPage() {
     LFun = new StringGrid(kMaxCount + 2, kMaxCount + 1, page);
     LFun->setObjectName(QStringLiteral("LFun"));
     LFun->setGeometry(8, 216, 657, 273);
-    LFun->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LFun->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    LFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LFun->setColCount(4);
     LFun->setRowCnt(3);
     connect(LFun, &StringGrid::setEditText, this, &TForm1::LFunSetEditText);
