@@ -573,6 +573,9 @@ std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
     struct stat targetInfo {};
     const bool targetExists = ::stat(target.c_str(), &targetInfo) == 0;
     if (targetExists && S_ISDIR(targetInfo.st_mode)) return failed(EISDIR);
+    // A file its owner made read-only is not replaced behind their back, although the folder
+    // would allow the rename.
+    if (targetExists && ::access(target.c_str(), W_OK) != 0) return failed(errno);
 
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);

@@ -444,6 +444,18 @@ TEST_F(ProblemFileDisk, FailuresAreReportedAndChangeNothing) {
     // A folder without write permission (root may write anyway; then there is nothing to see).
     const fs::path file = dir_ / "locked.tsk";
     Put(file, kExample2);
+    // A read-only file in a writable folder (root may write anyway).
+    const fs::path readOnly = dir_ / "readonly.tsk";
+    Put(readOnly, kExample2);
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const auto refusedReadOnly = WriteProblemFile(readOnly, ExampleProblem(1));
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(refusedReadOnly);
+        EXPECT_THAT(refusedReadOnly->message, HasSubstr("нет прав доступа"));
+        EXPECT_EQ(Slurp(readOnly), kExample2);
+    }
+    fs::remove(readOnly);
+
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     const auto locked = WriteProblemFile(file, ExampleProblem(1));
     fs::permissions(dir_, fs::perms::owner_all);
