@@ -8,12 +8,21 @@
 namespace ilp {
 namespace {
 
+// Integer parts are 32-bit integers; a finite value beyond that range keeps its own integer
+// part (in double arithmetic, exact there) rather than a saturated one, which would make a
+// value of 3e9 "lie just below" 2^31 and be rewritten.
+bool Beyond32Bits(double x) {
+    return std::isfinite(x) && !(x > -2147483648.0 && x < 2147483647.0);
+}
+double IntegerPart(double x) { return Beyond32Bits(x) ? std::trunc(x) : TruncToInt32(x); }
+double Floor(double x) { return Beyond32Bits(x) ? std::floor(x) : FloorToInt32(x); }
+
 // The near-integer test of one value. Returns whether it counts as integral; `rounded`
 // receives the value the table should hold (the next integer when the value lies less than
 // kTolerance below it, else the value itself). Integer parts are 32-bit: the arithmetic after
 // the truncation is done in doubles so that no integer overflows.
 bool NearInteger(double x, double& rounded) {
-    double e = TruncToInt32(x);
+    double e = IntegerPart(x);
     rounded = x;
     if ((e + 1) - x < kTolerance) {
         e = e + 1;
@@ -126,7 +135,7 @@ void DaltonLlewellynCut(SolverState& s, const double* g, double* cut) {
 
 }  // namespace
 
-double FractionalPart(double x) { return x - FloorToInt32(x); }
+double FractionalPart(double x) { return x - Floor(x); }
 
 bool FindGenRow(SolverState& s) { return IntegerTest(s, true, s.GenRow); }
 
@@ -166,6 +175,16 @@ void MakeCut(SolverState& s) {
     SetCutVar(s);
 }
 
+std::int32_t AllIntegerColumn(const SolverState& s) {
+    const double* g = s.Table[s.GenRow];
+    const double* cut = s.Table[s.CutRow()];
+    const double* top = s.Table[0];
+    std::int32_t c = 0;
+    for (std::int32_t j = 1; j <= s.NVar; ++j)
+        if (g[j] < 0 && cut[j] != 0 && (c == 0 || top[j] < top[c])) c = j;
+    return c;
+}
+
 void MakeCut3(SolverState& s) {
     const double* g = s.Table[s.GenRow];
     double* cut = s.Table[s.CutRow()];
@@ -183,7 +202,7 @@ void MakeCut3(SolverState& s) {
     } else {
         for (std::int32_t j = 0; j <= n; ++j) {
             const double q = g[j] / lambda;
-            double e = TruncToInt32(q);
+            double e = IntegerPart(q);
             if (e - q > kTolerance) e = e - 1;
             cut[j] = e;
         }

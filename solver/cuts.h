@@ -27,6 +27,12 @@ void MakeCut(SolverState& s);
 /// Writes Gomory's all-integer cut of row GenRow into row n+NLim+1 and sets CutVar.
 void MakeCut3(SolverState& s);
 
+/// Gomory 3's pivot column for the cut just built from row GenRow: of the columns with
+/// T[GenRow][j] < 0 (exact) the one with the smallest objective-row entry, the lowest on ties;
+/// 0 if there is none. A column whose cut entry rounded to 0 (a coefficient within 1e-9 of zero
+/// after the division) is passed over, since the pivot element would be 0.
+std::int32_t AllIntegerColumn(const SolverState& s);
+
 /// {x} = x - floor(x), the floor as a 32-bit integer.
 double FractionalPart(double x);
 

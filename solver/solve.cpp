@@ -42,17 +42,6 @@ void PivotInCut(SolverState& s, SolverHost& host, std::int32_t col) {
     ++s.PassesMade;
 }
 
-// Gomory 3's column: the negative coefficients of the generating row are the candidates; of
-// them the one with the smallest objective-row entry, the lowest on ties. 0 if none.
-std::int32_t AllIntegerColumn(const SolverState& s) {
-    const double* g = s.Table[s.GenRow];
-    const double* top = s.Table[0];
-    std::int32_t c = 0;
-    for (std::int32_t j = 1; j <= s.NVar; ++j)
-        if (g[j] < 0 && (c == 0 || top[j] < top[c])) c = j;
-    return c;
-}
-
 bool Cancelled(SolverState& s, SolverHost& host) {
     if (!host.CancelRequested()) return false;
     s.AbortSolve(SolveAbort::Cancelled);

@@ -426,6 +426,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, MakeCut3Test, ::testing::Values(
     // The quotient -inf saturates to the least 32-bit integer, then one is taken off: defined.
     Cut3Case{{-1e300, -1e-300, 0}, {-2147483649.0, -1, 0}}));
 
+TEST(MakeCut3, PivotColumnFromTheGeneratingRow) {
+    // Generating row (-3, -2, 0, -5), row 0 = (9, 4, 1, 4): candidates 1 and 3 with equal
+    // objective entries; column 1.
+    SolverState s = WithGeneratingRow({-3, -2, 0, -5}, Method::Gomory3);
+    s.Table[0][0] = 9; s.Table[0][1] = 4; s.Table[0][2] = 1; s.Table[0][3] = 4;
+    MakeCut3(s);
+    EXPECT_EQ(AllIntegerColumn(s), 1);
+    s.Table[0][3] = 3;
+    EXPECT_EQ(AllIntegerColumn(s), 3);
+
+    // A coefficient whose quotient rounds to 0 gives no pivot element: its column is passed over.
+    SolverState t = WithGeneratingRow({-5, -1e-12, -4}, Method::Gomory3);
+    t.Table[0][1] = 1; t.Table[0][2] = 2;
+    MakeCut3(t);
+    EXPECT_EQ(CutRow(t), (std::vector<double>{-2, 0, -1}));
+    EXPECT_EQ(AllIntegerColumn(t), 2);
+
+    SolverState u = WithGeneratingRow({-5, 1, 0}, Method::Gomory3);
+    MakeCut3(u);
+    EXPECT_EQ(AllIntegerColumn(u), 0);
+}
+
+TEST(MakeLNormal, SumsBeyondTheIntegerRange) {
+    // max x1 + x2 with x1, x2 <= 3e9: S = 6e9 does not fit 32 bits; M is still S + 1.
+    SolverState s = Assembled(MakeProblem({1, 1}, {{3e9, 1, 0}, {3e9, 0, 1}}), Method::Gomory1);
+    RecordingHost host(kMethodNames[0], false);
+    MakeLNormal(s, host);
+    ASSERT_FALSE(s.Stop);
+    EXPECT_EQ(host.lines.at(0), "6000000000");
+    EXPECT_EQ(s.Table[0][0], 6000000001.0);
+
+    // The integer test and the cut keep such values whole instead of saturating them.
+    RecordingHost whole(kMethodNames[0], false);
+    SolveOutcome out = RunSolveCommand(MakeProblem({1, 1}, {{3e9, 1, 0}, {3e9, 0, 1}}), whole);
+    EXPECT_EQ(out.status, SolveStatus::Finished);
+    EXPECT_EQ(out.value, 6e9);
+    EXPECT_EQ(FractionalPart(3e9 + 0.5), 0.5);
+    EXPECT_EQ(FractionalPart(-3e9 - 0.25), 0.75);
+}
+
 TEST(MakeCut3, CutVarCountsTheConstraints) {
     SolverState s = WithGeneratingRow({-1, -1, -1, -1}, Method::Gomory3);
     s.NLim = 2;
