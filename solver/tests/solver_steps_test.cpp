@@ -310,8 +310,8 @@ TEST(MakeCut, GomoryFirst) {
 }
 
 TEST(MakeCut, IntegralCoefficientsMakeTheSolveUnsolvable) {
-    // A whole run: after the l-normal table (min x1 + x2 is l-normal) the dual simplex method
-    // leaves x1 = 1.5 with coefficients 2 and -1 ... checked at the level of the cut row here.
+    // Constant 1.5, coefficients 2 and -1: the cut row has no usable column, which is what
+    // makes the cut loop report "Задача неразрешима" (a whole run: Unsolvable.NoIntegerPoint).
     SolverState s = WithGeneratingRow({1.5, 2, -1}, Method::Gomory1);
     MakeCut(s);
     EXPECT_EQ(CutRow(s), (std::vector<double>{-0.5, 0, 0}));
