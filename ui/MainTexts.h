@@ -59,7 +59,8 @@ inline constexpr const char* kReportTitle = "Сохранение отчёта";
 inline constexpr const char* kReportFilter = "Текстовые файлы (*.txt);;All files (*)";
 
 // Messages.
-inline constexpr const char* kUnsolvableCaption = "Error";
+// The desktop's caption for error boxes, in the window's language.
+inline constexpr const char* kUnsolvableCaption = "Ошибка";
 inline constexpr const char* kUnsolvable = "Задача неразрешима";
 inline constexpr const char* kReportCut = "… отчёт слишком велик и обрезан: показаны первые %1 МБ.";
 inline constexpr const char* kSolving = "Решение задачи… проход %1";

@@ -230,6 +230,7 @@ void MainCommandsTest::unsolvableBox() {
     QCOMPARE(w.dialogs.boxes.size(), 1);
     QCOMPARE(w.dialogs.boxes[0].text, QStringLiteral("Задача неразрешима"));
     QCOMPARE(w.dialogs.boxes[0].kind, MessageKind::Error);
+    QCOMPARE(w.dialogs.boxes[0].caption, QStringLiteral("Ошибка"));
     QCOMPARE(ReportLines(f).last(), QString());
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
 }
