@@ -111,7 +111,9 @@ void ExpectAcceptedTable(const SolverState& s, Method method) {
                              method == Method::Dantzig ||
                              (method == Method::Gomory2 && i <= static_cast<std::int32_t>(s.IntVar.size()) &&
                               s.IntVar[i - 1] == 1);
-        if (integer) EXPECT_NEAR(v, std::round(v), 1e-9) << "row " << i;
+        if (integer) {
+            EXPECT_NEAR(v, std::round(v), 1e-9) << "row " << i;
+        }
     }
 }
 

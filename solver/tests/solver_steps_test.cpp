@@ -266,7 +266,9 @@ TEST(FindGenRow, DaltonLlewellynAcceptsAdmissibleValuesOnly) {
         s.DLSets = {set, none, none};
         const bool admissible = x == 0 || x == 2 || x == 5;
         EXPECT_EQ(FindGenRow(s), admissible) << x;
-        if (!admissible) EXPECT_EQ(s.GenRow, 1);
+        if (!admissible) {
+            EXPECT_EQ(s.GenRow, 1);
+        }
     }
 }
 

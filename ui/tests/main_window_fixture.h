@@ -66,7 +66,8 @@ struct Window {
         form->setDecimalSeparator(separator);
         form->show();
         QApplication::setActiveWindow(form.get());
-        QTest::qWaitForWindowActive(form.get());
+        // Offscreen windows become active at once; the wait only lets pending events run.
+        (void)QTest::qWaitForWindowActive(form.get());
     }
 };
 
