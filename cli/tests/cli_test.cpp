@@ -318,7 +318,9 @@ TEST_P(CliSample, TheKnownOptimumIsTheEnumeratedOne) {
     ASSERT_TRUE(read.problem);
     const Optimum best = Enumerate(*read.problem, read.problem->methodCode, GetParam().minimise, GetParam().box);
     ASSERT_EQ(best.feasible, GetParam().optimum.has_value());
-    if (best.feasible) EXPECT_NEAR(best.value, *GetParam().optimum, 1e-9);
+    if (best.feasible) {
+        EXPECT_NEAR(best.value, *GetParam().optimum, 1e-9);
+    }
 }
 
 TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
@@ -350,7 +352,9 @@ TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
         value += p.objective[j] * x[j];
         const bool integral = p.methodCode == 1 || p.methodCode == 3 || p.methodCode == 4 ||
                               (p.methodCode == 2 && p.marks[j]);
-        if (integral) EXPECT_TRUE(IsInteger(x[j])) << "x" << j + 1 << " = " << x[j];
+        if (integral) {
+            EXPECT_TRUE(IsInteger(x[j])) << "x" << j + 1 << " = " << x[j];
+        }
         if (p.methodCode == 5) {
             const auto sets = ValueSets(*p.valueSetWords);
             bool admissible = false;
@@ -373,8 +377,9 @@ TEST_P(CliSample, ReportClosesWithTheValue) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 3], "Значение целевой функции:");
     EXPECT_EQ(lines.back(), "");
-    if (GetParam().optimum)
+    if (GetParam().optimum) {
         EXPECT_NEAR(StrToFloat(lines[lines.size() - 2], '.'), *GetParam().optimum, 1e-6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, CliSample, ::testing::ValuesIn(kSampleTable),

@@ -25,6 +25,9 @@ for tool in xvfb-run xauth xdotool; do
     fi
 done
 
+# xdotool matches the Cyrillic title only under a UTF-8 locale that exists; the user's may not.
+export LC_ALL=C.UTF-8
+
 title="Задача целочисленного линейного программирования"
 
 # The visible windows titled with the application title: the main window, and the error box, whose
