@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DILP_BUILD_TESTS=OFF -DILP_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j "$(nproc)"
 
 exe="$PWD/$build/ilp-tutor"

@@ -70,11 +70,17 @@ std::string AllValues(const RandomProblem& r) {
     std::string text;
     for (int j = 0; j < r.input.n; ++j) {
         if (r.upper[j] < 1) continue;
-        text += "x" + std::to_string(j + 1) + ":";
-        for (int v = 1; v <= r.upper[j]; ++v) text += (v > 1 ? "," : "") + std::to_string(v);
+        text += 'x';
+        text += std::to_string(j + 1);
+        text += ':';
+        for (int v = 1; v <= r.upper[j]; ++v) {
+            if (v > 1) text += ',';
+            text += std::to_string(v);
+        }
         text += "\r\n";
     }
-    return text + ".\r\n";
+    text += ".\r\n";
+    return text;
 }
 
 // Below this many cuts no rounding drift was ever seen on these problems.
