@@ -134,11 +134,16 @@ SolveStatus Solve(SolverState& s, SolverHost& host) {
     host.AddLine("Исходная таблица:");
     PrintTable(s, host);
     MakeLNormal(s, host);
+    // A limit or a cancel inside the l-normalisation leaves a table that is not l-normal: the
+    // method's steps need one, and its values are no answer whatever they are.
+    const bool normal = !s.Aborted();
 
-    if (s.SolveMethod == Method::Gomory3)
-        AllIntegerCuts(s, host);
-    else
-        DualSimplexWithCuts(s, host);
+    if (normal) {
+        if (s.SolveMethod == Method::Gomory3)
+            AllIntegerCuts(s, host);
+        else
+            DualSimplexWithCuts(s, host);
+    }
 
     // Closing.
     if (!host.PrintAllIterations()) {
@@ -151,7 +156,7 @@ SolveStatus Solve(SolverState& s, SolverHost& host) {
     } else if (s.Abort == SolveAbort::Cancelled) {
         status = SolveStatus::Cancelled;
         PrintUnfinished(s, host);
-    } else if (s.Aborted() && !SolutionAccepted(s)) {
+    } else if (s.Aborted() && (!normal || !SolutionAccepted(s))) {
         status = SolveStatus::PassLimit;
         PrintUnfinished(s, host);
     }

@@ -306,6 +306,22 @@ TEST(Limits, PivotLimitEndsTheSolveAndSaysSo) {
                   "Решение не завершено: достигнут предел числа шагов симплекс-метода (1).");
         EXPECT_EQ(s.PassesMade, 0);
     }
+
+    // The limit met in the auxiliary problem (max 2x1 + 3x2 needs two pivots there): the table
+    // never became l-normal, so its all-zero integral values are no answer, and the dual
+    // simplex method does not run on it.
+    for (Method m : {Method::Gomory1, Method::Gomory3, Method::Dantzig}) {
+        SolverState s = Assembled(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), m);
+        s.MaxPivots = 1;
+        RecordingHost host(NameOf(m), false);
+        EXPECT_EQ(Solve(s, host), SolveStatus::PassLimit) << NameOf(m);
+        const std::size_t title = host.Find(kTitle);
+        ASSERT_LT(title, host.lines.size());
+        EXPECT_EQ(host.lines[title - 1],
+                  "Решение не завершено: достигнут предел числа шагов симплекс-метода (1).");
+        EXPECT_EQ(s.PivotsMade, 0);
+        EXPECT_EQ(host.unsolvableBoxes, 0);
+    }
 }
 
 TEST(Limits, CancellingEndsWithTheClosingLines) {
