@@ -15,7 +15,7 @@ namespace {
 enum class AuxResult { Solved, Infeasible, Unbounded, Aborted };
 
 // The auxiliary problem on LTable (rows 0..rows-1, columns 0..n). Its pivots follow the
-// classroom rules; where those return to a basis already left (covering rows such as
+// classroom rules; where those return to a table already left (covering rows such as
 // x1 + x2 >= 5 can make phase 1 cycle, in exact arithmetic too), the phase goes on by Bland's
 // rule, which cannot cycle. Only the optimum S leaves this class, and it does not depend on the
 // path.
@@ -118,21 +118,25 @@ private:
     void StartWatch() {
         seen_.clear();
         hash_ = 0;
-        for (std::int32_t label : labels_) hash_ += Mix(label);
+        for (std::int32_t j = 1; j <= n_; ++j) hash_ += Mix(j, labels_[j - 1]);
         seen_.insert(hash_);
     }
 
-    static std::uint64_t Mix(std::int32_t label) {
-        std::uint64_t z = static_cast<std::uint32_t>(label) + 0x9E3779B97F4A7C15ull;
+    // One column's share of the hash of an arrangement: the same variables in other columns
+    // are another table, from which the classroom rule may well take another way.
+    static std::uint64_t Mix(std::int32_t col, std::int32_t label) {
+        std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(col)) << 32 |
+                           static_cast<std::uint32_t>(label)) + 0x9E3779B97F4A7C15ull;
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
 
-    // Pivots LTable on (q, col); true when the basis reached has been seen before in this phase.
+    // Pivots LTable on (q, col); true when the table reached, the same variables in the same
+    // columns, has been seen before in this phase.
     bool AuxPivot(std::int32_t q, std::int32_t col) {
         PivotRows(L_, rows_, n_, q, col);
-        hash_ += Mix(q) - Mix(labels_[col - 1]);
+        hash_ += Mix(col, q) - Mix(col, labels_[col - 1]);
         labels_[col - 1] = q;
         return !seen_.insert(hash_).second;
     }

@@ -436,5 +436,20 @@ TEST(AuxiliaryProblem, CyclingPhaseOneStillFindsTheLargestSum) {
     EXPECT_EQ(out.value, *IntegerOptimum(p));
 }
 
+TEST(AuxiliaryProblem, SameVariablesInOtherColumnsAreNoCycle) {
+    // Phase 1 comes back to the non-basic variables x1, x2, x3 after three pivots, but with x2
+    // and x3 in each other's columns; the classroom rule takes another column from there and
+    // ends phase 1 four pivots later (phase 2 then finds the sum unbounded). Nothing cycles, so
+    // the rule is not changed.
+    SolverState s = Assembled(
+        MakeProblem({1, 1, 1}, {{-1, 1, -1, -2}, {-3, 0, -2, 2}, {1, -2, 2, 2}}), Method::Gomory1);
+    RecordingHost host(NameOf(Method::Gomory1), false);
+    MakeLNormal(s, host);
+    EXPECT_FALSE(s.AuxRuleChanged);
+    EXPECT_TRUE(s.Stop);
+    EXPECT_EQ(host.unsolvableBoxes, 1);
+    EXPECT_TRUE(host.lines.empty());
+}
+
 }  // namespace
 }  // namespace ilp::testing
