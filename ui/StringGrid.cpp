@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
@@ -38,6 +39,25 @@ public:
                       const QModelIndex& index) const override {
         const QString text = static_cast<QLineEdit*>(editor)->text();
         if (index.data(Qt::EditRole).toString() != text) model->setData(index, text, Qt::EditRole);
+    }
+
+protected:
+    // Tab and Shift+Tab leave the grid for the next or previous control, as in every other
+    // control of the window; the arrow keys move between cells.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab;
+            const bool backtab = key->key() == Qt::Key_Backtab;
+            if ((tab || backtab) && !(key->modifiers() & Qt::ControlModifier)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                grid_->leaveGrid(tab);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
@@ -125,6 +145,11 @@ QLineEdit* StringGrid::editCell(int column, int row) {
     setCurrentIndex(index);
     if (state() != QAbstractItemView::EditingState || currentIndex() != index) edit(index);
     return editor_;
+}
+
+void StringGrid::leaveGrid(bool forward) {
+    // The grid's own move through the window's tab order, not the item view's move between cells.
+    QWidget::focusNextPrevChild(forward);
 }
 
 void StringGrid::editorEdited(const QModelIndex& index, const QString& text) {

@@ -49,6 +49,8 @@ private:
     friend class CellDelegate;
     void editorEdited(const QModelIndex& index, const QString& text);
     void editorCreated(QLineEdit* editor) { editor_ = editor; }
+    /// Moves the focus to the next (or previous) control after the grid in the tab order.
+    void leaveGrid(bool forward);
 
     int maxColumns_;
     int maxRows_;

@@ -42,6 +42,7 @@ private slots:
     void methodChoiceSwitchesLists();
     void directionToggle();
     void pageShortcuts();
+    void tabLeavesGrids();
 };
 
 void MainInputTest::startsAsSpecified() {
@@ -370,6 +371,29 @@ void MainInputTest::pageShortcuts() {
     QVERIFY(f.isVisible());
     QTest::keyClick(f.Var, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!f.isVisible());
+}
+
+// Tab and Shift+Tab in a cell's editor go to the next and previous control of the tab order, as
+// in every other control; the typed text stays in the cell.
+void MainInputTest::tabLeavesGrids() {
+    Window w;
+    TForm1& f = *w.form;
+    const auto focusIn = [](QWidget* control) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == control || control->isAncestorOf(focus));
+    };
+    TypeIntoCell(f.CFun, 1, 1, "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(focusIn(f.LFun));
+    QCOMPARE(f.CFun->cell(1, 1), QStringLiteral("5"));
+    TypeIntoCell(f.LFun, 2, 1, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(focusIn(f.Var));
+    QCOMPARE(f.LFun->cell(2, 1), QStringLiteral("7"));
+    TypeIntoCell(f.LFun, 1, 2, "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(focusIn(f.CFun));
+    QCOMPARE(f.LFun->cell(1, 2), QStringLiteral("3"));
 }
 
 QTEST_MAIN(MainInputTest)
