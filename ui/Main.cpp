@@ -305,6 +305,7 @@ void TForm1::buildHelpPage() {
     Memo1->setGeometry(96, 16, 489, 465);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setTabChangesFocus(true);
     QPalette colours = Memo1->palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     Memo1->setPalette(colours);

@@ -108,6 +108,12 @@ void MainInputTest::helpText() {
     QCOMPARE(lines[26], QStringLiteral("    x2:1,7,9. \""));
     QCOMPARE(lines.last(), QStringLiteral("    5) Нажать кнопку \"Решить\"."));
     QVERIFY(!w.form->Memo1->isReadOnly());
+    // Tab leaves the help memo, as in the window's other memos, and types nothing into it.
+    w.form->help_menuClick();
+    w.form->Memo1->setFocus();
+    QTest::keyClick(w.form->Memo1, Qt::Key_Tab);
+    QCOMPARE(w.form->Memo1->toPlainText().split('\n'), lines);
+    QVERIFY(!w.form->Memo1->hasFocus());
 }
 
 void MainInputTest::countField_data() {
