@@ -24,24 +24,26 @@ constexpr char kBlank = ' ';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-[[noreturn]] void ThrowNotFloat(std::string_view text)
+// The conversion error's message: the text in apostrophes, then what it is not.
+[[noreturn]] void ThrowConvertError(std::string_view text, std::string_view notWhat)
 {
     std::string message;
-    message.reserve(text.size() + 40);
+    message.reserve(text.size() + notWhat.size() + 2);
     message += '\'';
     message += text;
-    message += "' is not a valid floating point value";
+    message += '\'';
+    message += notWhat;
     throw EConvertError(message);
+}
+
+[[noreturn]] void ThrowNotFloat(std::string_view text)
+{
+    ThrowConvertError(text, " is not a valid floating point value");
 }
 
 [[noreturn]] void ThrowNotInteger(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 32);
-    message += '\'';
-    message += text;
-    message += "' is not a valid integer value";
-    throw EConvertError(message);
+    ThrowConvertError(text, " is not a valid integer value");
 }
 
 // The exponent digits of a typed number are taken while their value is below this limit; a
