@@ -110,17 +110,25 @@ void AppendNonFinite(std::string& out, double value)
 // ---------------------------------------------------------------------------------------------
 // Typed texts
 
-double StrToFloat(std::string_view text, char decimalSeparator)
+// Leading blanks and an optional sign, as both typed-number grammars begin. Returns the position
+// after them and sets `negative`.
+static std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
 {
-    const std::size_t size = text.size();
     std::size_t p = 0;
-    while (p < size && text[p] == kBlank) ++p;
-
-    bool negative = false;
-    if (p < size && (text[p] == '+' || text[p] == '-')) {
+    while (p < text.size() && text[p] == kBlank) ++p;
+    negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
         negative = text[p] == '-';
         ++p;
     }
+    return p;
+}
+
+double StrToFloat(std::string_view text, char decimalSeparator)
+{
+    const std::size_t size = text.size();
+    bool negative;
+    std::size_t p = SkipBlanksAndSign(text, negative);
 
     // Mantissa: integer digits, then optionally the separator and fraction digits.
     const std::size_t intBegin = p;
@@ -208,13 +216,8 @@ double StrToFloat(std::string_view text, char decimalSeparator)
 std::int32_t StrToInt(std::string_view text)
 {
     const std::size_t size = text.size();
-    std::size_t p = 0;
-    while (p < size && text[p] == kBlank) ++p;
-    bool negative = false;
-    if (p < size && (text[p] == '+' || text[p] == '-')) {
-        negative = text[p] == '-';
-        ++p;
-    }
+    bool negative;
+    std::size_t p = SkipBlanksAndSign(text, negative);
     if (p == size) ThrowNotInteger(text);
     // Accumulate as a negative number so that INT32_MIN fits.
     constexpr std::int64_t kLimitPositive = std::numeric_limits<std::int32_t>::max();
