@@ -216,28 +216,12 @@ public:
     // Reads the next token as a number of the given kind; `what` names the value for messages.
     bool ReadInteger(const std::string& what, std::int32_t& value) {
         const auto token = Take(what);
-        if (!token) return false;
-        switch (ToInteger(*token, value)) {
-            case Conversion::Ok: return true;
-            case Conversion::NotNumber:
-                return Fail(what + ": " + Quote(*token) + " не является целым числом.");
-            case Conversion::TooLarge:
-                return Fail(what + ": число " + Quote(*token) + " слишком велико по модулю.");
-        }
-        return false;
+        return token && Accept(ToInteger(*token, value), what, *token, " не является целым числом.");
     }
 
     bool ReadReal(const std::string& what, double& value) {
         const auto token = Take(what);
-        if (!token) return false;
-        switch (ToReal(*token, value)) {
-            case Conversion::Ok: return true;
-            case Conversion::NotNumber:
-                return Fail(what + ": " + Quote(*token) + " не является числом.");
-            case Conversion::TooLarge:
-                return Fail(what + ": число " + Quote(*token) + " слишком велико по модулю.");
-        }
-        return false;
+        return token && Accept(ToReal(*token, value), what, *token, " не является числом.");
     }
 
     bool ReadCount(const std::string& what, std::int32_t& value) {
@@ -277,6 +261,18 @@ public:
     }
 
 private:
+    // The outcome of one conversion: true, or the failure named for `what`.
+    bool Accept(Conversion conversion, const std::string& what, std::string_view token,
+                const char* notNumber) {
+        switch (conversion) {
+            case Conversion::Ok: return true;
+            case Conversion::NotNumber: return Fail(what + ": " + Quote(token) + notNumber);
+            case Conversion::TooLarge:
+                return Fail(what + ": число " + Quote(token) + " слишком велико по модулю.");
+        }
+        return false;
+    }
+
     std::optional<std::string_view> Take(const std::string& what) {
         auto token = tokens_.Next();
         if (!token) Fail(EndText() + ", не прочитано значение: " + what + ".");
