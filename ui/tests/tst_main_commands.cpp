@@ -101,6 +101,14 @@ private slots:
     void aboutWindowIsOne();
 
 private:
+    // A file of the test folder holding exactly `bytes`; its path.
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(dir_.path()).filePath(name);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
+        return path;
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -374,11 +382,9 @@ void MainCommandsTest::openKeepsMethodForUnknownCode_data() {
 
 void MainCommandsTest::openKeepsMethodForUnknownCode() {
     QFETCH(int, windowMethod);
-    const QString file = QDir(dir_.path()).filePath("code7.tsk");
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("7\r\n2\r\n2\r\n1 1 \r\n3 2 2 \r\n5 1 0 \r\n\r\nx1:1,2\r\n.");
-    out.close();
+    const QString file =
+        writeFile("code7.tsk", "7\r\n2\r\n2\r\n1 1 \r\n3 2 2 \r\n5 1 0 \r\n\r\nx1:1,2\r\n.");
+    QVERIFY(!file.isEmpty());
 
     Window w;
     TForm1& f = *w.form;
@@ -413,11 +419,8 @@ void MainCommandsTest::openShrinksWithoutErasing() {
 }
 
 void MainCommandsTest::badFileLeavesWindowAsItWas() {
-    const QString bad = QDir(dir_.path()).filePath("bad.tsk");
-    QFile out(bad);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("1\r\n2\r\n2\r\n1 zwei\r\n");
-    out.close();
+    const QString bad = writeFile("bad.tsk", "1\r\n2\r\n2\r\n1 zwei\r\n");
+    QVERIFY(!bad.isEmpty());
 
     Window w;
     TForm1& f = *w.form;
