@@ -20,6 +20,8 @@
 #include <string>
 #include <system_error>
 
+#include "solver/number_text.h"
+
 namespace ilp {
 namespace {
 
@@ -173,6 +175,18 @@ bool IsUnderflow(std::string_view t) {
 
 enum class Conversion { Ok, NotNumber, TooLarge };
 
+// Whether the window can take the value back from its cell: the cell shows 15 significant digits,
+// and near the largest double these round above it (1.7976931348623157e308 shows as
+// "1.79769313486232E308"), a text the number reader refuses. Such a value would make a problem
+// that can be neither solved nor saved, so the file's reader refuses it as too large.
+bool ReadsBackFromTheCell(double value) {
+    try {
+        return std::isfinite(StrToFloat(FloatToStr(value, '.'), '.'));
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
 Conversion ToReal(std::string_view t, double& value) {
     if (!HasRealForm(t)) return Conversion::NotNumber;
     const bool negative = t[0] == '-';
@@ -186,6 +200,7 @@ Conversion ToReal(std::string_view t, double& value) {
     } else if (result.ec != std::errc() || result.ptr != t.data() + t.size()) {
         return Conversion::NotNumber;
     }
+    if (!ReadsBackFromTheCell(magnitude)) return Conversion::TooLarge;
     value = negative ? -magnitude : magnitude;
     return Conversion::Ok;
 }

@@ -50,7 +50,10 @@ struct ReadOptions {
 /// before a value; a token is not wholly a number of its kind (integer for the code, the counts
 /// and the marks; a real number with "." otherwise) or is out of range; a count outside 1..100;
 /// a mark other than 0 or 1; a value-set word longer than 99 bytes; a value-set block without
-/// its terminating word. A method code outside 1..5 is no fault: it is handed on as read.
+/// its terminating word. A real number is out of range also when the window, which shows 15
+/// significant digits, could not read its own text of it back: that is the magnitudes from
+/// 1.7976931348623151e308 up (they show as 1.79769313486232E308, above the largest double). A
+/// method code outside 1..5 is no fault: it is handed on as read.
 struct ReadResult {
     std::optional<StoredProblem> problem;
     std::optional<ProblemFileError> error;

@@ -42,6 +42,9 @@ const std::string kExample5 =
     "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\n"
     "x1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.";
 
+// The first lines of a file of two variables and two constraints, up to the objective.
+const std::string kHead = "1\r\n2\r\n2\r\n";
+
 StoredProblem ParseOk(std::string_view bytes, const ReadOptions& options = {}) {
     const ReadResult r = ParseProblemFile(bytes, options);
     EXPECT_FALSE(r.error) << (r.error ? r.error->message : "");
@@ -254,6 +257,15 @@ TEST(ProblemFileRead, OlderFilesReadTheSame) {
     EXPECT_EQ(ParseOk("2 1 1 1 2 1 +1 00").marks, (std::vector<bool>{true, false}));
 }
 
+// The window shows a value with 15 significant digits and must be able to read that text back;
+// only the four largest doubles show as a text above the largest double.
+TEST(ProblemFileRead, TakesTheLargestValuesTheWindowCanShow) {
+    const StoredProblem p =
+        ParseOk(kHead + "1.79769313486231e308 -1.7976931348623149e308 \r\n6 2 3 \r\n4 1 -1 \r\n");
+    EXPECT_EQ(p.objective,
+              (std::vector<double>{1.79769313486231e308, -1.7976931348623149e308}));
+}
+
 struct BadFile {
     const char* name;
     std::string bytes;
@@ -267,8 +279,6 @@ TEST_P(ProblemFileBad, SaysWhatAndWhereAndHandsOnNothing) {
     options.callerMethodIsDaltonLlewellyn = true;
     EXPECT_EQ(ParseError(GetParam().bytes, options), GetParam().message);
 }
-
-const std::string kHead = "1\r\n2\r\n2\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProblemFileBad,
@@ -295,6 +305,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Overflow", kHead + "1e400 1 \r\n",
                 "Строка 4: коэффициент целевой функции c1: число «1e400» слишком велико по "
                 "модулю."},
+        BadFile{"LargestDouble", kHead + "1.7976931348623157e308 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: число «1.7976931348623157e308» "
+                "слишком велико по модулю."},
+        BadFile{"LargestDoubleNegative", kHead + "1 1 \r\n6 2 3 \r\n-1.7976931348623157e308",
+                "Строка 6: ограничение 2, правая часть b2: число «-1.7976931348623157e308» "
+                "слишком велико по модулю."},
+        BadFile{"SmallestValueShownTooLarge", kHead + "1 1 \r\n6 1.7976931348623151e308",
+                "Строка 5: ограничение 1, коэффициент при x1: число «1.7976931348623151e308» "
+                "слишком велико по модулю."},
         BadFile{"RealMethodCode", "1.0\r\n",
                 "Строка 1: код метода: «1.0» не является целым числом."},
         BadFile{"HugeMethodCode", "99999999999\r\n",
