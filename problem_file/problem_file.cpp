@@ -307,8 +307,13 @@ private:
     TokenReader tokens_;
 };
 
+// The UTF-8 byte-order mark some editors put at the start of a text file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
                              StoredProblem& p) {
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
     FieldReader r(bytes);
     const auto fail = [&r] { return r.failure; };
 

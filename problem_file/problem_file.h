@@ -53,7 +53,8 @@ struct ReadOptions {
 /// its terminating word. A real number is out of range also when the window, which shows 15
 /// significant digits, could not read its own text of it back: that is the magnitudes from
 /// 1.7976931348623151e308 up (they show as 1.79769313486232E308, above the largest double). A
-/// method code outside 1..5 is no fault: it is handed on as read.
+/// method code outside 1..5 is no fault: it is handed on as read. A UTF-8 byte-order mark at the
+/// very start of the file is skipped.
 struct ReadResult {
     std::optional<StoredProblem> problem;
     std::optional<ProblemFileError> error;

@@ -266,6 +266,16 @@ TEST(ProblemFileRead, TakesTheLargestValuesTheWindowCanShow) {
               (std::vector<double>{1.79769313486231e308, -1.7976931348623149e308}));
 }
 
+TEST(ProblemFileRead, SkipsAByteOrderMarkAtTheStart) {
+    const StoredProblem plain = ParseOk(kExample5);
+    const StoredProblem marked = ParseOk("\xEF\xBB\xBF" + kExample5);
+    EXPECT_EQ(marked.methodCode, plain.methodCode);
+    EXPECT_EQ(marked.objective, plain.objective);
+    EXPECT_EQ(marked.constraints, plain.constraints);
+    EXPECT_EQ(marked.valueSetWords, plain.valueSetWords);
+    EXPECT_EQ(ParseOk("\xEF\xBB\xBF" + kExample2).marks, ParseOk(kExample2).marks);
+}
+
 struct BadFile {
     const char* name;
     std::string bytes;
@@ -347,6 +357,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnknownCodeSetsForDaltonCaller", "0\r\n1\r\n1\r\n1 \r\n2 1 \r\n\r\nx1:1",
                 "Строка 7: список множеств значений: файл кончился до завершающей точки "
                 "(отдельного слова, начинающегося с «.»)."},
+        // Only the very first bytes may be a byte-order mark.
+        BadFile{"ByteOrderMarkAfterBlanks", "\r\n\xEF\xBB\xBF" + kExample2,
+                "Строка 2: код метода: «\xEF\xBB\xBF" "2» не является целым числом."},
+        BadFile{"ByteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF" + kExample2,
+                "Строка 1: код метода: «\xEF\xBB\xBF" "2» не является целым числом."},
+        BadFile{"ByteOrderMarkBeforeACount", "1\r\n\xEF\xBB\xBF" "2\r\n",
+                "Строка 2: число переменных: «\xEF\xBB\xBF" "2» не является целым числом."},
         // Bytes that are not text are shown as "?", so the message stays readable.
         BadFile{"BinaryToken", kHead + std::string("\x01\xff\xd0\x96 1"),
                 "Строка 4: коэффициент целевой функции c1: «??Ж» не является числом."}),
@@ -532,6 +549,14 @@ TEST_F(ProblemFileDisk, ReadFailuresNameTheFile) {
     EXPECT_EQ(parsed.error->message,
               "Файл «" + bad.string() +
                   "», строка 4: коэффициент целевой функции c2: «abc» не является числом.");
+}
+
+TEST_F(ProblemFileDisk, ReadsAFileWithAByteOrderMark) {
+    const fs::path file = dir_ / "marked.tsk";
+    Put(file, "\xEF\xBB\xBF" + kExample2);
+    const ReadResult read = ReadProblemFile(file);
+    ASSERT_TRUE(read.problem) << (read.error ? read.error->message : "");
+    EXPECT_EQ(FormatProblemFile(*read.problem), kExample2);
 }
 
 }  // namespace
