@@ -388,19 +388,31 @@ void AppendNumber(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
+// The reason given for a pipe, a device or a socket where a problem file should be.
+constexpr const char* kNotRegularFile = "это не обычный файл (канал, устройство или сокет)";
+
+// A system error in words the user reads; the system's own (English) text only for errors that
+// opening, reading or saving a file hardly ever meets.
 std::string Describe(int error) {
     switch (error) {
         case ENOENT: return "нет такой папки или файла";
         case EACCES:
         case EPERM: return "нет прав доступа";
+        case ELOOP: return "слишком много символических ссылок (возможно, ссылки образуют петлю)";
         case EISDIR: return "это папка, а не файл";
         case ENOTDIR: return "часть пути не является папкой";
+        case ENXIO:  // opening a socket, or a device that is not there
+        case ENODEV: return kNotRegularFile;
         case ENOSPC: return "на диске нет места";
 #ifdef EDQUOT
         case EDQUOT: return "исчерпана квота на диске";
 #endif
         case EROFS: return "диск доступен только для чтения";
         case ENAMETOOLONG: return "слишком длинное имя";
+        case EMFILE:
+        case ENFILE: return "открыто слишком много файлов";
+        case EBUSY:
+        case ETXTBSY: return "файл занят";
         case EIO: return "ошибка ввода-вывода";
         case EFBIG: return "файл слишком велик";
         default: return std::strerror(error);
@@ -479,7 +491,9 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options) 
                           ProblemFileError{"Не удаётся прочитать файл «" + path + "»: " +
                                            std::move(reason) + "."}};
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: opening a pipe for reading would otherwise wait for a writer,
+    // possibly forever. Only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failed(Describe(errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -487,9 +501,15 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options) 
         ::close(fd);
         return failed(Describe(error));
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return failed(Describe(EISDIR));
+        return failed(S_ISDIR(info.st_mode) ? Describe(EISDIR) : kNotRegularFile);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failed(Describe(error));
     }
     std::string bytes;
     char buffer[65536];

@@ -46,7 +46,8 @@ struct ReadOptions {
 };
 
 /// Reads a whole file's bytes. On any fault returns the error and nothing else: no value that
-/// was not read is ever handed on. Faults: the file cannot be read; it ends (or meets byte 26)
+/// was not read is ever handed on. Faults: the file cannot be read, or is not a regular file (a
+/// pipe, a device or a socket is refused at once, never waited on); it ends (or meets byte 26)
 /// before a value; a token is not wholly a number of its kind (integer for the code, the counts
 /// and the marks; a real number with "." otherwise) or is out of range; a count outside 1..100;
 /// a mark other than 0 or 1; a value-set word longer than 99 bytes; a value-set block without

@@ -2,18 +2,24 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -557,6 +563,102 @@ TEST_F(ProblemFileDisk, ReadsAFileWithAByteOrderMark) {
     const ReadResult read = ReadProblemFile(file);
     ASSERT_TRUE(read.problem) << (read.error ? read.error->message : "");
     EXPECT_EQ(FormatProblemFile(*read.problem), kExample2);
+}
+
+// The message for a failure that has the given reason.
+std::string ReadFailure(const fs::path& path, const std::string& reason) {
+    return "Не удаётся прочитать файл «" + path.string() + "»: " + reason + ".";
+}
+
+TEST_F(ProblemFileDisk, ReadsOnlyRegularFilesAndNeverWaits) {
+    const std::string reason = "это не обычный файл (канал, устройство или сокет)";
+
+    // A named pipe without a writer: opening it for reading the ordinary way waits forever.
+    const fs::path pipe = dir_ / "pipe.tsk";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&pipe] { return ReadProblemFile(pipe); });
+    if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // A writer that comes and goes lets the stuck reader finish (with an empty file).
+        const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        FAIL() << "reading a pipe waited for a writer";
+    }
+    const ReadResult fromPipe = reading.get();
+    EXPECT_FALSE(fromPipe.problem);
+    ASSERT_TRUE(fromPipe.error);
+    EXPECT_EQ(fromPipe.error->message, ReadFailure(pipe, reason));
+
+    // A socket cannot be opened at all; the system's reason is put the same way.
+    const fs::path socketPath = dir_ / "socket.tsk";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    const int bound = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    const ReadResult fromSocket = ReadProblemFile(socketPath);
+    ::close(listener);
+    ASSERT_EQ(bound, 0);
+    ASSERT_TRUE(fromSocket.error);
+    EXPECT_EQ(fromSocket.error->message, ReadFailure(socketPath, reason));
+
+    // A device, read as an empty file before.
+    struct stat device {};
+    if (::stat("/dev/null", &device) == 0 && S_ISCHR(device.st_mode)) {
+        const ReadResult fromDevice = ReadProblemFile("/dev/null");
+        ASSERT_TRUE(fromDevice.error);
+        EXPECT_EQ(fromDevice.error->message, ReadFailure("/dev/null", reason));
+    }
+}
+
+TEST_F(ProblemFileDisk, SystemErrorsAreSaidInRussian) {
+    const fs::path file = dir_ / "file.tsk";
+    Put(file, kExample2);
+    fs::create_symlink(dir_ / "loop2.tsk", dir_ / "loop1.tsk");
+    fs::create_symlink(dir_ / "loop1.tsk", dir_ / "loop2.tsk");
+    struct Case {
+        fs::path path;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {dir_ / "absent.tsk", "нет такой папки или файла"},
+        {dir_ / "absent" / "file.tsk", "нет такой папки или файла"},
+        {file / "file.tsk", "часть пути не является папкой"},
+        {dir_, "это папка, а не файл"},
+        {dir_ / "loop1.tsk",
+         "слишком много символических ссылок (возможно, ссылки образуют петлю)"},
+        {dir_ / (std::string(300, 'x') + ".tsk"), "слишком длинное имя"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const ReadResult read = ReadProblemFile(c.path);
+        EXPECT_FALSE(read.problem);
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(read.error->message, ReadFailure(c.path, c.reason));
+    }
+
+    // No descriptor left: the limit on open files is set to the lowest free descriptor.
+    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct rlimit few = saved;
+    few.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    const ReadResult crowded = ReadProblemFile(file);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_TRUE(crowded.error);
+    EXPECT_EQ(crowded.error->message, ReadFailure(file, "открыто слишком много файлов"));
+
+    // A file without read permission (root reads it anyway).
+    if (::geteuid() != 0) {
+        fs::permissions(file, fs::perms::none);
+        const ReadResult locked = ReadProblemFile(file);
+        ASSERT_TRUE(locked.error);
+        EXPECT_EQ(locked.error->message, ReadFailure(file, "нет прав доступа"));
+    }
 }
 
 }  // namespace
