@@ -14,7 +14,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -476,6 +475,50 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// The most symbolic links followed from the name saved to, as many as the system itself follows.
+constexpr int kMaxLinkHops = 40;
+
+// Where saving to a name writes: the name itself or, for a symbolic link, the end of its chain of
+// links, so that the links stay links. The end need not exist yet; the file is then created there.
+struct SaveTarget {
+    std::string path;
+    bool exists = false;
+    struct stat info {};  // when it exists; never a link
+    int error = 0;        // nonzero: the chain of links could not be followed
+};
+
+SaveTarget FindSaveTarget(const std::string& path) {
+    SaveTarget target;
+    target.path = path;
+    for (int hops = 0;; ++hops) {
+        if (::lstat(target.path.c_str(), &target.info) != 0) {
+            if (errno != ENOENT) target.error = errno;
+            return target;
+        }
+        if (!S_ISLNK(target.info.st_mode)) {
+            target.exists = true;
+            return target;
+        }
+        if (hops == kMaxLinkHops) {
+            target.error = ELOOP;
+            return target;
+        }
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(target.path.c_str(), link, sizeof link);
+        if (length < 0 || static_cast<std::size_t>(length) == sizeof link) {
+            target.error = length < 0 ? errno : ENAMETOOLONG;
+            return target;
+        }
+        const std::string_view next(link, static_cast<std::size_t>(length));
+        // A relative link is relative to the folder that holds it.
+        const std::size_t slash = target.path.rfind('/');
+        if (next.starts_with('/') || slash == std::string::npos)
+            target.path = next;
+        else
+            target.path = target.path.substr(0, slash + 1) + std::string(next);
+    }
+}
+
 }  // namespace
 
 ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options) {
@@ -592,30 +635,27 @@ std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
     if (auto refused = CheckForSaving(problem)) return refused;
     const std::string content = FormatProblemFile(problem);
 
-    const auto failed = [&path](int error) {
-        return ProblemFileError{"Не удаётся сохранить файл «" + path + "»: " + Describe(error) +
-                                ". Прежнее содержимое файла не изменено."};
+    // The reassurance about the old content is given only when there was a file to keep.
+    const auto failed = [&path](const std::string& reason, bool keptOldFile) {
+        std::string text = "Не удаётся сохранить файл «" + path + "»: " + reason + ".";
+        if (keptOldFile) text += " Прежнее содержимое файла не изменено.";
+        return ProblemFileError{std::move(text)};
     };
 
-    // A link is replaced by writing its target, so that the link stays.
-    std::string target = path;
-    struct stat linkInfo {};
-    if (::lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-    }
-    struct stat targetInfo {};
-    const bool targetExists = ::stat(target.c_str(), &targetInfo) == 0;
-    if (targetExists && S_ISDIR(targetInfo.st_mode)) return failed(EISDIR);
+    const SaveTarget target = FindSaveTarget(path);
+    if (target.error != 0) return failed(Describe(target.error), false);
+    if (target.exists && S_ISDIR(target.info.st_mode)) return failed(Describe(EISDIR), false);
+    // A pipe or a device is not replaced by a file of the same name.
+    if (target.exists && !S_ISREG(target.info.st_mode)) return failed(kNotRegularFile, false);
+    const bool replacing = target.exists;
     // A file its owner made read-only is not replaced behind their back, although the folder
     // would allow the rename.
-    if (targetExists && ::access(target.c_str(), W_OK) != 0) return failed(errno);
+    if (replacing && ::access(target.path.c_str(), W_OK) != 0) return failed(Describe(errno), true);
 
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::size_t slash = target.path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.path.substr(0, slash + 1);
+    const std::string name =
+        slash == std::string::npos ? target.path : target.path.substr(slash + 1);
 
     // The temporary file: same folder (so that the rename cannot cross file systems), a name no
     // one else uses, the permissions of a newly created file.
@@ -626,22 +666,22 @@ std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder + "." + name + ".tmp" + std::to_string(random() % 1000000000u);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return failed(errno);
+        if (fd < 0 && errno != EEXIST) return failed(Describe(errno), replacing);
     }
-    if (fd < 0) return failed(EEXIST);
+    if (fd < 0) return failed("не удаётся подобрать имя для временного файла", replacing);
 
     const auto abandon = [&](int error) {
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
-        return failed(error);
+        return failed(Describe(error), replacing);
     };
-    if (targetExists && ::fchmod(fd, targetInfo.st_mode & 07777) != 0) return abandon(errno);
+    if (replacing && ::fchmod(fd, target.info.st_mode & 07777) != 0) return abandon(errno);
     if (!WriteAll(fd, content)) return abandon(errno);
     if (::fsync(fd) != 0) return abandon(errno);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon(errno);
+    if (::rename(temporary.c_str(), target.path.c_str()) != 0) return abandon(errno);
 
     // Make the rename itself durable; a failure here no longer endangers either file.
     const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);

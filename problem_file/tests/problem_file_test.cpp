@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // The problem of the two worked examples: max/min x1 + x2, 6 >= 2x1 + 3x2, 4 >= x1 - x2.
@@ -476,11 +477,13 @@ TEST_F(ProblemFileDisk, FailuresAreReportedAndChangeNothing) {
     ASSERT_TRUE(missing);
     EXPECT_THAT(missing->message, StartsWith("Не удаётся сохранить файл «"));
     EXPECT_THAT(missing->message, HasSubstr("нет такой папки или файла"));
+    EXPECT_THAT(missing->message, Not(HasSubstr("Прежнее содержимое")));
     // A folder in place of the file.
     fs::create_directory(dir_ / "folder.tsk");
     const auto folder = WriteProblemFile(dir_ / "folder.tsk", ExampleProblem(1));
     ASSERT_TRUE(folder);
     EXPECT_THAT(folder->message, HasSubstr("это папка"));
+    EXPECT_THAT(folder->message, Not(HasSubstr("Прежнее содержимое")));
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.tsk"));
 
     // A folder without write permission (root may write anyway; then there is nothing to see).
@@ -522,11 +525,18 @@ TEST_F(ProblemFileDisk, AWriteThatFailsHalfwayChangesNothing) {
     small.rlim_cur = 16;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const auto error = WriteProblemFile(file, ExampleProblem(1));
+    const auto errorForNewFile = WriteProblemFile(dir_ / "new.tsk", ExampleProblem(1));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     ASSERT_TRUE(error);
     EXPECT_THAT(error->message, HasSubstr("файл слишком велик"));
+    EXPECT_THAT(error->message, HasSubstr("Прежнее содержимое файла не изменено."));
     EXPECT_EQ(Slurp(file), kExample2);
+    // Where there was no file, there is no old content to speak of.
+    ASSERT_TRUE(errorForNewFile);
+    EXPECT_EQ(errorForNewFile->message, "Не удаётся сохранить файл «" +
+                                            (dir_ / "new.tsk").string() +
+                                            "»: файл слишком велик.");
     EXPECT_EQ(Entries(), std::vector<std::string>{"full.tsk"});
 
     // A file where a folder should be.
@@ -659,6 +669,46 @@ TEST_F(ProblemFileDisk, SystemErrorsAreSaidInRussian) {
         ASSERT_TRUE(locked.error);
         EXPECT_EQ(locked.error->message, ReadFailure(file, "нет прав доступа"));
     }
+}
+
+// --- saving: names and links -----------------------------------------------------------------
+
+TEST_F(ProblemFileDisk, ADanglingLinkGetsItsFileCreated) {
+    // sub/link.tsk -> ../chain.tsk (relative to the link's folder) -> <dir>/made.tsk (absent).
+    fs::create_directory(dir_ / "sub");
+    fs::create_symlink("../chain.tsk", dir_ / "sub" / "link.tsk");
+    fs::create_symlink(dir_ / "made.tsk", dir_ / "chain.tsk");
+    ASSERT_FALSE(WriteProblemFile(dir_ / "sub" / "link.tsk", ExampleProblem(4)));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "sub" / "link.tsk"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "chain.tsk"));
+    EXPECT_EQ(fs::read_symlink(dir_ / "sub" / "link.tsk"), "../chain.tsk");
+    EXPECT_EQ(Slurp(dir_ / "made.tsk"), FormatProblemFile(ExampleProblem(4)));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"chain.tsk", "made.tsk", "sub"}));
+    EXPECT_EQ(fs::directory_iterator(dir_ / "sub")->path().filename(), "link.tsk");
+}
+
+TEST_F(ProblemFileDisk, ALinkLoopIsRefused) {
+    fs::create_symlink("b.tsk", dir_ / "a.tsk");
+    fs::create_symlink("a.tsk", dir_ / "b.tsk");
+    const auto error = WriteProblemFile(dir_ / "a.tsk", ExampleProblem(1));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "Не удаётся сохранить файл «" + (dir_ / "a.tsk").string() +
+                                  "»: слишком много символических ссылок (возможно, ссылки "
+                                  "образуют петлю).");
+    EXPECT_EQ(fs::read_symlink(dir_ / "a.tsk"), "b.tsk");
+    EXPECT_EQ(fs::read_symlink(dir_ / "b.tsk"), "a.tsk");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.tsk", "b.tsk"}));
+}
+
+TEST_F(ProblemFileDisk, APipeOrDeviceIsNotReplaced) {
+    const fs::path pipe = dir_ / "pipe.tsk";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto error = WriteProblemFile(pipe, ExampleProblem(1));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "Не удаётся сохранить файл «" + pipe.string() +
+                                  "»: это не обычный файл (канал, устройство или сокет).");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe.tsk"});
 }
 
 }  // namespace
