@@ -654,17 +654,21 @@ std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
 
     const std::size_t slash = target.path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.path.substr(0, slash + 1);
-    const std::string name =
-        slash == std::string::npos ? target.path : target.path.substr(slash + 1);
 
     // The temporary file: same folder (so that the rename cannot cross file systems), a name no
-    // one else uses, the permissions of a newly created file.
+    // one else uses, the permissions of a newly created file. The name is short and does not
+    // grow with the target's, so it fits wherever the target's name fits.
+    constexpr std::string_view kNameLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+    constexpr int kRandomLetters = 12;
     std::random_device seed;
     std::mt19937_64 random(seed());
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + "." + name + ".tmp" + std::to_string(random() % 1000000000u);
+        temporary = folder + ".tsk-";
+        for (int k = 0; k < kRandomLetters; ++k)
+            temporary += kNameLetters[random() % kNameLetters.size()];
+        temporary += ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return failed(Describe(errno), replacing);
     }

@@ -67,8 +67,9 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options =
 /// coefficients and marks are written as 0; a method code outside 1..5 writes no method line.
 std::string FormatProblemFile(const StoredProblem& problem);
 
-/// Writes the file atomically: a temporary file in the same folder, renamed over the target only
-/// when everything was written and synced; on any failure the target is untouched and the temporary file removed.
+/// Writes the file atomically: a temporary file in the same folder (a short name of its own, so
+/// any name the folder takes can be saved to), renamed over the target only when everything was
+/// written and synced; on any failure the target is untouched and the temporary file removed.
 /// A symbolic link is written through: the file at the end of its chain of links (at most 40) is
 /// replaced, or created when the chain ends at a name that does not exist yet; the links stay.
 /// The new file keeps the old one's permissions. Refuses (writing nothing) a method code outside 1..5, counts outside

@@ -673,6 +673,23 @@ TEST_F(ProblemFileDisk, SystemErrorsAreSaidInRussian) {
 
 // --- saving: names and links -----------------------------------------------------------------
 
+TEST_F(ProblemFileDisk, SavesUnderTheLongestNamesTheFolderTakes) {
+    std::string cyrillic;
+    for (int k = 0; k < 120; ++k) cyrillic += "ж";
+    // 244 and 255 bytes; the system's limit is 255.
+    for (const std::string& name : {cyrillic + ".tsk", std::string(251, 'a') + ".tsk"}) {
+        SCOPED_TRACE(name.size());
+        const fs::path file = dir_ / name;
+        const auto error = WriteProblemFile(file, ExampleProblem(3));
+        ASSERT_FALSE(error) << error->message;
+        EXPECT_EQ(Entries(), std::vector<std::string>{name});
+        const ReadResult back = ReadProblemFile(file);
+        ASSERT_TRUE(back.problem) << (back.error ? back.error->message : "");
+        EXPECT_EQ(FormatProblemFile(*back.problem), FormatProblemFile(ExampleProblem(3)));
+        fs::remove(file);
+    }
+}
+
 TEST_F(ProblemFileDisk, ADanglingLinkGetsItsFileCreated) {
     // sub/link.tsk -> ../chain.tsk (relative to the link's folder) -> <dir>/made.tsk (absent).
     fs::create_directory(dir_ / "sub");
