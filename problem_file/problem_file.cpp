@@ -679,12 +679,24 @@ std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
         ::unlink(temporary.c_str());
         return failed(Describe(error), replacing);
     };
-    if (replacing && ::fchmod(fd, target.info.st_mode & 07777) != 0) return abandon(errno);
+    if (replacing) {
+        // The new file takes the old one's owner and group, so that saving as root does not take
+        // someone's file over. Only root may give a file away; anyone else keeps at least the
+        // group when they belong to it, and otherwise the file becomes theirs, which is no reason
+        // to refuse saving. The owner comes before the mode: changing it clears the set-id bits.
+        if (::fchown(fd, target.info.st_uid, target.info.st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), target.info.st_gid) != 0) {
+            // Neither: the new file belongs to the one saving it.
+        }
+        if (::fchmod(fd, target.info.st_mode & 07777) != 0) return abandon(errno);
+    }
     if (!WriteAll(fd, content)) return abandon(errno);
     if (::fsync(fd) != 0) return abandon(errno);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon(errno);
+    // The rename replaces the name, not the file: another hard link to the old file keeps the old
+    // content. That is accepted; the file under this name has the new content.
     if (::rename(temporary.c_str(), target.path.c_str()) != 0) return abandon(errno);
 
     // Make the rename itself durable; a failure here no longer endangers either file.

@@ -72,7 +72,8 @@ std::string FormatProblemFile(const StoredProblem& problem);
 /// written and synced; on any failure the target is untouched and the temporary file removed.
 /// A symbolic link is written through: the file at the end of its chain of links (at most 40) is
 /// replaced, or created when the chain ends at a name that does not exist yet; the links stay.
-/// The new file keeps the old one's permissions. Refuses (writing nothing) a method code outside 1..5, counts outside
+/// The new file keeps the old one's permissions and, as far as the user saving may give them,
+/// its owner and group. Refuses (writing nothing) a method code outside 1..5, counts outside
 /// 1..100, a number that is not finite, and a value-set text that could not be read back (a word
 /// longer than 99 bytes, byte 26); refuses to replace a folder, a pipe, a device or a read-only
 /// file, and a loop of links. Returns an error or nothing; the error says that the old content is

@@ -728,5 +728,21 @@ TEST_F(ProblemFileDisk, APipeOrDeviceIsNotReplaced) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"pipe.tsk"});
 }
 
+TEST_F(ProblemFileDisk, SavingKeepsTheOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const fs::path file = dir_ / "theirs.tsk";
+    Put(file, kExample2);
+    ASSERT_EQ(::chown(file.c_str(), 12345, 12345), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 06750), 0);
+    ASSERT_FALSE(WriteProblemFile(file, ExampleProblem(1)));
+    EXPECT_EQ(Slurp(file), FormatProblemFile(ExampleProblem(1)));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 12345u);
+    EXPECT_EQ(info.st_gid, 12345u);
+    // Changing the owner clears the set-id bits; the mode is set after it.
+    EXPECT_EQ(info.st_mode & 07777, 06750u);
+}
+
 }  // namespace
 }  // namespace ilp
