@@ -55,6 +55,11 @@ const QString kDaltonLlewellyn = QString::fromUtf8(ilp::kMethodNames[4]);
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
+/// The report's tail limit in bytes: a negative setting is none, and twice it cannot overflow.
+std::size_t TailLimit(std::int64_t bytes) {
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(bytes, 0, std::int64_t{1} << 40));
+}
+
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -531,7 +536,7 @@ void TForm1::goClick() {
         failure = Tr(texts::kOutOfMemory);
     }
     finishProgress();
-    flushReport();
+    finishReport();
     solving_ = false;
     lastOutcome_ = outcome;
     if (outcome.status == ilp::SolveStatus::TooLarge) {
@@ -564,20 +569,22 @@ void TForm1::ClearReport() {
     reportLines_ = 0;
     reportBytes_ = 0;
     reportCut_ = false;
+    reportTail_.clear();
+    reportTail_.shrink_to_fit();
+    reportTailDropped_ = false;
 }
 
 void TForm1::AddLine(std::string_view line) {
-    if (reportCut_) return;
     const auto bytes = static_cast<std::int64_t>(line.size()) + 1;
-    if (reportBytes_ + bytes > reportLimit_) {
-        // Keep what fits and say so on the last line; nothing more is kept.
+    if (!reportCut_ && reportBytes_ + bytes > reportLimit_) {
+        // The head is full: the memo keeps it, and from here on only the latest lines are kept.
         reportCut_ = true;
-        const QString notice =
-            Tr(texts::kReportCut).arg(static_cast<double>(reportLimit_) / (1024.0 * 1024.0), 0, 'g', 4);
-        if (bufferLines_ > 0) reportBuffer_ += '\n';
-        reportBuffer_ += Utf8(notice);
-        ++bufferLines_;
         flushReport();
+    }
+    if (reportCut_) {
+        reportTail_.append(line.data(), line.size());
+        reportTail_ += '\n';
+        if (reportTail_.size() > 2 * TailLimit(reportTailLimit_)) trimReportTail();
         return;
     }
     reportBytes_ += bytes;
@@ -585,6 +592,46 @@ void TForm1::AddLine(std::string_view line) {
     reportBuffer_.append(line.data(), line.size());
     ++bufferLines_;
     if (reportBuffer_.size() >= kReportChunk) flushReport();
+}
+
+void TForm1::trimReportTail() {
+    const std::size_t size = reportTail_.size();
+    const std::size_t limit = TailLimit(reportTailLimit_);
+    if (size <= limit) return;
+    // The first line that starts within the last `limit` bytes; every line ends in a line feed.
+    std::size_t start = reportTail_.find('\n', size - limit - 1) + 1;
+    if (start == size) {
+        // The newest line alone is longer: it stays whole, a line cut at its start would read as
+        // another line.
+        const std::size_t previous =
+            size >= 2 ? reportTail_.rfind('\n', size - 2) : std::string::npos;
+        start = previous == std::string::npos ? 0 : previous + 1;
+    }
+    if (start == 0) return;
+    reportTail_.erase(0, start);
+    reportTailDropped_ = true;
+}
+
+void TForm1::finishReport() {
+    flushReport();
+    if (!reportCut_) return;
+    trimReportTail();
+    // Nothing dropped means the report is whole, and it is shown so, without the note.
+    if (reportTailDropped_) {
+        reportBuffer_ = Utf8(Tr(texts::kReportCut).arg(
+            static_cast<double>(reportLimit_) / (1024.0 * 1024.0), 0, 'g', 4));
+        bufferLines_ = 1;
+    }
+    if (!reportTail_.empty()) {
+        if (bufferLines_ > 0) reportBuffer_ += '\n';
+        reportBuffer_.append(reportTail_, 0, reportTail_.size() - 1);
+        bufferLines_ += std::count(reportTail_.begin(), reportTail_.end(), '\n');
+    }
+    reportTail_.clear();
+    reportTail_.shrink_to_fit();
+    reportTailDropped_ = false;
+    reportCut_ = false;
+    flushReport();
 }
 
 void TForm1::flushReport() {

@@ -5,10 +5,11 @@
 // VarChange...). The handler turns the controls into plain data (ilp::ProblemInput,
 // ilp::StoredProblem), calls the core (RunSolveCommand, ReadProblemFile, WriteProblemFile) and
 // shows what comes back. While a solve runs the window is the solver's host: report lines are
-// collected in large pieces and handed to the result memo, and after about a second a progress
-// box shows the pass count and lets the user cancel. File dialogs and message boxes go through a
-// DialogSeam so tests can answer them. Conversion errors are caught in the handler that met them
-// and shown in the error box; the window stays usable.
+// collected in large pieces and handed to the result memo (a report past its limit keeps its head
+// and its last lines), and after about a second a progress box shows the pass count and lets the
+// user cancel. File dialogs and message boxes go through a DialogSeam so tests can answer them.
+// Conversion errors are caught in the handler that met them and shown in the error box; the
+// window stays usable.
 //
 // The grids keep the texts of all cells up to 100 variables and 100 constraints whatever the
 // current counts (StringGrid); the counts NVar and NLim are the sizes the grids show, changed only
@@ -63,11 +64,17 @@ public:
     /// equal to the current one or outside 1..100 is passed over. No cell text is erased.
     void ResizeGrids(std::int32_t n, std::int32_t m);
 
-    /// Tuning of the solve's progress box (tests shorten the wait) and of the report's size limit
-    /// in bytes of UTF-8 text.
+    /// Tuning of the solve's progress box (tests shorten the wait) and of the report's size limits
+    /// in bytes of UTF-8 text, a line feed counted with each line. A report longer than the limit
+    /// shows its head up to the limit, a note, and its last lines up to the tail limit; the lines
+    /// between are not kept.
     void setProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
     void setReportLimit(std::int64_t bytes) { reportLimit_ = bytes; }
+    void setReportTailLimit(std::int64_t bytes) { reportTailLimit_ = bytes; }
     static constexpr std::int64_t kDefaultReportLimit = std::int64_t{64} * 1024 * 1024;
+    /// Room for the whole last table of the largest problem (100 variables and 100 constraints
+    /// print about 0.6 MB a table) with the lines after it, at a small fraction of the head.
+    static constexpr std::int64_t kDefaultReportTailLimit = std::int64_t{1} * 1024 * 1024;
 
     /// How the last solve ended (NotRun before the first one).
     const ilp::SolveOutcome& lastOutcome() const { return lastOutcome_; }
@@ -159,6 +166,11 @@ private:
     double cellValue(const StringGrid* grid, int column, int row) const;
     void rebuildCheckVar();
     void flushReport();
+    /// Drops the tail's oldest lines until it holds at most the tail limit (the newest line is
+    /// kept whole whatever its size).
+    void trimReportTail();
+    /// Ends the report of the solve just run: a report cut at the limit gets its kept tail.
+    void finishReport();
     void pump();
     void finishProgress();
 
@@ -189,7 +201,13 @@ private:
     std::int64_t reportLines_ = 0;  // lines already in the memo since it was cleared
     std::int64_t reportBytes_ = 0;
     std::int64_t reportLimit_ = kDefaultReportLimit;
-    bool reportCut_ = false;
+    bool reportCut_ = false;  // the head is full: further lines go to the tail
+    // Past the limit: the most recent lines, each followed by a line feed, and whether older
+    // ones were dropped. Trimmed once it holds twice the tail limit, so that dropping lines
+    // costs a copy of at most the tail limit per tail limit of report.
+    std::string reportTail_;
+    bool reportTailDropped_ = false;
+    std::int64_t reportTailLimit_ = kDefaultReportTailLimit;
 };
 
 /// The application's main window (null until start-up creates it).

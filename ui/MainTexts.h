@@ -62,7 +62,8 @@ inline constexpr const char* kReportFilter = "Текстовые файлы (*.t
 // The desktop's caption for error boxes, in the window's language.
 inline constexpr const char* kUnsolvableCaption = "Ошибка";
 inline constexpr const char* kUnsolvable = "Задача неразрешима";
-inline constexpr const char* kReportCut = "… отчёт слишком велик и обрезан: показаны первые %1 МБ.";
+inline constexpr const char* kReportCut =
+    "… отчёт слишком велик: показаны первые %1 МБ и последние строки, середина пропущена.";
 inline constexpr const char* kSolving = "Решение задачи… проход %1";
 inline constexpr const char* kSolvingStart = "Решение задачи…";
 inline constexpr const char* kCancelSolve = "Прервать";

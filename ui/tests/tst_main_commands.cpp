@@ -14,6 +14,7 @@
 #include <utility>
 #include <QtTest>
 
+#include "solver/number_text.h"
 #include "solver/problem.h"
 #include "ui/About.h"
 #include "ui/tests/main_window_fixture.h"
@@ -46,7 +47,38 @@ void EnterProblemNeedingCuts(TForm1& f) {
     f.LFun->setCell(2, 2, "1");
 }
 
+/// max x1 with x1 + x2 ≤ -1: no non-negative solution.
+void EnterUnsolvableProblem(TForm1& f) {
+    f.CFun->setCell(1, 1, "1");
+    f.LFun->setCell(1, 1, "-1");
+    f.LFun->setCell(2, 1, "1");
+    f.LFun->setCell(3, 1, "1");
+}
+
 QStringList ReportLines(const TForm1& f) { return f.Res->toPlainText().split('\n'); }
+
+/// Bytes the report limits count for these lines: their UTF-8 text and a line feed each.
+qsizetype LimitBytes(const QStringList& lines) {
+    qsizetype bytes = 0;
+    for (const QString& line : lines) bytes += line.toUtf8().size() + 1;
+    return bytes;
+}
+
+enum class Ending { Finished, Unsolvable, Cancelled };
+
+/// Solves the problem in the grids; a cancelled solve is stopped from its progress box as soon as
+/// that shows, that is before the first cut.
+void SolveEndingAs(TForm1& f, Ending ending) {
+    if (ending == Ending::Cancelled) {
+        f.setProgressDelay(0);
+        QTimer::singleShot(0, &f, [&f] {
+            auto* box = f.findChild<QProgressDialog*>();
+            auto* stop = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
+            if (stop != nullptr) QTest::mouseClick(stop, Qt::LeftButton);
+        });
+    }
+    f.goClick();
+}
 
 /// What Open may change, to check that a refused file changed none of it.
 struct Snapshot {
@@ -86,7 +118,9 @@ private slots:
     void unsolvableBox();
     void longSolveCanBeCancelled();
     void closingDuringSolveCancelsIt();
+    void reportIsCutAtLimit_data();
     void reportIsCutAtLimit();
+    void reportJustPastLimitIsWhole();
     void roundTrip_data();
     void roundTrip();
     void openKeepsMethodForUnknownCode_data();
@@ -228,11 +262,7 @@ void MainCommandsTest::countTooLargeForTable() {
 void MainCommandsTest::unsolvableBox() {
     Window w;
     TForm1& f = *w.form;
-    // x1 + x2 ≤ -1 has no non-negative solution.
-    f.CFun->setCell(1, 1, "1");
-    f.LFun->setCell(1, 1, "-1");
-    f.LFun->setCell(2, 1, "1");
-    f.LFun->setCell(3, 1, "1");
+    EnterUnsolvableProblem(f);
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
     QCOMPARE(w.dialogs.boxes.size(), 1);
@@ -283,21 +313,104 @@ void MainCommandsTest::closingDuringSolveCancelsIt() {
     QVERIFY(f.close());
 }
 
+void MainCommandsTest::reportIsCutAtLimit_data() {
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<int>("tailLimit");
+    QTest::newRow("finished") << Ending::Finished << 400;
+    QTest::newRow("unsolvable") << Ending::Unsolvable << 400;
+    QTest::newRow("cancelled") << Ending::Cancelled << 400;
+    // Table lines are longer than these: the tail still holds whole lines, at least the last one.
+    QTest::newRow("tail of a few short lines") << Ending::Finished << 20;
+    QTest::newRow("tail limit below the last line") << Ending::Finished << 0;
+}
+
 void MainCommandsTest::reportIsCutAtLimit() {
+    QFETCH(Ending, ending);
+    QFETCH(int, tailLimit);
+    constexpr int kHeadLimit = 300;
+    const QString note = QStringLiteral(
+        "… отчёт слишком велик: показаны первые 0.0002861 МБ и последние строки, середина "
+        "пропущена.");
+
+    Window w;
+    TForm1& f = *w.form;
+    if (ending == Ending::Unsolvable)
+        EnterUnsolvableProblem(f);
+    else
+        EnterSmallProblem(f);
+    QVERIFY(f.CIter->isChecked());
+    SolveEndingAs(f, ending);
+    const QString full = f.Res->toPlainText();
+    const QStringList fullLines = full.split('\n');
+    const ilp::SolveOutcome uncut = f.lastOutcome();
+    const ilp::SolveStatus expected[] = {ilp::SolveStatus::Finished, ilp::SolveStatus::Unsolvable,
+                                         ilp::SolveStatus::Cancelled};
+    QCOMPARE(uncut.status, expected[static_cast<int>(ending)]);
+
+    f.setReportLimit(kHeadLimit);
+    f.setReportTailLimit(tailLimit);
+    SolveEndingAs(f, ending);
+    QCOMPARE(f.lastOutcome().status, uncut.status);
+    const QString cut = f.Res->toPlainText();
+    const QStringList lines = cut.split('\n');
+    QVERIFY(cut.size() < full.size());
+
+    // The head: the whole lines of the report that fit the limit.
+    const qsizetype noteAt = lines.indexOf(note);
+    QVERIFY2(noteAt > 0, qPrintable(cut));
+    QCOMPARE(lines.lastIndexOf(note), noteAt);
+    const QStringList head = lines.mid(0, noteAt);
+    QCOMPARE(fullLines.mid(0, noteAt), head);
+    QVERIFY(LimitBytes(head) <= kHeadLimit);
+    QVERIFY(LimitBytes(fullLines.mid(0, noteAt + 1)) > kHeadLimit);
+
+    // The tail: the report's last whole lines that fit the tail limit, at least its last line.
+    const QStringList tail = lines.mid(noteAt + 1);
+    QVERIFY(!tail.isEmpty());
+    QCOMPARE(fullLines.mid(fullLines.size() - tail.size()), tail);
+    QVERIFY(tail.size() == 1 || LimitBytes(tail) <= tailLimit);
+    QVERIFY(LimitBytes(fullLines.mid(fullLines.size() - tail.size() - 1)) > tailLimit);
+    QCOMPARE(tail.last(), QString());
+    if (tailLimit >= 100) {
+        const qsizetype valueAt = tail.lastIndexOf(QStringLiteral("Значение целевой функции:"));
+        QCOMPARE(valueAt, tail.size() - 3);
+        QCOMPARE(tail[valueAt + 1], fullLines[fullLines.size() - 2]);
+        QCOMPARE(tail[valueAt + 1], QString::fromUtf8(ilp::FloatToStr(uncut.value, '.')));
+    }
+    if (ending == Ending::Cancelled)
+        QCOMPARE(tail.mid(tail.size() - 4, 1), QStringList{"Решение прервано пользователем."});
+    if (ending == Ending::Unsolvable) QCOMPARE(w.dialogs.boxes.size(), 2);
+
+    QVERIFY(cut.toUtf8().size() <= kHeadLimit + qMax(tailLimit, 1) + note.toUtf8().size() + 1);
+}
+
+void MainCommandsTest::reportJustPastLimitIsWhole() {
     Window w;
     TForm1& f = *w.form;
     EnterSmallProblem(f);
     f.goClick();
     const QString full = f.Res->toPlainText();
+    const QStringList lines = full.split('\n');
+    // The head a limit of 300 keeps, and the bytes of the lines after it.
+    qsizetype headLines = 0;
+    while (LimitBytes(lines.mid(0, headLines + 1)) <= 300) ++headLines;
+    QVERIFY(headLines > 0 && headLines < lines.size());
+    const qsizetype rest = LimitBytes(lines.mid(headLines));
+
+    // Nothing between head and tail is left out: the report is whole, without the note.
     f.setReportLimit(300);
+    f.setReportTailLimit(rest);
     f.goClick();
-    const QString cut = f.Res->toPlainText();
-    QVERIFY(cut.size() < full.size());
-    QVERIFY(cut.toUtf8().size() <= 300 + 200);
-    const QStringList lines = cut.split('\n');
-    QVERIFY(full.startsWith(cut.left(cut.lastIndexOf('\n'))));
-    QVERIFY2(lines.last().startsWith(QStringLiteral("… отчёт слишком велик и обрезан")),
-             qPrintable(lines.last()));
+    QCOMPARE(f.Res->toPlainText(), full);
+
+    // One byte less, and the first line after the head is left out.
+    f.setReportTailLimit(rest - 1);
+    f.goClick();
+    const QStringList cut = ReportLines(f);
+    QCOMPARE(cut.size(), lines.size());
+    QCOMPARE(cut.mid(0, headLines), lines.mid(0, headLines));
+    QVERIFY(cut[headLines].contains(QStringLiteral("середина пропущена")));
+    QCOMPARE(cut.mid(headLines + 1), lines.mid(headLines + 1));
 }
 
 void MainCommandsTest::roundTrip_data() {
