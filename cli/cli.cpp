@@ -54,15 +54,16 @@ constexpr std::string_view kHelp =
     "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
     "                           собственного предела (по умолчанию 1000)\n"
     "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
-    "                           \"unsolvable\", \"pass-limit\"), method, direction, objective,\n"
-    "                           x (значения x1..xn последней таблицы), cuts, pivots\n"
+    "                           \"unsolvable\", \"pass-limit\", \"out-of-range\"), method,\n"
+    "                           direction, objective, x (значения x1..xn последней таблицы),\n"
+    "                           cuts, pivots\n"
     "\n"
     "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
     "и ошибки — в стандартный поток ошибок.\n"
     "\n"
     "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
-    "2 — неверные параметры или файл не удаётся прочитать, 3 — решение прервано пределом\n"
-    "числа проходов.\n";
+    "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
+    "(достигнут предел числа проходов или числа вышли за пределы допустимого диапазона).\n";
 
 struct Options {
     std::string file;
@@ -221,6 +222,7 @@ const char* StatusName(SolveStatus status) {
         case SolveStatus::Cancelled: return "cancelled";
         case SolveStatus::NotRun: return "not-run";
         case SolveStatus::TooLarge: return "too-large";
+        case SolveStatus::OutOfRange: return "out-of-range";
     }
     return "unknown";
 }
@@ -307,6 +309,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         case SolveStatus::Unsolvable: return kExitUnsolvable;
         case SolveStatus::PassLimit: return kExitPassLimit;
         case SolveStatus::Cancelled: return kExitPassLimit;
+        case SolveStatus::OutOfRange: return kExitPassLimit;
         case SolveStatus::NotRun:
         case SolveStatus::TooLarge:
             err << kProgram << ": задача не решена"

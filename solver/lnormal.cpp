@@ -15,9 +15,11 @@ namespace {
 enum class AuxResult { Solved, Infeasible, Unbounded, Aborted };
 
 // The auxiliary problem on LTable (rows 0..rows-1, columns 0..n). Its pivots follow the
-// classroom rules; where those return to a table already left (covering rows such as
-// x1 + x2 >= 5 can make phase 1 cycle, in exact arithmetic too), the phase goes on by Bland's
-// rule, which cannot cycle. Only the optimum S leaves this class, and it does not depend on the
+// classroom rules, with the rounding-noise rule of simplex.h: no pivot on an entry within the
+// tolerance of 0, and a noise constant in a row without a pivot element is 0, so that equality
+// constraints (two opposite rows) do not turn into "infeasible" or "unbounded". Where the rules
+// return to a table already left (covering rows such as x1 + x2 >= 5 can make phase 1 cycle, in
+// exact arithmetic too), the phase goes on by Bland's rule, which cannot cycle. Only the optimum S leaves this class, and it does not depend on the
 // path.
 class AuxiliaryProblem {
 public:
@@ -44,29 +46,41 @@ private:
             if (p == 0) return AuxResult::Solved;
             if (AuxResult r = CheckLimits(pivots); r != AuxResult::Solved) return r;
 
-            std::int32_t q = 0, col = 0;
+            // The column: the first negative coefficient of row p, or under Bland's rule the
+            // one of the lowest-numbered variable; rounding noise is no coefficient.
+            std::int32_t col = 0;
+            for (std::int32_t j = 1; j <= n_; ++j) {
+                if (!ClearlyNegative(L_[p][j])) continue;
+                if (col == 0) col = j;
+                if (!bland) break;
+                if (labels_[j - 1] < labels_[col - 1]) col = j;
+            }
+            if (col == 0) {
+                // Nothing can raise row p's value: infeasible, unless the value is only what
+                // rounding left of a 0.
+                if (!IsRoundingNoise(L_[p][0])) return AuxResult::Infeasible;
+                ClearNoiseConstants(L_, rows_);
+                continue;
+            }
+
+            std::int32_t q = p;
             if (!bland) {
-                // First negative coefficient of row p; pivot row of least positive ratio.
-                for (std::int32_t j = 1; j <= n_; ++j)
-                    if (L_[p][j] < 0) { col = j; break; }
-                if (col == 0) return AuxResult::Infeasible;
+                // The pivot row of least positive ratio (row p's own ratio is positive, unless
+                // it underflowed to 0; then row p stays the choice).
+                q = 0;
                 double best = 0;
                 for (std::int32_t i = 1; i < rows_; ++i) {
-                    if (L_[i][col] == 0) continue;
+                    if (!ClearlyNegative(L_[i][col]) && !ClearlyPositive(L_[i][col])) continue;
                     const double ratio = L_[i][0] / L_[i][col];
                     if (ratio > 0 && (q == 0 || ratio < best)) { q = i; best = ratio; }
                 }
-                if (q == 0) q = p;  // only if row p's own ratio underflowed to 0
-            } else {
-                // The dual simplex method on the objective 0 with Bland's rule: row p leaves
-                // (the lowest-numbered infeasible variable), and of its negative coefficients,
-                // all of ratio 0, the column of the lowest-numbered variable enters.
-                for (std::int32_t j = 1; j <= n_; ++j)
-                    if (L_[p][j] < 0 && (col == 0 || labels_[j - 1] < labels_[col - 1])) col = j;
-                if (col == 0) return AuxResult::Infeasible;
-                q = p;
+                if (q == 0) q = p;
             }
-            if (AuxPivot(q, col) && !bland) {
+            // Under Bland's rule this is the dual simplex method on the objective 0: row p
+            // leaves (the lowest-numbered infeasible variable), and the column found above, of
+            // ratio 0 like every other, enters.
+            if (!AuxPivot(q, col)) return AuxResult::Aborted;
+            if (repeated_ && !bland) {
                 bland = true;
                 s_.AuxRuleChanged = true;
             }
@@ -80,7 +94,7 @@ private:
         for (int pivots = 0;; ++pivots) {
             std::int32_t col = 0;
             for (std::int32_t j = 1; j <= n_; ++j) {
-                if (!(L_[0][j] < 0)) continue;
+                if (!ClearlyNegative(L_[0][j])) continue;
                 if (col == 0) { col = j; continue; }
                 if (bland ? labels_[j - 1] < labels_[col - 1] : L_[0][j] < L_[0][col]) col = j;
             }
@@ -90,13 +104,14 @@ private:
             std::int32_t q = 0;
             double best = 0;
             for (std::int32_t i = 1; i < rows_; ++i) {
-                if (!(L_[i][col] > 0)) continue;
+                if (!ClearlyPositive(L_[i][col])) continue;
                 const double ratio = L_[i][0] / L_[i][col];
                 // Row i is variable x_i, so the lowest index is also Bland's choice on ties.
                 if (q == 0 || ratio < best) { q = i; best = ratio; }
             }
             if (q == 0) return AuxResult::Unbounded;
-            if (AuxPivot(q, col) && !bland) {
+            if (!AuxPivot(q, col)) return AuxResult::Aborted;
+            if (repeated_ && !bland) {
                 bland = true;
                 s_.AuxRuleChanged = true;
             }
@@ -132,13 +147,19 @@ private:
         return z ^ (z >> 31);
     }
 
-    // Pivots LTable on (q, col); true when the table reached, the same variables in the same
-    // columns, has been seen before in this phase.
+    // Pivots LTable on (q, col) and notes in repeated_ whether the table reached, the same
+    // variables in the same columns, has been seen before in this phase. False when the numbers
+    // left the range of doubles; the solve is then ended.
     bool AuxPivot(std::int32_t q, std::int32_t col) {
         PivotRows(L_, rows_, n_, q, col);
+        if (!PivotedLinesFinite(L_, rows_, n_, col)) {
+            s_.AbortSolve(SolveAbort::OutOfRange);
+            return false;
+        }
         hash_ += Mix(col, q) - Mix(col, labels_[col - 1]);
         labels_[col - 1] = q;
-        return !seen_.insert(hash_).second;
+        repeated_ = !seen_.insert(hash_).second;
+        return true;
     }
 
     SolverState& s_;
@@ -149,6 +170,7 @@ private:
     std::vector<std::int32_t> labels_;  // variable of each column of LTable
     std::unordered_set<std::uint64_t> seen_;
     std::uint64_t hash_ = 0;
+    bool repeated_ = false;
 };
 
 // First row among 1..n+m of the form (M > 0, 1, ..., 1), 0 if none.
@@ -203,9 +225,15 @@ void MakeLNormal(SolverState& s, SolverHost& host) {
 
         const AuxResult result = AuxiliaryProblem(s, host).Run();
         const double S = s.LTable[0][0];
+        const bool finite = result == AuxResult::Aborted || EntriesFinite(s.LTable, n + m + 1, n);
         s.LTable.Release();
         if (result == AuxResult::Aborted) return;
-        if (result != AuxResult::Solved || !std::isfinite(S)) {
+        if (!finite) {
+            // Neither S nor an infeasibility found on such a table means anything.
+            s.AbortSolve(SolveAbort::OutOfRange);
+            return;
+        }
+        if (result != AuxResult::Solved) {
             host.ShowUnsolvable();
             s.Stop = true;
             return;

@@ -44,6 +44,7 @@ enum class SolveStatus {
     Cancelled,   ///< the host asked to cancel
     NotRun,      ///< the method text matched no method: nothing was solved
     TooLarge,    ///< the counts are too large (or negative) to build a table; nothing was solved
+    OutOfRange,  ///< the table's numbers became infinite or NaN: the solve ended unfinished
 };
 
 struct SolveOptions {

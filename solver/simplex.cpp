@@ -1,11 +1,17 @@
 #include "solver/simplex.h"
 
 #include <cmath>
+#include <limits>
 
 #include "solver/report.h"
 
 namespace ilp {
 namespace {
+
+constexpr double kLargestDouble = std::numeric_limits<double>::max();
+
+// Neither infinite nor NaN (NaN fails the comparison).
+bool Finite(double v) { return std::fabs(v) <= kLargestDouble; }
 
 // First row among 1..rows-1 with a negative constant, 0 if none.
 std::int32_t FirstNegativeRow(const SimplexTable& t, std::int32_t rows) {
@@ -20,22 +26,6 @@ std::int32_t SmallestConstantRow(const SimplexTable& t, std::int32_t first, std:
     for (std::int32_t i = first + 1; i < rows; ++i)
         if (t[i][0] < t[r][0]) r = i;
     return r;
-}
-
-// The mend for rounding noise: a pivot row whose constant is negative only by less than the
-// tolerance, with no usable column, is not a proof of infeasibility. Every such constant is set
-// to exactly 0.
-void ClearNoiseConstants(SolverState& s) {
-    ++s.NoiseConstantsCleared;
-    for (std::int32_t i = 1; i < s.NRow; ++i) {
-        double& v = s.Table[i][0];
-        if (v < 0 && v >= -kTolerance) v = 0;
-    }
-}
-
-void Unsolvable(SolverState& s, SolverHost& host) {
-    host.ShowUnsolvable();
-    s.Stop = true;
 }
 
 }  // namespace
@@ -57,8 +47,41 @@ void PivotRows(SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t 
     q[col] = -1;
 }
 
+bool PivotedLinesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t col) {
+    for (std::int32_t i = 0; i < rows; ++i)
+        if (!Finite(t[i][0]) || !Finite(t[i][col])) return false;
+    for (std::int32_t j = 1; j <= n; ++j)
+        if (!Finite(t[0][j])) return false;
+    return true;
+}
+
+bool EntriesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n) {
+    for (std::int32_t i = 0; i < rows; ++i) {
+        // Gathered as an integer, so that the loop can be vectorised.
+        int outside = 0;
+        for (std::int32_t j = 0; j <= n; ++j) outside |= !Finite(t[i][j]);
+        if (outside != 0) return false;
+    }
+    return true;
+}
+
+void ClearNoiseConstants(SimplexTable& t, std::int32_t rows) {
+    for (std::int32_t i = 1; i < rows; ++i) {
+        double& v = t[i][0];
+        if (v < 0 && IsRoundingNoise(v)) v = 0;
+    }
+}
+
+void ReportUnsolvable(SolverState& s, SolverHost& host) {
+    // A table with infinite or NaN entries proves nothing, infeasibility included.
+    if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.AbortSolve(SolveAbort::OutOfRange);
+    host.ShowUnsolvable();
+    s.Stop = true;
+}
+
 void Pivot(SolverState& s, SolverHost& host, std::int32_t row, std::int32_t col) {
     PivotRows(s.Table, s.NRow, s.NVar, row, col);
+    if (!PivotedLinesFinite(s.Table, s.NRow, s.NVar, col)) s.AbortSolve(SolveAbort::OutOfRange);
     ++s.PivotsMade;
     const std::int32_t entering = s.ColVar[col - 1];
     const std::int32_t leaving = row <= s.NVar + s.NLim ? row : s.CutVar;
@@ -73,7 +96,7 @@ std::int32_t RatioColumn(const SolverState& s, std::int32_t r) {
     const SimplexTable& T = s.Table;
     std::int32_t c = 0;
     for (std::int32_t j = 1; j <= s.NVar; ++j) {
-        if (!(T[r][j] < -kTolerance)) continue;
+        if (!ClearlyNegative(T[r][j])) continue;
         if (c == 0 || T[0][c] / std::fabs(T[r][c]) > T[0][j] / std::fabs(T[r][j])) c = j;
     }
     return c;
@@ -91,9 +114,10 @@ void DualSimplex(SolverState& s, SolverHost& host) {
         const std::int32_t r = SmallestConstantRow(s.Table, FirstNegativeRow(s.Table, s.NRow), s.NRow);
         const std::int32_t c = RatioColumn(s, r);
         if (c == 0) {
-            if (s.Table[r][0] < -kTolerance) return Unsolvable(s, host);
+            if (!IsRoundingNoise(s.Table[r][0])) return ReportUnsolvable(s, host);
             // Every negative constant is rounding noise (r holds the smallest): feasible.
-            ClearNoiseConstants(s);
+            ++s.NoiseConstantsCleared;
+            ClearNoiseConstants(s.Table, s.NRow);
             return;
         }
 
@@ -103,7 +127,7 @@ void DualSimplex(SolverState& s, SolverHost& host) {
             PrintTable(s, host);
             host.AddLine("");
         }
-        if (feasible) return;
+        if (feasible || s.Aborted()) return;
     }
 }
 

@@ -18,10 +18,37 @@ namespace ilp {
 void PivotRows(SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col);
 
+/// Numbers beyond the range of doubles. Once an entry is infinite or NaN, every later pivot
+/// spreads it (inf - inf and 0 * inf are NaN, and nothing turns NaN back into a number), so a
+/// table is checked cheaply after each pivot, on the lines every pivot rewrites first (column 0,
+/// the pivot column and row 0), and wholly before its values decide anything: an infeasibility
+/// or the answer.
+bool PivotedLinesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t col);
+/// True when rows 0..rows-1, columns 0..n of `t` hold no infinite or NaN entry.
+bool EntriesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n);
+
+/// Rounding noise. An entry that is 0 in exact arithmetic often comes out of a pivot as a tiny
+/// number such as -4.4e-16. One rule, shared by every step that picks a pivot or declares a
+/// problem infeasible: an entry within kTolerance of 0 is no pivot element (pivoting on noise
+/// multiplies it into the whole table), and a negative constant within kTolerance of 0 in a row
+/// that has no pivot element proves nothing: it is set to 0 (ClearNoiseConstants) instead of
+/// making the problem infeasible. A constant below -kTolerance still proves infeasibility.
+inline bool ClearlyNegative(double v) { return v < -kTolerance; }
+inline bool ClearlyPositive(double v) { return v > kTolerance; }
+inline bool IsRoundingNoise(double constant) { return !ClearlyNegative(constant); }
+
+/// Sets every constant of rows 1..rows-1 of `t` that is negative rounding noise to exactly 0.
+void ClearNoiseConstants(SimplexTable& t, std::int32_t rows);
+
 /// One pivot on Table (rows 0..NRow-1) about (row, col), requiring T[row][col] != 0: relabels
 /// column col with the row's variable (CutVar for the cut row) and, when all iterations are
-/// printed, appends the trace line and an empty line.
+/// printed, appends the trace line and an empty line. A table whose numbers left the range of
+/// doubles ends the solve (SolveAbort::OutOfRange).
 void Pivot(SolverState& s, SolverHost& host, std::int32_t row, std::int32_t col);
+
+/// Shows "Задача неразрешима" and sets Stop; but a table with infinite or NaN entries proves
+/// nothing, and ends the solve as out of range instead (SolveAbort::OutOfRange).
+void ReportUnsolvable(SolverState& s, SolverHost& host);
 
 /// The pivot column for pivot row r: the candidate (T[r][j] < -kTolerance) of least ratio
 /// T[0][j] / |T[r][j]|, the lowest column on equal ratios; 0 when there is no candidate.
@@ -29,9 +56,10 @@ std::int32_t RatioColumn(const SolverState& s, std::int32_t r);
 
 /// The dual simplex method: pivots until rows 1..NRow-1 have non-negative constants, or shows
 /// "Задача неразрешима" and sets Stop. Ends early (SolverState::Abort) on cancel or after
-/// SolverState::MaxPivots pivots. A pivot row whose constant is negative only within
-/// kTolerance and that has no candidate column is rounding noise, not a proof of infeasibility:
-/// such constants are set to 0 and the table counts as feasible.
+/// SolverState::MaxPivots pivots, or when the numbers leave the range of doubles. A pivot row
+/// without a candidate column whose constant IsRoundingNoise is no proof of infeasibility: the
+/// noise constants are set to 0 and the table counts as feasible (the pivot row holds the
+/// smallest constant, so every negative one is noise then).
 void DualSimplex(SolverState& s, SolverHost& host);
 
 /// True when every column 1..n is lexicographically positive over rows 0..NRow-1.

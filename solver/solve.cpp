@@ -22,11 +22,6 @@ const char* Heading(Method method) {
     return "";
 }
 
-void Unsolvable(SolverState& s, SolverHost& host) {
-    host.ShowUnsolvable();
-    s.Stop = true;
-}
-
 int PassLimit(const SolverState& s) {
     const Method m = s.SolveMethod;
     if (m == Method::Dantzig || m == Method::Gomory3) return kFixedPassLimit;
@@ -59,7 +54,7 @@ void DualSimplexWithCuts(SolverState& s, SolverHost& host) {
         if (host.PrintAllIterations()) PrintCut(s, host);
         const std::int32_t col = RatioColumn(s, s.CutRow());
         if (col == 0) {
-            Unsolvable(s, host);
+            ReportUnsolvable(s, host);
             break;
         }
         PivotInCut(s, host, col);
@@ -83,7 +78,7 @@ void AllIntegerCuts(SolverState& s, SolverHost& host) {
         if (host.PrintAllIterations()) PrintCut(s, host);
         const std::int32_t col = AllIntegerColumn(s);
         if (col == 0) {
-            Unsolvable(s, host);
+            ReportUnsolvable(s, host);
             break;
         }
         PivotInCut(s, host, col);
@@ -112,6 +107,10 @@ void PrintUnfinished(SolverState& s, SolverHost& host) {
             line += std::to_string(s.MaxPivots);
             line += ").";
             break;
+        case SolveAbort::OutOfRange:
+            host.AddLine("Решение не завершено: числа в таблице вышли за пределы допустимого "
+                         "диапазона.");
+            return;
         case SolveAbort::None: return;
     }
     host.AddLine(line);
@@ -150,11 +149,18 @@ SolveStatus Solve(SolverState& s, SolverHost& host) {
         host.AddLine("");
         PrintTable(s, host);
     }
+    // Values that left the range of doubles somewhere inside the table make no answer.
+    if (!s.Stop && !s.Aborted() && !EntriesFinite(s.Table, s.NRow, s.NVar))
+        s.AbortSolve(SolveAbort::OutOfRange);
     SolveStatus status = SolveStatus::Finished;
     if (s.Stop) {
         status = SolveStatus::Unsolvable;
     } else if (s.Abort == SolveAbort::Cancelled) {
         status = SolveStatus::Cancelled;
+        PrintUnfinished(s, host);
+    } else if (s.Abort == SolveAbort::OutOfRange) {
+        // Infinite or NaN entries: whatever the table says, it is no answer.
+        status = SolveStatus::OutOfRange;
         PrintUnfinished(s, host);
     } else if (s.Aborted() && (!normal || !SolutionAccepted(s))) {
         status = SolveStatus::PassLimit;

@@ -73,6 +73,7 @@ enum class SolveAbort {
     PassLimit,   ///< the cut loop reached its pass limit
     PivotLimit,  ///< DualSimplex or the auxiliary problem reached MaxPivots
     Cancelled,   ///< the host asked to cancel
+    OutOfRange,  ///< a table entry became infinite or NaN: no number of the table means anything
 };
 
 struct SolverState {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 
 #include "solver/cuts.h"
 #include "solver/number_text.h"
@@ -378,6 +379,149 @@ TEST(RoundingNoise, FeasibleMixedProblemIsSolved) {
     EXPECT_GT(s.NoiseConstantsCleared, 0);
     EXPECT_NEAR(s.Objective(), MixedOptimum(p), 1e-12);
     ExpectAcceptedTable(s, Method::Gomory2);
+}
+
+// Equality constraints, entered as two opposite rows, leave constants of about -4e-16 where a 0
+// belongs; they must never make a feasible problem "unsolvable".
+
+constexpr Method kAllMethods[] = {Method::Gomory1, Method::Gomory2, Method::Gomory3,
+                                  Method::Dantzig, Method::DaltonLlewellyn};
+
+TEST(RoundingNoise, EqualityConstraintsAreNotUnsolvable) {
+    // max x1 + 2x2 with 5x1 + 4x2 = 4 and 4x1 + 6x2 = 6: the only point is (0, 1). Phase 1 of
+    // the auxiliary problem meets the constant -4.4e-16 in a row with no negative coefficient.
+    ProblemInput p = MakeProblem({1, 2}, {{4, 5, 4}, {-4, -5, -4}, {6, 4, 6}, {-6, -4, -6}});
+    p.intMarks = {true, true};
+    for (Method m : kAllMethods) {
+        RecordingHost host(NameOf(m), false);
+        const SolveOutcome out = RunSolveCommand(p, host);
+        EXPECT_EQ(out.status, SolveStatus::Finished) << NameOf(m) << "\n" << host.All();
+        EXPECT_EQ(host.unsolvableBoxes, 0) << NameOf(m);
+        EXPECT_NEAR(out.value, 2, 1e-9) << NameOf(m);
+        ASSERT_EQ(out.x.size(), 2u);
+        EXPECT_NEAR(out.x[0], 0, 1e-9) << NameOf(m);
+        EXPECT_NEAR(out.x[1], 1, 1e-9) << NameOf(m);
+    }
+}
+
+TEST(RoundingNoise, AuxiliaryProblemStillFindsRealInfeasibility) {
+    // x1 + x2 = 1 and x1 + x2 = 1 + 1e-6: no point at all, and the gap is far beyond noise.
+    const ProblemInput p = MakeProblem({1, 2}, {{1, 1, 1}, {-1, -1, -1}, {-1.000001, -1, -1}});
+    for (Method m : kAllMethods) {
+        RecordingHost host(NameOf(m), false);
+        EXPECT_EQ(RunSolveCommand(p, host).status, SolveStatus::Unsolvable) << NameOf(m);
+    }
+}
+
+// A problem with integer data that the integer point xStar satisfies: a first row with positive
+// coefficients bounds every variable, then pairs of opposite rows make equalities, the rest are
+// inequalities with some slack. Every method has a feasible point to find.
+ProblemInput FeasibleEqualityProblem(std::mt19937& rng, int n, int m0) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<int> xStar(static_cast<std::size_t>(n));
+    for (int& v : xStar) v = pick(0, 3);
+    auto row = [&](int lo, int hi, int slack) {
+        std::vector<double> r(static_cast<std::size_t>(n) + 1);
+        double lhs = 0;
+        for (int j = 1; j <= n; ++j) {
+            r[j] = pick(lo, hi);
+            lhs += r[j] * xStar[j - 1];
+        }
+        r[0] = lhs + slack;
+        return r;
+    };
+    ProblemInput p;
+    p.n = n;
+    p.direction = "max>";
+    for (int j = 0; j < n; ++j) p.objective.push_back(pick(-3, 9));
+    p.constraints.push_back(row(1, 3, pick(0, 5)));
+    const int pairs = (m0 - 1) * 2 / 5;
+    for (int k = 0; k < pairs; ++k) {
+        std::vector<double> r = row(-5, 5, 0);
+        p.constraints.push_back(r);
+        for (double& v : r) v = -v;
+        p.constraints.push_back(r);
+    }
+    while (static_cast<int>(p.constraints.size()) < m0) p.constraints.push_back(row(-4, 6, pick(0, 4)));
+    p.m0 = m0;
+    p.intMarks.assign(static_cast<std::size_t>(n + m0), true);
+    return p;
+}
+
+TEST(RoundingNoise, RandomEqualityProblemsAreNeverUnsolvable) {
+    struct Size {
+        int n, m0, problems;
+    };
+    std::mt19937 rng(8u);
+    SolveOptions options;
+    options.maxPasses = 40;  // the verdict is what counts here, not reaching the optimum
+    for (const Size size : {Size{2, 5, 60}, Size{4, 7, 40}, Size{10, 12, 8}, Size{30, 30, 2},
+                            Size{100, 100, 1}}) {
+        for (int k = 0; k < size.problems; ++k) {
+            const ProblemInput p = FeasibleEqualityProblem(rng, size.n, size.m0);
+            for (Method m : kAllMethods) {
+                RecordingHost host(NameOf(m), false);
+                const SolveOutcome out = RunSolveCommand(p, host, options);
+                EXPECT_NE(out.status, SolveStatus::Unsolvable)
+                    << NameOf(m) << ", " << size.n << " x " << size.m0 << ", problem " << k;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers beyond the range of doubles
+
+TEST(OutOfRange, InfiniteEntriesEndTheSolveUnfinished) {
+    // The objective coefficient times the bound M overflows in the normalising pivot.
+    const ProblemInput p = MakeProblem({1.7976931348623157e308, 1}, {{4, 2, 1}, {3, 1, 1}});
+    for (Method m : kAllMethods) {
+        RecordingHost host(NameOf(m), false);
+        const SolveOutcome out = RunSolveCommand(p, host);
+        EXPECT_EQ(out.status, SolveStatus::OutOfRange) << NameOf(m);
+        EXPECT_EQ(host.unsolvableBoxes, 0);
+        const std::size_t title = host.Find(kTitle);
+        ASSERT_LT(title, host.lines.size()) << NameOf(m);
+        EXPECT_EQ(host.lines[title - 1],
+                  "Решение не завершено: числа в таблице вышли за пределы допустимого диапазона.");
+    }
+
+    // Overflow inside the auxiliary problem ends it too: the largest sum x1 + x2 is 3e308.
+    const ProblemInput aux = MakeProblem({1, 1}, {{1.5e308, 1, 0}, {1.5e308, 0, 1}});
+    RecordingHost host(NameOf(Method::Gomory1), false);
+    EXPECT_EQ(RunSolveCommand(aux, host).status, SolveStatus::OutOfRange);
+    EXPECT_EQ(host.unsolvableBoxes, 0);
+}
+
+TEST(OutOfRange, FiniteChecksSeeInfinityAndNaN) {
+    SimplexTable t(3, 3);
+    const double rows[3][3] = {{0, 1e308, 1}, {1, 1e-10, 1}, {2, -1, 1}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) t[i][j] = rows[i][j];
+    SimplexTable copy = t;
+    PivotRows(copy, 3, 2, 1, 2);  // pivot element 1: everything stays finite
+    EXPECT_TRUE(PivotedLinesFinite(copy, 3, 2, 2));
+    EXPECT_TRUE(EntriesFinite(copy, 3, 2));
+    PivotRows(t, 3, 2, 1, 1);     // 1e308 / 1e-10 overflows in row 0
+    EXPECT_FALSE(PivotedLinesFinite(t, 3, 2, 1));
+    EXPECT_FALSE(EntriesFinite(t, 3, 2));
+
+    // Inside the table, away from the lines a pivot checks, only the whole check sees it.
+    copy[2][1] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(PivotedLinesFinite(copy, 3, 2, 2));
+    EXPECT_FALSE(EntriesFinite(copy, 3, 2));
+}
+
+TEST(OutOfRange, NoUnsolvableVerdictOnATableOutOfRange) {
+    // Row 3 has no candidate column, which would make it infeasible; but an entry elsewhere is
+    // infinite, so the table proves nothing.
+    SolverState s = StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-1, 0.5, 1},
+                                      {2, std::numeric_limits<double>::infinity(), 1}});
+    RecordingHost host;
+    DualSimplex(s, host);
+    EXPECT_FALSE(s.Stop);
+    EXPECT_EQ(host.unsolvableBoxes, 0);
+    EXPECT_EQ(s.Abort, SolveAbort::OutOfRange);
 }
 
 // ---------------------------------------------------------------------------------------------
