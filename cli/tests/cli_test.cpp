@@ -541,6 +541,18 @@ TEST_F(CliFiles, AnUnknownMethodCodeNeedsTheMethodOption) {
     EXPECT_NEAR(*ParseJson(Solve({file, "--json", "--method", "5"}).out).objective, 19, 1e-9);
 }
 
+TEST_F(CliFiles, NumbersBeyondTheRangeOfDoublesMakeNoAnswer) {
+    // 1.7e308 * 4 overflows in the normalising pivot: the solve ends unfinished, never "optimal".
+    const std::string file = Put("huge.tsk", "1\r\n2\r\n2\r\n1.7e308 1 \r\n4 2 1 \r\n3 1 1 \r\n\r\n");
+    const CliRun json = Solve({file, "--json"});
+    EXPECT_EQ(json.exit, 3);
+    EXPECT_EQ(ParseJson(json.out).status, "out-of-range");
+    const CliRun report = Solve({file, "--brief"});
+    EXPECT_EQ(report.exit, 3);
+    EXPECT_THAT(report.out, HasSubstr("Решение не завершено: числа в таблице вышли за пределы "
+                                      "допустимого диапазона.\nЗначение целевой функции:\n"));
+}
+
 TEST(CliInput, FromTheStoredProblem) {
     const ReadResult read = ParseProblemFile(
         "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\nx1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.");
