@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/solver_host.h"
+#include "solver/solver_state.h"
 
 namespace ilp {
 
@@ -60,6 +61,11 @@ struct SolveOutcome {
     std::vector<double> x;       ///< values of x1..xn in the last table
     int cuts = 0;                ///< cuts made
     int pivots = 0;              ///< pivots made on the table (the auxiliary problem not counted)
+    /// Row 0 of the last table, columns 1..n: all >= 0 when the last relaxation is solved.
+    std::vector<double> objectiveRow;
+    /// Dalton and Llewellyn: the value sets of x1..x(n+m0) as the solve read them (slot 0 the
+    /// last slot in use, slot 1 the value 0, then the values listed). Empty for other methods.
+    std::vector<ValueSet> valueSets;
     std::string error;           ///< for TooLarge: what is wrong, in Russian
 };
 
