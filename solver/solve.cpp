@@ -118,12 +118,6 @@ void PrintUnfinished(SolverState& s, SolverHost& host) {
 
 }  // namespace
 
-Method MethodFromText(std::string_view text) {
-    for (int k = 0; k < 5; ++k)
-        if (text == kMethodNames[k]) return static_cast<Method>(k + 1);
-    return Method::None;
-}
-
 SolveStatus Solve(SolverState& s, SolverHost& host) {
     // Opening.
     for (std::int32_t j = 1; j <= s.NVar; ++j) s.ColVar[j - 1] = j;
