@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "problem_file/problem_file.h"
+#include "solver/methods.h"
 
 namespace {
 
@@ -38,9 +39,19 @@ void CheckResult(const ilp::ReadResult& r) {
     Check(p.objective.size() == static_cast<std::size_t>(p.n));
     Check(p.constraints.size() == static_cast<std::size_t>(p.m));
     for (const auto& row : p.constraints) Check(row.size() == static_cast<std::size_t>(p.n) + 1);
-    Check(p.marks.size() == (p.methodCode == 2 ? static_cast<std::size_t>(p.n + p.m) : 0u));
+    const ilp::MethodInfo* method = ilp::MethodByCode(p.methodCode);
+    const bool marked = method != nullptr && method->usesMarks;
+    Check(p.marks.size() == (marked ? static_cast<std::size_t>(p.n + p.m) : 0u));
     if (p.valueSetWords)
         for (const auto& w : *p.valueSetWords) Check(!w.empty() && w.size() <= 99 && w[0] != '.');
+}
+
+/// The code a file without a known method is saved with: the first method that takes value sets
+/// when the block was read, otherwise the first that takes neither marks nor value sets.
+std::int32_t FallbackCode(bool valueSets) {
+    for (const ilp::MethodInfo& m : ilp::AllMethods())
+        if (m.usesValueSets == valueSets && !m.usesMarks) return m.code;
+    std::abort();
 }
 
 }  // namespace
@@ -56,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         // Written and read again: the file is accepted, and from then on nothing changes.
         ilp::StoredProblem p = *r.problem;
-        if (p.methodCode < 1 || p.methodCode > 5) p.methodCode = p.valueSetWords ? 5 : 1;
+        if (ilp::MethodByCode(p.methodCode) == nullptr)
+            p.methodCode = FallbackCode(p.valueSetWords.has_value());
         const std::string first = ilp::FormatProblemFile(p);
         const ilp::ReadResult again = ilp::ParseProblemFile(first);
         Check(again.problem.has_value());

@@ -5,13 +5,21 @@
 #include <string>
 #include <string_view>
 
+#include "solver/methods.h"
 #include "solver/problem.h"
 
 namespace {
 
+/// The name of the method that takes value sets.
+const char* ValueSetMethodName() {
+    for (const ilp::MethodInfo& m : ilp::AllMethods())
+        if (m.usesValueSets) return m.name;
+    std::abort();
+}
+
 class DiscardingHost final : public ilp::SolverHost {
 public:
-    std::string_view MethodText() override { return ilp::kMethodNames[4]; }
+    std::string_view MethodText() override { return ValueSetMethodName(); }
     bool PrintAllIterations() override { return allIterations; }
     void ClearReport() override {}
     void AddLine(std::string_view line) override { bytes += line.size(); }

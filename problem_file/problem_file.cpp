@@ -19,6 +19,7 @@
 #include <string>
 #include <system_error>
 
+#include "solver/methods.h"
 #include "solver/number_text.h"
 
 namespace ilp {
@@ -26,8 +27,6 @@ namespace {
 
 constexpr std::int32_t kMinCount = 1;
 constexpr std::int32_t kMaxCount = 100;
-constexpr std::int32_t kDaltonLlewellynCode = 5;
-constexpr std::int32_t kMixedIntegerCode = 2;
 // Longest word of the value-set block; longer words are refused on reading and on writing.
 constexpr std::size_t kMaxWordLength = 99;
 // Far more than the largest valid file (100 x 101 numbers and a value-set text); guards against
@@ -341,7 +340,10 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         }
     }
 
-    if (p.methodCode == kMixedIntegerCode) {
+    // What follows the coefficients depends on the method; a code the table does not know has
+    // no marks, and its value-set block is read when the caller's method takes value sets.
+    const MethodInfo* method = MethodByCode(p.methodCode);
+    if (method != nullptr && method->usesMarks) {
         const std::int32_t count = p.n + p.m;
         p.marks.assign(static_cast<std::size_t>(count), false);
         for (std::int32_t k = 1; k <= count; ++k) {
@@ -351,9 +353,8 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         }
     }
 
-    const bool knownMethod = p.methodCode >= 1 && p.methodCode <= 5;
-    const bool readSets = p.methodCode == kDaltonLlewellynCode ||
-                          (!knownMethod && options.callerMethodIsDaltonLlewellyn);
+    const bool readSets = method != nullptr ? method->usesValueSets
+                                            : options.callerMethodIsDaltonLlewellyn;
     if (readSets) {
         std::vector<std::string> words;
         if (!r.ReadValueSetWords(words)) return fail();
@@ -422,7 +423,8 @@ std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p) {
     const auto error = [](std::string text) {
         return ProblemFileError{"Файл не сохранён: " + std::move(text)};
     };
-    if (p.methodCode < 1 || p.methodCode > 5)
+    const MethodInfo* method = MethodByCode(p.methodCode);
+    if (method == nullptr)
         return error("метод не выбран из списка (прочитать такой файл было бы невозможно).");
     if (p.n < kMinCount || p.n > kMaxCount)
         return error("число переменных " + std::to_string(p.n) + " вне пределов от 1 до 100.");
@@ -443,7 +445,7 @@ std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p) {
                              " не является конечным числом.");
         }
     }
-    if (p.methodCode == kDaltonLlewellynCode) {
+    if (method->usesValueSets) {
         const std::string& text = p.valueSetText;
         if (text.find(kCtrlZ) != std::string::npos)
             return error("список множеств значений содержит знак Ctrl-Z (код 26).");
@@ -598,7 +600,8 @@ std::string FormatProblemFile(const StoredProblem& p) {
     const std::size_t n = p.n > 0 ? static_cast<std::size_t>(p.n) : 0;
     const std::size_t m = p.m > 0 ? static_cast<std::size_t>(p.m) : 0;
 
-    if (p.methodCode >= 1 && p.methodCode <= 5) put(std::to_string(p.methodCode) + "\n");
+    const MethodInfo* method = MethodByCode(p.methodCode);
+    if (method != nullptr) put(std::to_string(method->code) + "\n");
     put(std::to_string(p.n) + "\n");
     put(std::to_string(p.m) + "\n");
     for (std::size_t j = 0; j < n; ++j) {
@@ -615,14 +618,14 @@ std::string FormatProblemFile(const StoredProblem& p) {
         }
         put("\n");
     }
-    if (p.methodCode == kMixedIntegerCode) {
+    if (method != nullptr && method->usesMarks) {
         for (std::size_t k = 0; k < n + m; ++k) {
             out += (k < p.marks.size() && p.marks[k]) ? '1' : '0';
             out += ' ';
         }
     }
     put("\n");
-    if (p.methodCode == kDaltonLlewellynCode) {
+    if (method != nullptr && method->usesValueSets) {
         put(p.valueSetText);
         put("\n");
         put(".");

@@ -13,19 +13,22 @@ namespace ilp {
 
 /// A problem as a file holds it.
 struct StoredProblem {
-    /// The method code: 1..5 for the five methods in their list order. When writing, 0 writes no
-    /// method line (callers refuse that; see WriteProblemFile). When reading, whatever integer the
-    /// file holds; a code outside 1..5 is left to the caller.
+    /// The method code, as the method table (solver/methods.h) gives it: 1..5 for the five methods
+    /// in their list order. When writing, a code the table does not know (0, say) writes no method
+    /// line (callers refuse that; see WriteProblemFile). When reading, whatever integer the file
+    /// holds; a code the table does not know is left to the caller.
     std::int32_t methodCode = 1;
     std::int32_t n = 0;
     std::int32_t m = 0;
     std::vector<double> objective;                 ///< n numbers
     std::vector<std::vector<double>> constraints;  ///< m rows of n + 1 numbers, b first
-    /// Method 2: n + m marks for x1..x(n+m) (true = integer). Empty otherwise.
+    /// A method that uses marks (the second Gomory algorithm): n + m marks for x1..x(n+m)
+    /// (true = integer). Empty otherwise.
     std::vector<bool> marks;
-    /// Writing, method 5: the memo's text, its lines separated by CR LF (and ended by one only when
-    /// the memo's text ends with one). Reading: when the block was read, its words each followed
-    /// by CR LF, which is the memo's text after Open; writing that back gives an equivalent file.
+    /// Writing, a method that uses value sets (Dalton and Llewellyn's): the memo's text, its lines
+    /// separated by CR LF (and ended by one only when the memo's text ends with one). Reading:
+    /// when the block was read, its words each followed by CR LF, which is the memo's text after
+    /// Open; writing that back gives an equivalent file.
     std::string valueSetText;
     /// Reading: the words of the value-set block, one memo line each. Present only when the block
     /// was read.
@@ -40,8 +43,9 @@ struct ProblemFileError {
 };
 
 struct ReadOptions {
-    /// Whether the method currently chosen in the caller is Dalton and Llewellyn: decides whether
-    /// the value-set block is read when the file's method code is outside 1..5.
+    /// Whether the method currently chosen in the caller is Dalton and Llewellyn's (the one that
+    /// uses value sets): decides whether the value-set block is read when the method table does
+    /// not know the file's method code.
     bool callerMethodIsDaltonLlewellyn = false;
 };
 
