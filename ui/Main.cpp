@@ -32,6 +32,7 @@
 #include <new>
 
 #include "problem_file/problem_file.h"
+#include "solver/methods.h"
 #include "solver/number_text.h"
 #include "ui/About.h"
 #include "ui/MainTexts.h"
@@ -50,9 +51,6 @@ constexpr int kMaxCount = 100;                     // largest number of variable
 constexpr qint64 kPumpIntervalMs = 50;             // events are handled at most this often
 constexpr std::size_t kReportChunk = 4u << 20;     // report bytes handed to the memo at once
 
-const QString kSecondGomory = QString::fromUtf8(ilp::kMethodNames[1]);
-const QString kDaltonLlewellyn = QString::fromUtf8(ilp::kMethodNames[4]);
-
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
 /// The report's tail limit in bytes: a negative setting is none, and twice it cannot overflow.
@@ -66,11 +64,24 @@ QString FromUtf8(std::string_view text) {
 
 std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
-/// The code 1..5 of a method name, 0 for any other text.
-int MethodCode(const QString& text) {
-    for (int i = 0; i < 5; ++i)
-        if (text == QString::fromUtf8(ilp::kMethodNames[i])) return i + 1;
-    return 0;
+/// The method whose name is exactly `text`, nullptr for any other text.
+const ilp::MethodInfo* MethodNamed(const QString& text) { return ilp::MethodByName(Utf8(text)); }
+
+/// Whether the method named `text` has the user mark integer variables.
+bool UsesMarks(const QString& text) {
+    const ilp::MethodInfo* method = MethodNamed(text);
+    return method != nullptr && method->usesMarks;
+}
+
+/// Whether the method named `text` has the user list value sets.
+bool UsesValueSets(const QString& text) {
+    const ilp::MethodInfo* method = MethodNamed(text);
+    return method != nullptr && method->usesValueSets;
+}
+
+/// The place of `method` in the method choice, which lists the table in its order.
+int ChoiceIndex(const ilp::MethodInfo& method) {
+    return static_cast<int>(&method - ilp::AllMethods().data());
 }
 
 /// The memo's lines as the solver wants them: each line followed by CR LF; an empty memo has no
@@ -255,7 +266,8 @@ void TForm1::buildInputPage() {
     Metod->setInsertPolicy(QComboBox::NoInsert);
     Metod->setCompleter(nullptr);  // the text changes only as typed: no completion
     Metod->setDuplicatesEnabled(true);  // and Enter does not replace it by a list item
-    for (const char* name : ilp::kMethodNames) Metod->addItem(QString::fromUtf8(name));
+    for (const ilp::MethodInfo& method : ilp::AllMethods())
+        Metod->addItem(QString::fromUtf8(method.name));
     Metod->setCurrentIndex(0);
     Metod->setGeometry(296, 72, 193, 21);
     Metod->setToolTip(Tr(texts::kMetodHint));
@@ -478,10 +490,10 @@ void TForm1::mmaxClick() {
 
 void TForm1::MetodChange() {
     const QString text = Metod->currentText();
-    CheckVar->setEnabled(text == kSecondGomory);
-    const bool dalton = text == kDaltonLlewellyn;
-    CheckVar->setVisible(!dalton);
-    DLVar->setVisible(dalton);
+    CheckVar->setEnabled(UsesMarks(text));
+    const bool valueSets = UsesValueSets(text);
+    CheckVar->setVisible(!valueSets);
+    DLVar->setVisible(valueSets);
 }
 
 // ---- the solve command ---------------------------------------------------------------------
@@ -711,7 +723,7 @@ void TForm1::openClick() {
     openStart_ = name;
 
     ilp::ReadOptions options;
-    options.callerMethodIsDaltonLlewellyn = Metod->currentText() == kDaltonLlewellyn;
+    options.callerMethodIsDaltonLlewellyn = UsesValueSets(Metod->currentText());
     const ilp::ReadResult result = ilp::ReadProblemFile(LocalPath(name), options);
     if (result.error || !result.problem) {
         showError(result.error ? FromUtf8(result.error->message) : QString());
@@ -723,12 +735,13 @@ void TForm1::openClick() {
         showError(Tr(texts::kFileCountsOutOfRange).arg(name).arg(problem.n).arg(problem.m));
         return;
     }
-    const int code = problem.methodCode;
-    if (code >= 1 && code <= 5) {
+    // A code the table does not know leaves the chosen method as it is.
+    const ilp::MethodInfo* fileMethod = ilp::MethodByCode(problem.methodCode);
+    if (fileMethod != nullptr) {
         // Set without the method-change handling; the steps below do its work.
         const QSignalBlocker quiet(Metod);
-        Metod->setCurrentIndex(code - 1);
-        Metod->setEditText(QString::fromUtf8(ilp::kMethodNames[code - 1]));
+        Metod->setCurrentIndex(ChoiceIndex(*fileMethod));
+        Metod->setEditText(QString::fromUtf8(fileMethod->name));
     }
     const char sep = decimalSeparator_;
     for (std::int32_t j = 1; j <= problem.n; ++j) {
@@ -753,7 +766,7 @@ void TForm1::openClick() {
     Lim->setText(QString::number(problem.m));
     ResizeGrids(problem.n, problem.m);
 
-    if (code == 2) {
+    if (fileMethod != nullptr && fileMethod->usesMarks) {
         CheckVar->setEnabled(true);
         const std::int64_t count = std::min<std::int64_t>(
             {std::int64_t{nVar_} + nLim_, CheckVar->count(),
@@ -765,7 +778,7 @@ void TForm1::openClick() {
     } else {
         CheckVar->setEnabled(false);
     }
-    if (Metod->currentText() == kDaltonLlewellyn) {
+    if (UsesValueSets(Metod->currentText())) {
         QStringList lines;
         if (problem.valueSetWords)
             for (const std::string& word : *problem.valueSetWords) lines << FromUtf8(word);
@@ -781,8 +794,8 @@ void TForm1::openClick() {
 void TForm1::saveClick() {
     if (solving_) return;
     const QString method = Metod->currentText();
-    const int code = MethodCode(method);
-    if (code == 0) {
+    const ilp::MethodInfo* chosen = MethodNamed(method);
+    if (chosen == nullptr) {
         // A file without its method could not be opened as what the user sees: refuse.
         showError(Tr(texts::kSaveNeedsMethod).arg(method));
         return;
@@ -794,7 +807,7 @@ void TForm1::saveClick() {
     saveStart_ = name;
 
     ilp::StoredProblem problem;
-    problem.methodCode = code;
+    problem.methodCode = chosen->code;
     problem.n = nVar_;
     problem.m = nLim_;
     // The count fields show the saved counts again.
@@ -812,12 +825,12 @@ void TForm1::saveClick() {
         showError(QString::fromUtf8(error.what()));
         return;
     }
-    if (code == 2) {
+    if (chosen->usesMarks) {
         for (std::int32_t k = 0; k < nVar_ + nLim_; ++k)
             problem.marks.push_back(k < CheckVar->count() &&
                                     CheckVar->item(k)->checkState() == Qt::Checked);
     }
-    if (code == 5) {
+    if (chosen->usesValueSets) {
         QString text = DLVar->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         problem.valueSetText = Utf8(text);

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "solver/number_text.h"
+#include "solver/methods.h"
 #include "solver/problem.h"
 #include "ui/About.h"
 #include "ui/tests/main_window_fixture.h"
@@ -442,6 +443,12 @@ void MainCommandsTest::roundTrip() {
     QTest::keyClick(f.LFun, Qt::Key_F2);
     QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
     QVERIFY(QFile::exists(file));
+    {
+        // The file's first line is the code of the method chosen: its place in the list plus one.
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readLine(), QByteArray::number(method + 1) + "\r\n");
+    }
     QCOMPARE(w.dialogs.requests[0].title, QStringLiteral("Сохранение данных"));
     QCOMPARE(w.dialogs.requests[0].filter, QStringLiteral("Test file (*.tsk);;All files (*)"));
     QCOMPARE(w.dialogs.requests[0].start, QDir::current().filePath("tests"));
@@ -459,7 +466,8 @@ void MainCommandsTest::roundTrip() {
     QVERIFY2(v.dialogs.boxes.isEmpty(), qPrintable(v.dialogs.boxes.value(0).text));
     QCOMPARE(v.dialogs.requests[0].title, QStringLiteral("Открыть файл с данными"));
 
-    QCOMPARE(g.Metod->currentText(), QString::fromUtf8(ilp::kMethodNames[method]));
+    QCOMPARE(g.Metod->currentText(), QString::fromUtf8(ilp::AllMethods()[method].name));
+    QCOMPARE(g.Metod->currentIndex(), method);
     QCOMPARE(g.Var->text(), QStringLiteral("3"));
     QCOMPARE(g.NVar(), 3);
     QCOMPARE(g.NLim(), 2);
@@ -506,7 +514,7 @@ void MainCommandsTest::openKeepsMethodForUnknownCode() {
     w.dialogs.chooseFile(file);
     f.openClick();
     QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
-    QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::kMethodNames[windowMethod]));
+    QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::AllMethods()[windowMethod].name));
     QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("3"));
     QVERIFY(!f.CheckVar->isEnabled());
     QCOMPARE(Marks(f.CheckVar), QList<bool>({false, false, false, true}));

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "solver/methods.h"
 #include "solver/problem.h"
 #include "ui/tests/main_window_fixture.h"
 
@@ -72,7 +73,7 @@ void MainInputTest::startsAsSpecified() {
     QVERIFY(!f.CheckVar->isEnabled());
     QVERIFY(f.CheckVar->isVisible());
     QVERIFY(!f.DLVar->isVisible());
-    QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::kMethodNames[0]));
+    QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::AllMethods()[0].name));
     QCOMPARE(f.Metod->count(), 5);
     QCOMPARE(f.mmax->text(), QStringLiteral("max>"));
     QVERIFY(f.CIter->isChecked());
@@ -316,7 +317,7 @@ void MainInputTest::clearStopsAtBadCount() {
 void MainInputTest::methodTypedLetterByLetter() {
     Window w;
     TForm1& f = *w.form;
-    const QString name = QString::fromUtf8(ilp::kMethodNames[1]);
+    const QString name = QString::fromUtf8(ilp::AllMethods()[1].name);
     f.Metod->lineEdit()->selectAll();
     QTest::keyClick(f.Metod->lineEdit(), Qt::Key_Backspace);
     for (int i = 0; i < name.size(); ++i) {
