@@ -16,6 +16,7 @@
 #include <random>
 
 #include "solver/assembly.h"
+#include "solver/report.h"
 #include "solver/simplex.h"
 #include "solver/solve.h"
 
@@ -88,11 +89,12 @@ constexpr std::int32_t kRows = 203, kVars = 100;
 void BM_Pivot(benchmark::State& state) {
     SolverState s = RandomTable(kRows, kVars);
     DiscardingHost host(false);
+    TextReport report(host, '.');  // the report of a solve without iterations: no line per pivot
     // Pivoting again and again on the same entry keeps the values bounded: after the first
     // step the pivot row is a unit row and the element is -1; the arithmetic per entry stays
     // one product, one quotient and one difference.
     for (auto _ : state) {
-        Pivot(s, host, 150, 37);
+        Pivot(s, report, 150, 37, PivotKind::DualSimplex);
         benchmark::DoNotOptimize(s.Table[0]);
         benchmark::ClobberMemory();
     }
@@ -143,7 +145,8 @@ SolverState SolveOnce(const ProblemInput& p, DiscardingHost& host) {
     s.SolveMethod = Method::Gomory1;
     s.MaxPasses = 60;
     AssembleProblem(s, p);
-    Solve(s, host);
+    TextReport report(host, '.');
+    Solve(s, report);
     return s;
 }
 

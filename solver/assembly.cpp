@@ -3,6 +3,9 @@
 #include <string>
 
 #include "solver/assembly.h"
+#include "solver/methods.h"
+#include "solver/report.h"
+#include "solver/steps.h"
 #include "solver/solve.h"
 #include "solver/solver_state.h"
 #include "solver/value_sets.h"
@@ -44,8 +47,11 @@ void AssembleProblem(SolverState& s, const ProblemInput& input) {
     s.NLim0 = m0;
     s.ColVar.assign(static_cast<std::size_t>(n), 0);
     std::int32_t p = m0;
+    const MethodInfo* method = FindMethod(s.SolveMethod);
+    const bool valueSets = method != nullptr && method->usesValueSets;
+    const bool marks = method != nullptr && method->usesMarks;
 
-    if (s.SolveMethod == Method::DaltonLlewellyn) {
+    if (valueSets) {
         ValueSet empty{};
         empty[0] = 1;
         empty[1] = 0;
@@ -73,7 +79,7 @@ void AssembleProblem(SolverState& s, const ProblemInput& input) {
         for (std::int32_t q = 0; q <= n; ++q) T[n + i][q] = At(row, q);
     }
 
-    if (s.SolveMethod == Method::DaltonLlewellyn) {
+    if (valueSets) {
         // Value-bound rows x_k <= (last value listed), for the restricted x1..xn.
         std::int32_t q = 0;
         for (std::int32_t k = 1; k <= n; ++k) {
@@ -86,7 +92,7 @@ void AssembleProblem(SolverState& s, const ProblemInput& input) {
         s.NLim = p;
     }
 
-    if (s.SolveMethod == Method::Gomory2) {
+    if (marks) {
         s.IntVar.assign(static_cast<std::size_t>(n) + m0, 0);
         for (std::size_t k = 0; k < s.IntVar.size() && k < input.intMarks.size(); ++k)
             s.IntVar[k] = input.intMarks[k] ? 1 : 0;
@@ -94,7 +100,7 @@ void AssembleProblem(SolverState& s, const ProblemInput& input) {
 }
 
 SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
-                             const SolveOptions& options) {
+                             const SolveOptions& options, SolveObserver* steps) {
     SolveOutcome outcome;
     outcome.error = CheckProblemSize(input);
     if (!outcome.error.empty()) {
@@ -105,7 +111,6 @@ SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
     SolverState s;
     s.SolveMethod = MethodFromText(host.MethodText());
     s.Maximise = input.direction == "max>";
-    s.DecimalSeparator = options.decimalSeparator;
     s.MaxPasses = options.maxPasses;
 
     if (s.SolveMethod == Method::None) {
@@ -114,8 +119,15 @@ SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
         return outcome;
     }
 
+    TextReport report(host, options.decimalSeparator);
+    ObserverList observers;
+    observers.Add(report);
+    if (steps != nullptr) {
+        observers.Add(*steps);
+        s.TrackOriginal = steps->WantsCutsInOriginalVariables();
+    }
     AssembleProblem(s, input);
-    outcome.status = Solve(s, host);
+    outcome.status = Solve(s, observers, &input);
     host.AddLine("");
 
     outcome.value = s.Objective();

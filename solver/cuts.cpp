@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/simplex.h"
 
@@ -47,12 +48,15 @@ bool Flagged(const SolverState& s, std::int32_t variable) {
 // The test itself. With `rewrite` the near-integer values are written back, as the method
 // prescribes; without it nothing changes.
 bool IntegerTest(SolverState& s, bool rewrite, std::int32_t& genRow) {
-    const Method method = s.SolveMethod;
-    const std::int32_t last = method == Method::DaltonLlewellyn ? s.NVar + s.NLim0 : s.NVar + s.NLim;
+    const MethodInfo* method = FindMethod(s.SolveMethod);
+    const Integrality integrality = method != nullptr ? method->integrality : Integrality::AllVariables;
+    const bool valueSets = integrality == Integrality::ValueSets;
+    const bool marked = integrality == Integrality::Marked;
+    const std::int32_t last = valueSets ? s.NVar + s.NLim0 : s.NVar + s.NLim;
     std::int32_t b = 1;
     for (; b <= last; ++b) {
         double& value = s.Table[b][0];
-        if (method == Method::DaltonLlewellyn) {
+        if (valueSets) {
             const ValueSet& set = s.DLSets[b - 1];
             if (Restricted(set) && !Admissible(set, value)) break;
             continue;
@@ -60,7 +64,7 @@ bool IntegerTest(SolverState& s, bool rewrite, std::int32_t& genRow) {
         double rounded;
         const bool integral = NearInteger(value, rounded);
         if (rewrite) value = rounded;
-        if (!integral && (method != Method::Gomory2 || Flagged(s, b))) break;
+        if (!integral && (!marked || Flagged(s, b))) break;
     }
     genRow = b;
     return b > last;
@@ -102,8 +106,8 @@ void DantzigCut(SolverState& s, double* cut) {
 // no d_hi: the cut is the one for x <= d_lo alone (the limit d_hi -> infinity), whose entries
 // for negative coefficients are 0. When a0 lies below the value 0 of slot 1 there is no d_lo:
 // the cut is the one for x >= d_hi alone, scaled to the constant -(d_hi - a0).
-void DaltonLlewellynCut(SolverState& s, const double* g, double* cut) {
-    const ValueSet& set = s.DLSets[s.GenRow - 1];
+void DaltonLlewellynCut(SolverState& s, std::int32_t genRow, const double* g, double* cut) {
+    const ValueSet& set = s.DLSets[genRow - 1];
     const double a0 = g[0];
     const std::int32_t last = set[0];
     std::int32_t k = last;
@@ -137,46 +141,44 @@ void DaltonLlewellynCut(SolverState& s, const double* g, double* cut) {
 
 double FractionalPart(double x) { return x - Floor(x); }
 
-bool FindGenRow(SolverState& s) { return IntegerTest(s, true, s.GenRow); }
+TerminationTest FindGenRow(SolverState& s) {
+    TerminationTest test;
+    test.accepted = IntegerTest(s, true, test.genRow);
+    return test;
+}
 
-bool FindGenRow3(SolverState& s) {
+TerminationTest FindGenRow3(const SolverState& s) {
     const std::int32_t last = s.NVar + s.NLim;
-    for (std::int32_t b = 1; b <= last; ++b) {
-        if (s.Table[b][0] < 0) {
-            s.GenRow = b;
-            return false;
-        }
-    }
-    s.GenRow = last + 1;
-    return true;
+    for (std::int32_t b = 1; b <= last; ++b)
+        if (s.Table[b][0] < 0) return {false, b};
+    return {true, last + 1};
 }
 
 bool SolutionAccepted(const SolverState& s) {
-    if (s.SolveMethod == Method::Gomory3) {
-        for (std::int32_t b = 1; b <= s.NVar + s.NLim; ++b)
-            if (s.Table[b][0] < 0) return false;
-        return true;
-    }
+    const MethodInfo* method = FindMethod(s.SolveMethod);
+    if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts) return FindGenRow3(s).accepted;
     if (!TableFeasible(s)) return false;
     std::int32_t genRow;
     return IntegerTest(const_cast<SolverState&>(s), false, genRow);
 }
 
-void MakeCut(SolverState& s) {
-    const double* g = s.Table[s.GenRow];
+std::int32_t MakeCut(SolverState& s, std::int32_t genRow) {
+    const double* g = s.Table[genRow];
     double* cut = s.Table[s.CutRow()];
-    switch (s.SolveMethod) {
-        case Method::Gomory1: GomoryFirstCut(s, g, cut); break;
-        case Method::Gomory2: GomorySecondCut(s, g, cut); break;
-        case Method::Dantzig: DantzigCut(s, cut); break;
-        case Method::DaltonLlewellyn: DaltonLlewellynCut(s, g, cut); break;
-        default: break;
+    const MethodInfo* method = FindMethod(s.SolveMethod);
+    switch (method != nullptr ? method->cut : CutKind::AllInteger) {
+        case CutKind::GomoryFirst: GomoryFirstCut(s, g, cut); break;
+        case CutKind::GomorySecond: GomorySecondCut(s, g, cut); break;
+        case CutKind::Dantzig: DantzigCut(s, cut); break;
+        case CutKind::DaltonLlewellyn: DaltonLlewellynCut(s, genRow, g, cut); break;
+        case CutKind::AllInteger: break;  // MakeCut3
     }
     SetCutVar(s);
+    return s.CutVar;
 }
 
-std::int32_t AllIntegerColumn(const SolverState& s) {
-    const double* g = s.Table[s.GenRow];
+std::int32_t AllIntegerColumn(const SolverState& s, std::int32_t genRow) {
+    const double* g = s.Table[genRow];
     const double* cut = s.Table[s.CutRow()];
     const double* top = s.Table[0];
     std::int32_t c = 0;
@@ -185,8 +187,8 @@ std::int32_t AllIntegerColumn(const SolverState& s) {
     return c;
 }
 
-void MakeCut3(SolverState& s) {
-    const double* g = s.Table[s.GenRow];
+std::int32_t MakeCut3(SolverState& s, std::int32_t genRow) {
+    const double* g = s.Table[genRow];
     double* cut = s.Table[s.CutRow()];
     const std::int32_t n = s.NVar;
     double lambda = 0;
@@ -208,6 +210,46 @@ void MakeCut3(SolverState& s) {
         }
     }
     SetCutVar(s);
+    return s.CutVar;
+}
+
+void StartOriginalVariables(SolverState& s) {
+    s.Original.E.assign(static_cast<std::size_t>(s.NRow), {});
+    for (std::int32_t i = 0; i < s.NRow; ++i) NoteOriginalRow(s, i);
+}
+
+void NoteOriginalRow(SolverState& s, std::int32_t row) {
+    if (!s.TrackOriginal) return;
+    auto& E = s.Original.E;
+    if (E.size() <= static_cast<std::size_t>(row)) E.resize(static_cast<std::size_t>(row) + 1);
+    E[row].assign(s.Table[row], s.Table[row] + s.NVar + 1);
+}
+
+CutInOriginalVariables NoteCutInOriginalVariables(SolverState& s) {
+    // cut variable = cut[0] + sum_j cut[j] * (-t_j), t_j = e_j0 + sum_k e_jk * (-x_k); so its
+    // expression is (cut[0] - sum_j cut[j] e_j0, -sum_j cut[j] e_jk), and "cut variable >= 0"
+    // reads sum_k E_k x_k <= E_0.
+    const std::int32_t n = s.NVar;
+    const double* cut = s.Table[s.CutRow()];
+    std::vector<double> e(static_cast<std::size_t>(n) + 1, 0.0);
+    e[0] = cut[0];
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const double c = cut[j];
+        if (c == 0) continue;
+        const std::int32_t t = s.ColVar[j - 1];
+        const auto& E = s.Original.E;
+        if (t < 0 || static_cast<std::size_t>(t) >= E.size() || E[t].empty()) continue;
+        const std::vector<double>& et = E[t];
+        e[0] -= c * et[0];
+        for (std::int32_t k = 1; k <= n; ++k) e[k] -= c * et[k];
+    }
+    CutInOriginalVariables result;
+    result.b = e[0];
+    result.a.assign(e.begin() + 1, e.end());
+    auto& E = s.Original.E;
+    if (E.size() <= static_cast<std::size_t>(s.CutVar)) E.resize(static_cast<std::size_t>(s.CutVar) + 1);
+    E[s.CutVar] = std::move(e);
+    return result;
 }
 
 }  // namespace ilp

@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "solver/cuts.h"
 #include "solver/number_text.h"
-#include "solver/report.h"
 #include "solver/simplex.h"
 
 namespace ilp {
@@ -23,11 +23,14 @@ enum class AuxResult { Solved, Infeasible, Unbounded, Aborted };
 // path.
 class AuxiliaryProblem {
 public:
-    AuxiliaryProblem(SolverState& s, SolverHost& host)
-        : s_(s), host_(host), L_(s.LTable), n_(s.NVar), rows_(s.NVar + s.NLim + 1),
+    AuxiliaryProblem(SolverState& s, SolveObserver& observer)
+        : s_(s), observer_(observer), L_(s.LTable), n_(s.NVar), rows_(s.NVar + s.NLim + 1),
           labels_(static_cast<std::size_t>(s.NVar)) {
         for (std::int32_t j = 1; j <= n_; ++j) labels_[j - 1] = j;
     }
+
+    /// The row that showed the problem infeasible, when Run says so.
+    std::int32_t FailedRow() const { return failedRow_; }
 
     AuxResult Run() {
         if (AuxResult r = Phase1(); r != AuxResult::Solved) return r;
@@ -58,7 +61,10 @@ private:
             if (col == 0) {
                 // Nothing can raise row p's value: infeasible, unless the value is only what
                 // rounding left of a 0.
-                if (!IsRoundingNoise(L_[p][0])) return AuxResult::Infeasible;
+                if (!IsRoundingNoise(L_[p][0])) {
+                    failedRow_ = p;
+                    return AuxResult::Infeasible;
+                }
                 ClearNoiseConstants(L_, rows_);
                 continue;
             }
@@ -119,12 +125,12 @@ private:
     }
 
     AuxResult CheckLimits(int pivots) {
-        if (host_.CancelRequested()) {
-            s_.AbortSolve(SolveAbort::Cancelled);
+        if (observer_.CancelRequested()) {
+            s_.EndSolve(SolveEnd::Cancelled);
             return AuxResult::Aborted;
         }
         if (pivots >= s_.MaxPivots) {
-            s_.AbortSolve(SolveAbort::PivotLimit);
+            s_.EndSolve(SolveEnd::PivotLimit);
             return AuxResult::Aborted;
         }
         return AuxResult::Solved;
@@ -153,7 +159,7 @@ private:
     bool AuxPivot(std::int32_t q, std::int32_t col) {
         PivotRows(L_, rows_, n_, q, col);
         if (!PivotedLinesFinite(L_, rows_, n_, col)) {
-            s_.AbortSolve(SolveAbort::OutOfRange);
+            s_.EndSolve(SolveEnd::OutOfRange);
             return false;
         }
         hash_ += Mix(col, q) - Mix(col, labels_[col - 1]);
@@ -163,7 +169,7 @@ private:
     }
 
     SolverState& s_;
-    SolverHost& host_;
+    SolveObserver& observer_;
     SimplexTable& L_;
     std::int32_t n_;
     std::int32_t rows_;
@@ -171,6 +177,7 @@ private:
     std::unordered_set<std::uint64_t> seen_;
     std::uint64_t hash_ = 0;
     bool repeated_ = false;
+    std::int32_t failedRow_ = 0;
 };
 
 // First row among 1..n+m of the form (M > 0, 1, ..., 1), 0 if none.
@@ -210,7 +217,7 @@ std::int32_t LexSmallestColumn(const SolverState& s) {
 
 }  // namespace
 
-void MakeLNormal(SolverState& s, SolverHost& host) {
+void MakeLNormal(SolverState& s, SolveObserver& observer) {
     if (ColumnsLexPositive(s)) return;
     const std::int32_t n = s.NVar;
     const std::int32_t m = s.NLim;
@@ -223,21 +230,23 @@ void MakeLNormal(SolverState& s, SolverHost& host) {
             for (std::int32_t j = 0; j <= n; ++j) s.LTable[i][j] = s.Table[i][j];
         for (std::int32_t j = 1; j <= n; ++j) s.LTable[0][j] = -1;
 
-        const AuxResult result = AuxiliaryProblem(s, host).Run();
+        AuxiliaryProblem aux(s, observer);
+        const AuxResult result = aux.Run();
         const double S = s.LTable[0][0];
         const bool finite = result == AuxResult::Aborted || EntriesFinite(s.LTable, n + m + 1, n);
         s.LTable.Release();
         if (result == AuxResult::Aborted) return;
         if (!finite) {
             // Neither S nor an infeasibility found on such a table means anything.
-            s.AbortSolve(SolveAbort::OutOfRange);
+            s.EndSolve(SolveEnd::OutOfRange);
             return;
         }
-        if (result != AuxResult::Solved) {
-            host.ShowUnsolvable();
-            s.Stop = true;
-            return;
-        }
+        if (result == AuxResult::Infeasible)
+            return ReportUnsolvable(s, observer, {UnsolvableReason::NoFeasiblePoint,
+                                                  SolvePlace::AuxiliaryPhase1, aux.FailedRow()});
+        if (result == AuxResult::Unbounded)
+            return ReportUnsolvable(s, observer, {UnsolvableReason::SumUnbounded,
+                                                  SolvePlace::AuxiliaryPhase2, 0});
 
         // Adding the bounding constraint.
         p = n + m + 1;
@@ -246,21 +255,13 @@ void MakeLNormal(SolverState& s, SolverHost& host) {
         for (std::int32_t j = 1; j <= n; ++j) row[j] = 1.0;
         s.NLim = m + 1;
         s.NRow = n + s.NLim + 1;
-
-        host.AddLine(FloatToStr(S, s.DecimalSeparator));
-        if (host.PrintAllIterations()) {
-            host.AddLine("");
-            host.AddLine("Дополним еще одним ограничением:");
-            PrintTable(s, host);
-        }
+        NoteOriginalRow(s, p);
+        observer.OnBoundingRow(BoundingRowStep{S, row[0], p, ViewOf(s)});
     }
 
     // Normalising pivot.
-    Pivot(s, host, p, LexSmallestColumn(s));
-    if (host.PrintAllIterations()) {
-        host.AddLine("l-нормальная таблица:");
-        PrintTable(s, host);
-    }
+    Pivot(s, observer, p, LexSmallestColumn(s), PivotKind::Normalising);
+    observer.OnLNormalTable(ViewOf(s));
 }
 
 }  // namespace ilp

@@ -12,6 +12,8 @@
 
 namespace ilp {
 
+class SolveObserver;
+
 /// The five method names, exactly as the method choice offers them, in file-code order (1..5).
 inline constexpr const char* kMethodNames[5] = {
     "Первый алгоритм Гомори",
@@ -73,7 +75,8 @@ struct SolveOutcome {
 /// the method text, the "all iterations" switch, the unsolvable box), appends the closing empty
 /// line and releases everything. With a method text that matches no method nothing is solved but
 /// the empty line is still appended. With TooLarge nothing at all reaches the host.
+/// `steps`, when given, is told every step of the solve as well (after the text report).
 SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
-                             const SolveOptions& options = {});
+                             const SolveOptions& options = {}, SolveObserver* steps = nullptr);
 
 }  // namespace ilp

@@ -1,23 +1,49 @@
-// The report's table blocks and trace lines. Each finished line goes straight to the host.
+// The text report: the writer that turns the steps of a solve into the report's lines, and the
+// owner of every text of the report. Lines go to the SolverHost one by one as they are made.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "solver/solver_host.h"
-#include "solver/solver_state.h"
+#include "solver/steps.h"
 
 namespace ilp {
 
-/// Appends the table block of rows 0..NRow-1 headed with the labels of ColVar.
-void PrintTable(SolverState& s, SolverHost& host);
+class TextReport : public SolveObserver {
+public:
+    /// Writes to `host` with `separator` as the decimal separator of the numbers. Whether every
+    /// pivot, cut and table is written ("Выводить все итерации") is asked of the host at every
+    /// step that depends on it.
+    TextReport(SolverHost& host, char separator) : host_(host), separator_(separator) {}
 
-/// Appends "Отсечение:" and the block of the cut row (row n+NLim+1) labelled with CutVar.
-void PrintCut(SolverState& s, SolverHost& host);
+    void OnOpening(const OpeningStep& step) override;
+    void OnInitialTable(const TableView& table) override;
+    void OnBoundingRow(const BoundingRowStep& step) override;
+    void OnPivot(const PivotStep& step) override;
+    void OnLNormalTable(const TableView& table) override;
+    void OnPassStarted(int pass) override { host_.PassStarted(pass); }
+    void OnCut(const CutStep& step) override;
+    void OnCutRowDropped(const TableView& table) override;
+    void OnPassEnd(int pass) override;
+    void OnUnsolvable(const UnsolvableStep& step) override;
+    void OnClosing(const ClosingStep& step) override;
+    bool CancelRequested() override { return host_.CancelRequested(); }
 
-/// Appends the pivot trace line "(x<leaving> , x<entering>)".
-void PrintPivotTrace(SolverState& s, SolverHost& host, std::int32_t leaving, std::int32_t entering);
+    /// The table block of `table`: the heading line with the column labels, then each row
+    /// between separator lines.
+    void WriteTable(const TableView& table);
+    /// "Отсечение:" and the block of one row labelled with the cut's variable.
+    void WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable);
+    /// The pivot trace line "(x<leaving> , x<entering>)".
+    void WritePivotTrace(std::int32_t leaving, std::int32_t entering);
 
-/// Appends one fixed line of text.
-void PrintLine(SolverHost& host, std::string_view text);
+private:
+    SolverHost& host_;
+    char separator_;
+    bool cutLoopHasEmptyLine_ = true;  // the dual simplex loop ends each pass with an empty line
+    std::string line_;       // the line being built, reused
+    std::string separatorLine_;
+};
 
 }  // namespace ilp

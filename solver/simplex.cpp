@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "solver/report.h"
 
 namespace ilp {
 namespace {
@@ -72,24 +71,37 @@ void ClearNoiseConstants(SimplexTable& t, std::int32_t rows) {
     }
 }
 
-void ReportUnsolvable(SolverState& s, SolverHost& host) {
-    // A table with infinite or NaN entries proves nothing, infeasibility included.
-    if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.AbortSolve(SolveAbort::OutOfRange);
-    host.ShowUnsolvable();
-    s.Stop = true;
+TableView ViewOf(const SimplexTableau& t) {
+    return TableView{&t.Table, t.NRow, t.NVar, std::span<const std::int32_t>(t.ColVar)};
 }
 
-void Pivot(SolverState& s, SolverHost& host, std::int32_t row, std::int32_t col) {
+void ReportUnsolvable(SolverState& s, SolveObserver& observer, const UnsolvableStep& step) {
+    // A table with infinite or NaN entries proves nothing, infeasibility included.
+    if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.EndSolve(SolveEnd::OutOfRange);
+    s.EndSolve(SolveEnd::Unsolvable);
+    observer.OnUnsolvable(step);
+}
+
+void Pivot(SolverState& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
+           PivotKind kind) {
     PivotRows(s.Table, s.NRow, s.NVar, row, col);
-    if (!PivotedLinesFinite(s.Table, s.NRow, s.NVar, col)) s.AbortSolve(SolveAbort::OutOfRange);
+    if (!PivotedLinesFinite(s.Table, s.NRow, s.NVar, col)) s.EndSolve(SolveEnd::OutOfRange);
     ++s.PivotsMade;
     const std::int32_t entering = s.ColVar[col - 1];
     const std::int32_t leaving = row <= s.NVar + s.NLim ? row : s.CutVar;
     s.ColVar[col - 1] = leaving;
-    if (host.PrintAllIterations()) {
-        PrintPivotTrace(s, host, leaving, entering);
-        host.AddLine("");
-    }
+    observer.OnPivot(PivotStep{kind, row, col, leaving, entering, ViewOf(s)});
+}
+
+void PivotInCut(SolverState& s, SolveObserver& observer, std::int32_t col) {
+    ++s.NRow;
+    Pivot(s, observer, s.CutRow(), col, PivotKind::Cut);
+    DropCutRow(s, observer);
+}
+
+void DropCutRow(SolverState& s, SolveObserver& observer) {
+    --s.NRow;
+    observer.OnCutRowDropped(ViewOf(s));
 }
 
 std::int32_t RatioColumn(const SolverState& s, std::int32_t r) {
@@ -104,30 +116,34 @@ std::int32_t RatioColumn(const SolverState& s, std::int32_t r) {
 
 bool TableFeasible(const SolverState& s) { return FirstNegativeRow(s.Table, s.NRow) == 0; }
 
-void DualSimplex(SolverState& s, SolverHost& host) {
+void DualSimplex(SolverState& s, SolveObserver& observer, UnsolvableReason reason) {
     if (TableFeasible(s)) return;
-    for (int pivots = 0;; ++pivots) {
-        if (host.CancelRequested()) return s.AbortSolve(SolveAbort::Cancelled);
-        if (pivots >= s.MaxPivots) return s.AbortSolve(SolveAbort::PivotLimit);
+    DualSimplexEndStep end;
+    for (;; ++end.pivots) {
+        if (observer.CancelRequested()) return s.EndSolve(SolveEnd::Cancelled);
+        if (end.pivots >= s.MaxPivots) return s.EndSolve(SolveEnd::PivotLimit);
 
         // Pivot row: the smallest constant; pivot column: the least ratio.
         const std::int32_t r = SmallestConstantRow(s.Table, FirstNegativeRow(s.Table, s.NRow), s.NRow);
         const std::int32_t c = RatioColumn(s, r);
         if (c == 0) {
-            if (!IsRoundingNoise(s.Table[r][0])) return ReportUnsolvable(s, host);
+            if (!IsRoundingNoise(s.Table[r][0]))
+                return ReportUnsolvable(s, observer, {reason, SolvePlace::DualSimplex, r});
             // Every negative constant is rounding noise (r holds the smallest): feasible.
             ++s.NoiseConstantsCleared;
             ClearNoiseConstants(s.Table, s.NRow);
-            return;
+            end.feasible = true;
+            end.noiseCleared = true;
+            return observer.OnDualSimplexEnd(end);
         }
 
-        Pivot(s, host, r, c);
-        const bool feasible = TableFeasible(s);
-        if (host.PrintAllIterations()) {
-            PrintTable(s, host);
-            host.AddLine("");
+        Pivot(s, observer, r, c, PivotKind::DualSimplex);
+        if (s.Aborted()) return;
+        if (TableFeasible(s)) {
+            ++end.pivots;
+            end.feasible = true;
+            return observer.OnDualSimplexEnd(end);
         }
-        if (feasible || s.Aborted()) return;
     }
 }
 
@@ -144,11 +160,6 @@ bool ColumnsLexPositive(const SolverState& s) {
         if (!positive) return false;
     }
     return true;
-}
-
-void DropCutRow(SolverState& s, SolverHost& host) {
-    --s.NRow;
-    if (host.PrintAllIterations()) PrintTable(s, host);
 }
 
 }  // namespace ilp

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "solver/solver_host.h"
 #include "solver/solver_state.h"
+#include "solver/steps.h"
 
 namespace ilp {
 
@@ -40,38 +40,47 @@ inline bool IsRoundingNoise(double constant) { return !ClearlyNegative(constant)
 /// Sets every constant of rows 1..rows-1 of `t` that is negative rounding noise to exactly 0.
 void ClearNoiseConstants(SimplexTable& t, std::int32_t rows);
 
-/// One pivot on Table (rows 0..NRow-1) about (row, col), requiring T[row][col] != 0: relabels
-/// column col with the row's variable (CutVar for the cut row) and, when all iterations are
-/// printed, appends the trace line and an empty line. A table whose numbers left the range of
-/// doubles ends the solve (SolveAbort::OutOfRange).
-void Pivot(SolverState& s, SolverHost& host, std::int32_t row, std::int32_t col);
+/// The view of the tableau's rows in use, for the observer.
+TableView ViewOf(const SimplexTableau& t);
 
-/// Shows "Задача неразрешима" and sets Stop; but a table with infinite or NaN entries proves
-/// nothing, and ends the solve as out of range instead (SolveAbort::OutOfRange).
-void ReportUnsolvable(SolverState& s, SolverHost& host);
+/// One pivot on Table (rows 0..NRow-1) about (row, col), requiring T[row][col] != 0: relabels
+/// column col with the row's variable (CutVar for the cut row) and tells the observer, with the
+/// pivot's kind. A table whose numbers left the range of doubles ends the solve
+/// (SolveEnd::OutOfRange).
+void Pivot(SolverState& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
+           PivotKind kind);
+
+/// The cut written in row CutRow() is brought into the table for one pivot on column `col` and
+/// taken out again (DropCutRow): the cut's variable stays as the label of column col.
+void PivotInCut(SolverState& s, SolveObserver& observer, std::int32_t col);
+
+/// Takes the cut row out of the rows in use after its pivot and tells the observer.
+void DropCutRow(SolverState& s, SolveObserver& observer);
+
+/// Declares the problem unsolvable (SolveEnd::Unsolvable) and tells the observer why and where;
+/// but a table with infinite or NaN entries proves nothing, and ends the solve as out of range
+/// instead. The observer is told every time, even when the solve had already ended so.
+void ReportUnsolvable(SolverState& s, SolveObserver& observer, const UnsolvableStep& step);
 
 /// The pivot column for pivot row r: the candidate (T[r][j] < -kTolerance) of least ratio
 /// T[0][j] / |T[r][j]|, the lowest column on equal ratios; 0 when there is no candidate.
 std::int32_t RatioColumn(const SolverState& s, std::int32_t r);
 
-/// The dual simplex method: pivots until rows 1..NRow-1 have non-negative constants, or shows
-/// "Задача неразрешима" and sets Stop. Ends early (SolverState::Abort) on cancel or after
-/// SolverState::MaxPivots pivots, or when the numbers leave the range of doubles. A pivot row
-/// without a candidate column whose constant IsRoundingNoise is no proof of infeasibility: the
-/// noise constants are set to 0 and the table counts as feasible (the pivot row holds the
-/// smallest constant, so every negative one is noise then).
-void DualSimplex(SolverState& s, SolverHost& host);
+/// The dual simplex method: pivots until rows 1..NRow-1 have non-negative constants, or declares
+/// the problem unsolvable (`reason` says what that would mean at this point of the solve). Ends
+/// early on cancel, after SolverState::MaxPivots pivots, or when the numbers leave the range of
+/// doubles. A pivot row without a candidate column whose constant IsRoundingNoise is no proof of
+/// infeasibility: the noise constants are set to 0 and the table counts as feasible (the pivot
+/// row holds the smallest constant, so every negative one is noise then).
+void DualSimplex(SolverState& s, SolveObserver& observer,
+                 UnsolvableReason reason = UnsolvableReason::NoFeasiblePoint);
 
 /// True when every column 1..n is lexicographically positive over rows 0..NRow-1.
 bool ColumnsLexPositive(const SolverState& s);
 
-/// Takes the cut row out of the rows in use after its pivot; prints the table when all
-/// iterations are printed.
-void DropCutRow(SolverState& s, SolverHost& host);
-
 /// Makes the table l-normal with one pivot on a bounding constraint x1 + ... + xn <= M, taking
 /// an existing one or adding one whose M comes from the auxiliary problem max x1 + ... + xn.
-void MakeLNormal(SolverState& s, SolverHost& host);
+void MakeLNormal(SolverState& s, SolveObserver& observer);
 
 /// True when rows 1..NRow-1 all have constants >= 0 (exact comparison, as the dual simplex
 /// method's feasibility scan makes it).

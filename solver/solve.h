@@ -2,16 +2,17 @@
 #pragma once
 
 #include "solver/problem.h"
-#include "solver/solver_host.h"
 #include "solver/solver_state.h"
+#include "solver/steps.h"
 
 namespace ilp {
 
 /// Runs one complete solve on the assembled table (Table, NRow, NLim, IntVar or DLSets ready,
-/// SolveMethod set) and writes the report through `host`: heading, initial table,
-/// l-normalisation, the method's cut loop and the closing value. Returns how it ended:
-/// Finished, Unsolvable, PassLimit (a pass or pivot limit ended a solve that is in fact not
-/// finished) or Cancelled.
-SolveStatus Solve(SolverState& s, SolverHost& host);
+/// SolveMethod set) and tells `observer` every step: the opening, the initial table, the
+/// l-normalisation, the method's loop and the closing. `problem`, the problem as entered, is
+/// handed on in the opening step (it may be null). Returns how it ended: Finished, Unsolvable,
+/// PassLimit (a pass or pivot limit ended a solve that is in fact not finished), Cancelled or
+/// OutOfRange.
+SolveStatus Solve(SolverState& s, SolveObserver& observer, const ProblemInput* problem = nullptr);
 
 }  // namespace ilp

@@ -1,12 +1,15 @@
-// The solver state: the simplex table in column form, the labels of its columns and the few
-// per-method arrays, held in one object for the length of one solve.
+// The solver state: the simplex tableau (the table in column form, the labels of its columns and
+// its row count), the few per-method arrays and how the solve ended, held in one object for the
+// length of one solve.
 //
 // How a solve travels through the solver: RunSolveCommand (assembly.cpp) builds a SolverState
-// from a ProblemInput and calls Solve (solve.cpp). Solve labels the columns, prints the initial
-// table (report.h), makes the table lexicographically normal (MakeLNormal, simplex.h) and runs the
-// method's cut loop: DualSimplex and the cuts of cuts.h for four methods, the all-integer cuts for
-// Gomory's third algorithm. Every routine takes the state and the SolverHost; report lines go to
-// the host as they are made, so the solver never holds the report.
+// from a ProblemInput and calls Solve (solve.cpp). Solve labels the columns, makes the table
+// lexicographically normal (MakeLNormal, simplex.h) and runs the method's loop as the method table
+// (methods.h) names it: DualSimplex and the cuts of cuts.h for four methods, the all-integer cuts
+// for Gomory's third algorithm. Every routine takes the state and a SolveObserver (steps.h) and
+// tells it each step as it happens, with a view of the table; the routines hold no report text.
+// The text report (report.h) is one observer: it writes the report's lines to the SolverHost as
+// the steps arrive, so nothing ever holds the whole report. The JSON Lines steps are another.
 //
 // Table layout: row i expresses the variable x_i as
 //     x_i = T[i][0] + sum over j = 1..n of T[i][j] * (-x_c(j)),   c(j) = ColVar[j - 1],
@@ -18,7 +21,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,51 +69,69 @@ private:
 /// the value 0, slots 2..slot 0 the values listed by the user (at most 39).
 using ValueSet = std::array<std::int32_t, 41>;
 
-/// Why a solve ended before its method's own end.
-enum class SolveAbort {
-    None,
+/// How a solve ended, or that it has not ended yet. Set once: the first reason is kept.
+enum class SolveEnd {
+    Running,     ///< not ended (at the closing: the method's own end)
+    Unsolvable,  ///< "Задача неразрешима": the problem was found to have no solution
     PassLimit,   ///< the cut loop reached its pass limit
-    PivotLimit,  ///< DualSimplex or the auxiliary problem reached MaxPivots
+    PivotLimit,  ///< a dual simplex run or a phase of the auxiliary problem reached MaxPivots
     Cancelled,   ///< the host asked to cancel
     OutOfRange,  ///< a table entry became infinite or NaN: no number of the table means anything
 };
 
-struct SolverState {
-    // --- the state of the method --------------------------------------------------------------
+/// The simplex tableau: the table, the labels of its columns and the rows in use. A cut row is
+/// pivoted in and dropped again in one operation (see PivotInCut in simplex.h).
+struct SimplexTableau {
     std::int32_t NVar = 0;   ///< n: structural variables, the number of non-basic columns
     std::int32_t NLim = 0;   ///< constraint rows in the table (entered, value-bound, bounding)
     std::int32_t NRow = 0;   ///< table rows in use: rows 0..NRow-1
     std::int32_t NLim0 = 0;  ///< m0: constraints as entered
     SimplexTable Table;      ///< n + m' + 3 rows of n + 1 doubles
-    std::vector<std::int32_t> IntVar;  ///< Gomory 2: flag per x1..x(n+m0), 1 = integer
     std::vector<std::int32_t> ColVar;  ///< ColVar[j-1] = number of the variable of column j
-    SimplexTable LTable;     ///< the auxiliary table; holds storage only inside MakeLNormal
-    std::int32_t GenRow = 0; ///< the generating row of the next cut
     std::int32_t CutVar = 0; ///< the variable number of the newest cut
-    bool Stop = false;       ///< the problem has been found unsolvable
+
+    /// The cut row's index, n + NLim + 1.
+    std::int32_t CutRow() const { return NVar + NLim + 1; }
+};
+
+/// The affine expressions of the table's variables in x1..xn, in the table's own form: variable
+/// v = E[v][0] + sum over k of E[v][k] * (-x_k). Every row of the table as first built is one
+/// (the columns are then x1..xn); an added bounding row and every cut add theirs.
+struct OriginalVariables {
+    std::vector<std::vector<double>> E;  ///< indexed by variable number; empty where unknown
+};
+
+struct SolverState : SimplexTableau {
+    // --- the method's arrays --------------------------------------------------------------------
+    std::vector<std::int32_t> IntVar;  ///< Gomory 2: flag per x1..x(n+m0), 1 = integer
+    SimplexTable LTable;     ///< the auxiliary table; holds storage only inside MakeLNormal
     std::vector<ValueSet> DLSets;  ///< Dalton-Llewellyn: value sets of x1..x(n+m0)
 
-    // --- bookkeeping beyond the method ---------------------------------------------------------
-    Method SolveMethod = Method::None;  ///< read once when the solve starts: it decides which
+    // --- how the solve runs and ends -------------------------------------------------------------
+    Method SolveMethod = Method::None;  ///< fixed when the solve starts: it decides which
                                         ///< arrays exist, so it cannot change within a solve
     bool Maximise = true;          ///< the direction caption is exactly "max>"
-    char DecimalSeparator = '.';
     int MaxPasses = 1000;          ///< pass limit of Gomory 1, Gomory 2 and Dalton-Llewellyn
     int MaxPivots = kMaxPivotsPerRun;  ///< pivot limit of one DualSimplex call or auxiliary phase
-    SolveAbort Abort = SolveAbort::None;
+    SolveEnd End = SolveEnd::Running;
+
+    // --- bookkeeping beyond the method ------------------------------------------------------------
     int PassesMade = 0;            ///< passes of the cut loop that made a cut
     int PivotsMade = 0;            ///< pivots on Table
     bool AuxRuleChanged = false;   ///< the auxiliary problem switched to its anti-cycling rule
     int NoiseConstantsCleared = 0; ///< times DualSimplex set rounding-noise constants to 0
-    std::string Line;              ///< buffer for the report line being built, reused
+    /// Kept only when an observer wants the cuts in the original variables.
+    bool TrackOriginal = false;
+    OriginalVariables Original;
 
     /// The value of the entered objective function in the current table.
     double Objective() const { return Maximise ? Table[0][0] : -Table[0][0]; }
-    /// The cut row's index, n + NLim + 1.
-    std::int32_t CutRow() const { return NVar + NLim + 1; }
-    /// Ends the solve early for `why` (the first reason is kept).
-    void AbortSolve(SolveAbort why) { if (Abort == SolveAbort::None) Abort = why; }
-    bool Aborted() const { return Abort != SolveAbort::None; }
+    /// Ends the solve for `why`; the first reason is kept.
+    void EndSolve(SolveEnd why) { if (End == SolveEnd::Running) End = why; }
+    /// The problem has been found unsolvable.
+    bool Unsolvable() const { return End == SolveEnd::Unsolvable; }
+    /// A limit, a cancel or numbers out of range ended the solve before its method's own end.
+    bool Aborted() const { return End != SolveEnd::Running && End != SolveEnd::Unsolvable; }
 };
 
 }  // namespace ilp

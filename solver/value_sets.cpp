@@ -52,7 +52,6 @@ void ReadValueSets(SolverState& s, std::string_view text) {
     while (scan.Peek() != '.') {
         // Variable number.
         const std::int32_t k = AtoL(scan.Token(":", true));
-        s.GenRow = k;
         scan.Skip();
         ValueSet* set = k >= 1 && k <= count ? &s.DLSets[k - 1] : nullptr;
         // Values.

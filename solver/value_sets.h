@@ -12,7 +12,7 @@ namespace ilp {
 /// way the C library's atol reads them, saturated to the 32-bit range. The first character is
 /// taken for the x of the first variable. The scan ends at the first full stop at the head of a
 /// variable or of a value, or at the end of the text. Numbers outside 1..n+m0 and values beyond
-/// the 39 a set holds are ignored. GenRow holds the last variable number read.
+/// the 39 a set holds are ignored.
 void ReadValueSets(SolverState& s, std::string_view text);
 
 }  // namespace ilp

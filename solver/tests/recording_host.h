@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "solver/assembly.h"
 #include "solver/problem.h"
+#include "solver/report.h"
 #include "solver/solver_host.h"
 #include "solver/solver_state.h"
 
@@ -43,27 +45,43 @@ public:
         return lines.size();
     }
 
+    /// The text report on this host, so that tests can hand the host to the solver's routines
+    /// as their observer; numbers with `separator`.
+    operator SolveObserver&() {
+        if (!report_ || reportSeparator_ != separator) {
+            report_.emplace(*this, separator);
+            reportSeparator_ = separator;
+        }
+        return *report_;
+    }
+    /// The text report on this host, for writing single blocks.
+    TextReport& Report() { return static_cast<TextReport&>(static_cast<SolveObserver&>(*this)); }
+
     std::string method;
     bool allIterations;
+    char separator = '.';
     std::vector<std::string> lines;
     int clears = 0;
     int unsolvableBoxes = 0;
     long cancelQuestions = 0;
     long cancelAfter = 1L << 60;
     int lastPass = 0;
+
+private:
+    std::optional<TextReport> report_;
+    char reportSeparator_ = '.';
 };
 
 /// A state whose first rows are `rows` (each n + 1 entries), with room for two more rows,
 /// NRow = rows.size(), ColVar = 1..n.
 inline SolverState StateFromRows(std::int32_t nLim, const std::vector<std::vector<double>>& rows,
-                                 Method method = Method::Gomory1, char separator = '.') {
+                                 Method method = Method::Gomory1) {
     SolverState s;
     s.NVar = static_cast<std::int32_t>(rows.at(0).size()) - 1;
     s.NLim = nLim;
     s.NLim0 = nLim;
     s.NRow = static_cast<std::int32_t>(rows.size());
     s.SolveMethod = method;
-    s.DecimalSeparator = separator;
     s.Table = SimplexTable(rows.size() + 2, rows[0].size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (std::size_t j = 0; j < rows[i].size(); ++j) s.Table[i][j] = rows[i][j];
@@ -90,11 +108,10 @@ inline ProblemInput MakeProblem(std::vector<double> objective,
 }
 
 /// The state of `input` assembled for `method` (given as its text).
-inline SolverState Assembled(const ProblemInput& input, Method method, char separator = '.') {
+inline SolverState Assembled(const ProblemInput& input, Method method) {
     SolverState s;
     s.SolveMethod = method;
     s.Maximise = input.direction == "max>";
-    s.DecimalSeparator = separator;
     AssembleProblem(s, input);
     for (std::int32_t j = 1; j <= s.NVar; ++j) s.ColVar[j - 1] = j;
     return s;

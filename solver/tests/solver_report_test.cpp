@@ -52,14 +52,15 @@ TEST_P(SeparatorTest, InitialTableOfTheClassExample) {
 
 TEST_P(SeparatorTest, CutBlock) {
     const char sep = GetParam();
-    SolverState s = StateFromRows(0, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}}, Method::Gomory1, sep);
+    SolverState s = StateFromRows(0, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}}, Method::Gomory1);
     // Cut row n + NLim + 1 = 3.
     s.Table[3][0] = -0.5;
     s.Table[3][1] = -0.25;
     s.Table[3][2] = -0.75;
     s.CutVar = 5;
     RecordingHost host;
-    PrintCut(s, host);
+    host.separator = sep;
+    host.Report().WriteCut(s.Table[s.CutRow()], s.NVar, s.CutVar);
     EXPECT_EQ(host.All(), Decimal(
         "Отсечение:\n"
         " -----|--------------|--------------|--------------|\n"
@@ -69,10 +70,11 @@ TEST_P(SeparatorTest, CutBlock) {
 
 TEST_P(SeparatorTest, NegativeZeroLabelsAndWideLabels) {
     const char sep = GetParam();
-    SolverState s = StateFromRows(0, {{-0.0, 12.5}, {0, -1}}, Method::Gomory1, sep);
+    SolverState s = StateFromRows(0, {{-0.0, 12.5}, {0, -1}}, Method::Gomory1);
     s.ColVar[0] = 1000;
     RecordingHost host;
-    PrintTable(s, host);
+    host.separator = sep;
+    host.Report().WriteTable(ViewOf(s));
     EXPECT_EQ(host.All(), Decimal(
         "      |       1      |      -x1000   |\n"
         " -----|--------------|--------------|\n"
@@ -119,7 +121,7 @@ TEST(PivotTrace, DualSimplexWorkedExample) {
     EXPECT_EQ(host.lines[1], "");
     EXPECT_EQ(host.lines[2], "      |       1      |      -x3     |      -x2     |");
     EXPECT_EQ(host.lines.back(), "");
-    EXPECT_FALSE(s.Stop);
+    EXPECT_FALSE(s.Unsolvable());
 }
 
 TEST(ReportOrder, NoIterationsGivesHeadingTablesAndValue) {

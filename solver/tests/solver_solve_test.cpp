@@ -352,7 +352,7 @@ TEST(RoundingNoise, NoiseConstantWithoutColumnIsZeroNotUnsolvable) {
     SolverState s = StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-1e-12, 0.5, -1e-10}, {2, 1, 1}});
     RecordingHost host;
     DualSimplex(s, host);
-    EXPECT_FALSE(s.Stop);
+    EXPECT_FALSE(s.Unsolvable());
     EXPECT_EQ(host.unsolvableBoxes, 0);
     EXPECT_EQ(s.Table[3][0], 0);
     EXPECT_EQ(s.PivotsMade, 0);
@@ -360,7 +360,7 @@ TEST(RoundingNoise, NoiseConstantWithoutColumnIsZeroNotUnsolvable) {
     // A real negative constant still makes it unsolvable.
     SolverState t = StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-2e-9, 0.5, -1e-10}, {2, 1, 1}});
     DualSimplex(t, host);
-    EXPECT_TRUE(t.Stop);
+    EXPECT_TRUE(t.Unsolvable());
     EXPECT_EQ(host.unsolvableBoxes, 1);
 }
 
@@ -519,9 +519,9 @@ TEST(OutOfRange, NoUnsolvableVerdictOnATableOutOfRange) {
                                       {2, std::numeric_limits<double>::infinity(), 1}});
     RecordingHost host;
     DualSimplex(s, host);
-    EXPECT_FALSE(s.Stop);
+    EXPECT_FALSE(s.Unsolvable());
     EXPECT_EQ(host.unsolvableBoxes, 0);
-    EXPECT_EQ(s.Abort, SolveAbort::OutOfRange);
+    EXPECT_EQ(s.End, SolveEnd::OutOfRange);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -566,7 +566,7 @@ TEST(AuxiliaryProblem, CyclingPhaseOneStillFindsTheLargestSum) {
     RecordingHost host(NameOf(Method::Gomory1), false);
     MakeLNormal(s, host);
     EXPECT_TRUE(s.AuxRuleChanged);
-    EXPECT_FALSE(s.Stop);
+    EXPECT_FALSE(s.Unsolvable());
     ASSERT_FALSE(host.lines.empty());
     EXPECT_EQ(host.lines[0], "5");
     const std::optional<double> sum =
@@ -590,7 +590,7 @@ TEST(AuxiliaryProblem, SameVariablesInOtherColumnsAreNoCycle) {
     RecordingHost host(NameOf(Method::Gomory1), false);
     MakeLNormal(s, host);
     EXPECT_FALSE(s.AuxRuleChanged);
-    EXPECT_TRUE(s.Stop);
+    EXPECT_TRUE(s.Unsolvable());
     EXPECT_EQ(host.unsolvableBoxes, 1);
     EXPECT_TRUE(host.lines.empty());
 }

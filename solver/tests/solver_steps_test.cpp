@@ -23,14 +23,14 @@ TEST(Pivot, CutRowTakesCutVarAndPivotRowBecomesUnit) {
     s.NRow = 5;  // the cut row (row 4 = n + NLim + 1) counted in
     s.CutVar = 7;
     RecordingHost host;
-    Pivot(s, host, 4, 1);
+    Pivot(s, host, 4, 1, PivotKind::Cut);
     EXPECT_EQ(s.ColVar, (std::vector<std::int32_t>{7, 2}));
     EXPECT_EQ(host.lines.at(0), "(x7 , x1)");
     EXPECT_EQ(Row(s, 4), (std::vector<double>{0, -1, 0}));
     // Row 0: 0 - (-0.5 * 1) / -0.25 = -2; column 1: (-1 * 1) / -0.25 = 4; 3 - (-0.75 * 1) / -0.25 = 0.
     EXPECT_EQ(Row(s, 0), (std::vector<double>{-2, 4, 0}));
 
-    Pivot(s, host, 3, 2);
+    Pivot(s, host, 3, 2, PivotKind::Normalising);  // row 3 is a bounding row
     EXPECT_EQ(s.ColVar, (std::vector<std::int32_t>{7, 3}));
     EXPECT_EQ(host.lines.at(2), "(x3 , x2)");
 }
@@ -38,7 +38,7 @@ TEST(Pivot, CutRowTakesCutVarAndPivotRowBecomesUnit) {
 TEST(Pivot, NoTraceWithoutAllIterations) {
     SolverState s = StateFromRows(1, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-2, -1, -1}});
     RecordingHost host(kMethodNames[0], false);
-    Pivot(s, host, 3, 2);
+    Pivot(s, host, 3, 2, PivotKind::DualSimplex);
     EXPECT_TRUE(host.lines.empty());
     EXPECT_EQ(s.PivotsMade, 1);
 }
@@ -88,7 +88,7 @@ TEST(DualSimplex, RowWithoutCandidateIsUnsolvable) {
     SolverState s = StateFromRows(1, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-1, -1e-10, 2}});
     RecordingHost host;
     DualSimplex(s, host);
-    EXPECT_TRUE(s.Stop);
+    EXPECT_TRUE(s.Unsolvable());
     EXPECT_EQ(host.unsolvableBoxes, 1);
     EXPECT_TRUE(host.lines.empty());
 }
@@ -141,10 +141,11 @@ class LNormalSeparatorTest : public ::testing::TestWithParam<char> {};
 TEST_P(LNormalSeparatorTest, AddsBoundingConstraintFromTheAuxiliaryProblem) {
     // max 2x1 + 3x2, 6 >= 2x1 + x2, 7 >= x1 + 3x2: the sum reaches 3.8 at most.
     const char sep = GetParam();
-    SolverState s = Assembled(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), Method::Gomory1, sep);
+    SolverState s = Assembled(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), Method::Gomory1);
     RecordingHost host;
+    host.separator = sep;
     MakeLNormal(s, host);
-    EXPECT_FALSE(s.Stop);
+    EXPECT_FALSE(s.Unsolvable());
     EXPECT_EQ(s.NLim, 3);
     EXPECT_EQ(s.NRow, 6);
     EXPECT_EQ(Row(s, 0), (std::vector<double>{12, 1, 3}));
@@ -163,7 +164,8 @@ TEST_P(LNormalSeparatorTest, AddsBoundingConstraintFromTheAuxiliaryProblem) {
     EXPECT_TRUE(s.LTable.Rows() == 0);
 
     RecordingHost quiet(kMethodNames[0], false);
-    SolverState q = Assembled(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), Method::Gomory1, sep);
+    quiet.separator = sep;
+    SolverState q = Assembled(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), Method::Gomory1);
     MakeLNormal(q, quiet);
     EXPECT_EQ(quiet.lines, (std::vector<std::string>{sep == '.' ? "3.8" : "3,8"}));
 }
@@ -176,7 +178,7 @@ TEST(MakeLNormal, WholeAndFractionalSumsGiveTheSameBound) {
         RecordingHost host(kMethodNames[0], false);
         // The normalising pivot on (M, 1, 1) in column 1 turns T[0][0] = 0 into 0 - (M * -1) / 1.
         MakeLNormal(s, host);
-        ASSERT_FALSE(s.Stop);
+        ASSERT_FALSE(s.Unsolvable());
         EXPECT_EQ(s.NLim, 3);
         EXPECT_EQ(s.Table[0][0], 8) << b;  // T[0][0] = 0 - (8 * -1) / 1
     }
@@ -210,7 +212,7 @@ TEST(MakeLNormal, UnsolvableCasesLeaveTheTableAsItWas) {
         const std::int32_t nlim = s.NLim, nrow = s.NRow;
         RecordingHost host;
         MakeLNormal(s, host);
-        EXPECT_TRUE(s.Stop);
+        EXPECT_TRUE(s.Unsolvable());
         EXPECT_EQ(host.unsolvableBoxes, 1);
         EXPECT_TRUE(host.lines.empty());
         EXPECT_EQ(Row(s, 0), top);
@@ -225,13 +227,14 @@ TEST(MakeLNormal, UnsolvableCasesLeaveTheTableAsItWas) {
 
 TEST(FindGenRow, NearIntegerValues) {
     SolverState s = StateFromRows(1, {{0, 1}, {2.9999999996, -1}, {3.0000000004, 1}});
-    EXPECT_TRUE(FindGenRow(s));
+    EXPECT_TRUE(FindGenRow(s).accepted);
     EXPECT_EQ(s.Table[1][0], 3);
     EXPECT_EQ(s.Table[2][0], 3.0000000004);
 
     SolverState f = StateFromRows(1, {{0, 1}, {3, -1}, {2.999999998, 1}});
-    EXPECT_FALSE(FindGenRow(f));
-    EXPECT_EQ(f.GenRow, 2);  // a slack variable's row
+    const TerminationTest test = FindGenRow(f);
+    EXPECT_FALSE(test.accepted);
+    EXPECT_EQ(test.genRow, 2);  // a slack variable's row
 }
 
 TEST(FindGenRow, SideEffectFreeVariantAgrees) {
@@ -248,10 +251,11 @@ TEST(FindGenRow, GomoryTwoSkipsContinuousRowsButRoundsThem) {
     SolverState s = StateFromRows(1, {{0, 1, 1}, {0.5, -1, 0}, {1.5, 0, -1}, {4.9999999999, 1, 1}},
                                   Method::Gomory2);
     s.IntVar = {0, 1, 0};
-    EXPECT_FALSE(FindGenRow(s));
-    EXPECT_EQ(s.GenRow, 2);
+    const TerminationTest test = FindGenRow(s);
+    EXPECT_FALSE(test.accepted);
+    EXPECT_EQ(test.genRow, 2);
     s.IntVar = {0, 0, 0};
-    EXPECT_TRUE(FindGenRow(s));
+    EXPECT_TRUE(FindGenRow(s).accepted);
     EXPECT_EQ(s.Table[3][0], 5);
 }
 
@@ -265,48 +269,48 @@ TEST(FindGenRow, DaltonLlewellynAcceptsAdmissibleValuesOnly) {
         none[0] = 1;
         s.DLSets = {set, none, none};
         const bool admissible = x == 0 || x == 2 || x == 5;
-        EXPECT_EQ(FindGenRow(s), admissible) << x;
+        const TerminationTest test = FindGenRow(s);
+        EXPECT_EQ(test.accepted, admissible) << x;
         if (!admissible) {
-            EXPECT_EQ(s.GenRow, 1);
+            EXPECT_EQ(test.genRow, 1);
         }
     }
 }
 
 TEST(FindGenRow3, FirstNegativeValue) {
     SolverState s = StateFromRows(2, {{0, 1}, {-0.0, -1}, {0, 1}, {0, 1}}, Method::Gomory3);
-    EXPECT_TRUE(FindGenRow3(s));
+    EXPECT_TRUE(FindGenRow3(s).accepted);
     s.Table[3][0] = -1;
     s.Table[2][0] = -2;
-    EXPECT_FALSE(FindGenRow3(s));
-    EXPECT_EQ(s.GenRow, 2);
+    const TerminationTest test = FindGenRow3(s);
+    EXPECT_FALSE(test.accepted);
+    EXPECT_EQ(test.genRow, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Cuts
 
 // A state with `n` columns, NLim = 0, whose row 1 is the generating row `g` (rows 2..n hold
-// nothing of interest); the cut goes to row n + 1.
+// nothing of interest); the cut goes to row n + 1. The tests pass row 1 as the generating row.
 SolverState WithGeneratingRow(const std::vector<double>& g, Method method) {
     const std::size_t n = g.size() - 1;
     Rows rows(n + 1, std::vector<double>(n + 1, 0.0));
     rows[1] = g;
-    SolverState s = StateFromRows(0, rows, method);
-    s.GenRow = 1;
-    return s;
+    return StateFromRows(0, rows, method);
 }
 
 std::vector<double> CutRow(const SolverState& s) { return Row(s, s.CutRow()); }
 
 TEST(MakeCut, GomoryFirst) {
     SolverState s = WithGeneratingRow({2.5, 0.25, -0.25, 3, 0}, Method::Gomory1);
-    MakeCut(s);
+    MakeCut(s, 1);
     const std::vector<double> cut = CutRow(s);
     EXPECT_EQ(cut, (std::vector<double>{-0.5, -0.25, -0.75, 0, 0}));
     EXPECT_TRUE(std::signbit(cut[3]) && std::signbit(cut[4]));
     EXPECT_EQ(s.CutVar, 5);
 
     SolverState t = WithGeneratingRow({1.5, 1e-15, -1e-15}, Method::Gomory1);
-    MakeCut(t);
+    MakeCut(t, 1);
     EXPECT_EQ(t.Table[3][1], -1e-15);
     EXPECT_NEAR(t.Table[3][2], -1, 1e-14);
 }
@@ -315,7 +319,7 @@ TEST(MakeCut, IntegralCoefficientsMakeTheSolveUnsolvable) {
     // Constant 1.5, coefficients 2 and -1: the cut row has no usable column, which is what
     // makes the cut loop report "Задача неразрешима" (a whole run: Unsolvable.NoIntegerPoint).
     SolverState s = WithGeneratingRow({1.5, 2, -1}, Method::Gomory1);
-    MakeCut(s);
+    MakeCut(s, 1);
     EXPECT_EQ(CutRow(s), (std::vector<double>{-0.5, 0, 0}));
     EXPECT_EQ(RatioColumn(s, s.CutRow()), 0);
 }
@@ -325,13 +329,13 @@ TEST(MakeCut, CutVarIsAboveEveryLabel) {
     s.NLim = 3;  // 2 variables, 3 constraints: the cut row is 6
     s.Table = SimplexTable(9, 3);
     s.Table[1][0] = 2.5; s.Table[1][1] = 0.5; s.Table[1][2] = 0.5;
-    MakeCut(s);
+    MakeCut(s, 1);
     EXPECT_EQ(s.CutVar, 6);
     s.ColVar = {6, 2};
-    MakeCut(s);
+    MakeCut(s, 1);
     EXPECT_EQ(s.CutVar, 7);
     s.ColVar = {1, 3};
-    MakeCut(s);
+    MakeCut(s, 1);
     EXPECT_EQ(s.CutVar, 6);
 }
 
@@ -339,7 +343,7 @@ TEST(MakeCut, GomorySecond) {
     SolverState s = WithGeneratingRow({2.25, 0.5, 1.125, 2, -0.6}, Method::Gomory2);
     s.ColVar = {1, 2, 3, 4};
     s.IntVar = {1, 1, 0, 0};
-    MakeCut(s);
+    MakeCut(s, 1);
     const std::vector<double> cut = CutRow(s);
     EXPECT_EQ(cut[0], -0.25);
     EXPECT_EQ(cut[1], -0.25 * (1 - 0.5) / (1 - 0.25));
@@ -354,18 +358,18 @@ TEST(MakeCut, GomorySecond) {
     SolverState t = WithGeneratingRow({1.25, -2, 0, 3.25, 0.5}, Method::Gomory2);
     t.ColVar = {1, 2, 3, 9};
     t.IntVar = {1, 1, 1, 1};
-    MakeCut(t);
+    MakeCut(t, 1);
     EXPECT_EQ(CutRow(t), (std::vector<double>{-0.25, 0, 0, -0.25, -0.5}));
 
     SolverState u = WithGeneratingRow({2.5, -0.5}, Method::Gomory2);
     u.IntVar = {0};
-    MakeCut(u);
+    MakeCut(u, 1);
     EXPECT_EQ(CutRow(u), (std::vector<double>{-0.5, -0.5}));
 }
 
 TEST(MakeCut, Dantzig) {
     SolverState s = WithGeneratingRow({2.5, 0.3, 7, -4}, Method::Dantzig);
-    MakeCut(s);
+    MakeCut(s, 1);
     EXPECT_EQ(CutRow(s), (std::vector<double>{-1, -1, -1, -1}));
 }
 
@@ -381,12 +385,12 @@ ValueSet SetOf(std::initializer_list<std::int32_t> values) {
 TEST(MakeCut, DaltonLlewellyn) {
     SolverState s = WithGeneratingRow({3.5, 1.5, -0.5}, Method::DaltonLlewellyn);
     s.DLSets = {SetOf({2, 5}), SetOf({})};
-    MakeCut(s);
+    MakeCut(s, 1);
     EXPECT_EQ(CutRow(s), (std::vector<double>{-1.5, -1.5, -0.5}));
 
     SolverState t = WithGeneratingRow({0.4, -1}, Method::DaltonLlewellyn);
     t.DLSets = {SetOf({2, 5})};
-    MakeCut(t);
+    MakeCut(t, 1);
     EXPECT_EQ(t.Table[2][0], -0.4);
     EXPECT_EQ(t.Table[2][1], -1 * 0.4 / (2 - 0.4));
     EXPECT_NEAR(t.Table[2][1], -0.25, 1e-15);
@@ -397,13 +401,13 @@ TEST(MakeCut, DaltonLlewellynWithoutUpperOrLowerNeighbour) {
     // coefficient can lower x; the others get 0.
     SolverState s = WithGeneratingRow({6.5, 1.5, -0.5}, Method::DaltonLlewellyn);
     s.DLSets = {SetOf({2, 5}), SetOf({})};
-    MakeCut(s);
+    MakeCut(s, 1);
     EXPECT_EQ(CutRow(s), (std::vector<double>{-1.5, -1.5, 0}));
 
     // Below the value 0: only x >= 0 is possible, and only negative coefficients can raise x.
     SolverState t = WithGeneratingRow({-0.5, 1.5, -2}, Method::DaltonLlewellyn);
     t.DLSets = {SetOf({2, 5}), SetOf({})};
-    MakeCut(t);
+    MakeCut(t, 1);
     EXPECT_EQ(CutRow(t), (std::vector<double>{-0.5, 0, -2}));
 }
 
@@ -414,7 +418,7 @@ class MakeCut3Test : public ::testing::TestWithParam<Cut3Case> {};
 
 TEST_P(MakeCut3Test, DividesByTheMostNegativeCoefficientAndRoundsDown) {
     SolverState s = WithGeneratingRow(GetParam().g, Method::Gomory3);
-    MakeCut3(s);
+    MakeCut3(s, 1);
     EXPECT_EQ(CutRow(s), GetParam().cut);
 }
 
@@ -433,21 +437,21 @@ TEST(MakeCut3, PivotColumnFromTheGeneratingRow) {
     // objective entries; column 1.
     SolverState s = WithGeneratingRow({-3, -2, 0, -5}, Method::Gomory3);
     s.Table[0][0] = 9; s.Table[0][1] = 4; s.Table[0][2] = 1; s.Table[0][3] = 4;
-    MakeCut3(s);
-    EXPECT_EQ(AllIntegerColumn(s), 1);
+    MakeCut3(s, 1);
+    EXPECT_EQ(AllIntegerColumn(s, 1), 1);
     s.Table[0][3] = 3;
-    EXPECT_EQ(AllIntegerColumn(s), 3);
+    EXPECT_EQ(AllIntegerColumn(s, 1), 3);
 
     // A coefficient whose quotient rounds to 0 gives no pivot element: its column is passed over.
     SolverState t = WithGeneratingRow({-5, -1e-12, -4}, Method::Gomory3);
     t.Table[0][1] = 1; t.Table[0][2] = 2;
-    MakeCut3(t);
+    MakeCut3(t, 1);
     EXPECT_EQ(CutRow(t), (std::vector<double>{-2, 0, -1}));
-    EXPECT_EQ(AllIntegerColumn(t), 2);
+    EXPECT_EQ(AllIntegerColumn(t, 1), 2);
 
     SolverState u = WithGeneratingRow({-5, 1, 0}, Method::Gomory3);
-    MakeCut3(u);
-    EXPECT_EQ(AllIntegerColumn(u), 0);
+    MakeCut3(u, 1);
+    EXPECT_EQ(AllIntegerColumn(u, 1), 0);
 }
 
 TEST(MakeLNormal, SumsBeyondTheIntegerRange) {
@@ -455,7 +459,7 @@ TEST(MakeLNormal, SumsBeyondTheIntegerRange) {
     SolverState s = Assembled(MakeProblem({1, 1}, {{3e9, 1, 0}, {3e9, 0, 1}}), Method::Gomory1);
     RecordingHost host(kMethodNames[0], false);
     MakeLNormal(s, host);
-    ASSERT_FALSE(s.Stop);
+    ASSERT_FALSE(s.Unsolvable());
     EXPECT_EQ(host.lines.at(0), "6000000000");
     EXPECT_EQ(s.Table[0][0], 6000000001.0);
 
@@ -473,7 +477,7 @@ TEST(MakeCut3, CutVarCountsTheConstraints) {
     s.NLim = 2;
     s.Table = SimplexTable(8, 4);
     s.Table[1][0] = -1; s.Table[1][1] = -1;
-    MakeCut3(s);
+    MakeCut3(s, 1);
     EXPECT_EQ(s.CutVar, 6);
 }
 
