@@ -1,7 +1,7 @@
 // Every method against brute force on a few hundred random small problems with integer data:
 // whenever a method says it has finished, its value must be the true optimum found by
-// enumerating integer points, and its solution integral; it may call a problem unsolvable only
-// when no integer point is feasible.
+// enumerating integer points, its solution integral, and the answer check must pass it; it may
+// call a problem unsolvable only when no integer point is feasible.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "solver/answer_check.h"
 #include "solver/problem.h"
 #include "solver/tests/recording_host.h"
 
@@ -107,6 +108,11 @@ TEST_P(RandomProblems, FinishedSolvesMatchBruteForce) {
                 ASSERT_TRUE(best.has_value());
                 EXPECT_NEAR(out.value, *best, 1e-6);
                 for (double x : out.x) EXPECT_NEAR(x, std::round(x), 1e-6);
+                {
+                    const AnswerCheck check =
+                        CheckAnswer(r.input, static_cast<Method>(methodIndex + 1), out);
+                    EXPECT_TRUE(check.Passed()) << check.failure;
+                }
                 break;
             case SolveStatus::Unsolvable:
                 // Only an empty integer set is unsolvable (the first row bounds every variable,

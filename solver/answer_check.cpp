@@ -1,0 +1,241 @@
+#include "solver/answer_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/number_text.h"
+
+namespace ilp {
+namespace {
+
+// Sums are formed in long double: where it is wider than double (x86), the check adds less
+// rounding of its own to what it measures. Either width is far finer than kCheckRelative.
+using Wide = long double;
+
+double At(const std::vector<double>& v, std::size_t k) { return k < v.size() ? v[k] : 0.0; }
+
+std::string Num(Wide v) { return FloatToStr(static_cast<double>(v), '.'); }
+std::string Var(std::int64_t k) { return "x" + std::to_string(k); }
+
+bool Finite(double v) { return std::isfinite(v); }
+
+// One entered row (a constraint b ≥ a·x, or the objective c·x) evaluated at the answer:
+// `value` is b - a·x for a constraint and c·x for the objective; `magnitude` is the sum of the
+// absolute values of its terms, |b| + Σ|a_j·x_j|: the scale of the rounding the row's value
+// inherits from the numbers that make it.
+struct RowAtAnswer {
+    Wide value = 0;
+    Wide magnitude = 0;
+};
+
+// What, if anything, is not a finite number: the answer's numbers, then the entered data the
+// check reads (c_1..c_n and rows 1..m0, entries b, a_1..a_n). Empty when all are finite.
+std::string NonFinite(const ProblemInput& input, const SolveOutcome& outcome) {
+    const std::size_t n = static_cast<std::size_t>(input.n);
+    if (!Finite(outcome.value))
+        return "значение целевой функции не является числом: " + Num(outcome.value);
+    for (std::size_t j = 0; j < outcome.x.size(); ++j)
+        if (!Finite(outcome.x[j])) return "значение " + Var(j + 1) + " не является числом: " + Num(outcome.x[j]);
+    for (std::size_t j = 0; j < outcome.objectiveRow.size(); ++j)
+        if (!Finite(outcome.objectiveRow[j]))
+            return "строка целевой функции в столбце " + std::to_string(j + 1) +
+                   " содержит не число: " + Num(outcome.objectiveRow[j]);
+    for (std::size_t j = 0; j < n; ++j)
+        if (!Finite(At(input.objective, j)))
+            return "коэффициент целевой функции при " + Var(j + 1) + " не является числом";
+    const std::size_t rows = std::min(input.constraints.size(), static_cast<std::size_t>(input.m0));
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t q = 0; q <= n; ++q)
+            if (!Finite(At(input.constraints[i], q)))
+                return "ограничение " + std::to_string(i + 1) + " содержит не число";
+    return {};
+}
+
+// Integrality is a matter of units: an integer is an integer at the scale of 1 whatever the
+// scale of the numbers around it, so the allowance never falls below kCheckRelative of one
+// unit. Above that it grows with `scale`, the magnitude whose rounding the value carries: |x_j|
+// for a structural variable, its row's magnitude for a slack.
+Wide UnitTolerance(Wide scale) { return kCheckRelative * std::max<Wide>(1, scale); }
+
+bool NearInteger(Wide v, Wide scale) { return std::fabs(v - std::round(v)) <= UnitTolerance(scale); }
+
+// The admissible value of `set` (slots 1..slot 0) that v stands for, if any.
+std::optional<std::int32_t> AdmissibleValue(const ValueSet& set, Wide v, Wide scale) {
+    const std::int32_t last = std::min<std::int32_t>(set[0], static_cast<std::int32_t>(set.size()) - 1);
+    for (std::int32_t k = 1; k <= last; ++k)
+        if (std::fabs(v - set[static_cast<std::size_t>(k)]) <= UnitTolerance(scale))
+            return set[static_cast<std::size_t>(k)];
+    return std::nullopt;
+}
+
+}  // namespace
+
+AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOutcome& outcome) {
+    AnswerCheck check;
+    if (input.n < 1 || input.m0 < 0) {
+        check.failure = "размеры задачи неверны: переменных " + std::to_string(input.n) +
+                        ", ограничений " + std::to_string(input.m0);
+        return check;
+    }
+    const std::size_t n = static_cast<std::size_t>(input.n);
+    const std::size_t m0 = static_cast<std::size_t>(input.m0);
+    if (outcome.x.size() != n) {
+        check.failure = "число значений x (" + std::to_string(outcome.x.size()) +
+                        ") не равно числу переменных (" + std::to_string(n) + ")";
+        return check;
+    }
+    // A non-finite number makes every sum below meaningless (and inf - inf compares as nothing
+    // at all): nothing is judged.
+    check.failure = NonFinite(input, outcome);
+    if (!check.failure.empty()) return check;
+
+    static const std::vector<double> kNone;
+    auto rowOf = [&](std::size_t i) -> const std::vector<double>& {
+        return i - 1 < input.constraints.size() ? input.constraints[i - 1] : kNone;
+    };
+    // Which of x1..x(n+m0) the method demands integral, and for Dalton and Llewellyn the set of
+    // each restricted one (nullptr: unrestricted; a variable without a set is unrestricted too).
+    auto demandsInteger = [&](std::size_t k) {
+        switch (method) {
+            case Method::Gomory1:
+            case Method::Gomory3:
+            case Method::Dantzig: return true;
+            case Method::Gomory2: return k - 1 < input.intMarks.size() && input.intMarks[k - 1];
+            default: return false;
+        }
+    };
+    auto setOf = [&](std::size_t k) -> const ValueSet* {
+        if (method != Method::DaltonLlewellyn || k - 1 >= outcome.valueSets.size()) return nullptr;
+        const ValueSet& set = outcome.valueSets[k - 1];
+        return set[0] == 1 ? nullptr : &set;
+    };
+    auto nameOf = [&](std::size_t k) {
+        return k <= n ? "переменная " + Var(static_cast<std::int64_t>(k))
+                      : "переменная " + Var(static_cast<std::int64_t>(k)) + " (остаток ограничения " +
+                            std::to_string(k - n) + ")";
+    };
+    std::string feasibleWhy, integralWhy, valueWhy, optimalWhy;
+    if (method == Method::None) integralWhy = "метод решения не указан";
+
+    // --- integral, x1..xn, and the point the answer stands for --------------------------------
+    // An integer method's answer is an integer point: a value that passes as integral stands for
+    // its integer (or admissible value). The digits below the integrality tolerance are rounding
+    // of the table, whose scale may be far coarser than that of a row of 1e-12, so the rows are
+    // evaluated at the integer point, not at those digits; otherwise 6e-12 read as the integer
+    // 0 would meet a row "x >= 6e-12" that 0 breaks.
+    std::vector<double> point = outcome.x;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const double v = outcome.x[k - 1];
+        const Wide scale = std::fabs(static_cast<Wide>(v));
+        if (demandsInteger(k)) {
+            if (NearInteger(v, scale)) point[k - 1] = std::round(v);
+            else if (integralWhy.empty()) integralWhy = nameOf(k) + " не целая: " + Num(v);
+        } else if (const ValueSet* set = setOf(k)) {
+            if (const std::optional<std::int32_t> a = AdmissibleValue(*set, v, scale)) point[k - 1] = *a;
+            else if (integralWhy.empty())
+                integralWhy = nameOf(k) + " = " + Num(v) + " не входит в её множество значений";
+        }
+    }
+
+    // The rows at that point: rows[0] the objective, rows[i] constraint i.
+    std::vector<RowAtAnswer> rows(m0 + 1);
+    for (std::size_t j = 0; j < n; ++j) {
+        const Wide term = static_cast<Wide>(At(input.objective, j)) * point[j];
+        rows[0].value += term;
+        rows[0].magnitude += std::fabs(term);
+    }
+    for (std::size_t i = 1; i <= m0; ++i) {
+        const std::vector<double>& row = rowOf(i);
+        Wide ax = 0;
+        Wide magnitude = std::fabs(static_cast<Wide>(At(row, 0)));
+        for (std::size_t j = 0; j < n; ++j) {
+            const Wide term = static_cast<Wide>(At(row, j + 1)) * point[j];
+            ax += term;
+            magnitude += std::fabs(term);
+        }
+        rows[i] = {static_cast<Wide>(At(row, 0)) - ax, magnitude};
+    }
+
+    // --- integral, the slacks -----------------------------------------------------------------
+    for (std::size_t k = n + 1; k <= n + m0 && integralWhy.empty(); ++k) {
+        const RowAtAnswer& r = rows[k - n];
+        if (demandsInteger(k)) {
+            if (!NearInteger(r.value, r.magnitude)) integralWhy = nameOf(k) + " не целая: " + Num(r.value);
+        } else if (const ValueSet* set = setOf(k)) {
+            if (!AdmissibleValue(*set, r.value, r.magnitude))
+                integralWhy = nameOf(k) + " = " + Num(r.value) + " не входит в её множество значений";
+        }
+    }
+
+    // --- feasible -----------------------------------------------------------------------------
+    // x_j >= 0 is a row of its own whose only term is x_j, so a tolerance relative to that row
+    // would be 0. What x_j may lack below 0 is decided by the rows it acts on instead: x_j = -d
+    // is rounding noise only if no row it appears in could tell d from its own rounding, that
+    // is d·|a_ij| <= kCheckRelative·(magnitude of row i) for every row i (the objective
+    // included) with a_ij != 0. A variable that appears in no row must not be negative at all.
+    for (std::size_t j = 0; j < n && feasibleWhy.empty(); ++j) {
+        if (point[j] >= 0) continue;
+        Wide allowance = -1;  // kCheckRelative times the least row magnitude per unit of x_j
+        for (std::size_t i = 0; i <= m0; ++i) {
+            const double a = i == 0 ? At(input.objective, j) : At(rowOf(i), j + 1);
+            if (a == 0) continue;
+            const Wide room = kCheckRelative * rows[i].magnitude / std::fabs(static_cast<Wide>(a));
+            if (allowance < 0 || room < allowance) allowance = room;
+        }
+        if (-static_cast<Wide>(point[j]) > std::max<Wide>(allowance, 0))
+            feasibleWhy = "переменная " + Var(static_cast<std::int64_t>(j + 1)) + " отрицательна: " + Num(point[j]);
+    }
+    // s_i >= 0 within kCheckRelative of the terms of row i: the slack is a difference of those
+    // terms, and its rounding is proportional to them, not to any fixed amount.
+    for (std::size_t i = 1; i <= m0 && feasibleWhy.empty(); ++i)
+        if (rows[i].value < -kCheckRelative * rows[i].magnitude)
+            feasibleWhy = "ограничение " + std::to_string(i) + " нарушено: b - a·x = " + Num(rows[i].value);
+
+    // --- valueMatches -------------------------------------------------------------------------
+    // The reported value must be the value of the answer, the point above. The table made it
+    // through pivots on numbers that are not all in the answer, so besides the value's own
+    // magnitude it may carry the rounding of those: a value that is 0 at x = 0 comes out as
+    // -2.2e-16 after the pivots of a table of unit-scale numbers. The problem is entered in
+    // units and an integer x_j is known to kCheckRelative of a unit (UnitTolerance), so each
+    // x_j counts with at least one unit: the allowance is kCheckRelative·Σ|c_j|·max(1, |x_j|).
+    // A zero objective must still give exactly 0.
+    {
+        const Wide value = outcome.value;
+        Wide scale = std::fabs(value);
+        for (std::size_t j = 0; j < n; ++j)
+            scale += std::fabs(static_cast<Wide>(At(input.objective, j))) *
+                     std::max<Wide>(1, std::fabs(static_cast<Wide>(point[j])));
+        if (std::fabs(value - rows[0].value) > kCheckRelative * scale)
+            valueWhy = "значение целевой функции " + Num(value) + " не равно c·x = " + Num(rows[0].value);
+    }
+
+    // --- optimal ------------------------------------------------------------------------------
+    // The solver's own rule: a row 0 entry within kTolerance of 0 is rounding noise of a 0.
+    if (outcome.objectiveRow.size() != n) {
+        optimalWhy = "число элементов строки целевой функции (" + std::to_string(outcome.objectiveRow.size()) +
+                     ") не равно числу переменных (" + std::to_string(n) + ")";
+    } else {
+        for (std::size_t j = 0; j < n && optimalWhy.empty(); ++j)
+            if (outcome.objectiveRow[j] < -kTolerance)
+                optimalWhy = "строка целевой функции не доказывает оптимальность: в столбце " +
+                             std::to_string(j + 1) + " стоит " + Num(outcome.objectiveRow[j]);
+    }
+
+    check.feasible = feasibleWhy.empty();
+    check.integral = integralWhy.empty();
+    check.valueMatches = valueWhy.empty();
+    check.optimal = optimalWhy.empty();
+    for (std::string* why : {&feasibleWhy, &integralWhy, &valueWhy, &optimalWhy}) {
+        if (why->empty()) continue;
+        check.failure = std::move(*why);
+        break;
+    }
+    return check;
+}
+
+}  // namespace ilp
