@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -197,20 +198,25 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
             feasibleWhy = "ограничение " + std::to_string(i) + " нарушено: b - a·x = " + Num(rows[i].value);
 
     // --- valueMatches -------------------------------------------------------------------------
-    // The reported value must be the value of the answer, the point above. The table made it
-    // through pivots on numbers that are not all in the answer, so besides the value's own
-    // magnitude it may carry the rounding of those: a value that is 0 at x = 0 comes out as
-    // -2.2e-16 after the pivots of a table of unit-scale numbers. The problem is entered in
-    // units and an integer x_j is known to kCheckRelative of a unit (UnitTolerance), so each
-    // x_j counts with at least one unit: the allowance is kCheckRelative·Σ|c_j|·max(1, |x_j|).
-    // A zero objective must still give exactly 0.
+    // The reported value must be the value of the answer, the point above, within kCheckRelative
+    // of the magnitudes that make it: |value| + Σ|c_j·x_j|. The table made it through pivots on
+    // numbers that are not all in the answer, so it may also carry a few hundred roundings of the
+    // objective's own scale Σ|c_j| (a value that is 0 at x = 0 comes out as -2.2e-16 after the
+    // pivots of a table of unit-scale numbers); that allowance, kValueRoundings·ε·Σ|c_j|, stays
+    // far below any real difference. A zero objective must still give exactly 0.
     {
+        constexpr Wide kValueRoundings = 1000;
         const Wide value = outcome.value;
         Wide scale = std::fabs(value);
-        for (std::size_t j = 0; j < n; ++j)
-            scale += std::fabs(static_cast<Wide>(At(input.objective, j))) *
-                     std::max<Wide>(1, std::fabs(static_cast<Wide>(point[j])));
-        if (std::fabs(value - rows[0].value) > kCheckRelative * scale)
+        Wide objectiveScale = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const Wide c = std::fabs(static_cast<Wide>(At(input.objective, j)));
+            scale += c * std::fabs(static_cast<Wide>(point[j]));
+            objectiveScale += c;
+        }
+        const Wide allowed = kCheckRelative * scale +
+                             kValueRoundings * std::numeric_limits<double>::epsilon() * objectiveScale;
+        if (std::fabs(value - rows[0].value) > allowed)
             valueWhy = "значение целевой функции " + Num(value) + " не равно c·x = " + Num(rows[0].value);
     }
 

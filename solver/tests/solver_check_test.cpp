@@ -125,7 +125,7 @@ std::vector<RuleCase> RuleCases() {
          true, true, true, true, ""},
         // An integral value stands for its integer: the rows are judged at the integer point.
         {"6e-12 read as the integer 0 breaks x1 >= 6e-12", MakeProblem({1}, {{-6e-12, -1}}, false),
-         Method::Gomory1, Answer({6e-12}, 6e-12), false, true, true, true, "ограничение 1"},
+         Method::Gomory1, Answer({6e-12}, 6e-12), false, true, false, true, "ограничение 1"},
         {"6e-12 of a continuous x1 meets x1 >= 6e-12", MakeProblem({1}, {{-6e-12, -1}}, false),
          Method::Gomory2, Answer({6e-12}, 6e-12), true, true, true, true, ""},
         {"the table's rounding of an integer 0 is no violation",
@@ -180,8 +180,13 @@ std::vector<RuleCase> RuleCases() {
                      true, ""});
     cases.push_back({"value noise of a 0, continuous x", base, Method::Gomory2, Answer({0, 0}, 4.4e-16), true,
                      true, true, true, ""});
-    cases.push_back({"an integer's digits times a large c", MakeProblem({1e12}, {{2e-12, 3}}), Method::Gomory1,
-                     Answer({2e-12 / 3}, 1e12 * (2e-12 / 3)), true, true, true, true, ""});
+    // x1 = 6.7e-13 is the integer 0, so the answer's value is 0, not the 0.67 that the digits
+    // below the integer tolerance make with c = 1e12.
+    cases.push_back({"an integer's digits times a large c are no part of the value",
+                     MakeProblem({1e12}, {{2e-12, 3}}), Method::Gomory1,
+                     Answer({2e-12 / 3}, 1e12 * (2e-12 / 3)), true, true, false, true, "значение"});
+    cases.push_back({"the value of the integer point with a large c", MakeProblem({1e12}, {{2e-12, 3}}),
+                     Method::Gomory1, Answer({2e-12 / 3}, 0), true, true, true, true, ""});
     cases.push_back({"a value beyond a unit of each x", MakeProblem({1e12}, {{2e-12, 3}}), Method::Gomory1,
                      Answer({2e-12 / 3}, 1001), true, true, false, true, "значение"});
     cases.push_back({"zero objective, value 0", MakeProblem({0, 0}, {{10, 2, 3}}), Method::Gomory1,
@@ -308,6 +313,20 @@ bool RowHolds(const std::vector<double>& row, const std::vector<double>& x) {
     return s.Sign() >= 0;
 }
 
+// A row broken by more than a billionth of what the check allows: an answer that breaks a row
+// by less (a product such as 3e-12 * 3 landing an ulp above 9e-12) is no wrong answer; the check
+// may pass it or not.
+bool RowClearlyBroken(const std::vector<double>& row, const std::vector<double>& x) {
+    ExactSum s;
+    s.Add(row[0]);
+    double magnitude = std::fabs(row[0]);
+    for (std::size_t j = 0; j < x.size(); ++j) {
+        s.AddProduct(-row[j + 1], x[j]);
+        magnitude += std::fabs(row[j + 1] * x[j]);
+    }
+    return s.Approx() < -1e-3 * kCheckRelative * magnitude;
+}
+
 bool PointFeasible(const ProblemInput& p, const std::vector<double>& x) {
     for (const auto& row : p.constraints)
         if (!RowHolds(row, x)) return false;
@@ -348,26 +367,32 @@ std::optional<std::vector<double>> BestPoint(const ProblemInput& p, const std::v
 // optimum's up to 1e-9 of the terms of both (a double cannot tell 1.6e13 from 1.6e13 + 1e-11);
 // the reported value must be that value up to 1e-9 of itself and of a unit of each x_j times
 // |c_j|, the precision to which an integer x_j is known.
+// What is wrong with the answer `out`, or nothing. Differences of the objective up to
+// `roundings` times its own scale Σ|c_j| count as rounding.
 std::string WhyWrong(const ProblemInput& p, const std::optional<std::vector<double>>& best,
-                     const SolveOutcome& out) {
+                     const SolveOutcome& out, double roundings) {
     if (!best) return "no integer point is feasible";
     std::vector<double> rounded(out.x.size());
     for (std::size_t j = 0; j < out.x.size(); ++j) {
         rounded[j] = std::round(out.x[j]);
         if (!(std::fabs(out.x[j] - rounded[j]) <= 1e-6)) return "x" + std::to_string(j + 1) + " is no integer";
     }
-    if (!PointFeasible(p, rounded)) return "the integer point is infeasible";
-    double terms = 0, units = 0;
+    for (const auto& row : p.constraints)
+        if (RowClearlyBroken(row, rounded)) return "the integer point is infeasible";
+    // A table holding c = 9e12 cannot tell 4e-12 from 0: differences of a small multiple of
+    // the objective's own scale are rounding.
+    double terms = 0, units = 0, scale = 0;
     for (std::size_t j = 0; j < rounded.size(); ++j) {
         const double c = std::fabs(p.objective[j]);
         terms += c * rounded[j] + c * (*best)[j];
-        units += c * std::max(1.0, rounded[j]);
+        units += c * rounded[j];
+        scale += c;
     }
     const double truth = ExactValue(p.objective, *best);
     const double found = ExactValue(p.objective, rounded);
-    if (!(std::fabs(found - truth) <= 1e-9 * terms))
+    if (!(std::fabs(found - truth) <= 1e-9 * terms + roundings * scale))
         return "the integer point is not optimal: " + std::to_string(found) + " instead of " + std::to_string(truth);
-    if (!(std::fabs(out.value - truth) <= 1e-9 * (std::fabs(out.value) + units)))
+    if (!(std::fabs(out.value - truth) <= 1e-9 * (std::fabs(out.value) + units) + roundings * scale))
         return "the value is not the optimum's " + std::to_string(truth);
     return {};
 }
@@ -421,7 +446,7 @@ TEST(AnswerCheckScaled, WhatEveryMethodFinishesWithPassesOnlyWhenRight) {
         const SolveOutcome out = RunSolveCommand(q, host);
         if (out.status != SolveStatus::Finished) continue;
         const AnswerCheck check = CheckAnswer(q, m, out);
-        const std::string wrong = WhyWrong(q, best, out);
+        const std::string wrong = WhyWrong(q, best, out, 1e-12);
         SCOPED_TRACE(std::string(NameOf(m)) + "\n" + Describe(q, out, check));
         if (check.Passed()) {
             EXPECT_EQ(wrong, "") << "the check passed a wrong answer";
@@ -517,13 +542,16 @@ TEST_P(ScaledProblems, TheCheckPassesExactlyTheRightAnswers) {
         ++finished;
         const std::optional<std::vector<double>> best = BestPoint(r.input, r.upper);
         const AnswerCheck check = CheckAnswer(r.input, method, out);
-        const std::string wrong = WhyWrong(r.input, best, out);
+        // Wrong beyond what the check allows (it allows about 2.2e-13 of the objective's scale),
+        // and right well within it; between the two the check may go either way.
+        const std::string wrong = WhyWrong(r.input, best, out, 1e-12);
+        const bool right = WhyWrong(r.input, best, out, 1e-14).empty();
         SCOPED_TRACE("problem " + std::to_string(k) + ": " + Describe(r.input, out, check));
         if (!check.Passed()) ++failedCheck;
         if (check.Passed()) {
             EXPECT_EQ(wrong, "") << "the check passed a wrong answer";
         }
-        bool exact = wrong.empty();
+        bool exact = right;
         for (double x : out.x) exact = exact && std::fabs(x - std::round(x)) < kTolerance;
         for (double d : out.objectiveRow) exact = exact && d >= -kTolerance;
         if (exact) {
