@@ -110,7 +110,7 @@ private:
             std::int32_t q = 0;
             double best = 0;
             for (std::int32_t i = 1; i < rows_; ++i) {
-                if (!ClearlyPositive(L_[i][col])) continue;
+                if (!(L_[i][col] > 0)) continue;
                 const double ratio = L_[i][0] / L_[i][col];
                 // Row i is variable x_i, so the lowest index is also Bland's choice on ties.
                 if (q == 0 || ratio < best) { q = i; best = ratio; }
