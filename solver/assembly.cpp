@@ -135,6 +135,7 @@ SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
     for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.x[i - 1] = s.Table[i][0];
     outcome.objectiveRow.assign(s.Table[0] + 1, s.Table[0] + 1 + s.NVar);
     outcome.valueSets = s.DLSets;
+    outcome.unsolvableReason = s.Why;
     outcome.cuts = s.PassesMade;
     outcome.pivots = s.PivotsMade;
     return outcome;

@@ -15,12 +15,15 @@ namespace {
 enum class AuxResult { Solved, Infeasible, Unbounded, Aborted };
 
 // The auxiliary problem on LTable (rows 0..rows-1, columns 0..n). Its pivots follow the
-// classroom rules, with the rounding-noise rule of simplex.h: no pivot on an entry within the
-// tolerance of 0, and a noise constant in a row without a pivot element is 0, so that equality
-// constraints (two opposite rows) do not turn into "infeasible" or "unbounded". Where the rules
-// return to a table already left (covering rows such as x1 + x2 >= 5 can make phase 1 cycle, in
-// exact arithmetic too), the phase goes on by Bland's rule, which cannot cycle. Only the optimum S leaves this class, and it does not depend on the
-// path.
+// classroom rules, with the rounding-noise rule of simplex.h where a rule chooses a column or
+// declares the problem infeasible: phase 1 takes no column, and no row, by an entry within the
+// tolerance of 0, and a noise constant in a row without a column is 0; phase 2 takes no column
+// by a noise entry of the objective, so that equality constraints (two opposite rows) do not
+// turn into "infeasible" or "unbounded". Phase 2's ratio rows stay exact: a coefficient of
+// 1e-12 is a real bound there, and passing over it could only call the sum unbounded.
+// Where the rules return to a table already left (covering rows such as x1 + x2 >= 5 can make
+// phase 1 cycle, in exact arithmetic too), the phase goes on by Bland's rule, which cannot
+// cycle. Only the optimum S leaves this class, and it does not depend on the path.
 class AuxiliaryProblem {
 public:
     AuxiliaryProblem(SolverState& s, SolveObserver& observer)

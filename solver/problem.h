@@ -69,6 +69,8 @@ struct SolveOutcome {
     /// last slot in use, slot 1 the value 0, then the values listed). Empty for other methods.
     std::vector<ValueSet> valueSets;
     std::string error;           ///< for TooLarge: what is wrong, in Russian
+    /// For Unsolvable: why (the first time the solve found it).
+    UnsolvableReason unsolvableReason = UnsolvableReason::NoFeasiblePoint;
 };
 
 /// The solve command: builds the table from `input`, runs the solve through `host` (report lines,

@@ -78,6 +78,7 @@ TableView ViewOf(const SimplexTableau& t) {
 void ReportUnsolvable(SolverState& s, SolveObserver& observer, const UnsolvableStep& step) {
     // A table with infinite or NaN entries proves nothing, infeasibility included.
     if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.EndSolve(SolveEnd::OutOfRange);
+    if (s.End == SolveEnd::Running) s.Why = step.reason;
     s.EndSolve(SolveEnd::Unsolvable);
     observer.OnUnsolvable(step);
 }
@@ -134,6 +135,7 @@ void DualSimplex(SolverState& s, SolveObserver& observer, UnsolvableReason reaso
             ClearNoiseConstants(s.Table, s.NRow);
             end.feasible = true;
             end.noiseCleared = true;
+            end.table = ViewOf(s);
             return observer.OnDualSimplexEnd(end);
         }
 
@@ -142,6 +144,7 @@ void DualSimplex(SolverState& s, SolveObserver& observer, UnsolvableReason reaso
         if (TableFeasible(s)) {
             ++end.pivots;
             end.feasible = true;
+            end.table = ViewOf(s);
             return observer.OnDualSimplexEnd(end);
         }
     }

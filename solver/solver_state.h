@@ -79,6 +79,24 @@ enum class SolveEnd {
     OutOfRange,  ///< a table entry became infinite or NaN: no number of the table means anything
 };
 
+/// Why a problem was declared unsolvable.
+enum class UnsolvableReason {
+    /// The constraints admit no x >= 0 at all: phase 1 of the auxiliary problem, or the first
+    /// dual simplex run, found a row whose negative value nothing can raise.
+    NoFeasiblePoint,
+    /// The cuts left no point with the integrality the method demands: a dual simplex run after
+    /// a cut found a row whose negative value nothing can raise.
+    NoPointAfterCuts,
+    /// Phase 2 of the auxiliary problem found x1 + ... + xn unbounded, so no bounding row can be
+    /// formed (the objective itself may well be bounded).
+    SumUnbounded,
+    /// The cut row just built has no pivot column.
+    CutWithoutPivotColumn,
+};
+
+/// Where in the solve it happened.
+enum class SolvePlace { AuxiliaryPhase1, AuxiliaryPhase2, DualSimplex, CutLoop };
+
 /// The simplex tableau: the table, the labels of its columns and the rows in use. A cut row is
 /// pivoted in and dropped again in one operation (see PivotInCut in simplex.h).
 struct SimplexTableau {
@@ -114,6 +132,7 @@ struct SolverState : SimplexTableau {
     int MaxPasses = 1000;          ///< pass limit of Gomory 1, Gomory 2 and Dalton-Llewellyn
     int MaxPivots = kMaxPivotsPerRun;  ///< pivot limit of one DualSimplex call or auxiliary phase
     SolveEnd End = SolveEnd::Running;
+    UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
 
     // --- bookkeeping beyond the method ------------------------------------------------------------
     int PassesMade = 0;            ///< passes of the cut loop that made a cut

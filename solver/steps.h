@@ -26,24 +26,6 @@ struct TableView {
     double At(std::int32_t i, std::int32_t j) const { return Row(i)[j]; }
 };
 
-/// Why a problem was declared unsolvable.
-enum class UnsolvableReason {
-    /// The constraints admit no x >= 0 at all: phase 1 of the auxiliary problem, or the first
-    /// dual simplex run, found a row whose negative value nothing can raise.
-    NoFeasiblePoint,
-    /// The cuts left no point with the integrality the method demands: a dual simplex run after
-    /// a cut found a row whose negative value nothing can raise.
-    NoPointAfterCuts,
-    /// Phase 2 of the auxiliary problem found x1 + ... + xn unbounded, so no bounding row can be
-    /// formed (the objective itself may well be bounded).
-    SumUnbounded,
-    /// The cut row just built has no pivot column.
-    CutWithoutPivotColumn,
-};
-
-/// Where in the solve it happened.
-enum class SolvePlace { AuxiliaryPhase1, AuxiliaryPhase2, DualSimplex, CutLoop };
-
 /// What a pivot was for.
 enum class PivotKind {
     Normalising,  ///< the pivot on the bounding row that makes the table l-normal
@@ -95,6 +77,7 @@ struct DualSimplexEndStep {
     bool feasible = false;  ///< every value is non-negative now
     int pivots = 0;         ///< pivots of this run
     bool noiseCleared = false;  ///< negative rounding noise was set to 0 to end the run
+    TableView table;        ///< the table at the end of the run
 };
 
 struct UnsolvableStep {
