@@ -11,7 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "problem_file/problem_file.h"
+#include "solver/answer_check.h"
+#include "solver/json_steps.h"
+#include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/problem.h"
 
@@ -26,50 +31,60 @@ constexpr int kExitFinished = 0;
 constexpr int kExitUnsolvable = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitPassLimit = 3;
+constexpr int kExitCheckFailed = 4;
 
 constexpr const char* kProgram = "ilp-tutor";
 constexpr const char* kUnsolvable = "Задача неразрешима";
 
-constexpr std::string_view kHelp =
-    "Использование:\n"
-    "  ilp-tutor                      открыть окно программы\n"
-    "  ilp-tutor ФАЙЛ.tsk             открыть окно с задачей из файла\n"
-    "  ilp-tutor solve ФАЙЛ.tsk [параметры]\n"
-    "                                 решить задачу из файла и вывести отчёт\n"
-    "  ilp-tutor --help | -h          эта справка\n"
-    "  ilp-tutor --version            версия программы\n"
-    "\n"
-    "Параметры solve:\n"
-    "  --min                    минимизировать (по умолчанию целевая функция максимизируется)\n"
-    "  --brief                  не выводить промежуточные итерации\n"
-    "                           (по умолчанию выводятся все итерации)\n"
-    "  --method N               метод решения вместо указанного в файле:\n"
-    "                             1 Первый алгоритм Гомори\n"
-    "                             2 Второй алгоритм Гомори\n"
-    "                             3 Третий алгоритм Гомори\n"
-    "                             4 Алгоритм Данцига\n"
-    "                             5 Алгоритм Дальтона и Ллевелина\n"
-    "  --decimal-separator C    десятичный разделитель в отчёте (по умолчанию — из\n"
-    "                           региональных настроек: LC_ALL, LC_NUMERIC, LANG)\n"
-    "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
-    "                           собственного предела (по умолчанию 1000)\n"
-    "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
-    "                           \"unsolvable\", \"pass-limit\", \"out-of-range\"), method,\n"
-    "                           direction, objective, x (значения x1..xn последней таблицы),\n"
-    "                           cuts, pivots\n"
-    "\n"
-    "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
-    "и ошибки — в стандартный поток ошибок.\n"
-    "\n"
-    "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
-    "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
-    "(достигнут предел числа проходов или числа вышли за пределы допустимого диапазона).\n";
+// The help text; the list of methods comes from the method table.
+std::string Help() {
+    std::string methods;
+    for (const MethodInfo& m : AllMethods())
+        methods += "                             " + std::to_string(m.code) + " " + m.name + "\n";
+    return
+        "Использование:\n"
+        "  ilp-tutor                      открыть окно программы\n"
+        "  ilp-tutor ФАЙЛ.tsk             открыть окно с задачей из файла\n"
+        "  ilp-tutor solve ФАЙЛ.tsk [параметры]\n"
+        "                                 решить задачу из файла и вывести отчёт\n"
+        "  ilp-tutor --help | -h          эта справка\n"
+        "  ilp-tutor --version            версия программы\n"
+        "\n"
+        "Параметры solve:\n"
+        "  --min                    минимизировать (по умолчанию целевая функция максимизируется)\n"
+        "  --brief                  не выводить промежуточные итерации\n"
+        "                           (по умолчанию выводятся все итерации)\n"
+        "  --method N               метод решения вместо указанного в файле:\n" +
+        methods +
+        "  --decimal-separator C    десятичный разделитель в отчёте (по умолчанию — из\n"
+        "                           региональных настроек: LC_ALL, LC_NUMERIC, LANG)\n"
+        "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
+        "                           собственного предела (по умолчанию 1000)\n"
+        "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
+        "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\"),\n"
+        "                           method, direction, objective и x (null, если ответа нет),\n"
+        "                           cuts, pivots, reason (почему задача неразрешима) и check\n"
+        "                           (проверка ответа: feasible, integral, value_matches, optimal)\n"
+        "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
+        "                           по одному объекту JSON в строке («step» — вид шага);\n"
+        "                           вместе с --json итоговый объект выводится последней строкой\n"
+        "\n"
+        "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
+        "и ошибки — в стандартный поток ошибок. Каждый найденный ответ проверяется по исходной\n"
+        "задаче (ограничения, целочисленность, значение целевой функции, оптимальность).\n"
+        "\n"
+        "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
+        "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
+        "(достигнут предел числа проходов или числа вышли за пределы допустимого диапазона),\n"
+        "4 — найденный ответ не прошёл проверку.\n";
+}
 
 struct Options {
     std::string file;
     bool minimise = false;
     bool brief = false;
     bool json = false;
+    bool steps = false;
     std::optional<int> method;
     std::optional<char> separator;
     std::optional<int> maxPasses;
@@ -106,7 +121,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
             if (arg == "--") {
                 optionsEnded = true;
             } else if (arg == "--help" || arg == "-h") {
-                out << kHelp;
+                out << Help();
                 return kExitFinished;
             } else if (arg == "--min") {
                 o.minimise = true;
@@ -114,6 +129,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
                 o.brief = true;
             } else if (arg == "--json") {
                 o.json = true;
+            } else if (arg == "--steps") {
+                o.steps = true;
             } else if (arg == "--method") {
                 const auto text = value(arg);
                 if (!text) return UsageError(err, "после --method нужен номер метода от 1 до 5.");
@@ -184,67 +201,34 @@ private:
     bool unsolvableShown_ = false;
 };
 
-void AppendJsonNumber(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
+// The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the
+// objective and x are null: the last table's numbers are no answer.
+nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
+                       std::string_view direction, const std::optional<AnswerCheck>& check) {
+    using json = nlohmann::ordered_json;
+    const bool answer = outcome.status == SolveStatus::Finished;
+    const auto number = [](double v) { return std::isfinite(v) ? json(v) : json(nullptr); };
+    json x = json(nullptr);
+    if (answer) {
+        x = json::array();
+        for (double v : outcome.x) x.push_back(number(v));
     }
-    char buffer[32];
-    // The shortest text that reads back to the same double; always with '.'.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-}
-
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            static const char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        } else {
-            out += c;
-        }
+    json j{{"status", SolveStatusName(outcome.status)},
+           {"method", method.name},
+           {"direction", direction == "max>" ? "max" : "min"},
+           {"objective", answer ? number(outcome.value) : json(nullptr)},
+           {"x", std::move(x)},
+           {"cuts", outcome.cuts},
+           {"pivots", outcome.pivots}};
+    if (outcome.status == SolveStatus::Unsolvable)
+        j["reason"] = UnsolvableReasonName(outcome.unsolvableReason);
+    if (check) {
+        j["check"] = json{{"feasible", check->feasible},
+                          {"integral", check->integral},
+                          {"value_matches", check->valueMatches},
+                          {"optimal", check->optimal}};
     }
-    out += '"';
-}
-
-const char* StatusName(SolveStatus status) {
-    switch (status) {
-        case SolveStatus::Finished: return "optimal";
-        case SolveStatus::Unsolvable: return "unsolvable";
-        case SolveStatus::PassLimit: return "pass-limit";
-        case SolveStatus::Cancelled: return "cancelled";
-        case SolveStatus::NotRun: return "not-run";
-        case SolveStatus::TooLarge: return "too-large";
-        case SolveStatus::OutOfRange: return "out-of-range";
-    }
-    return "unknown";
-}
-
-std::string Json(const SolveOutcome& outcome, std::string_view method, std::string_view direction) {
-    std::string out = "{\"status\":";
-    AppendJsonString(out, StatusName(outcome.status));
-    out += ",\"method\":";
-    AppendJsonString(out, method);
-    out += ",\"direction\":";
-    AppendJsonString(out, direction == "max>" ? "max" : "min");
-    out += ",\"objective\":";
-    AppendJsonNumber(out, outcome.value);
-    out += ",\"x\":[";
-    for (std::size_t j = 0; j < outcome.x.size(); ++j) {
-        if (j > 0) out += ',';
-        AppendJsonNumber(out, outcome.x[j]);
-    }
-    out += "],\"cuts\":" + std::to_string(outcome.cuts);
-    out += ",\"pivots\":" + std::to_string(outcome.pivots);
-    out += "}\n";
-    return out;
+    return j;
 }
 
 }  // namespace
@@ -273,7 +257,8 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (const auto exit = ParseOptions(argc, argv, o, out, err)) return *exit;
 
     ReadOptions readOptions;
-    readOptions.callerMethodIsDaltonLlewellyn = o.method == 5;
+    const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
+    readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
     const ReadResult read = ReadProblemFile(o.file, readOptions);
     if (!read.problem) {
         err << kProgram << ": "
@@ -282,28 +267,38 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     const StoredProblem& stored = *read.problem;
     const int code = o.method.value_or(stored.methodCode);
-    if (code < 1 || code > 5) {
+    if (MethodByCode(code) == nullptr) {
         err << kProgram << ": файл «" << o.file << "»: код метода " << stored.methodCode
             << " не соответствует ни одному методу (допустимы коды от 1 до 5); укажите метод "
                "параметром --method N.\n";
         return kExitUsage;
     }
-    const std::string_view method = kMethodNames[code - 1];
+    const MethodInfo& method = *MethodByCode(code);
     const ProblemInput input = ToProblemInput(stored, o.minimise);
 
     SolveOptions solveOptions;
     solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
 
-    StreamHost host(method, !o.brief, o.json ? nullptr : &out, err);
-    const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions);
-    if (o.json) out << Json(outcome, method, input.direction);
+    // The text report goes to stdout unless --json or --steps takes its place.
+    StreamHost host(method.name, !o.brief, o.json || o.steps ? nullptr : &out, err);
+    JsonStepsWriter steps(out);
+    const SolveOutcome outcome =
+        RunSolveCommand(input, host, solveOptions, o.steps ? &steps : nullptr);
+    // Every finished answer is checked against the problem as entered before it is reported.
+    std::optional<AnswerCheck> check;
+    if (outcome.status == SolveStatus::Finished) check = CheckAnswer(input, method.method, outcome);
+    if (o.json) out << Summary(outcome, method, input.direction, check).dump() << '\n';
     out.flush();
     if (!out.good()) {
         err << kProgram << ": не удаётся записать результат в стандартный вывод.\n";
         return kExitUsage;
     }
 
+    if (check && !check->Passed()) {
+        err << kProgram << ": проверка ответа не пройдена: " << check->failure << "\n";
+        return kExitCheckFailed;
+    }
     switch (outcome.status) {
         case SolveStatus::Finished: return kExitFinished;
         case SolveStatus::Unsolvable: return kExitUnsolvable;
@@ -329,7 +324,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const std::string_view first = argc >= 2 ? argv[1] : "";
     if (first == "solve") return SolveMain(argc, argv, out, err);
     if (first == "--help" || first == "-h") {
-        out << kHelp;
+        out << Help();
         return kExitFinished;
     }
     if (first == "--version") {

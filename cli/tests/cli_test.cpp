@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -122,40 +123,48 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// --- a small reading of the JSON object the command prints --------------------------------------
+// --- the JSON object the command prints -------------------------------------------------------
 
 struct Json {
     std::string status;
     std::optional<double> objective;
+    bool xIsNull = false;
     std::vector<std::optional<double>> x;
     int cuts = -1;
     int pivots = -1;
+    std::string reason;          ///< empty when absent
+    nlohmann::json check;        ///< null when absent
 };
 
-std::optional<double> JsonNumber(const std::string& text) {
-    if (text == "null") return std::nullopt;
-    return std::strtod(text.c_str(), nullptr);
+std::optional<double> JsonNumber(const nlohmann::json& v) {
+    if (v.is_null()) return std::nullopt;
+    return v.get<double>();
 }
 
+// One object on one line, with exactly the documented members in their order.
 Json ParseJson(const std::string& text) {
-    static const std::regex kNumber(R"re((-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][-+]?[0-9]+)?|null))re");
-    static const std::regex kObject(
-        R"re(\{"status":"([a-z-]+)","method":"[^"]*","direction":"(max|min)","objective":([^,]+),)re"
-        R"re("x":\[([^\]]*)\],"cuts":([0-9]+),"pivots":([0-9]+)\}\n)re");
-    std::smatch m;
     Json j;
-    EXPECT_TRUE(std::regex_match(text, m, kObject)) << "not the expected JSON object: " << text;
-    if (m.empty()) return j;
-    j.status = m[1];
-    EXPECT_TRUE(std::regex_match(m[3].str(), kNumber)) << m[3];
-    j.objective = JsonNumber(m[3]);
-    std::stringstream xs(m[4].str());
-    for (std::string item; std::getline(xs, item, ',');) {
-        EXPECT_TRUE(std::regex_match(item, kNumber)) << item;
-        j.x.push_back(JsonNumber(item));
-    }
-    j.cuts = std::stoi(m[5]);
-    j.pivots = std::stoi(m[6]);
+    EXPECT_TRUE(!text.empty() && text.back() == '\n' && text.find('\n') == text.size() - 1)
+        << "not one line: " << text;
+    const auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    EXPECT_TRUE(parsed.is_object()) << "not a JSON object: " << text;
+    if (!parsed.is_object()) return j;
+    std::vector<std::string> keys;
+    for (const auto& item : parsed.items()) keys.push_back(item.key());
+    std::vector<std::string> expected = {"status", "method", "direction", "objective", "x", "cuts", "pivots"};
+    if (parsed.contains("reason")) expected.push_back("reason");
+    if (parsed.contains("check")) expected.push_back("check");
+    EXPECT_EQ(keys, expected) << text;
+    j.status = parsed.value("status", "");
+    j.objective = JsonNumber(parsed.value("objective", nlohmann::json()));
+    const auto x = parsed.value("x", nlohmann::json());
+    j.xIsNull = x.is_null();
+    if (x.is_array())
+        for (const auto& v : x) j.x.push_back(JsonNumber(v));
+    j.cuts = parsed.value("cuts", -1);
+    j.pivots = parsed.value("pivots", -1);
+    j.reason = parsed.value("reason", "");
+    if (parsed.contains("check")) j.check = parsed["check"];
     return j;
 }
 
@@ -329,17 +338,26 @@ TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
     const ReadResult read = ReadProblemFile(kSamples / GetParam().file);
     ASSERT_TRUE(read.problem);
     const StoredProblem& p = *read.problem;
-    ASSERT_EQ(json.x.size(), static_cast<std::size_t>(p.n));
 
     if (!GetParam().optimum) {
+        // No answer: no numbers of the last table are given as one, and the reason is said.
         EXPECT_EQ(run.exit, 1);
         EXPECT_EQ(json.status, "unsolvable");
         EXPECT_EQ(run.err, "Задача неразрешима\n");
+        EXPECT_FALSE(json.objective);
+        EXPECT_TRUE(json.xIsNull);
+        EXPECT_THAT(json.reason, ::testing::AnyOf("no-feasible-point", "no-point-after-cuts",
+                                                  "cut-without-pivot-column", "sum-unbounded"));
+        EXPECT_TRUE(json.check.is_null());
         return;
     }
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_THAT(run.err, IsEmpty());
     EXPECT_EQ(json.status, "optimal");
+    ASSERT_EQ(json.x.size(), static_cast<std::size_t>(p.n));
+    // Every answer is checked against the problem as entered, and every sample passes.
+    EXPECT_EQ(json.check, (nlohmann::json{{"feasible", true}, {"integral", true},
+                                          {"value_matches", true}, {"optimal", true}}));
     ASSERT_TRUE(json.objective);
     EXPECT_NEAR(*json.objective, *GetParam().optimum, 1e-6);
 
@@ -367,6 +385,75 @@ TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
         double slack = row[0];
         for (int j = 0; j < p.n; ++j) slack -= row[j + 1] * x[j];
         EXPECT_GE(slack, -1e-6);
+    }
+}
+
+// --steps: one JSON object a line, opening first and closing last; every pivot, recomputed here
+// with the pivot formula from the table before it, gives the table after it bit for bit.
+using Table = std::vector<std::vector<double>>;
+
+Table RowsOf(const nlohmann::json& table) {
+    Table rows;
+    for (const auto& row : table.at("rows")) {
+        rows.emplace_back();
+        for (const auto& v : row) rows.back().push_back(v.get<double>());
+    }
+    return rows;
+}
+
+Table Pivoted(Table t, std::size_t row, std::size_t col) {
+    const std::vector<double> p = t[row];
+    const double a = p[col];
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i == row) continue;
+        const double f = t[i][col];
+        for (std::size_t j = 0; j < p.size(); ++j)
+            if (j != col) t[i][j] = t[i][j] - (p[j] * f) / a;
+        t[i][col] = (-1 * f) / a;
+    }
+    for (double& v : t[row]) v = 0;
+    t[row][col] = -1;
+    return t;
+}
+
+TEST_P(CliSample, StepsAreJsonLinesWhosePivotsRecompute) {
+    for (const char* method : {"1", "2", "3", "4", "5"}) {
+        const CliRun run = Solve(Args({"--steps", "--method", method}));
+        SCOPED_TRACE(std::string("method ") + method);
+        // Other methods than the file's may solve another problem (no marks, no value sets) or
+        // stop at their limits (Dantzig's 42 cuts); every answer passes its check.
+        EXPECT_THAT(run.exit, ::testing::AnyOf(0, 1, 3)) << run.err;
+        const auto lines = Lines(run.out);
+        ASSERT_GE(lines.size(), 3u);
+        Table current;
+        std::vector<int> columns;
+        std::vector<double> cutRow;
+        int pivots = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const auto step = nlohmann::json::parse(lines[k], nullptr, false);
+            ASSERT_TRUE(step.is_object()) << lines[k];
+            const std::string kind = step.at("step");
+            if (k == 0) EXPECT_EQ(kind, "opening");
+            if (k + 1 == lines.size()) EXPECT_EQ(kind, "closing");
+            if (kind == "pivot") {
+                Table before = current;
+                if (step.at("kind") == "cut") before.push_back(cutRow);
+                const auto row = step.at("row").get<std::size_t>();
+                const auto col = step.at("column").get<std::size_t>();
+                ASSERT_LT(row, before.size());
+                EXPECT_EQ(RowsOf(step.at("table")), Pivoted(before, row, col)) << "pivot " << pivots;
+                EXPECT_EQ(step.at("entering").get<int>(), columns.at(col - 1));
+                ++pivots;
+            }
+            if (kind == "cut") cutRow = step.at("cut").get<std::vector<double>>();
+            if (step.contains("table")) {
+                current = RowsOf(step.at("table"));
+                columns = step.at("table").at("columns").get<std::vector<int>>();
+            }
+        }
+        if (GetParam().optimum) {
+            EXPECT_GT(pivots, 0);
+        }
     }
 }
 
@@ -551,6 +638,20 @@ TEST_F(CliFiles, NumbersBeyondTheRangeOfDoublesMakeNoAnswer) {
     EXPECT_EQ(report.exit, 3);
     EXPECT_THAT(report.out, HasSubstr("Решение не завершено: числа в таблице вышли за пределы "
                                       "допустимого диапазона.\nЗначение целевой функции:\n"));
+}
+
+TEST_F(CliFiles, AnAnswerThatFailsTheCheckEndsWithStatusFour) {
+    // max 3e-12 x1 + 1e12 x2 + 3e-12 x3 with 7e-12 >= 2x2 + 3e-12 x3, 7e-12 >= 1e-12 x1 + 2x3:
+    // Gomory's first algorithm finishes at x = (8, 3.5e-12, 0), which breaks the second row.
+    const std::string file =
+        Put("scaled.tsk", "1\r\n3\r\n2\r\n3e-12 1e12 3e-12 \r\n7e-12 0 2 3e-12 \r\n7e-12 1e-12 0 2 \r\n\r\n");
+    const CliRun run = Solve({file, "--json"});
+    EXPECT_EQ(run.exit, 4);
+    EXPECT_THAT(run.err, HasSubstr("проверка ответа не пройдена: ограничение 2 нарушено"));
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json.status, "optimal");
+    EXPECT_EQ(json.check.value("feasible", true), false);
+    EXPECT_EQ(Solve({file, "--brief"}).exit, 4);
 }
 
 TEST(CliInput, FromTheStoredProblem) {
