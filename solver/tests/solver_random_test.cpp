@@ -4,13 +4,16 @@
 // call a problem unsolvable only when no integer point is feasible.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "solver/answer_check.h"
+#include "solver/methods.h"
 #include "solver/problem.h"
+#include "solver/steps.h"
 #include "solver/tests/recording_host.h"
 
 namespace ilp::testing {
@@ -131,6 +134,83 @@ TEST_P(RandomProblems, FinishedSolvesMatchBruteForce) {
     }
     // The limits are the exception, not the rule.
     EXPECT_GT(finished, 100);
+}
+
+// Collects every cut written in x1..xn, with the relaxation's optimum just before it.
+class CutCollector : public SolveObserver {
+public:
+    struct Cut {
+        std::vector<double> a;
+        double b;
+        std::vector<double> before;  // x1..xn of the table the cut was made from
+    };
+    void OnCut(const CutStep& step) override {
+        ASSERT_NE(step.original, nullptr);
+        Cut cut{step.original->a, step.original->b, {}};
+        for (std::int32_t i = 1; i <= step.table.n; ++i) cut.before.push_back(step.table.At(i, 0));
+        cuts.push_back(std::move(cut));
+    }
+    bool WantsCutsInOriginalVariables() const override { return true; }
+    std::vector<Cut> cuts;
+};
+
+// Every cut, written in the original variables, keeps every integer point of the problem and
+// cuts off the relaxation's optimum it was made from (both up to rounding: the expressions are
+// sums of products, so the comparisons allow 1e-9 of the cut's own magnitudes at the point).
+TEST_P(RandomProblems, CutsInTheOriginalVariablesKeepEveryIntegerPoint) {
+    const int methodIndex = GetParam();
+    std::mt19937 rng(7100u + methodIndex);
+    int cutsSeen = 0;
+    // Gomory's third algorithm cuts a table that is not primal feasible: its point is no optimum
+    // of the relaxation, and the cut need not remove it in x1..xn.
+    const bool relaxationOptimum =
+        AllMethods()[methodIndex].loop == MethodLoop::DualSimplexWithCuts;
+    for (int k = 0; k < 60; ++k) {
+        RandomProblem r = Generate(rng, k % 3 != 0);
+        if (methodIndex == 1) r.input.intMarks.assign(r.input.n, true);
+        if (methodIndex == 4) r.input.valueSets = AllValues(r);
+        RecordingHost host(kMethodNames[methodIndex], false);
+        CutCollector collector;
+        SolveOptions options;
+        options.maxPasses = 30;
+        RunSolveCommand(r.input, host, options, &collector);
+        SCOPED_TRACE("problem " + std::to_string(k));
+        const ProblemInput& p = r.input;
+        for (const CutCollector::Cut& cut : collector.cuts) {
+            ++cutsSeen;
+            double lhs = 0, size = std::fabs(cut.b);
+            for (int j = 0; j < p.n; ++j) {
+                lhs += cut.a[j] * cut.before[j];
+                size += std::fabs(cut.a[j]) * std::max(1.0, std::fabs(cut.before[j]));
+            }
+            if (relaxationOptimum) {
+                EXPECT_GT(lhs, cut.b + 1e-9 * size) << "the cut keeps the point it was made from";
+            }
+        }
+        // Every feasible integer point of the box satisfies every cut.
+        std::vector<int> x(p.n, 0);
+        for (;;) {
+            bool feasible = true;
+            for (const auto& row : p.constraints) {
+                double lhs = 0;
+                for (int j = 0; j < p.n; ++j) lhs += row[j + 1] * x[j];
+                feasible = feasible && lhs <= row[0];
+            }
+            for (std::size_t c = 0; feasible && c < collector.cuts.size(); ++c) {
+                const auto& cut = collector.cuts[c];
+                double lhs = 0, size = std::fabs(cut.b);
+                for (int j = 0; j < p.n; ++j) {
+                    lhs += cut.a[j] * x[j];
+                    size += std::fabs(cut.a[j]) * std::max(1, x[j]);
+                }
+                EXPECT_LE(lhs, cut.b + 1e-9 * size) << "cut " << c + 1 << " removes an integer point";
+            }
+            int j = 0;
+            while (j < p.n && ++x[j] > r.upper[j]) x[j++] = 0;
+            if (j == p.n) break;
+        }
+    }
+    EXPECT_GT(cutsSeen, 20);
 }
 
 std::string MethodName(const ::testing::TestParamInfo<int>& info) {
