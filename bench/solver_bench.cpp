@@ -16,6 +16,7 @@
 #include <random>
 
 #include "solver/assembly.h"
+#include "solver/methods.h"
 #include "solver/report.h"
 #include "solver/simplex.h"
 #include "solver/solve.h"
@@ -56,7 +57,7 @@ namespace {
 class DiscardingHost : public SolverHost {
 public:
     explicit DiscardingHost(bool all = true) : all_(all) {}
-    std::string_view MethodText() override { return kMethodNames[0]; }
+    std::string_view MethodText() override { return AllMethods()[0].name; }
     bool PrintAllIterations() override { return all_; }
     void ClearReport() override {}
     void AddLine(std::string_view line) override { bytes += line.size() + 1; }

@@ -14,15 +14,6 @@ namespace ilp {
 
 class SolveObserver;
 
-/// The five method names, exactly as the method choice offers them, in file-code order (1..5).
-inline constexpr const char* kMethodNames[5] = {
-    "Первый алгоритм Гомори",
-    "Второй алгоритм Гомори",
-    "Третий алгоритм Гомори",
-    "Алгоритм Данцига",
-    "Алгоритм Дальтона и Ллевелина",
-};
-
 /// Everything a solve reads from the input controls.
 struct ProblemInput {
     std::int32_t n = 0;   ///< number of variables (text of the variables field)

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "solver/assembly.h"
+#include "solver/methods.h"
 #include "solver/problem.h"
 #include "solver/report.h"
 #include "solver/solver_host.h"
 #include "solver/solver_state.h"
 
 namespace ilp::testing {
+
+/// The method names in the order of the method choice, from the method table.
+inline const char* const kMethodNames[5] = {AllMethods()[0].name, AllMethods()[1].name,
+                                            AllMethods()[2].name, AllMethods()[3].name,
+                                            AllMethods()[4].name};
 
 class RecordingHost : public SolverHost {
 public:
@@ -117,6 +123,6 @@ inline SolverState Assembled(const ProblemInput& input, Method method) {
     return s;
 }
 
-inline const char* NameOf(Method m) { return kMethodNames[static_cast<int>(m) - 1]; }
+inline const char* NameOf(Method m) { return FindMethod(m)->name; }
 
 }  // namespace ilp::testing
