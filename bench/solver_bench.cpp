@@ -2,7 +2,9 @@
 //
 //   BM_Pivot vs BM_BareLoop  one Jordan step on a 203 x 101 table against a loop doing one
 //                            multiply, one divide and one subtract per entry of the same table;
-//                            Pivot should cost at most 1.5 times the bare loop.
+//                            Pivot should cost at most 1.5 times the bare loop. Pivot tells its
+//                            step to the text report of a solve without iterations, so this also
+//                            measures what an observer that ignores a step costs.
 //   BM_Solve/n               whole solves of generated problems with n variables, every
 //                            iteration printed to a host that discards lines: time per pivot
 //                            (counter "s_per_pivot") and report bytes per second.
