@@ -135,13 +135,10 @@ void TextReport::OnClosing(const ClosingStep& step) {
     switch (step.end) {
         case SolveEnd::Cancelled: host_.AddLine("Решение прервано пользователем."); break;
         case SolveEnd::PassLimit:
-            line = "Решение не завершено: достигнут предел числа отсечений (";
-            line += std::to_string(step.limit);
-            line += ").";
-            host_.AddLine(line);
-            break;
         case SolveEnd::PivotLimit:
-            line = "Решение не завершено: достигнут предел числа шагов симплекс-метода (";
+            line = step.end == SolveEnd::PassLimit
+                       ? "Решение не завершено: достигнут предел числа отсечений ("
+                       : "Решение не завершено: достигнут предел числа шагов симплекс-метода (";
             line += std::to_string(step.limit);
             line += ").";
             host_.AddLine(line);
