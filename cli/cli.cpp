@@ -60,11 +60,14 @@ std::string Help() {
         "                           региональных настроек: LC_ALL, LC_NUMERIC, LANG)\n"
         "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
         "                           собственного предела (по умолчанию 1000)\n"
+        "  --exact                  точная арифметика: те же методы на рациональных числах,\n"
+        "                           таблицы из несократимых дробей (числа файла берутся точно)\n"
         "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
         "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\"),\n"
         "                           method, direction, objective и x (null, если ответа нет),\n"
         "                           cuts, pivots, reason (почему задача неразрешима) и check\n"
-        "                           (проверка ответа: feasible, integral, value_matches, optimal)\n"
+        "                           (проверка ответа: feasible, integral, value_matches, optimal);\n"
+        "                           с --exact также objective_exact и x_exact — дроби строками\n"
         "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
         "                           по одному объекту JSON в строке («step» — вид шага);\n"
         "                           вместе с --json итоговый объект выводится последней строкой\n"
@@ -85,6 +88,7 @@ struct Options {
     bool brief = false;
     bool json = false;
     bool steps = false;
+    bool exact = false;
     std::optional<int> method;
     std::optional<char> separator;
     std::optional<int> maxPasses;
@@ -131,6 +135,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
                 o.json = true;
             } else if (arg == "--steps") {
                 o.steps = true;
+            } else if (arg == "--exact") {
+                o.exact = true;
             } else if (arg == "--method") {
                 const auto text = value(arg);
                 if (!text) return UsageError(err, "после --method нужен номер метода от 1 до 5.");
@@ -220,6 +226,11 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
            {"x", std::move(x)},
            {"cuts", outcome.cuts},
            {"pivots", outcome.pivots}};
+    if (!outcome.exactValue.empty()) {
+        // Exact mode: the values as reduced fractions beside their doubles.
+        j["objective_exact"] = answer ? json(outcome.exactValue) : json(nullptr);
+        j["x_exact"] = answer ? json(outcome.exactX) : json(nullptr);
+    }
     if (outcome.status == SolveStatus::Unsolvable)
         j["reason"] = UnsolvableReasonName(outcome.unsolvableReason);
     if (check) {
@@ -241,6 +252,9 @@ ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
     input.constraints = stored.constraints;
     input.direction = minimise ? "min>" : "max>";
     input.intMarks = stored.marks;
+    input.objectiveTexts = stored.objectiveTexts;
+    input.constraintTexts = stored.constraintTexts;
+    input.textSeparator = '.';
     // The memo after Open holds one word per line; the solve reads its lines each followed by
     // CR LF.
     if (stored.valueSetWords) {
@@ -279,6 +293,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     SolveOptions solveOptions;
     solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
+    solveOptions.exact = o.exact;
 
     // The text report goes to stdout unless --json or --steps takes its place.
     StreamHost host(method.name, !o.brief, o.json || o.steps ? nullptr : &out, err);
@@ -287,7 +302,8 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         RunSolveCommand(input, host, solveOptions, o.steps ? &steps : nullptr);
     // Every finished answer is checked against the problem as entered before it is reported.
     std::optional<AnswerCheck> check;
-    if (outcome.status == SolveStatus::Finished) check = CheckAnswer(input, method.method, outcome);
+    if (outcome.status == SolveStatus::Finished)
+        check = outcome.exactCheck ? *outcome.exactCheck : CheckAnswer(input, method.method, outcome);
     if (o.json) out << Summary(outcome, method, input.direction, check).dump() << '\n';
     out.flush();
     if (!out.good()) {

@@ -232,8 +232,9 @@ public:
         return token && Accept(ToInteger(*token, value), what, *token, " не является целым числом.");
     }
 
-    bool ReadReal(const std::string& what, double& value) {
+    bool ReadReal(const std::string& what, double& value, std::string* text = nullptr) {
         const auto token = Take(what);
+        if (token && text != nullptr) *text = std::string(*token);
         return token && Accept(ToReal(*token, value), what, *token, " не является числом.");
     }
 
@@ -320,22 +321,27 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
     if (!r.ReadCount("число ограничений", p.m)) return fail();
 
     p.objective.assign(static_cast<std::size_t>(p.n), 0.0);
+    p.objectiveTexts.assign(static_cast<std::size_t>(p.n), std::string());
     for (std::int32_t j = 1; j <= p.n; ++j) {
         if (!r.ReadReal("коэффициент целевой функции c" + std::to_string(j),
-                        p.objective[static_cast<std::size_t>(j - 1)]))
+                        p.objective[static_cast<std::size_t>(j - 1)],
+                        &p.objectiveTexts[static_cast<std::size_t>(j - 1)]))
             return fail();
     }
 
     p.constraints.assign(static_cast<std::size_t>(p.m),
                          std::vector<double>(static_cast<std::size_t>(p.n) + 1, 0.0));
+    p.constraintTexts.assign(static_cast<std::size_t>(p.m),
+                             std::vector<std::string>(static_cast<std::size_t>(p.n) + 1));
     for (std::int32_t row = 1; row <= p.m; ++row) {
         auto& values = p.constraints[static_cast<std::size_t>(row - 1)];
+        auto& texts = p.constraintTexts[static_cast<std::size_t>(row - 1)];
         const std::string constraint = "ограничение " + std::to_string(row);
-        if (!r.ReadReal(constraint + ", правая часть b" + std::to_string(row), values[0]))
+        if (!r.ReadReal(constraint + ", правая часть b" + std::to_string(row), values[0], &texts[0]))
             return fail();
         for (std::int32_t j = 1; j <= p.n; ++j) {
             if (!r.ReadReal(constraint + ", коэффициент при x" + std::to_string(j),
-                            values[static_cast<std::size_t>(j)]))
+                            values[static_cast<std::size_t>(j)], &texts[static_cast<std::size_t>(j)]))
                 return fail();
         }
     }

@@ -22,6 +22,9 @@ struct StoredProblem {
     std::int32_t m = 0;
     std::vector<double> objective;                 ///< n numbers
     std::vector<std::vector<double>> constraints;  ///< m rows of n + 1 numbers, b first
+    /// Reading: the tokens the numbers were read from, for their exact values (exact mode).
+    std::vector<std::string> objectiveTexts;
+    std::vector<std::vector<std::string>> constraintTexts;
     /// A method that uses marks (the second Gomory algorithm): n + m marks for x1..x(n+m)
     /// (true = integer). Empty otherwise.
     std::vector<bool> marks;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods.h"
 #include "solver/number_text.h"
 
 namespace ilp {
@@ -241,6 +242,65 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
         check.failure = std::move(*why);
         break;
     }
+    return check;
+}
+
+}  // namespace ilp
+
+namespace ilp {
+
+AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
+                             const std::vector<bool>& intMarks,
+                             const std::vector<ValueSet>& valueSets) {
+    AnswerCheck check;
+    const std::size_t n = answer.x.size();
+    const MethodInfo* info = FindMethod(method);
+    std::string feasibleWhy, integralWhy, valueWhy, optimalWhy;
+    // Variables 1..n are x, n+1..n+m the slacks of the constraints as entered.
+    std::vector<Rational> variables = answer.x;
+    for (std::size_t i = 0; i < answer.constraints.size(); ++i) {
+        const auto& row = answer.constraints[i];
+        Rational slack = row.empty() ? Rational(0) : row[0];
+        for (std::size_t j = 0; j < n && j + 1 < row.size(); ++j) slack -= row[j + 1] * answer.x[j];
+        variables.push_back(slack);
+    }
+    for (std::size_t k = 0; k < variables.size() && feasibleWhy.empty(); ++k) {
+        if (sgn(variables[k]) >= 0) continue;
+        feasibleWhy = k < n ? "x" + std::to_string(k + 1) + " отрицательна: " + RationalText(variables[k])
+                            : "ограничение " + std::to_string(k - n + 1) + " нарушено: b - a·x = " +
+                                  RationalText(variables[k]);
+    }
+    for (std::size_t k = 0; k < variables.size() && integralWhy.empty(); ++k) {
+        const Rational& v = variables[k];
+        bool ok = true;
+        switch (info != nullptr ? info->integrality : Integrality::AllVariables) {
+            case Integrality::AllVariables: ok = IsInteger(v); break;
+            case Integrality::Marked: ok = !(k < intMarks.size() && intMarks[k]) || IsInteger(v); break;
+            case Integrality::ValueSets:
+                if (k < valueSets.size() && valueSets[k][0] != 1) {
+                    ok = false;
+                    for (std::int32_t s = 1; s <= valueSets[k][0]; ++s) ok = ok || v == valueSets[k][s];
+                }
+                break;
+        }
+        if (!ok) integralWhy = "переменная x" + std::to_string(k + 1) + " не целая: " + RationalText(v);
+    }
+    if (info == nullptr) integralWhy = "метод не выбран";
+    Rational cx = 0;
+    for (std::size_t j = 0; j < n && j < answer.objective.size(); ++j) cx += answer.objective[j] * answer.x[j];
+    if (cx != answer.value)
+        valueWhy = "значение целевой функции " + RationalText(answer.value) + " не равно c·x = " + RationalText(cx);
+    if (answer.objectiveRow.size() != n) optimalWhy = "строка целевой функции неполна";
+    for (std::size_t j = 0; j < answer.objectiveRow.size() && optimalWhy.empty(); ++j)
+        if (sgn(answer.objectiveRow[j]) < 0)
+            optimalWhy = "строка целевой функции не доказывает оптимальность: в столбце " +
+                         std::to_string(j + 1) + " стоит " + RationalText(answer.objectiveRow[j]);
+    check.feasible = feasibleWhy.empty();
+    check.integral = integralWhy.empty();
+    check.valueMatches = valueWhy.empty();
+    check.optimal = optimalWhy.empty();
+    for (std::string* why : {&feasibleWhy, &integralWhy, &valueWhy, &optimalWhy})
+        if (check.failure.empty() && !why->empty()) check.failure = *why;
     return check;
 }
 

@@ -21,17 +21,6 @@ namespace ilp {
 /// a whole unit, which is a relative error of order 1 of that row, far above 1e-9.
 inline constexpr double kCheckRelative = 1e-9;
 
-struct AnswerCheck {
-    bool feasible = false;      ///< x >= 0 and b >= A·x for every constraint as entered
-    bool integral = false;      ///< the integrality the method demands
-    bool valueMatches = false;  ///< the reported value equals c·x
-    bool optimal = false;       ///< the last objective row proves the last relaxation optimal
-    /// Empty when every test passed; else the first failure, in Russian, one short sentence that
-    /// names the row or the variable, e.g. "ограничение 2 нарушено: ...".
-    std::string failure;
-
-    bool Passed() const { return feasible && integral && valueMatches && optimal; }
-};
 
 /// Checks the answer of `outcome` (a Finished solve: value, x, objectiveRow, valueSets) to
 /// `input` solved by `method`. Variables 1..n are x1..xn, variables n+1..n+m0 the slacks
@@ -52,5 +41,24 @@ struct AnswerCheck {
 /// Reads only the numbers, not outcome.status. Never throws; a non-finite number anywhere (in
 /// the answer or in the entered problem) fails every test.
 AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOutcome& outcome);
+
+}  // namespace ilp
+
+namespace ilp {
+
+/// The answer of an exact solve with the problem it answers, all in rationals.
+struct ExactAnswer {
+    std::vector<Rational> objective;                 ///< c1..cn as entered
+    std::vector<std::vector<Rational>> constraints;  ///< rows b, a1..an as entered
+    std::vector<Rational> x;                         ///< x1..xn
+    Rational value;                                  ///< the reported value
+    std::vector<Rational> objectiveRow;              ///< row 0 of the last table, columns 1..n
+};
+
+/// The same tests as CheckAnswer, exactly: no tolerance anywhere (b - a.x >= 0, integral means an
+/// integer, the value equals c.x, every row-0 entry >= 0).
+AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
+                             const std::vector<bool>& intMarks,
+                             const std::vector<ValueSet>& valueSets);
 
 }  // namespace ilp

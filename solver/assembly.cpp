@@ -1,9 +1,12 @@
 // The solve command: from a ProblemInput to the simplex table, the solve, and the release.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "solver/assembly.h"
 #include "solver/methods.h"
+#include "solver/number_text.h"
+#include "solver/answer_check.h"
 #include "solver/report.h"
 #include "solver/steps.h"
 #include "solver/solve.h"
@@ -37,9 +40,30 @@ namespace {
 
 double At(const std::vector<double>& v, std::size_t k) { return k < v.size() ? v[k] : 0.0; }
 
+// A number of the input in the solve's type: the double, or exactly the value of its text.
+template <class T>
+T Entry(const std::vector<double>& values, const std::vector<std::string>* texts, std::size_t k,
+        char separator) {
+    if constexpr (std::is_same_v<T, double>) {
+        (void)texts;
+        (void)separator;
+        return At(values, k);
+    } else {
+        if (texts != nullptr && k < texts->size() && !(*texts)[k].empty()) {
+            try {
+                return StrToRational((*texts)[k], separator);
+            } catch (const EConvertError&) {
+                // A file token of the stream form outside the cell grammar: its double's value.
+            }
+        }
+        return Rational(At(values, k));
+    }
+}
+
 }  // namespace
 
-void AssembleProblem(SolverState& s, const ProblemInput& input) {
+template <class T>
+void AssembleProblem(BasicSolverState<T>& s, const ProblemInput& input) {
     const std::int32_t n = input.n;
     const std::int32_t m0 = input.m0;
     s.NVar = n;
@@ -61,22 +85,29 @@ void AssembleProblem(SolverState& s, const ProblemInput& input) {
             if (s.DLSets[k][0] != 1) ++p;
     }
 
-    s.Table = SimplexTable(static_cast<std::size_t>(n) + p + 3, static_cast<std::size_t>(n) + 1);
+    s.Table = BasicTable<T>(static_cast<std::size_t>(n) + p + 3, static_cast<std::size_t>(n) + 1);
     s.NRow = n + p + 1;
-    SimplexTable& T = s.Table;
+    BasicTable<T>& Tb = s.Table;
+    const char separator = input.textSeparator;
 
     // Objective row: the table maximises, so "max>" stores the negated coefficients.
-    T[0][0] = 0;
+    Tb[0][0] = 0;
+    s.ObjectiveIntegral = true;
     for (std::int32_t j = 1; j <= n; ++j) {
-        const double c = At(input.objective, j - 1);
-        T[0][j] = s.Maximise ? c * (-1) : c;
+        const T c = Entry<T>(input.objective, &input.objectiveTexts, static_cast<std::size_t>(j - 1), separator);
+        if constexpr (!std::is_same_v<T, double>) s.ObjectiveIntegral = s.ObjectiveIntegral && IsInteger(c);
+        if (s.Maximise)
+            Tb[0][j] = c * (-1);
+        else
+            Tb[0][j] = c;
     }
-    for (std::int32_t i = 1; i <= n; ++i) T[i][i] = -1;
+    for (std::int32_t i = 1; i <= n; ++i) Tb[i][i] = -1;
     for (std::int32_t i = 1; i <= m0; ++i) {
         static const std::vector<double> kNone;
-        const std::vector<double>& row =
-            static_cast<std::size_t>(i - 1) < input.constraints.size() ? input.constraints[i - 1] : kNone;
-        for (std::int32_t q = 0; q <= n; ++q) T[n + i][q] = At(row, q);
+        const auto r = static_cast<std::size_t>(i - 1);
+        const std::vector<double>& row = r < input.constraints.size() ? input.constraints[r] : kNone;
+        const std::vector<std::string>* texts = r < input.constraintTexts.size() ? &input.constraintTexts[r] : nullptr;
+        for (std::int32_t q = 0; q <= n; ++q) Tb[n + i][q] = Entry<T>(row, texts, static_cast<std::size_t>(q), separator);
     }
 
     if (valueSets) {
@@ -86,8 +117,8 @@ void AssembleProblem(SolverState& s, const ProblemInput& input) {
             const ValueSet& set = s.DLSets[k - 1];
             if (set[0] == 1) continue;
             const std::int32_t r = n + m0 + ++q;
-            T[r][0] = set[set[0]];
-            T[r][k] = 1;
+            Tb[r][0] = set[set[0]];
+            Tb[r][k] = 1;
         }
         s.NLim = p;
     }
@@ -99,26 +130,17 @@ void AssembleProblem(SolverState& s, const ProblemInput& input) {
     }
 }
 
-SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
-                             const SolveOptions& options, SolveObserver* steps) {
-    SolveOutcome outcome;
-    outcome.error = CheckProblemSize(input);
-    if (!outcome.error.empty()) {
-        outcome.status = SolveStatus::TooLarge;
-        return outcome;
-    }
+template void AssembleProblem<double>(SolverState&, const ProblemInput&);
+template void AssembleProblem<Rational>(ExactSolverState&, const ProblemInput&);
 
-    SolverState s;
-    s.SolveMethod = MethodFromText(host.MethodText());
+namespace {
+
+// The solve itself, in the number type of the mode.
+template <class T>
+void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& host,
+              const SolveOptions& options, SolveObserver* steps, SolveOutcome& outcome) {
     s.Maximise = input.direction == "max>";
     s.MaxPasses = options.maxPasses;
-
-    if (s.SolveMethod == Method::None) {
-        host.AddLine("");
-        outcome.status = SolveStatus::NotRun;
-        return outcome;
-    }
-
     TextReport report(host, options.decimalSeparator);
     ObserverList observers;
     observers.Add(report);
@@ -130,14 +152,66 @@ SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
     outcome.status = Solve(s, observers, &input);
     host.AddLine("");
 
-    outcome.value = s.Objective();
+    const T value = s.Objective();
+    outcome.value = ToDouble(value);
     outcome.x.resize(static_cast<std::size_t>(s.NVar));
-    for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.x[i - 1] = s.Table[i][0];
-    outcome.objectiveRow.assign(s.Table[0] + 1, s.Table[0] + 1 + s.NVar);
+    for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.x[i - 1] = ToDouble(s.Table[i][0]);
+    for (std::int32_t j = 1; j <= s.NVar; ++j) outcome.objectiveRow.push_back(ToDouble(s.Table[0][j]));
     outcome.valueSets = s.DLSets;
     outcome.unsolvableReason = s.Why;
     outcome.cuts = s.PassesMade;
     outcome.pivots = s.PivotsMade;
+
+    if constexpr (BasicSolverState<T>::kExact) {
+        outcome.exactValue = RationalText(value);
+        for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.exactX.push_back(RationalText(s.Table[i][0]));
+        if (outcome.status == SolveStatus::Finished) {
+            // The answer checked exactly against the problem as entered (read again from its texts).
+            ExactSolverState entered;
+            entered.SolveMethod = s.SolveMethod;
+            entered.Maximise = true;
+            ProblemInput plain = input;
+            plain.direction = "max>";
+            AssembleProblem(entered, plain);
+            ExactAnswer answer;
+            for (std::int32_t j = 1; j <= s.NVar; ++j) answer.objective.push_back(-entered.Table[0][j]);
+            for (std::int32_t i = 1; i <= s.NLim0; ++i)
+                answer.constraints.emplace_back(entered.Table[s.NVar + i], entered.Table[s.NVar + i] + s.NVar + 1);
+            for (std::int32_t i = 1; i <= s.NVar; ++i) answer.x.push_back(s.Table[i][0]);
+            answer.value = value;
+            for (std::int32_t j = 1; j <= s.NVar; ++j) answer.objectiveRow.push_back(s.Table[0][j]);
+            outcome.exactCheck = CheckExactAnswer(answer, s.SolveMethod, input.intMarks, s.DLSets);
+        }
+    }
+}
+
+}  // namespace
+
+SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
+                             const SolveOptions& options, SolveObserver* steps) {
+    SolveOutcome outcome;
+    outcome.error = CheckProblemSize(input);
+    if (!outcome.error.empty()) {
+        outcome.status = SolveStatus::TooLarge;
+        return outcome;
+    }
+
+    const Method method = MethodFromText(host.MethodText());
+    if (method == Method::None) {
+        host.AddLine("");
+        outcome.status = SolveStatus::NotRun;
+        return outcome;
+    }
+
+    if (options.exact) {
+        ExactSolverState s;
+        s.SolveMethod = method;
+        RunSolve(s, input, host, options, steps, outcome);
+    } else {
+        SolverState s;
+        s.SolveMethod = method;
+        RunSolve(s, input, host, options, steps, outcome);
+    }
     return outcome;
 }
 

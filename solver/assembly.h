@@ -16,6 +16,7 @@ std::string CheckProblemSize(const ProblemInput& input);
 /// text, with the value-bound rows) or IntVar (from the marks; missing marks are unmarked).
 /// s.SolveMethod and s.Maximise must be set; the counts must have passed CheckProblemSize.
 /// Objective coefficients and constraint entries missing from the lists count as 0.
-void AssembleProblem(SolverState& s, const ProblemInput& input);
+template <class T>
+void AssembleProblem(BasicSolverState<T>& s, const ProblemInput& input);
 
 }  // namespace ilp

@@ -24,9 +24,10 @@ enum class AuxResult { Solved, Infeasible, Unbounded, Aborted };
 // Where the rules return to a table already left (covering rows such as x1 + x2 >= 5 can make
 // phase 1 cycle, in exact arithmetic too), the phase goes on by Bland's rule, which cannot
 // cycle. Only the optimum S leaves this class, and it does not depend on the path.
+template <class T>
 class AuxiliaryProblem {
 public:
-    AuxiliaryProblem(SolverState& s, SolveObserver& observer)
+    AuxiliaryProblem(BasicSolverState<T>& s, SolveObserver& observer)
         : s_(s), observer_(observer), L_(s.LTable), n_(s.NVar), rows_(s.NVar + s.NLim + 1),
           labels_(static_cast<std::size_t>(s.NVar)) {
         for (std::int32_t j = 1; j <= n_; ++j) labels_[j - 1] = j;
@@ -77,10 +78,10 @@ private:
                 // The pivot row of least positive ratio (row p's own ratio is positive, unless
                 // it underflowed to 0; then row p stays the choice).
                 q = 0;
-                double best = 0;
+                T best = 0;
                 for (std::int32_t i = 1; i < rows_; ++i) {
                     if (!ClearlyNegative(L_[i][col]) && !ClearlyPositive(L_[i][col])) continue;
-                    const double ratio = L_[i][0] / L_[i][col];
+                    const T ratio = L_[i][0] / L_[i][col];
                     if (ratio > 0 && (q == 0 || ratio < best)) { q = i; best = ratio; }
                 }
                 if (q == 0) q = p;
@@ -111,10 +112,10 @@ private:
             if (AuxResult r = CheckLimits(pivots); r != AuxResult::Solved) return r;
 
             std::int32_t q = 0;
-            double best = 0;
+            T best = 0;
             for (std::int32_t i = 1; i < rows_; ++i) {
                 if (!(L_[i][col] > 0)) continue;
-                const double ratio = L_[i][0] / L_[i][col];
+                const T ratio = L_[i][0] / L_[i][col];
                 // Row i is variable x_i, so the lowest index is also Bland's choice on ties.
                 if (q == 0 || ratio < best) { q = i; best = ratio; }
             }
@@ -158,12 +159,21 @@ private:
 
     // Pivots LTable on (q, col) and notes in repeated_ whether the table reached, the same
     // variables in the same columns, has been seen before in this phase. False when the numbers
-    // left the range of doubles; the solve is then ended.
+    // left the range of doubles (or, exactly, grew beyond kMaxExactBits); the solve is then ended.
     bool AuxPivot(std::int32_t q, std::int32_t col) {
         PivotRows(L_, rows_, n_, q, col);
-        if (!PivotedLinesFinite(L_, rows_, n_, col)) {
-            s_.EndSolve(SolveEnd::OutOfRange);
-            return false;
+        if constexpr (BasicSolverState<T>::kExact) {
+            for (std::int32_t i = 0; i < rows_; ++i)
+                for (std::int32_t j = 0; j <= n_; ++j)
+                    if (!FitsExactBits(L_[i][j])) {
+                        s_.EndSolve(SolveEnd::NumbersTooLong);
+                        return false;
+                    }
+        } else {
+            if (!PivotedLinesFinite(L_, rows_, n_, col)) {
+                s_.EndSolve(SolveEnd::OutOfRange);
+                return false;
+            }
         }
         hash_ += Mix(col, q) - Mix(col, labels_[col - 1]);
         labels_[col - 1] = q;
@@ -171,9 +181,9 @@ private:
         return true;
     }
 
-    SolverState& s_;
+    BasicSolverState<T>& s_;
     SolveObserver& observer_;
-    SimplexTable& L_;
+    BasicTable<T>& L_;
     std::int32_t n_;
     std::int32_t rows_;
     std::vector<std::int32_t> labels_;  // variable of each column of LTable
@@ -184,13 +194,14 @@ private:
 };
 
 // First row among 1..n+m of the form (M > 0, 1, ..., 1), 0 if none.
-std::int32_t FindBoundingRow(const SolverState& s) {
+template <class T>
+std::int32_t FindBoundingRow(const BasicSolverState<T>& s) {
     const std::int32_t n = s.NVar;
     for (std::int32_t i = 1; i <= n + s.NLim; ++i) {
-        const double* row = s.Table[i];
+        const T* row = s.Table[i];
         if (!(row[0] > 0)) continue;
         bool ones = true;
-        for (std::int32_t j = 1; j <= n && ones; ++j) ones = row[j] == 1.0;
+        for (std::int32_t j = 1; j <= n && ones; ++j) ones = row[j] == 1;
         if (ones) return i;
     }
     return 0;
@@ -202,13 +213,17 @@ double BoundFromSum(double S) {
     if (S < 2147483647.0) return static_cast<double>(static_cast<std::int64_t>(TruncToInt32(S)) + 1);
     return std::floor(S) + 1.0;
 }
+// Exactly: the 32-bit limit of the integer part does not apply to rationals.
+Rational BoundFromSum(const Rational& S) { return Trunc(S) + 1; }
 
 // Column of Table that is lexicographically smallest over rows 0..NRow-1; the lowest on ties.
-std::int32_t LexSmallestColumn(const SolverState& s) {
+template <class T>
+std::int32_t LexSmallestColumn(const BasicSolverState<T>& s) {
     std::int32_t best = 1;
     for (std::int32_t j = 2; j <= s.NVar; ++j) {
         for (std::int32_t k = 0; k < s.NRow; ++k) {
-            const double u = s.Table[k][j], v = s.Table[k][best];
+            const T& u = s.Table[k][j];
+            const T& v = s.Table[k][best];
             if (u != v) {
                 if (u < v) best = j;
                 break;
@@ -220,7 +235,8 @@ std::int32_t LexSmallestColumn(const SolverState& s) {
 
 }  // namespace
 
-void MakeLNormal(SolverState& s, SolveObserver& observer) {
+template <class T>
+void MakeLNormal(BasicSolverState<T>& s, SolveObserver& observer) {
     if (ColumnsLexPositive(s)) return;
     const std::int32_t n = s.NVar;
     const std::int32_t m = s.NLim;
@@ -228,14 +244,14 @@ void MakeLNormal(SolverState& s, SolveObserver& observer) {
     std::int32_t p = FindBoundingRow(s);
     if (p == 0) {
         // Auxiliary problem: a copy of rows 0..n+m with the objective x1 + ... + xn.
-        s.LTable = SimplexTable(static_cast<std::size_t>(n + m + 1), static_cast<std::size_t>(n) + 1);
+        s.LTable = BasicTable<T>(static_cast<std::size_t>(n + m + 1), static_cast<std::size_t>(n) + 1);
         for (std::int32_t i = 0; i <= n + m; ++i)
             for (std::int32_t j = 0; j <= n; ++j) s.LTable[i][j] = s.Table[i][j];
         for (std::int32_t j = 1; j <= n; ++j) s.LTable[0][j] = -1;
 
-        AuxiliaryProblem aux(s, observer);
+        AuxiliaryProblem<T> aux(s, observer);
         const AuxResult result = aux.Run();
-        const double S = s.LTable[0][0];
+        const T S = s.LTable[0][0];
         const bool finite = result == AuxResult::Aborted || EntriesFinite(s.LTable, n + m + 1, n);
         s.LTable.Release();
         if (result == AuxResult::Aborted) return;
@@ -253,18 +269,23 @@ void MakeLNormal(SolverState& s, SolveObserver& observer) {
 
         // Adding the bounding constraint.
         p = n + m + 1;
-        double* row = s.Table[p];
+        T* row = s.Table[p];
         row[0] = BoundFromSum(S);
-        for (std::int32_t j = 1; j <= n; ++j) row[j] = 1.0;
+        for (std::int32_t j = 1; j <= n; ++j) row[j] = 1;
         s.NLim = m + 1;
         s.NRow = n + s.NLim + 1;
         NoteOriginalRow(s, p);
-        observer.OnBoundingRow(BoundingRowStep{S, row[0], p, ViewOf(s)});
+        BoundingRowStep step{ToDouble(S), ToDouble(row[0]), p, ViewOf(s)};
+        if constexpr (BasicSolverState<T>::kExact) step.exactSum = &S;
+        observer.OnBoundingRow(step);
     }
 
     // Normalising pivot.
     Pivot(s, observer, p, LexSmallestColumn(s), PivotKind::Normalising);
     observer.OnLNormalTable(ViewOf(s));
 }
+
+template void MakeLNormal<double>(SolverState&, SolveObserver&);
+template void MakeLNormal<Rational>(ExactSolverState&, SolveObserver&);
 
 }  // namespace ilp

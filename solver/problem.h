@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,24 @@ struct ProblemInput {
     std::vector<bool> intMarks;
     /// The value-set text for Dalton and Llewellyn: the memo's lines, each followed by CR LF.
     std::string valueSets;
+    /// Exact mode: the texts the numbers were read from (cell texts, or a file's tokens), with
+    /// `textSeparator` as their decimal separator; a missing text takes the double's own value.
+    std::vector<std::string> objectiveTexts;
+    std::vector<std::vector<std::string>> constraintTexts;
+    char textSeparator = '.';
+};
+
+/// What the answer check (answer_check.h) found of an answer.
+struct AnswerCheck {
+    bool feasible = false;      ///< x >= 0 and b >= A·x for every constraint as entered
+    bool integral = false;      ///< the integrality the method demands
+    bool valueMatches = false;  ///< the reported value equals c·x
+    bool optimal = false;       ///< the last objective row proves the last relaxation optimal
+    /// Empty when every test passed; else the first failure, in Russian, one short sentence that
+    /// names the row or the variable, e.g. "ограничение 2 нарушено: ...".
+    std::string failure;
+
+    bool Passed() const { return feasible && integral && valueMatches && optimal; }
 };
 
 /// How a solve ended. New values go at the end.
@@ -46,6 +65,8 @@ struct SolveOptions {
     /// Pass limit of the methods that have none of their own (Gomory 1, Gomory 2, Dalton and
     /// Llewellyn). Dantzig's method and Gomory 3 keep their limit of 42 passes.
     int maxPasses = 1000;
+    /// Exact arithmetic: the same methods on rational numbers, every comparison exact.
+    bool exact = false;
 };
 
 struct SolveOutcome {
@@ -60,6 +81,11 @@ struct SolveOutcome {
     /// last slot in use, slot 1 the value 0, then the values listed). Empty for other methods.
     std::vector<ValueSet> valueSets;
     std::string error;           ///< for TooLarge: what is wrong, in Russian
+    /// Exact mode: the value and x1..xn as reduced fractions ("41/2"), and the answer check made
+    /// exactly (for a finished solve).
+    std::string exactValue;
+    std::vector<std::string> exactX;
+    std::optional<AnswerCheck> exactCheck;
     /// For Unsolvable: why (the first time the solve found it).
     UnsolvableReason unsolvableReason = UnsolvableReason::NoFeasiblePoint;
 };

@@ -1,6 +1,9 @@
 #include "solver/report.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "solver/methods.h"
 #include "solver/number_text.h"
@@ -32,6 +35,7 @@ void AppendRowLine(std::string& line, std::int32_t label, const double* row, std
 }  // namespace
 
 void TextReport::WriteTable(const TableView& table) {
+    if (table.Exact()) return WriteExactTable(table);
     std::string& line = line_;
     const std::int32_t n = table.n;
 
@@ -53,7 +57,90 @@ void TextReport::WriteTable(const TableView& table) {
     }
 }
 
-void TextReport::WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable) {
+namespace {
+
+// Exact mode's column width: the width of today's columns (14), or more for a wider fraction.
+constexpr std::size_t kCellWidth = 14;
+
+std::size_t ExactWidth(const Rational* const* rows, std::size_t count, std::int32_t n) {
+    std::size_t widest = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::int32_t j = 0; j <= n; ++j) widest = std::max(widest, RationalText(rows[i][j]).size());
+    return std::max(kCellWidth, widest + 2);
+}
+
+void AppendExactSeparator(std::string& line, std::int32_t n, std::size_t width) {
+    line.clear();
+    line += " -----|";
+    for (std::int32_t j = 0; j <= n; ++j) {
+        line.append(width, '-');
+        line += '|';
+    }
+}
+
+void AppendExactRowLine(std::string& line, std::int32_t label, const Rational* row, std::int32_t n,
+                        std::size_t width) {
+    line.clear();
+    line += " x";
+    AppendLabelNumber(line, label);
+    line += " |";
+    for (std::int32_t j = 0; j <= n; ++j) {
+        const std::string text = RationalText(row[j]);
+        line.append(width - 1 - text.size(), ' ');
+        line += text;
+        line += " |";
+    }
+}
+
+void AppendExactHeader(std::string& line, std::span<const std::int32_t> labels, std::int32_t n,
+                       std::size_t width) {
+    line.clear();
+    line += "      |";
+    line.append(width - kCellWidth, ' ');
+    line += "       1      |";
+    for (std::int32_t j = 1; j <= n; ++j) {
+        line.append(width - kCellWidth, ' ');
+        line += "      -x";
+        AppendLabelNumber(line, labels[static_cast<std::size_t>(j - 1)]);
+        line += "   |";
+    }
+}
+
+}  // namespace
+
+void TextReport::WriteExactTable(const TableView& table) {
+    std::vector<const Rational*> rows;
+    for (std::int32_t i = 0; i < table.rows; ++i) rows.push_back(table.ExactRow(i));
+    const std::size_t width = ExactWidth(rows.data(), rows.size(), table.n);
+    AppendExactHeader(line_, table.colVar, table.n, width);
+    host_.AddLine(line_);
+    AppendExactSeparator(separatorLine_, table.n, width);
+    host_.AddLine(separatorLine_);
+    for (std::int32_t i = 0; i < table.rows; ++i) {
+        AppendExactRowLine(line_, i, rows[static_cast<std::size_t>(i)], table.n, width);
+        host_.AddLine(line_);
+        host_.AddLine(separatorLine_);
+    }
+}
+
+std::string TextReport::ExactValueText(const Rational& value, double approximation) const {
+    std::string text = RationalText(value);
+    if (!IsInteger(value)) text += " = " + FloatToStr(approximation, separator_);
+    return text;
+}
+
+void TextReport::WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable,
+                          const Rational* exactRow) {
+    if (exactRow != nullptr) {
+        host_.AddLine("Отсечение:");
+        const std::size_t width = ExactWidth(&exactRow, 1, n);
+        AppendExactSeparator(separatorLine_, n, width);
+        host_.AddLine(separatorLine_);
+        AppendExactRowLine(line_, cutVariable, exactRow, n, width);
+        host_.AddLine(line_);
+        host_.AddLine(separatorLine_);
+        return;
+    }
     host_.AddLine("Отсечение:");
     AppendSeparator(separatorLine_, n);
     host_.AddLine(separatorLine_);
@@ -76,7 +163,12 @@ void TextReport::WritePivotTrace(std::int32_t leaving, std::int32_t entering) {
 void TextReport::OnOpening(const OpeningStep& step) {
     cutLoopHasEmptyLine_ = step.method == nullptr || step.method->loop == MethodLoop::DualSimplexWithCuts;
     host_.ClearReport();
-    host_.AddLine(step.method != nullptr ? step.method->heading : "");
+    std::string heading = step.method != nullptr ? step.method->heading : "";
+    if (step.exact && !heading.empty() && heading.back() == ':') {
+        heading.pop_back();
+        heading += " (точная арифметика):";
+    }
+    host_.AddLine(heading);
     host_.AddLine("");
 }
 
@@ -87,7 +179,8 @@ void TextReport::OnInitialTable(const TableView& table) {
 
 void TextReport::OnBoundingRow(const BoundingRowStep& step) {
     // The largest sum S is written whether or not every iteration is.
-    host_.AddLine(FloatToStr(step.sum, separator_));
+    host_.AddLine(step.exactSum != nullptr ? ExactValueText(*step.exactSum, step.sum)
+                                           : FloatToStr(step.sum, separator_));
     if (host_.PrintAllIterations()) {
         host_.AddLine("");
         host_.AddLine("Дополним еще одним ограничением:");
@@ -112,7 +205,7 @@ void TextReport::OnLNormalTable(const TableView& table) {
 }
 
 void TextReport::OnCut(const CutStep& step) {
-    if (host_.PrintAllIterations()) WriteCut(step.cut, step.table.n, step.cutVariable);
+    if (host_.PrintAllIterations()) WriteCut(step.cut, step.table.n, step.cutVariable, step.exactCut);
 }
 
 void TextReport::OnCutRowDropped(const TableView& table) {
@@ -147,11 +240,18 @@ void TextReport::OnClosing(const ClosingStep& step) {
             host_.AddLine("Решение не завершено: числа в таблице вышли за пределы допустимого "
                           "диапазона.");
             break;
+        case SolveEnd::NumbersTooLong:
+            line = "Решение не завершено: числители и знаменатели дробей в таблице превысили ";
+            line += std::to_string(kMaxExactBits);
+            line += " бит.";
+            host_.AddLine(line);
+            break;
         case SolveEnd::Running:
         case SolveEnd::Unsolvable: break;
     }
     host_.AddLine("Значение целевой функции:");
-    host_.AddLine(FloatToStr(step.value, separator_));
+    host_.AddLine(step.exactValue != nullptr ? ExactValueText(*step.exactValue, step.value)
+                                             : FloatToStr(step.value, separator_));
 }
 
 }  // namespace ilp

@@ -33,12 +33,20 @@ public:
     /// The table block of `table`: the heading line with the column labels, then each row
     /// between separator lines.
     void WriteTable(const TableView& table);
-    /// "Отсечение:" and the block of one row labelled with the cut's variable.
-    void WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable);
+    /// "Отсечение:" and the block of one row labelled with the cut's variable (in exact mode
+    /// `exactRow` holds the row).
+    void WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable,
+                  const Rational* exactRow = nullptr);
     /// The pivot trace line "(x<leaving> , x<entering>)".
     void WritePivotTrace(std::int32_t leaving, std::int32_t entering);
 
 private:
+    // Exact mode: a table of fractions, each column as wide as its widest cell allows.
+    void WriteExactTable(const TableView& table);
+    // A number as exact mode writes a value: the fraction and, when it is no integer, its
+    // decimal value ("41/2 = 20,5").
+    std::string ExactValueText(const Rational& value, double approximation) const;
+
     SolverHost& host_;
     char separator_;
     bool cutLoopHasEmptyLine_ = true;  // the dual simplex loop ends each pass with an empty line

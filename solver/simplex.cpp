@@ -3,45 +3,74 @@
 #include <cmath>
 #include <limits>
 
-
 namespace ilp {
 namespace {
 
-constexpr double kLargestDouble = std::numeric_limits<double>::max();
-
-// Neither infinite nor NaN (NaN fails the comparison).
-bool Finite(double v) { return std::fabs(v) <= kLargestDouble; }
-
 // First row among 1..rows-1 with a negative constant, 0 if none.
-std::int32_t FirstNegativeRow(const SimplexTable& t, std::int32_t rows) {
+template <class T>
+std::int32_t FirstNegativeRow(const BasicTable<T>& t, std::int32_t rows) {
     for (std::int32_t i = 1; i < rows; ++i)
         if (t[i][0] < 0) return i;
     return 0;
 }
 
 // Row of the smallest constant among rows first..rows-1, the lowest index on ties.
-std::int32_t SmallestConstantRow(const SimplexTable& t, std::int32_t first, std::int32_t rows) {
+template <class T>
+std::int32_t SmallestConstantRow(const BasicTable<T>& t, std::int32_t first, std::int32_t rows) {
     std::int32_t r = first;
     for (std::int32_t i = first + 1; i < rows; ++i)
         if (t[i][0] < t[r][0]) r = i;
     return r;
 }
 
+// Whether every numerator and denominator of the rows in use fits kMaxExactBits.
+bool EntriesFitExactBits(const ExactTable& t, std::int32_t rows, std::int32_t n) {
+    for (std::int32_t i = 0; i < rows; ++i)
+        for (std::int32_t j = 0; j <= n; ++j)
+            if (!FitsExactBits(t[i][j])) return false;
+    return true;
+}
+
+// Exact mode's column rule: of the candidates, the column whose entries divided by |T[r][j]|
+// are lexicographically smallest over rows 0..NRow-1; the lowest column on ties.
+std::int32_t LexRatioColumn(const ExactSolverState& s, std::int32_t r) {
+    const ExactTable& T = s.Table;
+    std::int32_t c = 0;
+    Rational u, v;
+    for (std::int32_t j = 1; j <= s.NVar; ++j) {
+        if (!ClearlyNegative(T[r][j])) continue;
+        if (c == 0) {
+            c = j;
+            continue;
+        }
+        for (std::int32_t k = 0; k < s.NRow; ++k) {
+            u = T[k][j] / abs(T[r][j]);
+            v = T[k][c] / abs(T[r][c]);
+            if (u != v) {
+                if (u < v) c = j;
+                break;
+            }
+        }
+    }
+    return c;
+}
+
 }  // namespace
 
-void PivotRows(SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t row,
+template <class T>
+void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col) {
-    const double* __restrict p = t[row];
-    const double a = p[col];
+    const T* __restrict p = t[row];
+    const T a = p[col];
     for (std::int32_t i = 0; i < rows; ++i) {
         if (i == row) continue;
-        double* __restrict x = t[i];
-        const double f = x[col];
+        T* __restrict x = t[i];
+        const T f = x[col];
         for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - (p[j] * f) / a;
         for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - (p[j] * f) / a;
         x[col] = (-1 * f) / a;
     }
-    double* q = t[row];
+    T* q = t[row];
     for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
     q[col] = -1;
 }
@@ -64,18 +93,34 @@ bool EntriesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n) {
     return true;
 }
 
-void ClearNoiseConstants(SimplexTable& t, std::int32_t rows) {
+template <class T>
+void ClearNoiseConstants(BasicTable<T>& t, std::int32_t rows) {
     for (std::int32_t i = 1; i < rows; ++i) {
-        double& v = t[i][0];
+        T& v = t[i][0];
         if (v < 0 && IsRoundingNoise(v)) v = 0;
     }
 }
 
-TableView ViewOf(const SimplexTableau& t) {
-    return TableView{&t.Table, t.NRow, t.NVar, std::span<const std::int32_t>(t.ColVar)};
+template <class T>
+TableView ViewOf(BasicSolverState<T>& s) {
+    TableView view{nullptr, s.NRow, s.NVar, std::span<const std::int32_t>(s.ColVar)};
+    if constexpr (!BasicSolverState<T>::kExact) {
+        view.table = &s.Table;
+    } else {
+        // The doubles of the rows in use and of the cut row below them.
+        const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(s.NRow) + 1, s.Table.Rows());
+        const std::size_t width = static_cast<std::size_t>(s.NVar) + 1;
+        if (s.Mirror.Rows() < rows || s.Mirror.Stride() != width) s.Mirror = SimplexTable(s.Table.Rows(), width);
+        for (std::size_t i = 0; i < rows; ++i)
+            for (std::size_t j = 0; j < width; ++j) s.Mirror[i][j] = ToDouble(s.Table[i][j]);
+        view.table = &s.Mirror;
+        view.exact = &s.Table;
+    }
+    return view;
 }
 
-void ReportUnsolvable(SolverState& s, SolveObserver& observer, const UnsolvableStep& step) {
+template <class T>
+void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const UnsolvableStep& step) {
     // A table with infinite or NaN entries proves nothing, infeasibility included.
     if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.EndSolve(SolveEnd::OutOfRange);
     if (s.End == SolveEnd::Running) s.Why = step.reason;
@@ -83,10 +128,15 @@ void ReportUnsolvable(SolverState& s, SolveObserver& observer, const UnsolvableS
     observer.OnUnsolvable(step);
 }
 
-void Pivot(SolverState& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
+template <class T>
+void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
            PivotKind kind) {
     PivotRows(s.Table, s.NRow, s.NVar, row, col);
-    if (!PivotedLinesFinite(s.Table, s.NRow, s.NVar, col)) s.EndSolve(SolveEnd::OutOfRange);
+    if constexpr (BasicSolverState<T>::kExact) {
+        if (!EntriesFitExactBits(s.Table, s.NRow, s.NVar)) s.EndSolve(SolveEnd::NumbersTooLong);
+    } else {
+        if (!PivotedLinesFinite(s.Table, s.NRow, s.NVar, col)) s.EndSolve(SolveEnd::OutOfRange);
+    }
     ++s.PivotsMade;
     const std::int32_t entering = s.ColVar[col - 1];
     const std::int32_t leaving = row <= s.NVar + s.NLim ? row : s.CutVar;
@@ -94,30 +144,41 @@ void Pivot(SolverState& s, SolveObserver& observer, std::int32_t row, std::int32
     observer.OnPivot(PivotStep{kind, row, col, leaving, entering, ViewOf(s)});
 }
 
-void PivotInCut(SolverState& s, SolveObserver& observer, std::int32_t col) {
+template <class T>
+void PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t col) {
     ++s.NRow;
     Pivot(s, observer, s.CutRow(), col, PivotKind::Cut);
     DropCutRow(s, observer);
 }
 
-void DropCutRow(SolverState& s, SolveObserver& observer) {
+template <class T>
+void DropCutRow(BasicSolverState<T>& s, SolveObserver& observer) {
     --s.NRow;
     observer.OnCutRowDropped(ViewOf(s));
 }
 
-std::int32_t RatioColumn(const SolverState& s, std::int32_t r) {
-    const SimplexTable& T = s.Table;
-    std::int32_t c = 0;
-    for (std::int32_t j = 1; j <= s.NVar; ++j) {
-        if (!ClearlyNegative(T[r][j])) continue;
-        if (c == 0 || T[0][c] / std::fabs(T[r][c]) > T[0][j] / std::fabs(T[r][j])) c = j;
+template <class T>
+std::int32_t RatioColumn(const BasicSolverState<T>& s, std::int32_t r) {
+    if constexpr (BasicSolverState<T>::kExact) {
+        return LexRatioColumn(s, r);
+    } else {
+        const SimplexTable& T0 = s.Table;
+        std::int32_t c = 0;
+        for (std::int32_t j = 1; j <= s.NVar; ++j) {
+            if (!ClearlyNegative(T0[r][j])) continue;
+            if (c == 0 || T0[0][c] / std::fabs(T0[r][c]) > T0[0][j] / std::fabs(T0[r][j])) c = j;
+        }
+        return c;
     }
-    return c;
 }
 
-bool TableFeasible(const SolverState& s) { return FirstNegativeRow(s.Table, s.NRow) == 0; }
+template <class T>
+bool TableFeasible(const BasicSolverState<T>& s) {
+    return FirstNegativeRow(s.Table, s.NRow) == 0;
+}
 
-void DualSimplex(SolverState& s, SolveObserver& observer, UnsolvableReason reason) {
+template <class T>
+void DualSimplex(BasicSolverState<T>& s, SolveObserver& observer, UnsolvableReason reason) {
     if (TableFeasible(s)) return;
     DualSimplexEndStep end;
     for (;; ++end.pivots) {
@@ -150,11 +211,12 @@ void DualSimplex(SolverState& s, SolveObserver& observer, UnsolvableReason reaso
     }
 }
 
-bool ColumnsLexPositive(const SolverState& s) {
+template <class T>
+bool ColumnsLexPositive(const BasicSolverState<T>& s) {
     for (std::int32_t j = 1; j <= s.NVar; ++j) {
         bool positive = false;
         for (std::int32_t k = 0; k < s.NRow; ++k) {
-            const double v = s.Table[k][j];
+            const T& v = s.Table[k][j];
             if (v != 0) {
                 positive = v > 0;
                 break;
@@ -164,5 +226,23 @@ bool ColumnsLexPositive(const SolverState& s) {
     }
     return true;
 }
+
+#define ILP_INSTANTIATE(T)                                                                        \
+    template void PivotRows<T>(BasicTable<T>&, std::int32_t, std::int32_t, std::int32_t,          \
+                               std::int32_t);                                                     \
+    template void ClearNoiseConstants<T>(BasicTable<T>&, std::int32_t);                           \
+    template TableView ViewOf<T>(BasicSolverState<T>&);                                           \
+    template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&, const UnsolvableStep&); \
+    template void Pivot<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t, std::int32_t,      \
+                           PivotKind);                                                            \
+    template void PivotInCut<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t);              \
+    template void DropCutRow<T>(BasicSolverState<T>&, SolveObserver&);                            \
+    template std::int32_t RatioColumn<T>(const BasicSolverState<T>&, std::int32_t);               \
+    template bool TableFeasible<T>(const BasicSolverState<T>&);                                   \
+    template void DualSimplex<T>(BasicSolverState<T>&, SolveObserver&, UnsolvableReason);         \
+    template bool ColumnsLexPositive<T>(const BasicSolverState<T>&);
+ILP_INSTANTIATE(double)
+ILP_INSTANTIATE(Rational)
+#undef ILP_INSTANTIATE
 
 }  // namespace ilp

@@ -12,7 +12,9 @@ namespace ilp {
 /// l-normalisation, the method's loop and the closing. `problem`, the problem as entered, is
 /// handed on in the opening step (it may be null). Returns how it ended: Finished, Unsolvable,
 /// PassLimit (a pass or pivot limit ended a solve that is in fact not finished), Cancelled or
-/// OutOfRange.
-SolveStatus Solve(SolverState& s, SolveObserver& observer, const ProblemInput* problem = nullptr);
+/// OutOfRange (numbers beyond the range of doubles, or in exact mode beyond kMaxExactBits).
+template <class T>
+SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer,
+                  const ProblemInput* problem = nullptr);
 
 }  // namespace ilp

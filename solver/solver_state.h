@@ -22,14 +22,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-namespace ilp {
+#include "solver/exact.h"
 
-/// The one numeric tolerance of the solver. Used only in the places the method's rules name:
-/// the candidate test of a pivot column, the near-integer tests, the rounding of Gomory's third
-/// cut and the admissible-value test of Dalton and Llewellyn. Every other comparison is exact.
-inline constexpr double kTolerance = 1e-9;
+namespace ilp {
 
 /// Pivot limit of one DualSimplex call and of each phase of the auxiliary problem. No textbook
 /// problem comes near it; it only ends a solve that would otherwise never end.
@@ -45,25 +43,29 @@ enum class Method { None, Gomory1, Gomory2, Gomory3, Dantzig, DaltonLlewellyn };
 /// Method::None.
 Method MethodFromText(std::string_view text);
 
-/// A rectangular table of doubles stored row after row in one block: `Table[i][j]` reads as in
-/// the method's description. Rows have `Stride()` = n + 1 entries.
-class SimplexTable {
+/// A rectangular table of numbers (doubles, or rationals in exact mode) stored row after row in
+/// one block: `Table[i][j]` reads as in the method's description. Rows have `Stride()` = n + 1
+/// entries.
+template <class T>
+class BasicTable {
 public:
-    SimplexTable() = default;
-    SimplexTable(std::size_t rows, std::size_t stride) : cells_(rows * stride, 0.0), stride_(stride) {}
+    BasicTable() = default;
+    BasicTable(std::size_t rows, std::size_t stride) : cells_(rows * stride, T(0)), stride_(stride) {}
 
-    double* operator[](std::size_t i) { return cells_.data() + i * stride_; }
-    const double* operator[](std::size_t i) const { return cells_.data() + i * stride_; }
+    T* operator[](std::size_t i) { return cells_.data() + i * stride_; }
+    const T* operator[](std::size_t i) const { return cells_.data() + i * stride_; }
     std::size_t Rows() const { return stride_ == 0 ? 0 : cells_.size() / stride_; }
     std::size_t Stride() const { return stride_; }
-    std::size_t Bytes() const { return cells_.capacity() * sizeof(double); }
+    std::size_t Bytes() const { return cells_.capacity() * sizeof(T); }
     /// Frees the storage.
     void Release() { cells_ = {}; stride_ = 0; }
 
 private:
-    std::vector<double> cells_;
+    std::vector<T> cells_;
     std::size_t stride_ = 0;
 };
+using SimplexTable = BasicTable<double>;
+using ExactTable = BasicTable<Rational>;
 
 /// One value set of Dalton and Llewellyn: slot 0 holds the index of the last slot in use, slot 1
 /// the value 0, slots 2..slot 0 the values listed by the user (at most 39).
@@ -77,6 +79,7 @@ enum class SolveEnd {
     PivotLimit,  ///< a dual simplex run or a phase of the auxiliary problem reached MaxPivots
     Cancelled,   ///< the host asked to cancel
     OutOfRange,  ///< a table entry became infinite or NaN: no number of the table means anything
+    NumbersTooLong,  ///< exact mode: a numerator or denominator passed kMaxExactBits
 };
 
 /// Why a problem was declared unsolvable.
@@ -99,30 +102,38 @@ enum class SolvePlace { AuxiliaryPhase1, AuxiliaryPhase2, DualSimplex, CutLoop }
 
 /// The simplex tableau: the table, the labels of its columns and the rows in use. A cut row is
 /// pivoted in and dropped again in one operation (see PivotInCut in simplex.h).
-struct SimplexTableau {
+template <class T>
+struct BasicTableau {
     std::int32_t NVar = 0;   ///< n: structural variables, the number of non-basic columns
     std::int32_t NLim = 0;   ///< constraint rows in the table (entered, value-bound, bounding)
     std::int32_t NRow = 0;   ///< table rows in use: rows 0..NRow-1
     std::int32_t NLim0 = 0;  ///< m0: constraints as entered
-    SimplexTable Table;      ///< n + m' + 3 rows of n + 1 doubles
+    BasicTable<T> Table;     ///< n + m' + 3 rows of n + 1 numbers
     std::vector<std::int32_t> ColVar;  ///< ColVar[j-1] = number of the variable of column j
     std::int32_t CutVar = 0; ///< the variable number of the newest cut
 
     /// The cut row's index, n + NLim + 1.
     std::int32_t CutRow() const { return NVar + NLim + 1; }
 };
+using SimplexTableau = BasicTableau<double>;
 
 /// The affine expressions of the table's variables in x1..xn, in the table's own form: variable
 /// v = E[v][0] + sum over k of E[v][k] * (-x_k). Every row of the table as first built is one
 /// (the columns are then x1..xn); an added bounding row and every cut add theirs.
+template <class T>
 struct OriginalVariables {
-    std::vector<std::vector<double>> E;  ///< indexed by variable number; empty where unknown
+    std::vector<std::vector<T>> E;  ///< indexed by variable number; empty where unknown
 };
 
-struct SolverState : SimplexTableau {
+template <class T>
+struct BasicSolverState : BasicTableau<T> {
+    using Number = T;
+    /// Whether this is an exact solve (rationals).
+    static constexpr bool kExact = !std::is_same_v<T, double>;
+
     // --- the method's arrays --------------------------------------------------------------------
     std::vector<std::int32_t> IntVar;  ///< Gomory 2: flag per x1..x(n+m0), 1 = integer
-    SimplexTable LTable;     ///< the auxiliary table; holds storage only inside MakeLNormal
+    BasicTable<T> LTable;    ///< the auxiliary table; holds storage only inside MakeLNormal
     std::vector<ValueSet> DLSets;  ///< Dalton-Llewellyn: value sets of x1..x(n+m0)
 
     // --- how the solve runs and ends -------------------------------------------------------------
@@ -133,6 +144,9 @@ struct SolverState : SimplexTableau {
     int MaxPivots = kMaxPivotsPerRun;  ///< pivot limit of one DualSimplex call or auxiliary phase
     SolveEnd End = SolveEnd::Running;
     UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
+    /// Every objective coefficient as entered is an integer (exact mode: then the objective's
+    /// value must be an integer too, and the first algorithm may generate its cut from row 0).
+    bool ObjectiveIntegral = false;
 
     // --- bookkeeping beyond the method ------------------------------------------------------------
     int PassesMade = 0;            ///< passes of the cut loop that made a cut
@@ -141,10 +155,12 @@ struct SolverState : SimplexTableau {
     int NoiseConstantsCleared = 0; ///< times DualSimplex set rounding-noise constants to 0
     /// Kept only when an observer wants the cuts in the original variables.
     bool TrackOriginal = false;
-    OriginalVariables Original;
+    OriginalVariables<T> Original;
+    /// Exact mode: the table's rows in use as doubles, for the observers that read doubles.
+    BasicTable<double> Mirror;
 
     /// The value of the entered objective function in the current table.
-    double Objective() const { return Maximise ? Table[0][0] : -Table[0][0]; }
+    T Objective() const { return this->Maximise ? T(this->Table[0][0]) : T(-this->Table[0][0]); }
     /// Ends the solve for `why`; the first reason is kept.
     void EndSolve(SolveEnd why) { if (End == SolveEnd::Running) End = why; }
     /// The problem has been found unsolvable.
@@ -152,5 +168,7 @@ struct SolverState : SimplexTableau {
     /// A limit, a cancel or numbers out of range ended the solve before its method's own end.
     bool Aborted() const { return End != SolveEnd::Running && End != SolveEnd::Unsolvable; }
 };
+using SolverState = BasicSolverState<double>;
+using ExactSolverState = BasicSolverState<Rational>;
 
 }  // namespace ilp

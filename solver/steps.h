@@ -16,14 +16,20 @@ namespace ilp {
 
 /// A read-only view of the simplex table at one moment: rows 0..rows-1, columns 0..n. Row i is
 /// the variable numbered i; column j (1..n) belongs to the variable colVar[j - 1].
+///
+/// In exact mode `exact` holds the rationals and `table` their nearest doubles, so that a writer
+/// that reads doubles works in both modes; a writer that shows fractions reads `exact`.
 struct TableView {
     const SimplexTable* table = nullptr;
     std::int32_t rows = 0;
     std::int32_t n = 0;
     std::span<const std::int32_t> colVar;
+    const ExactTable* exact = nullptr;  ///< exact mode only
 
     const double* Row(std::int32_t i) const { return (*table)[static_cast<std::size_t>(i)]; }
     double At(std::int32_t i, std::int32_t j) const { return Row(i)[j]; }
+    bool Exact() const { return exact != nullptr; }
+    const Rational* ExactRow(std::int32_t i) const { return (*exact)[static_cast<std::size_t>(i)]; }
 };
 
 /// What a pivot was for.
@@ -37,6 +43,7 @@ struct OpeningStep {
     const MethodInfo* method = nullptr;
     bool maximise = true;
     const ProblemInput* problem = nullptr;  ///< the problem as entered
+    bool exact = false;                      ///< exact arithmetic (rationals) is in force
 };
 
 struct BoundingRowStep {
@@ -44,6 +51,7 @@ struct BoundingRowStep {
     double bound = 0;        ///< M, the right-hand side of the added row x1 + ... + xn <= M
     std::int32_t row = 0;    ///< its row (and variable) number
     TableView table;         ///< the table with the new row
+    const Rational* exactSum = nullptr;  ///< exact mode: S exactly
 };
 
 struct PivotStep {
@@ -71,6 +79,7 @@ struct CutStep {
     const double* cut = nullptr;   ///< the cut row, columns 0..n, in the table's columns
     TableView table;               ///< the table before the cut (the cut row not counted)
     const CutInOriginalVariables* original = nullptr;
+    const Rational* exactCut = nullptr;  ///< exact mode: the cut row, columns 0..n
 };
 
 struct DualSimplexEndStep {
@@ -98,6 +107,7 @@ struct ClosingStep {
     TableView table;     ///< the final table
     double value = 0;    ///< the value of the entered objective function in it
     std::span<const double> x;  ///< x1..xn in it (an answer only when status is Finished)
+    const Rational* exactValue = nullptr;  ///< exact mode: the value exactly
 };
 
 /// Receives the steps of a solve. Every step has an empty default, so an observer pays only for

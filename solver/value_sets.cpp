@@ -46,14 +46,14 @@ private:
 
 }  // namespace
 
-void ReadValueSets(SolverState& s, std::string_view text) {
-    const std::int32_t count = static_cast<std::int32_t>(s.DLSets.size());
+void ReadValueSets(std::vector<ValueSet>& sets, std::string_view text) {
+    const std::int32_t count = static_cast<std::int32_t>(sets.size());
     Scanner scan(text);
     while (scan.Peek() != '.') {
         // Variable number.
         const std::int32_t k = AtoL(scan.Token(":", true));
         scan.Skip();
-        ValueSet* set = k >= 1 && k <= count ? &s.DLSets[k - 1] : nullptr;
+        ValueSet* set = k >= 1 && k <= count ? &sets[k - 1] : nullptr;
         // Values.
         while (scan.Peek() != 'x' && scan.Peek() != '.') {
             const std::int32_t v = AtoL(scan.Token("x,.", false));
