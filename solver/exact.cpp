@@ -50,8 +50,10 @@ Rational StrToRational(std::string_view text, char separator) {
 }
 
 std::string RationalText(const Rational& v) {
-    if (v.get_den() == 1) return v.get_num().get_str();
-    return v.get_num().get_str() + "/" + v.get_den().get_str();
+    Rational r = v;
+    r.canonicalize();  // arithmetic keeps fractions reduced; a value built by hand may not be
+    if (r.get_den() == 1) return r.get_num().get_str();
+    return r.get_num().get_str() + "/" + r.get_den().get_str();
 }
 
 }  // namespace ilp
