@@ -285,6 +285,11 @@ void TForm1::buildInputPage() {
     CIter->setGeometry(512, 56, 145, 17);
     CIter->setChecked(true);
 
+    Exact = new QCheckBox(Tr(texts::kExact), page);
+    Exact->setObjectName(QStringLiteral("Exact"));
+    Exact->setGeometry(512, 78, 160, 17);
+    Exact->setToolTip(Tr(texts::kExactHint));
+
     Button1 = MakeButton(page, "Button1", texts::kClear, texts::kClearHint,
                          QRect(296, 96, 75, 25), normal);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -299,7 +304,7 @@ void TForm1::buildInputPage() {
 
     // Tab order: the order of the input page's table.
     QWidget* order[] = {CFun, LFun, Var, Lim, CheckVar, go, open, save, mmax, Metod, DLVar,
-                        CIter, Button1};
+                        CIter, Exact, Button1};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -509,17 +514,24 @@ void TForm1::goClick() {
         const std::int64_t m0 = std::max<std::int32_t>(input.m0, 0);
         const std::int64_t objectiveCells = std::min<std::int64_t>(n, CFun->maxColumns() - 1);
         input.objective.reserve(static_cast<std::size_t>(objectiveCells));
-        for (std::int64_t j = 1; j <= objectiveCells; ++j)
+        for (std::int64_t j = 1; j <= objectiveCells; ++j) {
             input.objective.push_back(cellValue(CFun, static_cast<int>(j), 1));
+            input.objectiveTexts.push_back(Utf8(CFun->cell(static_cast<int>(j), 1)));
+        }
         const std::int64_t rows = std::min<std::int64_t>(m0, LFun->maxRows() - 1);
         const std::int64_t columns = std::min<std::int64_t>(n + 1, LFun->maxColumns() - 1);
         input.constraints.resize(static_cast<std::size_t>(rows));
+        input.constraintTexts.resize(static_cast<std::size_t>(rows));
         for (std::int64_t i = 1; i <= rows; ++i) {
             auto& row = input.constraints[static_cast<std::size_t>(i - 1)];
+            auto& texts = input.constraintTexts[static_cast<std::size_t>(i - 1)];
             row.reserve(static_cast<std::size_t>(columns));
-            for (std::int64_t q = 1; q <= columns; ++q)
+            for (std::int64_t q = 1; q <= columns; ++q) {
                 row.push_back(cellValue(LFun, static_cast<int>(q), static_cast<int>(i)));
+                texts.push_back(Utf8(LFun->cell(static_cast<int>(q), static_cast<int>(i))));
+            }
         }
+        input.textSeparator = decimalSeparator_;
     } catch (const ilp::EConvertError& error) {
         showError(QString::fromUtf8(error.what()));
         return;
@@ -533,6 +545,7 @@ void TForm1::goClick() {
 
     ilp::SolveOptions options;
     options.decimalSeparator = decimalSeparator_;
+    options.exact = Exact->isChecked();
     solving_ = true;
     cancelRequested_ = false;
     pass_ = 0;

@@ -115,6 +115,7 @@ public:
     QPlainTextEdit* Res = nullptr;
     QPlainTextEdit* DLVar = nullptr;
     QCheckBox* CIter = nullptr;
+    QCheckBox* Exact = nullptr;  ///< exact arithmetic (fractions); off by default
     QPlainTextEdit* Memo1 = nullptr;
     QMenu* N1 = nullptr;
     QMenu* N2 = nullptr;

@@ -30,6 +30,9 @@ inline constexpr const char* kMmaxHint = "Максимизировать или 
 inline constexpr const char* kMetodHint = "Выберите метод решения";
 inline constexpr const char* kDLVarHint = "Ограничения на переменные для алгоритма Дальтона и Ллевелина";
 inline constexpr const char* kCIter = "Выводить все итерации";
+inline constexpr const char* kExact = "Точная арифметика (дроби)";
+inline constexpr const char* kExactHint =
+    "Те же методы на рациональных числах: таблицы из несократимых дробей, без погрешностей округления";
 inline constexpr const char* kClear = "Очистить";
 inline constexpr const char* kClearHint = "Очистить поля таблиц";
 inline constexpr const char* kLabel3 = "Ограничения на переменные";

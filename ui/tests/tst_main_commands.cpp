@@ -112,6 +112,7 @@ private slots:
 
     void solveFromButtonAndF5();
     void solveAfterDirectionToggleMinimises();
+    void exactSolveShowsFractions();
     void solveConversionErrors_data();
     void solveConversionErrors();
     void solveWithUnknownMethodAddsEmptyLine();
@@ -168,6 +169,26 @@ void MainCommandsTest::solveFromButtonAndF5() {
     QCOMPARE(f.Res->toPlainText(), first);
     QCOMPARE(f.NVar(), 2);
     QCOMPARE(f.NLim(), 2);
+}
+
+void MainCommandsTest::exactSolveShowsFractions() {
+    // max x1 + x2 with 2x1 + 2x2 <= 3, x1 <= 5, the second algorithm without marks: the relaxation's
+    // optimum 3/2, as a fraction with its decimal value; the cells' texts are taken exactly.
+    Window w;
+    TForm1& f = *w.form;
+    EnterProblemNeedingCuts(f);
+    f.Metod->setCurrentIndex(1);
+    QVERIFY(!f.Exact->isChecked());  // off by default
+    QTest::mouseClick(f.Exact, Qt::LeftButton, {}, QPoint(5, f.Exact->height() / 2));
+    QVERIFY(f.Exact->isChecked());
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(f.lastOutcome().exactValue, std::string("3/2"));
+    const QStringList lines = ReportLines(f);
+    QVERIFY2(lines.first().endsWith(QStringLiteral("(точная арифметика):")), qPrintable(lines.first()));
+    const QString value = QStringLiteral("3/2 = 1") + QChar::fromLatin1(f.decimalSeparator()) + QStringLiteral("5");
+    QVERIFY2(lines.contains(value), qPrintable(f.Res->toPlainText()));
+    QVERIFY(!f.Res->toPlainText().contains(QStringLiteral("E+")));
 }
 
 void MainCommandsTest::solveAfterDirectionToggleMinimises() {
