@@ -287,7 +287,7 @@ void TForm1::buildInputPage() {
 
     Exact = new QCheckBox(Tr(texts::kExact), page);
     Exact->setObjectName(QStringLiteral("Exact"));
-    Exact->setGeometry(512, 78, 160, 17);
+    Exact->setGeometry(492, 80, 172, 17);
     Exact->setToolTip(Tr(texts::kExactHint));
 
     Button1 = MakeButton(page, "Button1", texts::kClear, texts::kClearHint,

@@ -179,6 +179,10 @@ void MainCommandsTest::exactSolveShowsFractions() {
     EnterProblemNeedingCuts(f);
     f.Metod->setCurrentIndex(1);
     QVERIFY(!f.Exact->isChecked());  // off by default
+    // Its caption fits its place, inside the page.
+    QVERIFY2(f.Exact->sizeHint().width() <= f.Exact->width(),
+             qPrintable(QString::number(f.Exact->sizeHint().width())));
+    QVERIFY(f.Exact->geometry().right() < f.TabSheet1->width());
     QTest::mouseClick(f.Exact, Qt::LeftButton, {}, QPoint(5, f.Exact->height() / 2));
     QVERIFY(f.Exact->isChecked());
     f.goClick();
