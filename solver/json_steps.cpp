@@ -16,12 +16,25 @@ json Numbers(const double* values, std::size_t count) {
     return a;
 }
 
+json Fractions(const Rational* values, std::size_t count) {
+    json a = json::array();
+    for (std::size_t k = 0; k < count; ++k) a.push_back(RationalText(values[k]));
+    return a;
+}
+
+// A table: its column labels and rows of doubles, and in exact mode the same rows as fractions.
 json Table(const TableView& t) {
     json rows = json::array();
     const auto width = static_cast<std::size_t>(t.n) + 1;
     for (std::int32_t i = 0; i < t.rows; ++i) rows.push_back(Numbers(t.Row(i), width));
-    return json{{"columns", json(std::vector<std::int32_t>(t.colVar.begin(), t.colVar.end()))},
-                {"rows", std::move(rows)}};
+    json table{{"columns", json(std::vector<std::int32_t>(t.colVar.begin(), t.colVar.end()))},
+               {"rows", std::move(rows)}};
+    if (t.Exact()) {
+        json exact = json::array();
+        for (std::int32_t i = 0; i < t.rows; ++i) exact.push_back(Fractions(t.ExactRow(i), width));
+        table["exact_rows"] = std::move(exact);
+    }
+    return table;
 }
 
 std::string_view KindName(PivotKind kind) {
@@ -144,6 +157,8 @@ void JsonStepsWriter::OnCut(const CutStep& step) {
            {"cut_variable", step.cutVariable},
            {"cut", Numbers(step.cut, static_cast<std::size_t>(step.table.n) + 1)},
            {"table", Table(step.table)}};
+    if (step.exactCut != nullptr)
+        j["exact_cut"] = Fractions(step.exactCut, static_cast<std::size_t>(step.table.n) + 1);
     if (step.original != nullptr) {
         j["original"] = json{{"a", Numbers(step.original->a.data(), step.original->a.size())},
                              {"b", Number(step.original->b)}};
@@ -172,12 +187,15 @@ void JsonStepsWriter::OnStopped(const StoppedStep& step) {
 
 void JsonStepsWriter::OnClosing(const ClosingStep& step) {
     const bool answer = step.status == SolveStatus::Finished;
-    Emit(out_, json{{"step", "closing"},
+    json j{{"step", "closing"},
                     {"status", SolveStatusName(step.status)},
                     {"end", SolveEndName(step.end)},
                     {"objective", answer ? Number(step.value) : json(nullptr)},
                     {"x", answer ? Numbers(step.x.data(), step.x.size()) : json(nullptr)},
-                    {"table", Table(step.table)}});
+                    {"table", Table(step.table)}};
+    if (step.exactValue != nullptr)
+        j["objective_exact"] = answer ? json(RationalText(*step.exactValue)) : json(nullptr);
+    Emit(out_, j);
 }
 
 }  // namespace ilp

@@ -521,6 +521,23 @@ TEST(CliOptions, PassLimit) {
     EXPECT_EQ(json.cuts, 1);
 }
 
+TEST(CliOptions, ExactGivesFractions) {
+    // The sample's answer exactly, checked exactly, and fraction tables in the report and steps.
+    const CliRun json = Solve({Sample("gomory2_mixed.tsk"), "--exact", "--json"});
+    EXPECT_EQ(json.exit, 0) << json.err;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed.at("status"), "optimal");
+    EXPECT_EQ(parsed.at("objective_exact"), "9");
+    EXPECT_EQ(parsed.at("x_exact").size(), parsed.at("x").size());
+    EXPECT_EQ(parsed.at("check").at("optimal"), true);
+    const CliRun report = Solve({Sample("gomory2_mixed.tsk"), "--exact", "--decimal-separator", ","});
+    EXPECT_THAT(report.out, HasSubstr("(точная арифметика):\n"));
+    EXPECT_THAT(report.out, Not(HasSubstr("E+0")));
+    EXPECT_THAT(report.out, EndsWith("Значение целевой функции:\n9\n\n"));
+    const CliRun steps = Solve({Sample("gomory2_mixed.tsk"), "--exact", "--steps"});
+    EXPECT_THAT(steps.out, HasSubstr("\"exact_rows\":[["));
+}
+
 TEST(CliOptions, HelpAndVersion) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"-h"}, {"solve", "--help"}, {"solve", "x.tsk", "-h"}}) {
