@@ -1,0 +1,100 @@
+// Exact mode against doubles (built, never run by the tests).
+//
+//   BM_WholeSolve/n/exact/all   one whole solve of a generated problem with n variables (the
+//                               first algorithm, at most 60 cuts), exact (1) or in doubles (0),
+//                               every iteration printed (1) or the brief report (0), to a host
+//                               that discards lines. The ratio exact / doubles is the cost of
+//                               fractions; an exact brief solve of a textbook problem (n <= 10)
+//                               should stay under 10 ms.
+//   BM_Cell/exact               one cell of a table: a reduced fraction's text against the double
+//                               cell format; the fraction should cost at most 3 times as much.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "solver/exact.h"
+#include "solver/methods.h"
+#include "solver/number_text.h"
+#include "solver/problem.h"
+
+namespace ilp {
+namespace {
+
+class DiscardingHost : public SolverHost {
+public:
+    explicit DiscardingHost(bool all) : all_(all) {}
+    std::string_view MethodText() override { return AllMethods()[0].name; }
+    bool PrintAllIterations() override { return all_; }
+    void ClearReport() override {}
+    void AddLine(std::string_view line) override { bytes += line.size() + 1; }
+    void ShowUnsolvable() override {}
+    std::size_t bytes = 0;
+
+private:
+    bool all_;
+};
+
+// max c.x subject to n packing rows b >= a.x with small integer data.
+ProblemInput GeneratedProblem(std::int32_t n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    std::uniform_int_distribution<int> coef(1, 9);
+    ProblemInput p;
+    p.n = n;
+    p.m0 = n;
+    for (std::int32_t j = 0; j < n; ++j) p.objective.push_back(coef(rng));
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::vector<double> row{static_cast<double>(5 * n + coef(rng) * n)};
+        for (std::int32_t j = 0; j < n; ++j) row.push_back(coef(rng));
+        p.constraints.push_back(std::move(row));
+    }
+    return p;
+}
+
+void BM_WholeSolve(benchmark::State& state) {
+    const ProblemInput p = GeneratedProblem(static_cast<std::int32_t>(state.range(0)));
+    SolveOptions options;
+    options.exact = state.range(1) != 0;
+    options.maxPasses = 60;
+    double bytes = 0;
+    for (auto _ : state) {
+        DiscardingHost host(state.range(2) != 0);
+        const SolveOutcome out = RunSolveCommand(p, host, options);
+        benchmark::DoNotOptimize(out.value);
+        bytes += static_cast<double>(host.bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_WholeSolve)
+    ->ArgsProduct({{10, 30, 100}, {0, 1}, {0, 1}})
+    ->ArgNames({"n", "exact", "all"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Cell(benchmark::State& state) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> num(-999, 999), den(1, 97);
+    std::vector<Rational> fractions;
+    std::vector<double> doubles;
+    for (int k = 0; k < 1000; ++k) {
+        Rational r(num(rng), den(rng));
+        r.canonicalize();
+        fractions.push_back(r);
+        doubles.push_back(r.get_d());
+    }
+    std::string line;
+    for (auto _ : state) {
+        line.clear();
+        if (state.range(0) != 0)
+            for (const Rational& r : fractions) line += RationalText(r);
+        else
+            for (double d : doubles) AppendCellNumber(line, d, '.');
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Cell)->Arg(0)->Arg(1)->ArgName("exact");
+
+}  // namespace
+}  // namespace ilp
+
+BENCHMARK_MAIN();
