@@ -128,6 +128,21 @@ TEST(ExactSolve, EqualityConstraintsAndNoiseMakeNoDifference) {
     EXPECT_EQ(out.exactValue, "1/4");  // x1 = 0, x2 = 1/1.2
 }
 
+TEST(ExactSolve, TheFirstAlgorithmFinishesWhereThePlainRulesGoOnForever) {
+    // max 2x1 + 6x2 + 4x3 with 23 >= 5x1 + 2x2 + 7x3, 6 >= 7x1 + 8x2 + x3, 18 >= 7x1 + 6x2 + 5x3:
+    // with the classroom rules (doubles) the first algorithm makes a thousand cuts without an
+    // end; with the lexicographic dual simplex rule and row 0 first it finishes at 12, x = (0, 0, 3).
+    const ProblemInput p = MakeProblem({2, 6, 4}, {{23, 5, 2, 7}, {6, 7, 8, 1}, {18, 7, 6, 5}});
+    RecordingHost plain(NameOf(Method::Gomory1), false);
+    EXPECT_EQ(RunSolveCommand(p, plain).status, SolveStatus::PassLimit);
+    RecordingHost host(NameOf(Method::Gomory1), false);
+    const SolveOutcome out = RunSolveCommand(p, host, Exact());
+    EXPECT_EQ(out.status, SolveStatus::Finished);
+    EXPECT_EQ(out.exactValue, "12");
+    EXPECT_EQ(out.exactX, (std::vector<std::string>{"0", "0", "3"}));
+    EXPECT_LT(out.cuts, 20);
+}
+
 // Brute force over the integer points of a box, exactly enough for small integer data.
 std::optional<double> IntegerOptimum(const ProblemInput& p, int box) {
     const bool maximise = p.direction == "max>";
