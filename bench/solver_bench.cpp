@@ -17,6 +17,7 @@
 #include <new>
 #include <random>
 
+#include "bench/bench_support.h"
 #include "solver/assembly.h"
 #include "solver/methods.h"
 #include "solver/report.h"
@@ -56,19 +57,9 @@ void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
 namespace ilp {
 namespace {
 
-class DiscardingHost : public SolverHost {
-public:
-    explicit DiscardingHost(bool all = true) : all_(all) {}
-    std::string_view MethodText() override { return AllMethods()[0].name; }
-    bool PrintAllIterations() override { return all_; }
-    void ClearReport() override {}
-    void AddLine(std::string_view line) override { bytes += line.size() + 1; }
-    void ShowUnsolvable() override {}
-    std::size_t bytes = 0;
+using bench::DiscardingHost;
+using bench::GeneratedProblem;
 
-private:
-    bool all_;
-};
 
 SolverState RandomTable(std::int32_t rows, std::int32_t n) {
     SolverState s;
@@ -126,21 +117,6 @@ void BM_BareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLoop);
 
-// max c.x subject to n packing rows b >= a.x with small integer data.
-ProblemInput GeneratedProblem(std::int32_t n) {
-    std::mt19937 rng(static_cast<unsigned>(n));
-    std::uniform_int_distribution<int> coef(1, 9);
-    ProblemInput p;
-    p.n = n;
-    p.m0 = n;
-    for (std::int32_t j = 0; j < n; ++j) p.objective.push_back(coef(rng));
-    for (std::int32_t i = 0; i < n; ++i) {
-        std::vector<double> row{static_cast<double>(5 * n + coef(rng) * n)};
-        for (std::int32_t j = 0; j < n; ++j) row.push_back(coef(rng));
-        p.constraints.push_back(std::move(row));
-    }
-    return p;
-}
 
 // One whole Gomory 1 solve (at most 60 cuts) with every iteration printed.
 SolverState SolveOnce(const ProblemInput& p, DiscardingHost& host) {

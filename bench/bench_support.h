@@ -1,0 +1,46 @@
+// What the benchmarks share: a host that discards the report, counting its bytes, and the
+// generated problems they solve.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "solver/methods.h"
+#include "solver/problem.h"
+
+namespace ilp::bench {
+
+class DiscardingHost : public SolverHost {
+public:
+    explicit DiscardingHost(bool all = true) : all_(all) {}
+    std::string_view MethodText() override { return AllMethods()[0].name; }
+    bool PrintAllIterations() override { return all_; }
+    void ClearReport() override {}
+    void AddLine(std::string_view line) override { bytes += line.size() + 1; }
+    void ShowUnsolvable() override {}
+    std::size_t bytes = 0;
+
+private:
+    bool all_;
+};
+
+// max c.x subject to n packing rows b >= a.x with small integer data.
+inline ProblemInput GeneratedProblem(std::int32_t n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    std::uniform_int_distribution<int> coef(1, 9);
+    ProblemInput p;
+    p.n = n;
+    p.m0 = n;
+    for (std::int32_t j = 0; j < n; ++j) p.objective.push_back(coef(rng));
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::vector<double> row{static_cast<double>(5 * n + coef(rng) * n)};
+        for (std::int32_t j = 0; j < n; ++j) row.push_back(coef(rng));
+        p.constraints.push_back(std::move(row));
+    }
+    return p;
+}
+
+}  // namespace ilp::bench
