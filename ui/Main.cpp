@@ -34,8 +34,10 @@
 #include "problem_file/problem_file.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
+#include "solver/plot_geometry.h"
 #include "ui/About.h"
 #include "ui/MainTexts.h"
+#include "ui/PlotPage.h"
 #include "ui/Resources.h"
 #include "ui/StringGrid.h"
 
@@ -173,6 +175,9 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     PageControl1->addTab(TabSheet1, Tr(texts::kTab1));
     PageControl1->addTab(TabSheet2, Tr(texts::kTab2));
     PageControl1->addTab(TabSheet3, Tr(texts::kTab3));
+    TabSheet4 = new PlotPage(*dialogs_);
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    PageControl1->addTab(TabSheet4, Tr(texts::kTab4));
     setCentralWidget(PageControl1);
 
     buildInputPage();
@@ -541,8 +546,10 @@ void TForm1::goClick() {
     solveTimer_.start();
     ilp::SolveOutcome outcome;
     QString failure;
+    // The picture page keeps what it needs of a two-variable solve.
+    ilp::plot::PlotRecorder picture(input.n);
     try {
-        outcome = ilp::RunSolveCommand(input, *this, options);
+        outcome = ilp::RunSolveCommand(input, *this, options, &picture);
     } catch (const std::bad_alloc&) {
         outcome.status = ilp::SolveStatus::TooLarge;
         failure = Tr(texts::kOutOfMemory);
@@ -551,6 +558,7 @@ void TForm1::goClick() {
     finishReport();
     solving_ = false;
     lastOutcome_ = outcome;
+    TabSheet4->setSolve(picture.take(), input.n, decimalSeparator_);
     if (outcome.status == ilp::SolveStatus::TooLarge) {
         // Nothing was solved and nothing reached the report.
         showError(failure.isEmpty() ? FromUtf8(outcome.error) : failure);

@@ -1,4 +1,5 @@
-// The main window: the input page, the result page, the help page and the main menu.
+// The main window: the input page, the result page, the help page, the picture page and the main
+// menu.
 //
 // How a command travels: a button, a menu item or its shortcut calls one handler of TForm1, named
 // after the control and its event as the program always named them (goClick, openClick,
@@ -43,6 +44,7 @@ class QTabWidget;
 namespace ilp::ui {
 
 class StringGrid;
+class PlotPage;
 
 class TForm1 : public QMainWindow, public ilp::SolverHost {
     Q_OBJECT
@@ -95,6 +97,7 @@ public:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
+    PlotPage* TabSheet4 = nullptr;  ///< the picture of a two-variable solve
     StringGrid* CFun = nullptr;
     StringGrid* LFun = nullptr;
     QLineEdit* Var = nullptr;

@@ -14,6 +14,7 @@ inline constexpr const char* kAppTitle = "Задача целочисленно�
 inline constexpr const char* kTab1 = " Исходные данные ";
 inline constexpr const char* kTab2 = "    Результат    ";
 inline constexpr const char* kTab3 = "     Помощь     ";
+inline constexpr const char* kTab4 = "     График     ";
 
 // The input page: captions and hints.
 inline constexpr const char* kVarHint = "Число переменных";
