@@ -33,13 +33,13 @@ namespace colours = ilp::ui::plot_colours;
 
 namespace {
 
-/// max x1 with 2x1 + x2 <= 7: the relaxation's optimum (3.5, 0); the cut x1 <= 3 takes off the
+/// max x1 + x2/4 with 2x1 + x2 <= 7: the relaxation's optimum (3.5, 0); the cut x1 <= 3 takes off the
 /// triangle (3, 0), (3.5, 0), (3, 1). The view is [-1, 5] × [-1, 8].
 plot::PlotData HandMadeSolve() {
     plot::PlotData data;
     data.recorded = true;
     data.method = ilp::MethodByCode(1);
-    data.improving = {1, 0};
+    data.improving = {1, 0.25};
     data.constraints = {{2, 1, 7}};
     data.entered = 1;
     data.cuts = {{1, {1, 0, 3}, {3.5, 0}}};
