@@ -354,6 +354,8 @@ void TForm1::buildMenu() {
     go_menu = action("go_menu", texts::kGoMenu, QKeySequence(Qt::Key_F5), &TForm1::go_menuClick);
     save_report_menu = action("save_report_menu", texts::kSaveReportMenu, QKeySequence(),
                               &TForm1::save_report_menuClick);
+    plot_menu = action("plot_menu", texts::kPlotMenu, QKeySequence(Qt::Key_F6),
+                       &TForm1::plot_menuClick);
     exit_menu = action("exit_menu", texts::kExitMenu, QKeySequence(Qt::CTRL | Qt::Key_Q),
                        &TForm1::exit_menuClick);
     help_menu = action("help_menu", texts::kHelpItem, QKeySequence(Qt::Key_F1),
@@ -367,6 +369,7 @@ void TForm1::buildMenu() {
     N1->addAction(open_menu);
     N1->addAction(go_menu);
     N1->addAction(save_report_menu);
+    N1->addAction(plot_menu);
     N8 = N1->addSeparator();
     N8->setObjectName(QStringLiteral("N8"));
     N1->addAction(exit_menu);
@@ -883,6 +886,12 @@ void TForm1::exit_menuClick() { close(); }
 void TForm1::help_menuClick() {
     if (solving_) return;
     PageControl1->setCurrentWidget(TabSheet3);
+}
+
+void TForm1::plot_menuClick() {
+    if (solving_) return;
+    PageControl1->setCurrentWidget(TabSheet4);
+    TabSheet4->setFocus();
 }
 
 void TForm1::about_menuClick() {

@@ -129,6 +129,7 @@ public:
     QAction* N8 = nullptr;
     QAction* go_menu = nullptr;
     QAction* save_report_menu = nullptr;
+    QAction* plot_menu = nullptr;
     QAction* exit_menu = nullptr;
     QPushButton* Button1 = nullptr;
 
@@ -151,6 +152,8 @@ public slots:
     void Button1Click();
     /// "Сохранить отчёт…": writes the report to a UTF-8 text file.
     void save_report_menuClick();
+    /// "График" (F6): shows the picture page.
+    void plot_menuClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

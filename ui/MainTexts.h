@@ -47,6 +47,7 @@ inline constexpr const char* kSaveMenu = "Сохранить";
 inline constexpr const char* kOpenMenu = "Открыть";
 inline constexpr const char* kGoMenu = "Решить";
 inline constexpr const char* kSaveReportMenu = "Сохранить отчёт…";
+inline constexpr const char* kPlotMenu = "График";
 inline constexpr const char* kExitMenu = "Выход";
 inline constexpr const char* kHelpMenu = "Помощь";
 inline constexpr const char* kHelpItem = "О программе";

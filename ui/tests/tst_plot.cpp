@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -182,8 +183,10 @@ void PlotTest::keysStepTheCaption() {
     QCOMPARE(page->step(), cuts + 1);
     QVERIFY(page->caption().startsWith(QStringLiteral("Итог: x1 = ")));
 
-    f.PageControl1->setCurrentWidget(page);
-    page->setFocus();
+    // F6 shows the picture page, whose keys then step.
+    QCOMPARE(f.plot_menu->shortcut(), QKeySequence(Qt::Key_F6));
+    QTest::keyClick(f.Res, Qt::Key_F6);
+    QCOMPARE(f.PageControl1->currentWidget(), static_cast<QWidget*>(page));
     QTest::keyClick(page, Qt::Key_Home);
     QCOMPARE(page->step(), 0);
     QVERIFY(page->Caption->text().startsWith(QStringLiteral("До первого отсечения")));
