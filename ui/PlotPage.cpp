@@ -60,10 +60,10 @@ PlotPage::PlotPage(DialogSeam& dialogs, QWidget* parent) : QWidget(parent), dial
     Caption->setObjectName(QStringLiteral("PlotCaption"));
     Caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // long ones are cut
     Canvas = new PlotCanvas(this);
-    FirstStep = StepButton(this, "FirstStep", QStringLiteral("⏮"), texts::kFirstStepHint);
+    FirstStep = StepButton(this, "FirstStep", QStringLiteral("|◀"), texts::kFirstStepHint);
     PreviousStep = StepButton(this, "PreviousStep", QStringLiteral("◀"), texts::kPreviousStepHint);
     NextStep = StepButton(this, "NextStep", QStringLiteral("▶"), texts::kNextStepHint);
-    LastStep = StepButton(this, "LastStep", QStringLiteral("⏭"), texts::kLastStepHint);
+    LastStep = StepButton(this, "LastStep", QStringLiteral("▶|"), texts::kLastStepHint);
     SavePictureButton = StepButton(this, "SavePicture", Tr(texts::kSavePicture), texts::kSavePicture);
     connect(FirstStep, &QPushButton::clicked, this, [this] { setStep(0); });
     connect(PreviousStep, &QPushButton::clicked, this, [this] { setStep(step_ - 1); });
