@@ -297,6 +297,7 @@ void PlotRecorder::OnClosing(const ClosingStep& step) {
     data_.closed = true;
     data_.status = step.status;
     data_.end = step.end;
+    data_.limit = step.limit;
     data_.value = step.value;
     if (step.x.size() == 2) data_.last = {step.x[0], step.x[1]};
 }

@@ -107,6 +107,7 @@ struct PlotData {
     SolveEnd end = SolveEnd::Running;
     bool unsolvable = false;
     UnsolvableReason reason = UnsolvableReason::NoFeasiblePoint;
+    int limit = 0;     ///< the pass or pivot limit that ended an unfinished solve
     Point last;        ///< x1, x2 of the final table
     double value = 0;  ///< the objective's value there
 };

@@ -455,7 +455,7 @@ QString StepCaption(const plot::PlotData& data, const plot::Scene& scene, char s
         case SolveStatus::TooLarge:
             break;
     }
-    return Tr(texts::kFinalPassLimit).arg(scene.cutCount);
+    return Tr(texts::kFinalPassLimit).arg(data.limit);
 }
 
 QString NoPictureText(const plot::PlotData& data, std::int32_t variables) {

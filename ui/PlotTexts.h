@@ -18,7 +18,8 @@ inline constexpr const char* kNoFeasiblePoint = "ограничения несо
 inline constexpr const char* kNoPointAfterCuts = "после отсечений допустимых точек не осталось";
 inline constexpr const char* kSumUnbounded = "сумма x1 + x2 на области не ограничена";
 inline constexpr const char* kCutWithoutPivot = "у отсечения нет ведущего столбца";
-inline constexpr const char* kFinalPassLimit = "Итог: решение не завершено — достигнут предел (%1)";
+inline constexpr const char* kFinalPassLimit =
+    "Итог: решение не завершено — достигнут предел числа проходов (%1)";
 inline constexpr const char* kFinalCancelled = "Итог: решение прервано";
 inline constexpr const char* kFinalOutOfRange =
     "Итог: решение не завершено — числа вышли за пределы диапазона";

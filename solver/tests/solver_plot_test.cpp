@@ -137,6 +137,38 @@ TEST(PlotGeometry, ChordsAcrossTheView) {
     EXPECT_FALSE(Chord({0, 0, 1}, view));    // no line at all
 }
 
+TEST(PlotScene, CutThatRemovesNothingInViewAndOneParallelToAnAxis) {
+    PlotData data;
+    data.recorded = true;
+    data.improving = {1, 1};
+    data.constraints = {{1, 1, 4}};
+    data.entered = 1;
+    data.cuts = {{1, {0, 1, 2}, {2, 2}}, {2, {1, 1, 50}, {1, 2}}};
+    data.closed = true;
+    data.status = SolveStatus::Finished;
+    data.last = {2, 2};
+    // Cut 1, x2 <= 2, takes the triangle (0, 2), (2, 2), (0, 4) off the triangle of x1 + x2 <= 4.
+    const Scene first = BuildScene(data, 1, '.');
+    EXPECT_FALSE(first.removesNothingInView);
+    EXPECT_TRUE(SameCycle(first.removed, {{2, 2}, {0, 4}, {0, 2}}));
+    ASSERT_TRUE(first.lines.back().chord);
+    EXPECT_EQ(first.lines.back().chord->first.x2, 2);
+    EXPECT_EQ(first.lines.back().chord->second.x2, 2);
+    // Cut 2 lies beyond the view: no chord, nothing removed, and said so.
+    const Scene second = BuildScene(data, 2, '.');
+    EXPECT_TRUE(second.removesNothingInView);
+    EXPECT_TRUE(second.removed.empty());
+    EXPECT_FALSE(second.lines.back().chord);
+    EXPECT_TRUE(SameCycle(second.region, {{0, 0}, {4, 0}, {2, 2}, {0, 2}}));
+    // The integer points of the final picture: (0, 3) and (1, 3) are off after cut 1.
+    const Scene last = BuildScene(data, 3, '.');
+    ASSERT_TRUE(last.answer);
+    for (const ScenePoint& p : last.integerPoints) {
+        const bool expected = p.p.x1 >= 0 && p.p.x2 >= 0 && p.p.x1 + p.p.x2 <= 4 && p.p.x2 <= 2;
+        EXPECT_EQ(p.inside, expected) << p.p.x1 << ", " << p.p.x2;
+    }
+}
+
 TEST(PlotGeometry, IntegerPointsStopAtTheLimit) {
     const std::vector<Point> points = IntegerPoints({-0.5, 2, 0, 1}, 100);
     ASSERT_EQ(points.size(), 6u);
