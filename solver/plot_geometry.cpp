@@ -308,6 +308,7 @@ Scene BuildScene(const PlotData& data, int step, char separator) {
     Scene scene;
     const int cuts = static_cast<int>(data.cuts.size());
     scene.cutCount = cuts;
+    scene.separator = separator;
     scene.step = std::clamp(step, 0, cuts + 1);
     scene.kind = scene.step == 0           ? StepKind::BeforeCuts
                  : scene.step == cuts + 1 ? StepKind::Final

@@ -158,6 +158,7 @@ struct Scene {
     StepKind kind = StepKind::BeforeCuts;
     int step = 0;       ///< 0 before the cuts, k for cut k, cuts + 1 for the final picture
     int cutCount = 0;
+    char separator = '.';  ///< the decimal separator of the picture's numbers
     Polygon region;     ///< the region this step shows (after the cuts before it), in the view
     Polygon removed;    ///< the part of it the current cut takes off, in the view
     bool regionEmpty = false;      ///< the relaxation has no point at all

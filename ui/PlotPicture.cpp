@@ -99,7 +99,7 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
     painter.setBrush(Qt::NoBrush);
 }
 
-void DrawAxesAndTicks(QPainter& painter, const PlotLayout& layout) {
+void DrawAxesAndTicks(QPainter& painter, const PlotLayout& layout, char separator) {
     const plot::View& v = layout.view;
     const QRectF& r = layout.plot;
     QFont small = painter.font();
@@ -117,7 +117,7 @@ void DrawAxesAndTicks(QPainter& painter, const PlotLayout& layout) {
         painter.drawLine(QPointF(p.x(), r.top()), QPointF(p.x(), r.bottom()));
         painter.setPen(QPen(c::kPoint, 1));
         painter.drawLine(QPointF(p.x(), r.bottom()), QPointF(p.x(), r.bottom() + 4));
-        const QString label = Text(plot::NumberText(t, '.'));
+        const QString label = Text(plot::NumberText(t, separator));
         painter.drawText(QRectF(p.x() - 30, r.bottom() + 5, 60, 14), Qt::AlignHCenter | Qt::AlignTop, label);
     });
     ticks(v.x2min, v.x2max, [&](double t) {
@@ -126,7 +126,7 @@ void DrawAxesAndTicks(QPainter& painter, const PlotLayout& layout) {
         painter.drawLine(QPointF(r.left(), p.y()), QPointF(r.right(), p.y()));
         painter.setPen(QPen(c::kPoint, 1));
         painter.drawLine(QPointF(r.left() - 4, p.y()), QPointF(r.left(), p.y()));
-        const QString label = Text(plot::NumberText(t, '.'));
+        const QString label = Text(plot::NumberText(t, separator));
         painter.drawText(QRectF(r.left() - 40, p.y() - 7, 34, 14), Qt::AlignRight | Qt::AlignVCenter, label);
     });
 }
@@ -298,7 +298,7 @@ void PaintScene(QPainter& painter, const QRectF& area, const plot::Scene& scene,
     font.setBold(false);
     painter.setFont(font);
 
-    DrawAxesAndTicks(painter, layout);
+    DrawAxesAndTicks(painter, layout, scene.separator);
     painter.save();
     painter.setClipRect(layout.plot);
 
