@@ -34,8 +34,10 @@
 #include "problem_file/problem_file.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
+#include "solver/plot_geometry.h"
 #include "ui/About.h"
 #include "ui/MainTexts.h"
+#include "ui/PlotPage.h"
 #include "ui/Resources.h"
 #include "ui/StringGrid.h"
 
@@ -173,6 +175,9 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     PageControl1->addTab(TabSheet1, Tr(texts::kTab1));
     PageControl1->addTab(TabSheet2, Tr(texts::kTab2));
     PageControl1->addTab(TabSheet3, Tr(texts::kTab3));
+    TabSheet4 = new PlotPage(*dialogs_);
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    PageControl1->addTab(TabSheet4, Tr(texts::kTab4));
     setCentralWidget(PageControl1);
 
     buildInputPage();
@@ -354,6 +359,8 @@ void TForm1::buildMenu() {
     go_menu = action("go_menu", texts::kGoMenu, QKeySequence(Qt::Key_F5), &TForm1::go_menuClick);
     save_report_menu = action("save_report_menu", texts::kSaveReportMenu, QKeySequence(),
                               &TForm1::save_report_menuClick);
+    plot_menu = action("plot_menu", texts::kPlotMenu, QKeySequence(Qt::Key_F6),
+                       &TForm1::plot_menuClick);
     exit_menu = action("exit_menu", texts::kExitMenu, QKeySequence(Qt::CTRL | Qt::Key_Q),
                        &TForm1::exit_menuClick);
     help_menu = action("help_menu", texts::kHelpItem, QKeySequence(Qt::Key_F1),
@@ -367,6 +374,7 @@ void TForm1::buildMenu() {
     N1->addAction(open_menu);
     N1->addAction(go_menu);
     N1->addAction(save_report_menu);
+    N1->addAction(plot_menu);
     N8 = N1->addSeparator();
     N8->setObjectName(QStringLiteral("N8"));
     N1->addAction(exit_menu);
@@ -554,8 +562,10 @@ void TForm1::goClick() {
     solveTimer_.start();
     ilp::SolveOutcome outcome;
     QString failure;
+    // The picture page keeps what it needs of a two-variable solve.
+    ilp::plot::PlotRecorder picture(input.n);
     try {
-        outcome = ilp::RunSolveCommand(input, *this, options);
+        outcome = ilp::RunSolveCommand(input, *this, options, &picture);
     } catch (const std::bad_alloc&) {
         outcome.status = ilp::SolveStatus::TooLarge;
         failure = Tr(texts::kOutOfMemory);
@@ -564,6 +574,7 @@ void TForm1::goClick() {
     finishReport();
     solving_ = false;
     lastOutcome_ = outcome;
+    TabSheet4->setSolve(picture.take(), input.n, decimalSeparator_);
     if (outcome.status == ilp::SolveStatus::TooLarge) {
         // Nothing was solved and nothing reached the report.
         showError(failure.isEmpty() ? FromUtf8(outcome.error) : failure);
@@ -888,6 +899,12 @@ void TForm1::exit_menuClick() { close(); }
 void TForm1::help_menuClick() {
     if (solving_) return;
     PageControl1->setCurrentWidget(TabSheet3);
+}
+
+void TForm1::plot_menuClick() {
+    if (solving_) return;
+    PageControl1->setCurrentWidget(TabSheet4);
+    TabSheet4->setFocus();
 }
 
 void TForm1::about_menuClick() {

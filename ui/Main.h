@@ -1,4 +1,5 @@
-// The main window: the input page, the result page, the help page and the main menu.
+// The main window: the input page, the result page, the help page, the picture page and the main
+// menu.
 //
 // How a command travels: a button, a menu item or its shortcut calls one handler of TForm1, named
 // after the control and its event as the program always named them (goClick, openClick,
@@ -43,6 +44,7 @@ class QTabWidget;
 namespace ilp::ui {
 
 class StringGrid;
+class PlotPage;
 
 class TForm1 : public QMainWindow, public ilp::SolverHost {
     Q_OBJECT
@@ -95,6 +97,7 @@ public:
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
+    PlotPage* TabSheet4 = nullptr;  ///< the picture of a two-variable solve
     StringGrid* CFun = nullptr;
     StringGrid* LFun = nullptr;
     QLineEdit* Var = nullptr;
@@ -127,6 +130,7 @@ public:
     QAction* N8 = nullptr;
     QAction* go_menu = nullptr;
     QAction* save_report_menu = nullptr;
+    QAction* plot_menu = nullptr;
     QAction* exit_menu = nullptr;
     QPushButton* Button1 = nullptr;
 
@@ -149,6 +153,8 @@ public slots:
     void Button1Click();
     /// "Сохранить отчёт…": writes the report to a UTF-8 text file.
     void save_report_menuClick();
+    /// "График" (F6): shows the picture page.
+    void plot_menuClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

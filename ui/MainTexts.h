@@ -14,6 +14,7 @@ inline constexpr const char* kAppTitle = "Задача целочисленно�
 inline constexpr const char* kTab1 = " Исходные данные ";
 inline constexpr const char* kTab2 = "    Результат    ";
 inline constexpr const char* kTab3 = "     Помощь     ";
+inline constexpr const char* kTab4 = "     График     ";
 
 // The input page: captions and hints.
 inline constexpr const char* kVarHint = "Число переменных";
@@ -49,6 +50,7 @@ inline constexpr const char* kSaveMenu = "Сохранить";
 inline constexpr const char* kOpenMenu = "Открыть";
 inline constexpr const char* kGoMenu = "Решить";
 inline constexpr const char* kSaveReportMenu = "Сохранить отчёт…";
+inline constexpr const char* kPlotMenu = "График";
 inline constexpr const char* kExitMenu = "Выход";
 inline constexpr const char* kHelpMenu = "Помощь";
 inline constexpr const char* kHelpItem = "О программе";

@@ -9,6 +9,9 @@
 #
 # With ILP_SMOKE_SCREENSHOT=file.xwd set (and xwd installed) the screen is saved once the main
 # window of the first run is shown.
+#
+# In the run with the sample problem, F5 solves it and F6 shows the picture page; a screenshot
+# (xwd) must then hold the colour of the shaded region. ILP_SMOKE_PLOT_SCREENSHOT=file.xwd keeps it.
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ ! -x "$1" ]; then
@@ -18,7 +21,7 @@ fi
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-for tool in xvfb-run xauth xdotool; do
+for tool in xvfb-run xauth xdotool xwd; do
     if ! command -v "$tool" >/dev/null; then
         echo "missing: $tool (scripts/install-deps.sh installs it)" >&2
         exit 1
@@ -84,6 +87,24 @@ run_case() {
 
     if [ -n "${ILP_SMOKE_SCREENSHOT:-}" ] && [ "$name" = "no argument" ] && command -v xwd >/dev/null; then
         xwd -root -silent >"$ILP_SMOKE_SCREENSHOT"
+    fi
+
+    # The picture page of the solved sample, on the real screen.
+    if [ "$name" != "no argument" ] && [ "$expect_box" = 0 ]; then
+        xdotool windowfocus --sync "$main"
+        xdotool key --clearmodifiers F5
+        sleep 1
+        xdotool windowfocus --sync "$main"
+        xdotool key --clearmodifiers F6
+        sleep 1
+        xwd -root -silent >"$work/plot.xwd"
+        if [ -n "${ILP_SMOKE_PLOT_SCREENSHOT:-}" ]; then cp "$work/plot.xwd" "$ILP_SMOKE_PLOT_SCREENSHOT"; fi
+        # The region's colour (198, 224, 248), as the screen's pixels hold it in either byte order.
+        if ! LC_ALL=C grep -qaP '\xf8\xe0\xc6|\xc6\xe0\xf8' "$work/plot.xwd"; then
+            echo "the picture page shows no shaded region after F5 and F6" >&2
+            return 1
+        fi
+        echo "picture page shown"
     fi
 
     # There is no window manager: keyboard focus is given to a window directly.

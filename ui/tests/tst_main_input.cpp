@@ -95,7 +95,7 @@ void MainInputTest::startsAsSpecified() {
     QStringList fileMenu;
     for (QAction* a : f.N1->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(fileMenu,
-             QStringList({"Сохранить", "Открыть", "Решить", "Сохранить отчёт…", "-", "Выход"}));
+             QStringList({"Сохранить", "Открыть", "Решить", "Сохранить отчёт…", "График", "-", "Выход"}));
     QVERIFY(QFontInfo(f.Res->font()).fixedPitch());
 }
 

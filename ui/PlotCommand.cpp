@@ -1,0 +1,220 @@
+#include "ui/PlotCommand.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QString>
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "cli/cli.h"
+#include "problem_file/problem_file.h"
+#include "solver/methods.h"
+#include "solver/number_text.h"
+#include "solver/plot_geometry.h"
+#include "solver/problem.h"
+#include "ui/PlotPicture.h"
+
+namespace ilp::ui {
+namespace {
+
+constexpr int kExitWritten = 0;
+constexpr int kExitUsage = 2;
+constexpr const char* kProgram = "ilp-tutor";
+
+const char* const kHelp =
+    "Использование:\n"
+    "  ilp-tutor plot ФАЙЛ.tsk [--min] [--method N] [--max-passes N] [--step K | --all]\n"
+    "                 --out РИСУНОК.svg|РИСУНОК.png\n"
+    "\n"
+    "Решает задачу с двумя переменными и рисует её область, целые точки, целевую функцию\n"
+    "и отсечения. Формат рисунка — по расширению: .svg или .png (иначе PNG).\n"
+    "  --min            минимизировать (по умолчанию целевая функция максимизируется)\n"
+    "  --method N       метод решения вместо указанного в файле (1–5, как в solve)\n"
+    "  --max-passes N   предел числа проходов с отсечениями (по умолчанию 1000)\n"
+    "  --step K         рисунок шага K: 0 — до первого отсечения, 1…N — отсечение K,\n"
+    "                   N + 1 — итог (по умолчанию итог)\n"
+    "  --all            рисунки всех шагов: РИСУНОК-0.svg, РИСУНОК-1.svg, …\n"
+    "  --out ФАЙЛ       куда записать рисунок\n"
+    "Имена записанных файлов выводятся в стандартный вывод. Код завершения: 0 — рисунки\n"
+    "записаны, 2 — неверные параметры, файл не прочитан, в задаче не две переменные или\n"
+    "рисунок не удалось записать.\n";
+
+int UsageError(std::ostream& err, const std::string& text) {
+    err << kProgram << " plot: " << text << "\n"
+        << "Справка: " << kProgram << " plot --help\n";
+    return kExitUsage;
+}
+
+std::optional<int> ParseCount(std::string_view text, int least) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < least)
+        return std::nullopt;
+    return value;
+}
+
+struct Options {
+    std::string file;
+    std::string out;
+    bool minimise = false;
+    bool all = false;
+    std::optional<int> method;
+    std::optional<int> maxPasses;
+    std::optional<int> step;
+};
+
+std::optional<int> Parse(int argc, char** argv, Options& o, std::ostream& out, std::ostream& err) {
+    bool haveFile = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            out << kHelp;
+            return kExitWritten;
+        } else if (arg == "--min") {
+            o.minimise = true;
+        } else if (arg == "--all") {
+            o.all = true;
+        } else if (arg == "--method") {
+            const auto text = value();
+            const auto code = text ? ParseCount(*text, 1) : std::nullopt;
+            if (!code || MethodByCode(*code) == nullptr)
+                return UsageError(err, "--method: нужен номер метода от 1 до 5.");
+            o.method = *code;
+        } else if (arg == "--max-passes") {
+            const auto text = value();
+            const auto passes = text ? ParseCount(*text, 1) : std::nullopt;
+            if (!passes) return UsageError(err, "--max-passes: нужно целое число не меньше 1.");
+            o.maxPasses = *passes;
+        } else if (arg == "--step") {
+            const auto text = value();
+            const auto step = text ? ParseCount(*text, 0) : std::nullopt;
+            if (!step) return UsageError(err, "--step: нужен номер шага, целое число от 0.");
+            o.step = *step;
+        } else if (arg == "--out") {
+            const auto text = value();
+            if (!text || text->empty()) return UsageError(err, "после --out нужно имя файла рисунка.");
+            o.out = std::string(*text);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return UsageError(err, "неизвестный параметр «" + std::string(arg) + "».");
+        } else if (haveFile) {
+            return UsageError(err, "указано больше одного файла задачи.");
+        } else {
+            o.file = std::string(arg);
+            haveFile = true;
+        }
+    }
+    if (!haveFile) return UsageError(err, "не указан файл задачи.");
+    if (o.out.empty()) return UsageError(err, "не указан файл рисунка (--out).");
+    if (o.all && o.step) return UsageError(err, "--step и --all вместе не указываются.");
+    return std::nullopt;
+}
+
+// The report is not wanted: the recorder takes the steps.
+class QuietHost final : public SolverHost {
+public:
+    explicit QuietHost(std::string_view method) : method_(method) {}
+    std::string_view MethodText() override { return method_; }
+    bool PrintAllIterations() override { return false; }
+    void ClearReport() override {}
+    void AddLine(std::string_view) override {}
+    void ShowUnsolvable() override {}
+
+private:
+    std::string_view method_;
+};
+
+// "picture.svg" with step 3 of 12 steps: "picture-03.svg".
+QString StepFileName(const QString& out, int step, int steps) {
+    const QFileInfo info(out);
+    const QString suffix = info.suffix();
+    QString stem = out;
+    if (!suffix.isEmpty()) stem.chop(suffix.size() + 1);
+    const int width = static_cast<int>(QString::number(steps - 1).size());
+    QString name = stem + QStringLiteral("-%1").arg(step, width, 10, QLatin1Char('0'));
+    if (!suffix.isEmpty()) name += QLatin1Char('.') + suffix;
+    return name;
+}
+
+}  // namespace
+
+bool WantsPlotCommand(int argc, char** argv) {
+    return argc >= 2 && std::string_view(argv[1]) == "plot";
+}
+
+int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (const auto exit = Parse(argc, argv, o, out, err)) return *exit;
+
+    ReadOptions readOptions;
+    const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
+    readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
+    const ReadResult read = ReadProblemFile(o.file, readOptions);
+    if (!read.problem) {
+        err << kProgram << " plot: "
+            << (read.error ? read.error->message : "файл задачи не прочитан.") << "\n";
+        return kExitUsage;
+    }
+    const MethodInfo* method = MethodByCode(o.method.value_or(read.problem->methodCode));
+    if (method == nullptr)
+        return UsageError(err, "в файле нет метода решения; укажите его параметром --method N.");
+    if (read.problem->n != 2) {
+        err << kProgram << " plot: рисунок строится только для задач с двумя переменными, а в «"
+            << o.file << "» их " << read.problem->n << ".\n";
+        return kExitUsage;
+    }
+    const ProblemInput input = cli::ToProblemInput(*read.problem, o.minimise);
+    SolveOptions solveOptions;
+    if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
+    QuietHost host(method->name);
+    plot::PlotRecorder recorder(input.n);
+    const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions, &recorder);
+    const plot::PlotData data = recorder.take();
+    if (!data.recorded) {
+        err << kProgram << " plot: задача не решена"
+            << (outcome.error.empty() ? std::string(".") : ": " + outcome.error) << "\n";
+        return kExitUsage;
+    }
+    const int steps = plot::StepCount(data);
+    if (o.step && *o.step >= steps) {
+        return UsageError(err, "--step " + std::to_string(*o.step) + ": в этом решении шаги от 0 до " +
+                                   std::to_string(steps - 1) + ".");
+    }
+
+    // Painting needs the application object; without a display, the offscreen platform.
+    std::unique_ptr<QGuiApplication> app;
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    if (QCoreApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(appArgc, appArgv);
+    }
+
+    const char separator = DecimalSeparatorFromEnvironment();
+    const QString target = QString::fromLocal8Bit(o.out.c_str());
+    const int first = o.all ? 0 : o.step.value_or(steps - 1);
+    const int last = o.all ? steps - 1 : first;
+    for (int k = first; k <= last; ++k) {
+        const QString name = o.all ? StepFileName(target, k, steps) : target;
+        const plot::Scene scene = plot::BuildScene(data, k, separator);
+        const QString error = SavePicture(name, scene, StepCaption(data, scene, separator));
+        if (!error.isEmpty()) {
+            err << kProgram << " plot: не удалось записать «" << name.toStdString()
+                << "»: " << error.toStdString() << "\n";
+            return kExitUsage;
+        }
+        out << name.toStdString() << "\n";
+    }
+    out.flush();
+    return kExitWritten;
+}
+
+}  // namespace ilp::ui
