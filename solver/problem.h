@@ -46,6 +46,9 @@ struct SolveOptions {
     /// Pass limit of the methods that have none of their own (Gomory 1, Gomory 2, Dalton and
     /// Llewellyn). Dantzig's method and Gomory 3 keep their limit of 42 passes.
     int maxPasses = 1000;
+    /// Explanations for learners ("Пояснения"): lines starting with "» " between the report's
+    /// parts. Off, the report is exactly the one without them.
+    bool explain = false;
 };
 
 struct SolveOutcome {
