@@ -133,9 +133,9 @@ void LatexReport::Rows(const TableView& table, std::int32_t rows, RowAt rowAt, L
         out_ << "\\begingroup\\footnotesize\n\\begin{longtable}{|r|";
         for (std::int32_t j = first; j <= last; ++j) out_ << "r|";
         out_ << "}\n";
+        // An unnumbered caption, which does not widen the columns.
         if (!caption.empty()) {
-            out_ << "\\multicolumn{" << (last - first + 2) << "}{l}{\\normalsize\\bfseries "
-                 << LatexText(caption);
+            out_ << "\\caption*{\\normalsize\\bfseries " << LatexText(caption);
             if (parts > 1) out_ << " (столбцы " << (part + 1) << " из " << parts << ")";
             out_ << "}\\\\\n";
         }
