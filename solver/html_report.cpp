@@ -9,9 +9,10 @@ namespace {
 constexpr const char* kStyle =
     "body{font-family:'DejaVu Sans',Arial,sans-serif;margin:1.5em;color:#111;line-height:1.35}"
     "h1{font-size:1.3em}"
-    "figure{margin:0.4em 0 1.2em 0}"
-    "figcaption{font-weight:bold;padding:0.2em 0}"
-    "table{border-collapse:collapse}"
+    "table{border-collapse:collapse;margin:0.4em 0 1.2em 0}"
+    // One line that neither wraps in a narrow table nor widens its columns.
+    "caption{caption-side:top;text-align:left;font-weight:bold;padding:0.2em 0;"
+    "white-space:nowrap;contain:inline-size;overflow:visible}"
     "th,td{border:1px solid #999;padding:0.15em 0.5em;text-align:right;"
     "font-family:'DejaVu Sans Mono',monospace;white-space:nowrap}"
     "thead th{background:#e8eef6}"
@@ -67,10 +68,9 @@ void HtmlReport::Cell(double value) {
 }
 
 void HtmlReport::Table(const TableView& table, std::string_view caption) {
-    // The caption above the table, as wide as the page rather than as the table.
-    out_ << "<figure>";
-    if (!caption.empty()) out_ << "<figcaption>" << HtmlEscape(caption) << "</figcaption>";
-    out_ << "<table>\n<thead><tr><th></th><th>1</th>";
+    out_ << "<table>";
+    if (!caption.empty()) out_ << "<caption>" << HtmlEscape(caption) << "</caption>";
+    out_ << "\n<thead><tr><th></th><th>1</th>";
     for (std::int32_t j = 1; j <= table.n; ++j)
         out_ << "<th>\u2212x" << table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
     out_ << "</tr></thead>\n<tbody>\n";
@@ -80,7 +80,7 @@ void HtmlReport::Table(const TableView& table, std::string_view caption) {
         for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
         out_ << "</tr>\n";
     }
-    out_ << "</tbody></table></figure>\n";
+    out_ << "</tbody></table>\n";
 }
 
 void HtmlReport::OnOpening(const OpeningStep& step) {
@@ -123,13 +123,13 @@ void HtmlReport::OnLNormalTable(const TableView& table) {
 
 void HtmlReport::OnCut(const CutStep& step) {
     if (allIterations_) {
-        out_ << "<figure><figcaption>Отсечение " << step.pass << " (из строки x"
-             << step.generatingVariable << ")</figcaption><table>\n<thead><tr><th></th><th>1</th>";
+        out_ << "<table><caption>Отсечение " << step.pass << " (из строки x"
+             << step.generatingVariable << ")</caption>\n<thead><tr><th></th><th>1</th>";
         for (std::int32_t j = 1; j <= step.table.n; ++j)
             out_ << "<th>\u2212x" << step.table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
         out_ << "</tr></thead>\n<tbody><tr><th>x" << step.cutVariable << "</th>";
         for (std::int32_t j = 0; j <= step.table.n; ++j) Cell(step.cut[j]);
-        out_ << "</tr></tbody></table></figure>\n";
+        out_ << "</tr></tbody></table>\n";
     }
     if (explain_) explain_->OnCut(step);
 }
