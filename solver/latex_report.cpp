@@ -17,6 +17,7 @@ constexpr const char* kPreamble =
     "\\usepackage[margin=2cm]{geometry}\n"
     "\\usepackage{longtable}\n"
     "\\setlength{\\tabcolsep}{3pt}\n"
+    "\\setlength{\\LTcapwidth}{\\textwidth}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\setlength{\\parskip}{0.4em}\n"
     "\\sloppy\n"
