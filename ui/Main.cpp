@@ -911,18 +911,22 @@ private:
     char buffer_[1 << 16];
 };
 
-// The host of a solve run again for another report format: the text report goes nowhere.
+// The host of a solve run again for another report format: the text report goes nowhere; the
+// progress box and its cancel are the window's, as in a solve.
 class ReplayHost final : public ilp::SolverHost {
 public:
-    ReplayHost(std::string_view method, bool allIterations)
-        : method_(method), allIterations_(allIterations) {}
+    ReplayHost(ilp::SolverHost& window, std::string_view method, bool allIterations)
+        : window_(window), method_(method), allIterations_(allIterations) {}
     std::string_view MethodText() override { return method_; }
     bool PrintAllIterations() override { return allIterations_; }
     void ClearReport() override {}
     void AddLine(std::string_view) override {}
     void ShowUnsolvable() override {}
+    bool CancelRequested() override { return window_.CancelRequested(); }
+    void PassStarted(int pass) override { window_.PassStarted(pass); }
 
 private:
+    ilp::SolverHost& window_;
     std::string_view method_;
     bool allIterations_;
 };
@@ -941,15 +945,30 @@ void TForm1::saveReportDocument(const QString& name, bool latex) {
         ilp::SolveObserver& writer = latex ? static_cast<ilp::SolveObserver&>(tex) : html;
         // The solve is deterministic: the same input and options give the same steps, so the
         // document says what the memo says. Without a solve the document is empty.
+        bool cancelled = false;
         if (haveLastSolve_) {
             ilp::SolveOptions options = lastOptions_;
             options.explain = false;  // the writer explains; the text report is dropped
-            ReplayHost host(lastMethod_, lastAllIterations_);
+            ReplayHost host(*this, lastMethod_, lastAllIterations_);
+            solving_ = true;
+            cancelRequested_ = false;
+            pass_ = 0;
+            lastPump_ = 0;
+            progressShown_ = false;
+            solveTimer_.start();
             try {
                 ilp::RunSolveCommand(lastInput_, host, options, &writer);
             } catch (const std::bad_alloc&) {
                 out.setstate(std::ios::badbit);
             }
+            cancelled = cancelRequested_;
+            finishProgress();
+            solving_ = false;
+        }
+        if (cancelled) {
+            // Stopped by the user: no file, and nothing to tell.
+            file.cancelWriting();
+            return;
         }
         if (latex)
             tex.Finish();

@@ -715,6 +715,24 @@ void MainCommandsTest::saveReportAsHtmlAndLatex() {
     f.save_report_menu->trigger();
     QCOMPARE(w.dialogs.boxes.size(), 1);
     QVERIFY(w.dialogs.boxes[0].text.contains(QStringLiteral("missing/report.html")));
+
+    // The run again shows the solve's progress box; stopped there, it writes no file.
+    f.setProgressDelay(0);
+    bool sawBox = false;
+    QTimer::singleShot(0, &f, [&] {
+        auto* box = f.findChild<QProgressDialog*>();
+        sawBox = box != nullptr && box->isVisible() && f.solving();
+        auto* stop = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
+        if (stop != nullptr) QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    const QString stopped = QDir(dir_.path()).filePath("stopped.html");
+    w.dialogs.chooseFile(stopped);
+    f.save_report_menu->trigger();
+    QVERIFY(sawBox);
+    QVERIFY(!QFile::exists(stopped));
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY(!f.solving());
+    QTRY_VERIFY(f.findChild<QProgressDialog*>() == nullptr);
 }
 
 void MainCommandsTest::aboutWindowIsOne() {
