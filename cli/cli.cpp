@@ -15,7 +15,9 @@
 
 #include "problem_file/problem_file.h"
 #include "solver/answer_check.h"
+#include "solver/html_report.h"
 #include "solver/json_steps.h"
+#include "solver/latex_report.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/problem.h"
@@ -71,6 +73,9 @@ std::string Help() {
         "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
         "                           по одному объекту JSON в строке («step» — вид шага);\n"
         "                           вместе с --json итоговый объект выводится последней строкой\n"
+        "  --explain                добавить в отчёт пояснения для изучающих метод (строки «» »)\n"
+        "  --format text|html|latex вид отчёта: текст (по умолчанию), страница HTML или\n"
+        "                           документ LaTeX (для pdflatex)\n"
         "\n"
         "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
         "и ошибки — в стандартный поток ошибок. Каждый найденный ответ проверяется по исходной\n"
@@ -89,6 +94,8 @@ struct Options {
     bool json = false;
     bool steps = false;
     bool exact = false;
+    bool explain = false;
+    std::string format = "text";
     std::optional<int> method;
     std::optional<char> separator;
     std::optional<int> maxPasses;
@@ -137,6 +144,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
                 o.steps = true;
             } else if (arg == "--exact") {
                 o.exact = true;
+            } else if (arg == "--explain") {
+                o.explain = true;
+            } else if (arg == "--format") {
+                const auto text = value(arg);
+                if (!text || (*text != "text" && *text != "html" && *text != "latex"))
+                    return UsageError(err, "после --format нужен вид отчёта: text, html или latex.");
+                o.format = std::string(*text);
             } else if (arg == "--method") {
                 const auto text = value(arg);
                 if (!text) return UsageError(err, "после --method нужен номер метода от 1 до 5.");
@@ -174,6 +188,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
         haveFile = true;
     }
     if (!haveFile) return UsageError(err, "не указан файл задачи.");
+    if (o.format != "text" && (o.json || o.steps))
+        return UsageError(err, "--format " + o.format + " нельзя сочетать с --json и --steps.");
     return std::nullopt;
 }
 
@@ -294,12 +310,21 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
     solveOptions.exact = o.exact;
+    const bool text = o.format == "text" && !o.json && !o.steps;
+    solveOptions.explain = o.explain && text;
 
-    // The text report goes to stdout unless --json or --steps takes its place.
-    StreamHost host(method.name, !o.brief, o.json || o.steps ? nullptr : &out, err);
+    // The text report goes to stdout unless --json, --steps or another format takes its place.
+    StreamHost host(method.name, !o.brief, text ? &out : nullptr, err);
     JsonStepsWriter steps(out);
-    const SolveOutcome outcome =
-        RunSolveCommand(input, host, solveOptions, o.steps ? &steps : nullptr);
+    HtmlReport html(out, solveOptions.decimalSeparator, !o.brief, o.explain);
+    LatexReport latex(out, solveOptions.decimalSeparator, !o.brief, o.explain);
+    SolveObserver* writer = o.steps ? static_cast<SolveObserver*>(&steps)
+                            : o.format == "html"  ? static_cast<SolveObserver*>(&html)
+                            : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
+                                                  : nullptr;
+    const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions, writer);
+    if (o.format == "html") html.Finish();
+    if (o.format == "latex") latex.Finish();
     // Every finished answer is checked against the problem as entered before it is reported.
     std::optional<AnswerCheck> check;
     if (outcome.status == SolveStatus::Finished)

@@ -10,6 +10,8 @@ packages=(
   xvfb xauth xdotool x11-apps
   fonts-dejavu-core fonts-liberation2
   locales
+  libxml2-utils
+  texlive-latex-base texlive-lang-cyrillic cm-super-minimal
 )
 
 missing=()

@@ -1,9 +1,11 @@
 // The solve command: from a ProblemInput to the simplex table, the solve, and the release.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "solver/assembly.h"
+#include "solver/explain.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/answer_check.h"
@@ -144,10 +146,14 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     TextReport report(host, options.decimalSeparator);
     ObserverList observers;
     observers.Add(report);
-    if (steps != nullptr) {
-        observers.Add(*steps);
-        s.TrackOriginal = steps->WantsCutsInOriginalVariables();
+    // The explanations follow the report's part of each step.
+    std::optional<TextExplanations> explanations;
+    if (options.explain) {
+        explanations.emplace(host, options.decimalSeparator, host.PrintAllIterations());
+        observers.Add(*explanations);
     }
+    if (steps != nullptr) observers.Add(*steps);
+    s.TrackOriginal = observers.WantsCutsInOriginalVariables();
     AssembleProblem(s, input);
     outcome.status = Solve(s, observers, &input);
     host.AddLine("");

@@ -428,4 +428,33 @@ char DecimalSeparatorFromEnvironment()
     return SeparatorByLanguage(view);
 }
 
+bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent) {
+    mantissa.clear();
+    exponent = 0;
+    if (std::isnan(value)) {
+        mantissa = "NAN";
+        return false;
+    }
+    if (std::isinf(value)) {
+        mantissa = value > 0 ? "INF" : "-INF";
+        return false;
+    }
+    if (value == 0) {
+        mantissa = "0";
+        return false;
+    }
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                         std::chars_format::general, 6);
+    const std::string_view text(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
+    const std::size_t e = text.find('e');
+    mantissa.assign(text.substr(0, e));
+    for (char& c : mantissa)
+        if (c == '.') c = decimalSeparator;
+    if (e == std::string_view::npos) return false;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    exponent);
+    return true;
+}
+
 }  // namespace ilp

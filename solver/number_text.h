@@ -56,6 +56,13 @@ std::string CellNumber(double value, char decimalSeparator);
 void AppendLabelNumber(std::string& out, std::int32_t value);
 std::string LabelNumber(std::int32_t value);
 
+/// A number of the HTML and LaTeX reports' tables: six significant digits in the shortest
+/// form, the decimal separator `decimalSeparator`, "0" for both zeros. `mantissa` receives the
+/// digits (with a "-" for negative values) and `exponent` the power of ten when the number is
+/// written in scientific notation (below 1e-4 or from 1e6 on); returns whether it is.
+/// Not a number and infinities give "NAN", "INF" and "-INF" without an exponent.
+bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent);
+
 /// Integer part of a double, truncated toward zero, as a 32-bit signed integer. Defined for every
 /// double: NaN gives 0; values at or beyond the 32-bit range (infinities included) saturate to
 /// INT32_MIN or INT32_MAX.

@@ -67,6 +67,9 @@ struct SolveOptions {
     int maxPasses = 1000;
     /// Exact arithmetic: the same methods on rational numbers, every comparison exact.
     bool exact = false;
+    /// Explanations for learners ("Пояснения"): lines starting with "» " between the report's
+    /// parts. Off, the report is exactly the one without them.
+    bool explain = false;
 };
 
 struct SolveOutcome {
@@ -94,7 +97,8 @@ struct SolveOutcome {
 /// the method text, the "all iterations" switch, the unsolvable box), appends the closing empty
 /// line and releases everything. With a method text that matches no method nothing is solved but
 /// the empty line is still appended. With TooLarge nothing at all reaches the host.
-/// `steps`, when given, is told every step of the solve as well (after the text report).
+/// `steps`, when given, is told every step of the solve as well (after the text report and, with
+/// options.explain, the explanations).
 SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
                              const SolveOptions& options = {}, SolveObserver* steps = nullptr);
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
@@ -30,8 +31,12 @@
 
 #include <algorithm>
 #include <new>
+#include <ostream>
+#include <streambuf>
 
 #include "problem_file/problem_file.h"
+#include "solver/html_report.h"
+#include "solver/latex_report.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/plot_geometry.h"
@@ -294,6 +299,10 @@ void TForm1::buildInputPage() {
     Exact->setObjectName(QStringLiteral("Exact"));
     Exact->setGeometry(492, 80, 172, 17);
     Exact->setToolTip(Tr(texts::kExactHint));
+    CExplain = new QCheckBox(Tr(texts::kExplain), page);
+    CExplain->setObjectName(QStringLiteral("CExplain"));
+    CExplain->setGeometry(512, 100, 145, 17);
+    CExplain->setToolTip(Tr(texts::kExplainHint));
 
     Button1 = MakeButton(page, "Button1", texts::kClear, texts::kClearHint,
                          QRect(296, 96, 75, 25), normal);
@@ -309,7 +318,7 @@ void TForm1::buildInputPage() {
 
     // Tab order: the order of the input page's table.
     QWidget* order[] = {CFun, LFun, Var, Lim, CheckVar, go, open, save, mmax, Metod, DLVar,
-                        CIter, Exact, Button1};
+                        CIter, Exact, CExplain, Button1};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -554,6 +563,12 @@ void TForm1::goClick() {
     ilp::SolveOptions options;
     options.decimalSeparator = decimalSeparator_;
     options.exact = Exact->isChecked();
+    options.explain = CExplain->isChecked();
+    haveLastSolve_ = true;
+    lastInput_ = input;
+    lastOptions_ = options;
+    lastMethod_ = Utf8(Metod->currentText());
+    lastAllIterations_ = CIter->isChecked();
     solving_ = true;
     cancelRequested_ = false;
     pass_ = 0;
@@ -870,6 +885,12 @@ void TForm1::save_report_menuClick() {
                                                    Tr(texts::kReportFilter));
     if (name.isEmpty()) return;
     reportStart_ = name;
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm") ||
+        suffix == QLatin1String("tex")) {
+        saveReportDocument(name, suffix == QLatin1String("tex"));
+        return;
+    }
     QString text = Res->toPlainText();
     if (!text.isEmpty()) text += QLatin1Char('\n');
     QSaveFile file(name);
@@ -877,6 +898,107 @@ void TForm1::save_report_menuClick() {
     if (written) {
         const QByteArray bytes = text.toUtf8();
         written = file.write(bytes) == bytes.size();
+    }
+    if (written) written = file.commit();
+    if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, file.errorString()));
+}
+
+namespace {
+
+// A stream buffer that writes through to a device in blocks.
+class DeviceStreamBuf final : public std::streambuf {
+public:
+    explicit DeviceStreamBuf(QIODevice& device) : device_(device) {
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
+    ~DeviceStreamBuf() override { sync(); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override {
+        const qint64 size = pptr() - pbase();
+        const bool ok = size == 0 || device_.write(pbase(), size) == size;
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return ok ? 0 : -1;
+    }
+
+private:
+    QIODevice& device_;
+    char buffer_[1 << 16];
+};
+
+// The host of a solve run again for another report format: the text report goes nowhere; the
+// progress box and its cancel are the window's, as in a solve.
+class ReplayHost final : public ilp::SolverHost {
+public:
+    ReplayHost(ilp::SolverHost& window, std::string_view method, bool allIterations)
+        : window_(window), method_(method), allIterations_(allIterations) {}
+    std::string_view MethodText() override { return method_; }
+    bool PrintAllIterations() override { return allIterations_; }
+    void ClearReport() override {}
+    void AddLine(std::string_view) override {}
+    void ShowUnsolvable() override {}
+    bool CancelRequested() override { return window_.CancelRequested(); }
+    void PassStarted(int pass) override { window_.PassStarted(pass); }
+
+private:
+    ilp::SolverHost& window_;
+    std::string_view method_;
+    bool allIterations_;
+};
+
+}  // namespace
+
+void TForm1::saveReportDocument(const QString& name, bool latex) {
+    QSaveFile file(name);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        DeviceStreamBuf buffer(file);
+        std::ostream out(&buffer);
+        const char separator = lastOptions_.decimalSeparator;
+        ilp::HtmlReport html(out, separator, lastAllIterations_, lastOptions_.explain);
+        ilp::LatexReport tex(out, separator, lastAllIterations_, lastOptions_.explain);
+        ilp::SolveObserver& writer = latex ? static_cast<ilp::SolveObserver&>(tex) : html;
+        // The solve is deterministic: the same input and options give the same steps, so the
+        // document says what the memo says. Without a solve the document is empty.
+        bool cancelled = false;
+        if (haveLastSolve_) {
+            ilp::SolveOptions options = lastOptions_;
+            options.explain = false;  // the writer explains; the text report is dropped
+            ReplayHost host(*this, lastMethod_, lastAllIterations_);
+            solving_ = true;
+            cancelRequested_ = false;
+            pass_ = 0;
+            lastPump_ = 0;
+            progressShown_ = false;
+            solveTimer_.start();
+            try {
+                ilp::RunSolveCommand(lastInput_, host, options, &writer);
+            } catch (const std::bad_alloc&) {
+                out.setstate(std::ios::badbit);
+            }
+            cancelled = cancelRequested_;
+            finishProgress();
+            solving_ = false;
+        }
+        if (cancelled) {
+            // Stopped by the user: no file, and nothing to tell.
+            file.cancelWriting();
+            return;
+        }
+        if (latex)
+            tex.Finish();
+        else
+            html.Finish();
+        out.flush();
+        written = out.good() && file.error() == QFileDevice::NoError;
     }
     if (written) written = file.commit();
     if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, file.errorString()));

@@ -119,6 +119,7 @@ public:
     QPlainTextEdit* DLVar = nullptr;
     QCheckBox* CIter = nullptr;
     QCheckBox* Exact = nullptr;  ///< exact arithmetic (fractions); off by default
+    QCheckBox* CExplain = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QMenu* N1 = nullptr;
     QMenu* N2 = nullptr;
@@ -151,7 +152,9 @@ public slots:
     void about_menuClick();
     void help_menuClick();
     void Button1Click();
-    /// "Сохранить отчёт…": writes the report to a UTF-8 text file.
+    /// "Сохранить отчёт…": writes the report to a UTF-8 file, by the file's type: the memo's text,
+    /// or the last solve run again (it is deterministic) into an HTML page (.html, .htm) or a
+    /// LaTeX document (.tex), streamed to the file.
     void save_report_menuClick();
     /// "График" (F6): shows the picture page.
     void plot_menuClick();
@@ -180,6 +183,8 @@ private:
     void finishReport();
     void pump();
     void finishProgress();
+    /// Runs the last solve again with the HTML or the LaTeX writer streaming into `name`.
+    void saveReportDocument(const QString& name, bool latex);
 
     DialogSeam* dialogs_;
     char decimalSeparator_ = '.';
@@ -201,6 +206,12 @@ private:
     QString methodText_;
     std::string methodUtf8_;
     ilp::SolveOutcome lastOutcome_;
+    // The last solve as it was run, for saving its report in another format.
+    bool haveLastSolve_ = false;
+    ilp::ProblemInput lastInput_;
+    ilp::SolveOptions lastOptions_;
+    std::string lastMethod_;
+    bool lastAllIterations_ = true;
 
     // The report: lines not yet in the memo, joined by line feeds.
     std::string reportBuffer_;

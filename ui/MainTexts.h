@@ -34,6 +34,8 @@ inline constexpr const char* kCIter = "Выводить все итерации"
 inline constexpr const char* kExact = "Точная арифметика (дроби)";
 inline constexpr const char* kExactHint =
     "Те же методы на рациональных числах: таблицы из несократимых дробей, без погрешностей округления";
+inline constexpr const char* kExplain = "Пояснения";
+inline constexpr const char* kExplainHint = "Добавить в отчёт пояснения для изучающих метод";
 inline constexpr const char* kClear = "Очистить";
 inline constexpr const char* kClearHint = "Очистить поля таблиц";
 inline constexpr const char* kLabel3 = "Ограничения на переменные";
@@ -61,7 +63,10 @@ inline constexpr const char* kOpenTitle = "Открыть файл с данны
 inline constexpr const char* kSaveTitle = "Сохранение данных";
 inline constexpr const char* kProblemFilter = "Test file (*.tsk);;All files (*)";
 inline constexpr const char* kReportTitle = "Сохранение отчёта";
-inline constexpr const char* kReportFilter = "Текстовые файлы (*.txt);;All files (*)";
+// The report's format follows the chosen file's type: .html/.htm a page, .tex a LaTeX document,
+// anything else the text.
+inline constexpr const char* kReportFilter =
+    "Текстовые файлы (*.txt);;Страница HTML (*.html *.htm);;Документ LaTeX (*.tex);;All files (*)";
 
 // Messages.
 // The desktop's caption for error boxes, in the window's language.

@@ -134,6 +134,8 @@ private slots:
     void saveRefusesUnknownMethod();
     void saveAfterOversizedCount();
     void saveReport();
+    void explanationsSwitch();
+    void saveReportAsHtmlAndLatex();
     void aboutWindowIsOne();
 
 private:
@@ -656,7 +658,9 @@ void MainCommandsTest::saveReport() {
     w.dialogs.chooseFile(file);
     f.save_report_menu->trigger();
     QVERIFY(w.dialogs.boxes.isEmpty());
-    QCOMPARE(w.dialogs.requests[0].filter, QStringLiteral("Текстовые файлы (*.txt);;All files (*)"));
+    QCOMPARE(w.dialogs.requests[0].filter,
+             QStringLiteral("Текстовые файлы (*.txt);;Страница HTML (*.html *.htm);;Документ LaTeX "
+                            "(*.tex);;All files (*)"));
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(in.readAll()), f.Res->toPlainText() + "\n");
@@ -665,6 +669,96 @@ void MainCommandsTest::saveReport() {
     f.save_report_menu->trigger();
     QCOMPARE(w.dialogs.boxes.size(), 1);
     QVERIFY(w.dialogs.boxes[0].text.contains(QStringLiteral("missing/отчёт.txt")));
+}
+
+// "Пояснения": off by default, below "Выводить все итерации" and after it in the tab order; on,
+// the report gets the "» " lines and nothing else changes.
+void MainCommandsTest::explanationsSwitch() {
+    Window w;
+    TForm1& f = *w.form;
+    QVERIFY(f.CExplain != nullptr);
+    QCOMPARE(f.CExplain->text(), QStringLiteral("Пояснения"));
+    QCOMPARE(f.CExplain->geometry(), QRect(512, 100, 145, 17));
+    QVERIFY(!f.CExplain->isChecked());
+    QCOMPARE(f.CIter->nextInFocusChain(), f.Exact);
+    QCOMPARE(f.Exact->nextInFocusChain(), f.CExplain);
+
+    EnterSmallProblem(f);
+    f.goClick();
+    const QStringList plain = ReportLines(f);
+    QVERIFY(!f.Res->toPlainText().contains(QStringLiteral("» ")));
+
+    f.CExplain->setChecked(true);
+    f.goClick();
+    QStringList rest, explained;
+    for (const QString& line : ReportLines(f))
+        (line.startsWith(QStringLiteral("» ")) ? explained : rest) << line;
+    QCOMPARE(rest, plain);
+    QVERIFY(explained.contains(QStringLiteral("» Задача: max 3x1 + 2x2")));
+    QVERIFY(explained.contains(QStringLiteral("» Ответ: x1 = 3, x2 = 1, значение 11; отсечений: 0")));
+}
+
+// HTML and LaTeX by the file's type: the last solve run again into the file, with the switches it
+// ran with, whatever the controls say now.
+void MainCommandsTest::saveReportAsHtmlAndLatex() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterProblemNeedingCuts(f);
+    f.CExplain->setChecked(true);
+    f.goClick();
+    f.CExplain->setChecked(false);
+    f.CIter->setChecked(false);
+    const QString report = f.Res->toPlainText();
+    const int tables = report.count(QStringLiteral("      |       1   ")) +
+                       report.count(QStringLiteral("Отсечение:\n"));
+    QVERIFY(tables > 3);
+
+    const QString page = QDir(dir_.path()).filePath("отчёт.HTML");
+    w.dialogs.chooseFile(page);
+    f.save_report_menu->trigger();
+    QVERIFY(w.dialogs.boxes.isEmpty());
+    QFile html(page);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString htmlText = QString::fromUtf8(html.readAll());
+    QVERIFY(htmlText.startsWith(QStringLiteral("<!DOCTYPE html>")));
+    QVERIFY(htmlText.endsWith(QStringLiteral("</html>\n")));
+    QCOMPARE(htmlText.count(QStringLiteral("<table>")), tables);
+    QVERIFY(htmlText.contains(QStringLiteral("<p class=\"explain\">Ответ: x1 = 1, x2 = 0, значение 1; отсечений: ")));
+
+    const QString tex = QDir(dir_.path()).filePath("report.tex");
+    w.dialogs.chooseFile(tex);
+    f.save_report_menu->trigger();
+    QVERIFY(w.dialogs.boxes.isEmpty());
+    QFile latex(tex);
+    QVERIFY(latex.open(QIODevice::ReadOnly));
+    const QString latexText = QString::fromUtf8(latex.readAll());
+    QVERIFY(latexText.startsWith(QStringLiteral("\\documentclass")));
+    QVERIFY(latexText.endsWith(QStringLiteral("\\end{document}\n")));
+    QVERIFY(latexText.contains(QStringLiteral("Ответ: $x_{1}$ = 1")));
+
+    // A file that cannot be written is said so.
+    w.dialogs.chooseFile(QDir(dir_.path()).filePath("missing/report.html"));
+    f.save_report_menu->trigger();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY(w.dialogs.boxes[0].text.contains(QStringLiteral("missing/report.html")));
+
+    // The run again shows the solve's progress box; stopped there, it writes no file.
+    f.setProgressDelay(0);
+    bool sawBox = false;
+    QTimer::singleShot(0, &f, [&] {
+        auto* box = f.findChild<QProgressDialog*>();
+        sawBox = box != nullptr && box->isVisible() && f.solving();
+        auto* stop = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
+        if (stop != nullptr) QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    const QString stopped = QDir(dir_.path()).filePath("stopped.html");
+    w.dialogs.chooseFile(stopped);
+    f.save_report_menu->trigger();
+    QVERIFY(sawBox);
+    QVERIFY(!QFile::exists(stopped));
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY(!f.solving());
+    QTRY_VERIFY(f.findChild<QProgressDialog*>() == nullptr);
 }
 
 void MainCommandsTest::aboutWindowIsOne() {

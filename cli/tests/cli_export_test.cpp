@@ -1,0 +1,222 @@
+// The report as HTML and LaTeX (`--format html|latex`), and the explanations (`--explain`) on the
+// command line. The HTML of every sample is parsed by libxml2's xmllint, as XML and as HTML; the
+// LaTeX of every sample is compiled by pdflatex. Either tool missing skips its tests (the test
+// command of the README installs both).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace ilp::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const fs::path kSamples = fs::path(ILP_SOURCE_DIR) / "tests";
+
+struct SolveRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+SolveRun Solve(std::vector<std::string> args) {
+    args.insert(args.begin(), {"ilp-tutor", "solve"});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    SolveRun r;
+    r.exit = SolveMain(static_cast<int>(args.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+bool HaveTool(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A fresh temporary folder, removed at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "ilp_export_XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void Write(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Sample {
+    const char* file;
+    bool minimise;
+};
+
+const Sample kSampleTable[] = {
+    {"gomory1_small.tsk", false},   {"gomory1_three.tsk", false},  {"gomory1_infeasible.tsk", false},
+    {"gomory1_no_integer.tsk", false}, {"gomory2_example.tsk", false}, {"gomory2_mixed.tsk", false},
+    {"gomory2_integer.tsk", false}, {"gomory3_cover.tsk", true},   {"gomory3_small.tsk", false},
+    {"dantzig_small.tsk", false},   {"dantzig_two.tsk", false},    {"dalton_small.tsk", false},
+    {"dalton_three.tsk", false},
+};
+
+class ExportSample : public ::testing::TestWithParam<Sample> {
+protected:
+    std::vector<std::string> Args(std::vector<std::string> more) const {
+        std::vector<std::string> args{(kSamples / GetParam().file).string(), "--decimal-separator", "."};
+        if (GetParam().minimise) args.push_back("--min");
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+};
+
+TEST_P(ExportSample, FormatTextIsTheDefaultReport) {
+    const SolveRun plain = Solve(Args({}));
+    const SolveRun text = Solve(Args({"--format", "text"}));
+    EXPECT_EQ(text.out, plain.out);
+    EXPECT_EQ(text.exit, plain.exit);
+}
+
+TEST_P(ExportSample, ExplainAddsOnlyMarkedLinesWithTheAnswerOrTheReason) {
+    const SolveRun plain = Solve(Args({}));
+    const SolveRun explained = Solve(Args({"--explain"}));
+    EXPECT_EQ(explained.exit, plain.exit);
+    std::istringstream lines(explained.out);
+    std::string line, rest, marked;
+    while (std::getline(lines, line)) (line.rfind("» ", 0) == 0 ? marked : rest) += line + "\n";
+    EXPECT_EQ(rest, plain.out);
+    EXPECT_THAT(marked, HasSubstr("» Задача: "));
+    if (plain.exit == 0) {
+        EXPECT_THAT(marked, HasSubstr("» Ответ: x1 = "));
+        EXPECT_THAT(marked, HasSubstr("» Проверка ответа: ограничения выполнены"));
+    } else {
+        EXPECT_THAT(marked, HasSubstr("» Задача неразрешима"));
+    }
+}
+
+// Every table of the text report is one HTML table; the page is well-formed XML and parses as
+// HTML without errors; it is self-contained.
+TEST_P(ExportSample, HtmlIsOneWellFormedSelfContainedPage) {
+    const SolveRun text = Solve(Args({}));
+    const SolveRun html = Solve(Args({"--format", "html", "--explain"}));
+    EXPECT_EQ(html.exit, text.exit);
+    EXPECT_THAT(html.out, StartsWith("<!DOCTYPE html>\n<html lang=\"ru\">"));
+    EXPECT_EQ(Count(html.out, "<table>"),
+              Count(text.out, "      |       1   ") + Count(text.out, "Отсечение:\n"));
+    EXPECT_GT(Count(html.out, "<p class=\"explain\">"), 3u);
+    EXPECT_THAT(html.out, Not(HasSubstr("<script")));
+    EXPECT_THAT(html.out, Not(HasSubstr("src=")));
+    EXPECT_THAT(html.out, Not(HasSubstr("href=")));
+    EXPECT_THAT(html.out, Not(HasSubstr("url(")));
+
+    if (!HaveTool("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+    TempDir dir;
+    const fs::path page = dir.path() / "report.html";
+    Write(page, html.out);
+    EXPECT_EQ(std::system(("xmllint --noout '" + page.string() + "'").c_str()), 0);
+    const fs::path log = dir.path() / "html.log";
+    EXPECT_EQ(std::system(("xmllint --html --noout '" + page.string() + "' 2>'" + log.string() + "'").c_str()), 0);
+    EXPECT_EQ(Slurp(log), "");
+}
+
+// pdflatex compiles the document without an error and without an overfull box.
+void ExpectCompiles(const std::string& latex) {
+    TempDir dir;
+    Write(dir.path() / "report.tex", latex);
+    const std::string command = "cd '" + dir.path().string() +
+                                "' && pdflatex -interaction=nonstopmode -halt-on-error report.tex "
+                                ">/dev/null 2>&1";
+    // Twice, as longtable asks, so that the column widths settle.
+    EXPECT_EQ(std::system(command.c_str()), 0) << Slurp(dir.path() / "report.log");
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string log = Slurp(dir.path() / "report.log");
+    EXPECT_THAT(log, Not(HasSubstr("Overfull \\hbox"))) << log;
+    EXPECT_THAT(log, Not(HasSubstr("\n! ")));
+    EXPECT_TRUE(fs::exists(dir.path() / "report.pdf"));
+}
+
+TEST_P(ExportSample, LatexCompilesWithoutOverfullBoxes) {
+    const SolveRun latex = Solve(Args({"--format", "latex", "--explain"}));
+    EXPECT_THAT(latex.out, StartsWith("\\documentclass"));
+    EXPECT_THAT(latex.out, HasSubstr("\\end{document}\n"));
+    EXPECT_GT(Count(latex.out, "\\begin{longtable}"), 0u);
+    if (!HaveTool("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
+    ExpectCompiles(latex.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ExportSample, ::testing::ValuesIn(kSampleTable),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// A problem of 15 variables with numbers in scientific notation and a decimal comma: its tables
+// are set in parts of at most seven number columns, and the document still compiles cleanly.
+TEST(Export, WideTablesAreSplitAndCompile) {
+    TempDir dir;
+    std::string file = "1\n15\n2\n";
+    for (int j = 1; j <= 15; ++j) file += std::to_string(j) + " ";
+    file += "\n1234567.5 ";
+    for (int j = 1; j <= 15; ++j) file += (j % 2 ? "1.5 " : "2.25 ");
+    file += "\n7.5 ";
+    for (int j = 1; j <= 15; ++j) file += (j == 3 ? "0.0000001 " : "1 ");
+    file += "\n";
+    Write(dir.path() / "wide.tsk", file);
+    const SolveRun latex = Solve({(dir.path() / "wide.tsk").string(), "--decimal-separator", ",",
+                             "--max-passes", "2", "--format", "latex", "--explain"});
+    EXPECT_THAT(latex.out, HasSubstr("(столбцы 3 из 3)"));
+    EXPECT_THAT(latex.out, HasSubstr("\\cdot 10^{"));
+    EXPECT_THAT(latex.out, HasSubstr("{,}"));
+    const SolveRun html = Solve({(dir.path() / "wide.tsk").string(), "--decimal-separator", ",",
+                            "--max-passes", "2", "--format", "html"});
+    EXPECT_THAT(html.out, HasSubstr("·10<sup>"));
+    EXPECT_THAT(html.out, HasSubstr("</html>\n"));
+    if (!HaveTool("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
+    ExpectCompiles(latex.out);
+}
+
+TEST(Export, FormatOptionsAreChecked) {
+    const std::string sample = (kSamples / "gomory1_small.tsk").string();
+    EXPECT_EQ(Solve({sample, "--format", "pdf"}).exit, 2);
+    EXPECT_EQ(Solve({sample, "--format"}).exit, 2);
+    EXPECT_EQ(Solve({sample, "--format", "html", "--json"}).exit, 2);
+    EXPECT_EQ(Solve({sample, "--format", "latex", "--steps"}).exit, 2);
+}
+
+}  // namespace
+}  // namespace ilp::cli

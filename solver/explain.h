@@ -1,0 +1,83 @@
+// Explanations for learners ("Пояснения"): short Russian sentences that say why the solve does
+// what the report shows. An observer like the report writers: it turns the steps into sentences
+// and hands each one to a sink as it is made. The text report's sink adds them to the report as
+// lines starting with "» " (TextExplanations); the HTML and LaTeX writers set them as paragraphs.
+//
+// What is explained: the problem as in a textbook and what must be integer (at the opening), the
+// table's legend (after the first table), the bounding row, every pivot (only when every
+// iteration is printed and the problem has at most kPivotLinesUpTo variables), every cut (its
+// generating row and why, the fractional parts, the cut in the non-basic and in the original
+// variables), and the end: the answer with its check, why a problem is unsolvable, or which
+// limit ended the solve.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/solver_host.h"
+#include "solver/steps.h"
+
+namespace ilp {
+
+class Explanations : public SolveObserver {
+public:
+    /// Receives one sentence (or one line of a list) at a time, without a line break.
+    using Sink = std::function<void(std::string_view)>;
+
+    /// Pivots are explained only up to this many variables.
+    static constexpr std::int32_t kPivotLinesUpTo = 10;
+
+    /// `allIterations`: whether every pivot and cut is shown ("Выводить все итерации"); pivots
+    /// are explained only then.
+    Explanations(Sink sink, char separator, bool allIterations)
+        : sink_(std::move(sink)), separator_(separator), allIterations_(allIterations) {}
+
+    void OnOpening(const OpeningStep& step) override;
+    void OnInitialTable(const TableView& table) override;
+    void OnBoundingRow(const BoundingRowStep& step) override;
+    void OnPivot(const PivotStep& step) override;
+    void OnLNormalTable(const TableView& table) override;
+    void OnCut(const CutStep& step) override;
+    void OnUnsolvable(const UnsolvableStep& step) override;
+    void OnClosing(const ClosingStep& step) override;
+    bool WantsCutsInOriginalVariables() const override { return true; }
+
+    /// "3x1 − x2 + 0.5x3" from coefficients of the variables `vars` (1-based numbers); "0" when
+    /// every coefficient is zero.
+    std::string LinearForm(const std::vector<double>& coefficients,
+                           const std::vector<std::int32_t>& vars) const;
+
+private:
+    void Say(std::string_view text) { sink_(text); }
+    std::string Num(double v) const;
+
+    Sink sink_;
+    char separator_;
+    bool allIterations_;
+    const MethodInfo* method_ = nullptr;
+    bool maximise_ = true;
+    const ProblemInput* problem_ = nullptr;
+    std::vector<ValueSet> valueSets_;  // as the solve reads them, for Dalton and Llewellyn
+    bool legendWritten_ = false;
+    int cuts_ = 0;
+    std::optional<UnsolvableStep> unsolvable_;
+};
+
+/// The explanations as lines of the text report: each sentence a line starting with "» ". Put it
+/// after the TextReport in an ObserverList so that its lines follow the report's part of a step.
+class TextExplanations : public Explanations {
+public:
+    TextExplanations(SolverHost& host, char separator, bool allIterations)
+        : Explanations(
+              [&host, line = std::string()](std::string_view text) mutable {
+                  line.assign("» ");
+                  line.append(text);
+                  host.AddLine(line);
+              },
+              separator, allIterations) {}
+};
+
+}  // namespace ilp
