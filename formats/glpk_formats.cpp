@@ -598,8 +598,8 @@ const char* IndependentStatusName(IndependentStatus status) {
 namespace {
 
 void PollCancel(glp_tree* tree, void* info) {
-    const auto* cancel = static_cast<const std::atomic<bool>*>(info);
-    if (cancel && cancel->load()) glp_ios_terminate(tree);
+    const auto* cancelled = static_cast<const std::function<bool()>*>(info);
+    if (*cancelled && (*cancelled)()) glp_ios_terminate(tree);
 }
 
 bool SameValue(double a, double b) {
@@ -611,7 +611,7 @@ bool SameValue(double a, double b) {
 IndependentResult SolveIndependently(const ProblemInput& input, Method method,
                                      const std::vector<ValueSet>& valueSets,
                                      const SolveOutcome* outcome,
-                                     const std::atomic<bool>* cancel) {
+                                     const std::function<bool()>& cancelled) {
     IndependentResult result;
     const MethodInfo* info = FindMethod(method);
     if (info == nullptr) return result;
@@ -633,13 +633,13 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
     parm.presolve = GLP_OFF;
     parm.tm_lim = kIndependentTimeLimitMs;
     parm.cb_func = &PollCancel;
-    parm.cb_info = const_cast<std::atomic<bool>*>(cancel);
+    parm.cb_info = const_cast<std::function<bool()>*>(&cancelled);
     int lpRc = 0, lpStatus = 0, rc = -1;
     {
         TerminalCapture capture;
         lpRc = glp_simplex(P.get(), &lp);
         lpStatus = glp_get_status(P.get());
-        if (lpRc == 0 && lpStatus == GLP_OPT && !(cancel && cancel->load()))
+        if (lpRc == 0 && lpStatus == GLP_OPT && !(cancelled && cancelled()))
             rc = glp_intopt(P.get(), &parm);
     }
     const int status = rc == 0 ? glp_mip_status(P.get()) : 0;
@@ -649,7 +649,7 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
         result.status = IndependentStatus::Unbounded;
     } else if (lpRc == GLP_ETMLIM) {
         result.status = IndependentStatus::TimeLimit;
-    } else if (cancel && cancel->load() && rc == -1) {
+    } else if (rc == -1 && lpRc == 0 && lpStatus == GLP_OPT) {
         result.status = IndependentStatus::Cancelled;
     } else if (rc == 0 && status == GLP_NOFEAS) {
         result.status = IndependentStatus::NoInteger;

@@ -21,7 +21,7 @@
 // bound 1 >= x_j.
 #pragma once
 
-#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,13 +78,15 @@ struct IndependentResult {
 /// The optimum of `input` by GLPK's branch and cut with the integrality `method` demands (every x
 /// and every slack for AllVariables, the marked ones for Marked, the admissible values of
 /// `valueSets` — as a solve read them, slot 0 the last slot in use — for ValueSets, modelled with
-/// one binary selector per admissible value), within kIndependentTimeLimitMs. `cancel`, when
-/// given, is polled by the search. `outcome`, when given, is what the method's own solve gave:
-/// `agrees` compares a finished solve's value and an unsolvable verdict with the result.
+/// one binary selector per admissible value), within kIndependentTimeLimitMs. `cancelled`, when
+/// given, is asked at each step of the search (between its nodes, a few times a node; a window
+/// handles its events there) and ends it by returning true. `outcome`, when given, is what the
+/// method's own solve gave: `agrees` compares a finished solve's value and an unsolvable verdict
+/// with the result.
 IndependentResult SolveIndependently(const ProblemInput& input, Method method,
                                      const std::vector<ValueSet>& valueSets,
                                      const SolveOutcome* outcome = nullptr,
-                                     const std::atomic<bool>* cancel = nullptr);
+                                     const std::function<bool()>& cancelled = {});
 
 /// The one-line verdict for the user, e.g. "Проверка: оптимум по методу ветвей и границ — 68;
 /// совпадает". `separator` is the report's decimal separator.

@@ -113,6 +113,9 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QPlainTextEdit* Res = nullptr;
+    /// Under the report: the independent optimum's verdict after a solve (and the names an LP or
+    /// MPS file gave the variables).
+    QLabel* Check = nullptr;
     QPlainTextEdit* DLVar = nullptr;
     QCheckBox* CIter = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -173,6 +176,7 @@ private:
     void finishReport();
     void pump();
     void finishProgress();
+    void showIndependentCheck(const ilp::ProblemInput& input, const ilp::SolveOutcome& outcome);
 
     DialogSeam* dialogs_;
     char decimalSeparator_ = '.';
@@ -194,6 +198,8 @@ private:
     QString methodText_;
     std::string methodUtf8_;
     ilp::SolveOutcome lastOutcome_;
+    // Names of x1..xn from the LP or MPS file opened last (empty otherwise).
+    std::vector<std::string> variableNames_;
 
     // The report: lines not yet in the memo, joined by line feeds.
     std::string reportBuffer_;

@@ -54,8 +54,11 @@ inline constexpr const char* kAboutItem = "От автора";
 // The file dialogs.
 inline constexpr const char* kOpenTitle = "Открыть файл с данными";
 inline constexpr const char* kSaveTitle = "Сохранение данных";
-inline constexpr const char* kProblemFilter = "Test file (*.tsk);;All files (*)";
+inline constexpr const char* kProblemFilter =
+    "Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)";
 inline constexpr const char* kReportTitle = "Сохранение отчёта";
+// Under the report: the names an LP or MPS file gave the variables.
+inline constexpr const char* kVariableNames = "Переменные: ";
 inline constexpr const char* kReportFilter = "Текстовые файлы (*.txt);;All files (*)";
 
 // Messages.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -408,9 +407,16 @@ TEST(FormatsIndependent, MinimisesAndStopsWhenCancelled) {
     const IndependentResult r = SolveIndependently(cover, Method::Gomory3, {});
     ASSERT_EQ(r.status, IndependentStatus::Optimal);
     EXPECT_NEAR(r.objective, 6, 1e-9);
-    const std::atomic<bool> cancel{true};
-    EXPECT_EQ(SolveIndependently(cover, Method::Gomory3, {}, nullptr, &cancel).status,
+    EXPECT_EQ(SolveIndependently(cover, Method::Gomory3, {}, nullptr, [] { return true; }).status,
               IndependentStatus::Cancelled);
+    // Asked during the search too: a problem that needs branching stops at the first question.
+    int asked = 0;
+    const ProblemInput branching = Input({8, 9}, {{23, 6, 8}, {28, 8, 6}});
+    EXPECT_EQ(SolveIndependently(branching, Method::Dantzig, {}, nullptr,
+                                 [&asked] { return ++asked > 1; })
+                  .status,
+              IndependentStatus::Cancelled);
+    EXPECT_EQ(asked, 2);
     EXPECT_EQ(SolveIndependently(cover, Method::None, {}).status, IndependentStatus::NotRun);
     ProblemInput unbounded = Input({1, 1}, {{4, 1, -1}});
     EXPECT_EQ(SolveIndependently(unbounded, Method::Gomory2, {}).status,
