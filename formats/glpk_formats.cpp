@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "solver/methods.h"
 #include "solver/number_text.h"
@@ -79,12 +80,33 @@ std::string Lower(std::string s) {
 
 bool Integral(double v) { return std::isfinite(v) && v == std::floor(v); }
 
-// A name GLPK takes (at most 255 bytes, no control bytes) and that no earlier one has, or "".
+// A name the LP format takes as it is (and free MPS too): at most 255 bytes of letters, digits
+// and !"#$%&()/,.;?@_`'{}|~, not beginning with a digit or a point. GLPK's writers replace any
+// other name, and a row or column left without one, by a name of their own making, which may be
+// one the file already uses: every row and column written here gets a valid name no other has.
+bool ValidName(const std::string& name) {
+    if (name.empty() || name.size() > 255) return false;
+    if ((name[0] >= '0' && name[0] <= '9') || name[0] == '.') return false;
+    for (char c : name) {
+        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum && std::string_view("!\"#$%&()/,.;?@_`'{}|~").find(c) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+// `name` when it is valid and unused, else "".
 std::string UsableName(const std::string& name, std::set<std::string>& used) {
-    if (name.empty() || name.size() > 255) return "";
-    for (char c : name)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return "";
-    if (!used.insert(name).second) return "";
+    if (!ValidName(name) || used.count(name) != 0) return "";
+    used.insert(name);
+    return name;
+}
+
+// `base` (valid), or `base` with a number added, whichever is unused first.
+std::string UniqueName(const std::string& base, std::set<std::string>& used) {
+    std::string name = base;
+    for (int k = 2; used.count(name) != 0; ++k) name = base + "_" + std::to_string(k);
+    used.insert(name);
     return name;
 }
 
@@ -382,13 +404,14 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const MethodInfo& meth
     }
 
     glp_set_obj_dir(P, in.direction == "max>" ? GLP_MAX : GLP_MIN);
-    std::set<std::string> used;
+    std::set<std::string> used{"obj"};  // the objective's name
+    glp_set_obj_name(P, "obj");
     glp_add_cols(P, n);
     for (int j = 1; j <= n; ++j) {
         std::string name = j - 1 < static_cast<int>(variableNames.size())
                                ? UsableName(variableNames[j - 1], used) : "";
-        if (name.empty()) name = UsableName("x" + std::to_string(j), used);
-        if (!name.empty()) glp_set_col_name(P, j, name.c_str());
+        if (name.empty()) name = UniqueName("x" + std::to_string(j), used);
+        glp_set_col_name(P, j, name.c_str());
         glp_set_col_bnds(P, j, GLP_LO, 0.0, 0.0);
         glp_set_obj_coef(P, j, c(j));
         if (kind[j - 1] == Kind::Integer) glp_set_col_kind(P, j, GLP_IV);
@@ -417,8 +440,8 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const MethodInfo& meth
         const int r = glp_add_rows(P, 1);
         std::string name = i - 1 < static_cast<int>(rowNames.size())
                                ? UsableName(rowNames[i - 1], used) : "";
-        if (name.empty()) name = UsableName("c" + std::to_string(i), used);
-        if (!name.empty()) glp_set_row_name(P, r, name.c_str());
+        if (name.empty()) name = UniqueName("c" + std::to_string(i), used);
+        glp_set_row_name(P, r, name.c_str());
         int count = 0;
         for (int j = 1; j <= n; ++j) {
             if (a(i, j) == 0) continue;
@@ -428,8 +451,7 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const MethodInfo& meth
         }
         if (explicitSlack) {
             const int s = glp_add_cols(P, 1);
-            const std::string sname = UsableName("s" + std::to_string(i), used);
-            if (!sname.empty()) glp_set_col_name(P, s, sname.c_str());
+            glp_set_col_name(P, s, UniqueName("s" + std::to_string(i), used).c_str());
             glp_set_col_bnds(P, s, GLP_LO, 0.0, 0.0);
             if (sk == Kind::Integer) glp_set_col_kind(P, s, GLP_IV);
             if (sk == Kind::Values) restricted.push_back({s, valuesOf(n + i - 1)});
@@ -449,10 +471,9 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const MethodInfo& meth
         for (int v : values) {
             if (v < 0) continue;
             const int y = glp_add_cols(P, 1);
-            const std::string yname =
-                UsableName("y" + std::to_string(column) + "_" + std::to_string(selector.size() + 1),
-                           used);
-            if (!yname.empty()) glp_set_col_name(P, y, yname.c_str());
+            const std::string yname = UniqueName(
+                "y" + std::to_string(column) + "_" + std::to_string(selector.size() + 1), used);
+            glp_set_col_name(P, y, yname.c_str());
             glp_set_col_kind(P, y, GLP_BV);
             selector.push_back(y);
             admitted.push_back(v);
@@ -470,10 +491,12 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const MethodInfo& meth
             sv.push_back(1.0);
         }
         const int link = glp_add_rows(P, 1);
+        glp_set_row_name(P, link, UniqueName("v" + std::to_string(column), used).c_str());
         glp_set_row_bnds(P, link, GLP_FX, 0.0, 0.0);
         glp_set_mat_row(P, link, static_cast<int>(li.size()) - 1, li.data(), lv.data());
         // With no admissible value at all the row is empty and its sum cannot be 1.
         const int one = glp_add_rows(P, 1);
+        glp_set_row_name(P, one, UniqueName("v" + std::to_string(column) + "_one", used).c_str());
         glp_set_row_bnds(P, one, GLP_FX, 1.0, 1.0);
         if (!selector.empty())
             glp_set_mat_row(P, one, static_cast<int>(si.size()) - 1, si.data(), sv.data());
@@ -560,7 +583,6 @@ std::string FormatProblemAs(const StoredProblem& problem, FileFormat format) {
     const ProblemInput input = InputOf(problem);
     Prob P(glp_create_prob());
     glp_set_prob_name(P.get(), "ilp-tutor");
-    glp_set_obj_name(P.get(), "obj");
     if (!BuildExactModel(P.get(), input, *method, ValueSetsOf(input, *method),
                          problem.variableNames, problem.rowNames))
         return "";

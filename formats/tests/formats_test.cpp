@@ -297,6 +297,41 @@ TEST_F(FormatsFiles, IntegralityTheRowsCannotStateGetsItsOwnColumns) {
     EXPECT_FALSE(fs::exists(dir_ / "x.lp"));
 }
 
+// Names the library would make up for rows and columns without a valid one (r_5, x_3) may be
+// names the file already uses: every row and column gets a unique valid name of ours instead.
+TEST_F(FormatsFiles, WrittenNamesNeverClash) {
+    const ReadResult r = ReadAnyProblemFile(Put(
+        "clash.lp", "Maximize\n obj: 2 x1 + 3 r_5 + x_3\nSubject To\n r_5: x1 + r_5 <= 10\n"
+                    " c1: x1 + x_3 = 4\n obj2: 2 x1 <= 7\nBounds\n r_5 <= 3\nEnd\n"));
+    ASSERT_TRUE(r.problem) << r.error->message;
+    ASSERT_EQ(r.problem->m, 5);
+    StoredProblem p = *r.problem;
+    p.rowNames[1] = "has space";  // not valid in a file: replaced by a name of ours
+    p.variableNames[2] = "1bad";
+    for (const char* ext : {"w.lp", "w.mps"}) {
+        const std::string file = (dir_ / ext).string();
+        ASSERT_FALSE(WriteAnyProblemFile(file, p));
+        const ReadResult back = ReadAnyProblemFile(file);
+        ASSERT_TRUE(back.problem) << back.error->message;
+        EXPECT_EQ(back.problem->constraints, p.constraints);
+    }
+    // The rows of value selectors come after the constraints; the library would call the first
+    // of them r_2, the name of the constraint here.
+    StoredProblem sets;
+    sets.methodCode = 5;
+    sets.n = 1;
+    sets.m = 1;
+    sets.objective = {1};
+    sets.constraints = {{5, 1}};
+    sets.valueSetText = "x1:1,2.";
+    sets.rowNames = {"r_2"};
+    const std::string file = (dir_ / "sets.lp").string();
+    ASSERT_FALSE(WriteAnyProblemFile(file, sets));
+    const ReadResult back = ReadAnyProblemFile(file);
+    ASSERT_TRUE(back.problem) << back.error->message;
+    EXPECT_NEAR(SolveStored(*back.problem).value, 2, 1e-9);
+}
+
 TEST(FormatsWrite, AMaximisationsMpsStatesItsSense) {
     StoredProblem p;
     p.methodCode = 1;
