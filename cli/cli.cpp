@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
 #include "solver/answer_check.h"
 #include "solver/html_report.h"
@@ -34,6 +35,7 @@ constexpr int kExitUnsolvable = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitPassLimit = 3;
 constexpr int kExitCheckFailed = 4;
+constexpr int kExitDisagrees = 5;
 
 constexpr const char* kProgram = "ilp-tutor";
 constexpr const char* kUnsolvable = "Задача неразрешима";
@@ -47,13 +49,18 @@ std::string Help() {
         "Использование:\n"
         "  ilp-tutor                      открыть окно программы\n"
         "  ilp-tutor ФАЙЛ.tsk             открыть окно с задачей из файла\n"
-        "  ilp-tutor solve ФАЙЛ.tsk [параметры]\n"
-        "                                 решить задачу из файла и вывести отчёт\n"
+        "  ilp-tutor solve ФАЙЛ [параметры]\n"
+        "                                 решить задачу из файла (.tsk, .lp или .mps)\n"
+        "                                 и вывести отчёт\n"
+        "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
+        "                                 по расширению)\n"
         "  ilp-tutor --help | -h          эта справка\n"
         "  ilp-tutor --version            версия программы\n"
         "\n"
         "Параметры solve:\n"
-        "  --min                    минимизировать (по умолчанию целевая функция максимизируется)\n"
+        "  --min                    минимизировать (по умолчанию — как указано в файле,\n"
+        "                           а где не указано, целевая функция максимизируется)\n"
+        "  --max                    максимизировать, что бы ни было указано в файле\n"
         "  --brief                  не выводить промежуточные итерации\n"
         "                           (по умолчанию выводятся все итерации)\n"
         "  --method N               метод решения вместо указанного в файле:\n" +
@@ -76,6 +83,9 @@ std::string Help() {
         "  --explain                добавить в отчёт пояснения для изучающих метод (строки «» »)\n"
         "  --format text|html|latex вид отчёта: текст (по умолчанию), страница HTML или\n"
         "                           документ LaTeX (для pdflatex)\n"
+        "  --verify                 после решения найти оптимум независимо (метод ветвей\n"
+        "                           и границ библиотеки GLPK, не дольше 5 с) и сравнить;\n"
+        "                           итог — строкой в поток ошибок, с --json — поле independent\n"
         "\n"
         "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
         "и ошибки — в стандартный поток ошибок. Каждый найденный ответ проверяется по исходной\n"
@@ -84,13 +94,15 @@ std::string Help() {
         "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
         "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
         "(достигнут предел числа проходов или числа вышли за пределы допустимого диапазона),\n"
-        "4 — найденный ответ не прошёл проверку.\n";
+        "4 — найденный ответ не прошёл проверку, 5 — с --verify: ответ метода\n"
+        "не совпал с независимо найденным оптимумом.\n";
 }
 
 struct Options {
     std::string file;
-    bool minimise = false;
+    std::optional<bool> minimise;  ///< --min or --max; otherwise the file's direction
     bool brief = false;
+    bool verify = false;
     bool json = false;
     bool steps = false;
     bool exact = false;
@@ -100,6 +112,17 @@ struct Options {
     std::optional<char> separator;
     std::optional<int> maxPasses;
 };
+
+// "Переменные: x1 (apples), x2 (pears)" for the names an LP or MPS file gave.
+std::string VariableLegend(const StoredProblem& stored) {
+    std::string text = "Переменные:";
+    for (std::size_t j = 0; j < stored.variableNames.size(); ++j) {
+        text += j == 0 ? " " : ", ";
+        text += "x" + std::to_string(j + 1);
+        if (!stored.variableNames[j].empty()) text += " (" + stored.variableNames[j] + ")";
+    }
+    return text;
+}
 
 int UsageError(std::ostream& err, const std::string& text) {
     err << kProgram << ": " << text << "\n"
@@ -136,6 +159,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
                 return kExitFinished;
             } else if (arg == "--min") {
                 o.minimise = true;
+            } else if (arg == "--max") {
+                o.minimise = false;
+            } else if (arg == "--verify") {
+                o.verify = true;
             } else if (arg == "--brief") {
                 o.brief = true;
             } else if (arg == "--json") {
@@ -226,7 +253,8 @@ private:
 // The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the
 // objective and x are null: the last table's numbers are no answer.
 nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
-                       std::string_view direction, const std::optional<AnswerCheck>& check) {
+                       std::string_view direction, const std::optional<AnswerCheck>& check,
+                       const std::optional<IndependentResult>& independent) {
     using json = nlohmann::ordered_json;
     const bool answer = outcome.status == SolveStatus::Finished;
     const auto number = [](double v) { return std::isfinite(v) ? json(v) : json(nullptr); };
@@ -254,6 +282,19 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
                           {"integral", check->integral},
                           {"value_matches", check->valueMatches},
                           {"optimal", check->optimal}};
+    }
+    if (independent) {
+        const bool optimum = independent->status == IndependentStatus::Optimal;
+        json ix = json(nullptr);
+        if (optimum) {
+            ix = json::array();
+            for (double v : independent->x) ix.push_back(number(v));
+        }
+        j["independent"] = json{
+            {"status", IndependentStatusName(independent->status)},
+            {"objective", optimum ? number(independent->objective) : json(nullptr)},
+            {"x", std::move(ix)},
+            {"agrees", independent->agrees ? json(*independent->agrees) : json(nullptr)}};
     }
     return j;
 }
@@ -289,7 +330,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadProblemFile(o.file, readOptions);
+    const ReadResult read = ReadAnyProblemFile(o.file, readOptions);
     if (!read.problem) {
         err << kProgram << ": "
             << (read.error ? read.error->message : "файл задачи не прочитан.") << "\n";
@@ -304,7 +345,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return kExitUsage;
     }
     const MethodInfo& method = *MethodByCode(code);
-    const ProblemInput input = ToProblemInput(stored, o.minimise);
+    const ProblemInput input = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
 
     SolveOptions solveOptions;
     solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
@@ -329,7 +370,17 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     std::optional<AnswerCheck> check;
     if (outcome.status == SolveStatus::Finished)
         check = outcome.exactCheck ? *outcome.exactCheck : CheckAnswer(input, method.method, outcome);
-    if (o.json) out << Summary(outcome, method, input.direction, check).dump() << '\n';
+    // The independent optimum comes after the method's own solve, never in its place.
+    std::optional<IndependentResult> independent;
+    if (o.verify) {
+        independent = SolveIndependently(input, method.method, outcome.valueSets, &outcome);
+        err << kProgram << ": "
+            << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator)
+            << "\n";
+    }
+    if (!o.json && !o.steps && !stored.variableNames.empty()) out << VariableLegend(stored) << '\n';
+    if (o.json)
+        out << Summary(outcome, method, input.direction, check, independent).dump() << '\n';
     out.flush();
     if (!out.good()) {
         err << kProgram << ": не удаётся записать результат в стандартный вывод.\n";
@@ -340,6 +391,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << kProgram << ": проверка ответа не пройдена: " << check->failure << "\n";
         return kExitCheckFailed;
     }
+    if (independent && independent->agrees == false) return kExitDisagrees;
     switch (outcome.status) {
         case SolveStatus::Finished: return kExitFinished;
         case SolveStatus::Unsolvable: return kExitUnsolvable;
@@ -355,15 +407,33 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return kExitUsage;
 }
 
+// `ilp-tutor convert IN OUT`: the formats by the extensions.
+int ConvertMain(int argc, char** argv, std::ostream& err) {
+    if (argc != 4)
+        return UsageError(err, "convert: нужны два имени файла — ВХОД и ВЫХОД.");
+    const ReadResult read = ReadAnyProblemFile(argv[2]);
+    if (!read.problem) {
+        err << kProgram << ": " << (read.error ? read.error->message : "файл не прочитан.") << "\n";
+        return kExitUsage;
+    }
+    if (const auto error = WriteAnyProblemFile(argv[3], *read.problem)) {
+        err << kProgram << ": " << error->message << "\n";
+        return kExitUsage;
+    }
+    return kExitFinished;
+}
+
 bool WantsCommandLine(int argc, char** argv) {
     if (argc < 2) return false;
     const std::string_view first = argv[1];
-    return first == "solve" || first == "--help" || first == "-h" || first == "--version";
+    return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
+           first == "--version";
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const std::string_view first = argc >= 2 ? argv[1] : "";
     if (first == "solve") return SolveMain(argc, argv, out, err);
+    if (first == "convert") return ConvertMain(argc, argv, err);
     if (first == "--help" || first == "-h") {
         out << Help();
         return kExitFinished;

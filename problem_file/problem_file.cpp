@@ -274,6 +274,9 @@ public:
         }
     }
 
+    /// The next token, if any, without judging it.
+    std::optional<std::string_view> NextWord() { return tokens_.Next(); }
+
 private:
     // The outcome of one conversion: true, or the failure named for `what`.
     bool Accept(Conversion conversion, const std::string& what, std::string_view token,
@@ -370,6 +373,8 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         }
         p.valueSetWords = std::move(words);
     }
+    // The direction line, when present; anything else after the content is ignored as before.
+    if (const auto word = r.NextWord()) p.minimise = *word == "min";
     return std::nullopt;
 }
 
@@ -636,13 +641,22 @@ std::string FormatProblemFile(const StoredProblem& p) {
         put("\n");
         put(".");
     }
+    if (p.minimise) put(method != nullptr && method->usesValueSets ? "\nmin\n" : "min\n");
     return out;
 }
 
 std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
                                                  const StoredProblem& problem) {
     if (auto refused = CheckForSaving(problem)) return refused;
-    const std::string content = FormatProblemFile(problem);
+    return WriteFileAtomically(path, FormatProblemFile(problem));
+}
+
+std::optional<ProblemFileError> CheckProblemForSaving(const StoredProblem& problem) {
+    return CheckForSaving(problem);
+}
+
+std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
+                                                    const std::string& content) {
 
     // The reassurance about the old content is given only when there was a file to keep.
     const auto failed = [&path](const std::string& reason, bool keptOldFile) {

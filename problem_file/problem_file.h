@@ -1,6 +1,8 @@
 // The problem file (.tsk): a small text file holding the method, the counts, the coefficients and,
-// depending on the method, the integrality marks or the value-set text. The direction of
-// optimisation is not stored. Numbers are written with the point, whatever the user's setting.
+// depending on the method, the integrality marks or the value-set text. A minimisation problem
+// has one more line, "min", after all of that (a maximisation problem's file has none, and is
+// byte for byte what it was before the direction was stored): readers that stop after the value
+// sets never reach it. Numbers are written with the point, whatever the user's setting.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +38,12 @@ struct StoredProblem {
     /// Reading: the words of the value-set block, one memo line each. Present only when the block
     /// was read.
     std::optional<std::vector<std::string>> valueSetWords;
+    /// The direction: a "min" line after the content minimises; a file without it maximises.
+    bool minimise = false;
+    /// Names of x1..xn and of the constraint rows as an LP or MPS file gave them (empty where a
+    /// file gave none; .tsk files store no names).
+    std::vector<std::string> variableNames;
+    std::vector<std::string> rowNames;
 };
 
 /// What went wrong with a file, with its place, in Russian for the user, e.g.
@@ -87,5 +95,14 @@ std::string FormatProblemFile(const StoredProblem& problem);
 /// unchanged only when there was a file.
 std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
                                                  const StoredProblem& problem);
+
+/// The refusals of WriteProblemFile that concern the problem itself (method, counts, numbers,
+/// value-set text), for writers of other formats.
+std::optional<ProblemFileError> CheckProblemForSaving(const StoredProblem& problem);
+
+/// Writes `content` to `path` the way WriteProblemFile writes a problem's bytes (atomically,
+/// through links, keeping permissions, owner and group), for files of any format.
+std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
+                                                    const std::string& content);
 
 }  // namespace ilp

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libgmp-dev
+  libglpk-dev
   xvfb xauth xdotool x11-apps
   fonts-dejavu-core fonts-liberation2
   locales

@@ -34,6 +34,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
 #include "solver/html_report.h"
 #include "solver/latex_report.h"
@@ -330,9 +331,15 @@ void TForm1::buildResultPage() {
     Res->setFont(ReportFont());
     Res->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Res->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Check = new QLabel(TabSheet2);
+    Check->setObjectName(QStringLiteral("Check"));
+    Check->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Check->setWordWrap(true);
+    Check->hide();
     auto* box = new QVBoxLayout(TabSheet2);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(Res);
+    box->addWidget(Check);
 }
 
 void TForm1::buildHelpPage() {
@@ -585,8 +592,9 @@ void TForm1::goClick() {
         outcome.status = ilp::SolveStatus::TooLarge;
         failure = Tr(texts::kOutOfMemory);
     }
-    finishProgress();
     finishReport();
+    showIndependentCheck(input, outcome);
+    finishProgress();
     solving_ = false;
     lastOutcome_ = outcome;
     TabSheet4->setSolve(picture.take(), input.n, decimalSeparator_);
@@ -600,6 +608,39 @@ void TForm1::goClick() {
     end.movePosition(QTextCursor::End);
     Res->setTextCursor(end);
     Res->ensureCursorVisible();
+}
+
+// After the method's own solve, never in its place: the optimum by GLPK's branch and cut with the
+// integrality the method demands, on this thread, within its few seconds. The search asks between
+// its steps whether to stop; there the window handles its events (the progress box, its cancel
+// button and closing the window work as during the solve).
+void TForm1::showIndependentCheck(const ilp::ProblemInput& input,
+                                  const ilp::SolveOutcome& outcome) {
+    Check->clear();
+    Check->hide();
+    const ilp::MethodInfo* method = MethodNamed(Metod->currentText());
+    const bool solved = outcome.status == ilp::SolveStatus::Finished ||
+                        outcome.status == ilp::SolveStatus::Unsolvable ||
+                        outcome.status == ilp::SolveStatus::PassLimit ||
+                        outcome.status == ilp::SolveStatus::OutOfRange;
+    if (method == nullptr || !solved || cancelRequested_) return;
+    const ilp::IndependentResult result = ilp::SolveIndependently(
+        input, method->method, outcome.valueSets, &outcome, [this] {
+            pump();
+            return cancelRequested_;
+        });
+    QString text = FromUtf8(ilp::IndependentVerdictText(result, outcome, decimalSeparator_));
+    if (!variableNames_.empty() && static_cast<std::int32_t>(variableNames_.size()) == input.n) {
+        QStringList names;
+        for (std::size_t j = 0; j < variableNames_.size(); ++j) {
+            QString name = QStringLiteral("x%1").arg(j + 1);
+            if (!variableNames_[j].empty()) name += " (" + FromUtf8(variableNames_[j]) + ")";
+            names << name;
+        }
+        text = Tr(texts::kVariableNames) + names.join(QStringLiteral(", ")) + "\n" + text;
+    }
+    Check->setText(text);
+    Check->show();
 }
 
 std::string_view TForm1::MethodText() {
@@ -763,7 +804,7 @@ void TForm1::openClick() {
 
     ilp::ReadOptions options;
     options.callerMethodIsDaltonLlewellyn = UsesValueSets(Metod->currentText());
-    const ilp::ReadResult result = ilp::ReadProblemFile(LocalPath(name), options);
+    const ilp::ReadResult result = ilp::ReadAnyProblemFile(LocalPath(name), options);
     if (result.error || !result.problem) {
         showError(result.error ? FromUtf8(result.error->message) : QString());
         return;
@@ -804,6 +845,10 @@ void TForm1::openClick() {
     Var->setText(QString::number(problem.n));
     Lim->setText(QString::number(problem.m));
     ResizeGrids(problem.n, problem.m);
+    // The direction: an LP or MPS file always states it, a .tsk file only for a minimisation.
+    if (problem.minimise || ilp::FormatOfPath(LocalPath(name)) != ilp::FileFormat::Tsk)
+        mmax->setText(QString::fromLatin1(problem.minimise ? texts::kMin : texts::kMax));
+    variableNames_ = problem.variableNames;
 
     if (fileMethod != nullptr && fileMethod->usesMarks) {
         CheckVar->setEnabled(true);
@@ -874,7 +919,10 @@ void TForm1::saveClick() {
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         problem.valueSetText = Utf8(text);
     }
-    if (const auto error = ilp::WriteProblemFile(LocalPath(name), problem))
+    problem.minimise = mmax->text() != QLatin1String(texts::kMax);
+    if (static_cast<std::int32_t>(variableNames_.size()) == nVar_) problem.variableNames = variableNames_;
+    // .tsk, .lp or .mps by the name's extension.
+    if (const auto error = ilp::WriteAnyProblemFile(LocalPath(name), problem))
         showError(FromUtf8(error->message));
 }
 

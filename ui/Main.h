@@ -116,6 +116,9 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QPlainTextEdit* Res = nullptr;
+    /// Under the report: the independent optimum's verdict after a solve (and the names an LP or
+    /// MPS file gave the variables).
+    QLabel* Check = nullptr;
     QPlainTextEdit* DLVar = nullptr;
     QCheckBox* CIter = nullptr;
     QCheckBox* Exact = nullptr;  ///< exact arithmetic (fractions); off by default
@@ -185,6 +188,7 @@ private:
     void finishProgress();
     /// Runs the last solve again with the HTML or the LaTeX writer streaming into `name`.
     void saveReportDocument(const QString& name, bool latex);
+    void showIndependentCheck(const ilp::ProblemInput& input, const ilp::SolveOutcome& outcome);
 
     DialogSeam* dialogs_;
     char decimalSeparator_ = '.';
@@ -212,6 +216,8 @@ private:
     ilp::SolveOptions lastOptions_;
     std::string lastMethod_;
     bool lastAllIterations_ = true;
+    // Names of x1..xn from the LP or MPS file opened last (empty otherwise).
+    std::vector<std::string> variableNames_;
 
     // The report: lines not yet in the memo, joined by line feeds.
     std::string reportBuffer_;

@@ -61,12 +61,15 @@ inline constexpr const char* kAboutItem = "От автора";
 // The file dialogs.
 inline constexpr const char* kOpenTitle = "Открыть файл с данными";
 inline constexpr const char* kSaveTitle = "Сохранение данных";
-inline constexpr const char* kProblemFilter = "Test file (*.tsk);;All files (*)";
+inline constexpr const char* kProblemFilter =
+    "Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)";
 inline constexpr const char* kReportTitle = "Сохранение отчёта";
 // The report's format follows the chosen file's type: .html/.htm a page, .tex a LaTeX document,
 // anything else the text.
 inline constexpr const char* kReportFilter =
     "Текстовые файлы (*.txt);;Страница HTML (*.html *.htm);;Документ LaTeX (*.tex);;All files (*)";
+// Under the report: the names an LP or MPS file gave the variables.
+inline constexpr const char* kVariableNames = "Переменные: ";
 
 // Messages.
 // The desktop's caption for error boxes, in the window's language.

@@ -127,6 +127,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 struct Json {
     std::string status;
+    std::string direction;
     std::optional<double> objective;
     bool xIsNull = false;
     std::vector<std::optional<double>> x;
@@ -134,6 +135,7 @@ struct Json {
     int pivots = -1;
     std::string reason;          ///< empty when absent
     nlohmann::json check;        ///< null when absent
+    nlohmann::json independent;  ///< null when absent (no --verify)
 };
 
 std::optional<double> JsonNumber(const nlohmann::json& v) {
@@ -154,8 +156,10 @@ Json ParseJson(const std::string& text) {
     std::vector<std::string> expected = {"status", "method", "direction", "objective", "x", "cuts", "pivots"};
     if (parsed.contains("reason")) expected.push_back("reason");
     if (parsed.contains("check")) expected.push_back("check");
+    if (parsed.contains("independent")) expected.push_back("independent");
     EXPECT_EQ(keys, expected) << text;
     j.status = parsed.value("status", "");
+    j.direction = parsed.value("direction", "");
     j.objective = JsonNumber(parsed.value("objective", nlohmann::json()));
     const auto x = parsed.value("x", nlohmann::json());
     j.xIsNull = x.is_null();
@@ -165,6 +169,7 @@ Json ParseJson(const std::string& text) {
     j.pivots = parsed.value("pivots", -1);
     j.reason = parsed.value("reason", "");
     if (parsed.contains("check")) j.check = parsed["check"];
+    if (parsed.contains("independent")) j.independent = parsed["independent"];
     return j;
 }
 
@@ -457,6 +462,27 @@ TEST_P(CliSample, StepsAreJsonLinesWhosePivotsRecompute) {
     }
 }
 
+// The independent optimum agrees with every sample, and --verify changes nothing else.
+TEST_P(CliSample, VerifyAgrees) {
+    const CliRun plain = Solve(Args({"--json"}));
+    const CliRun run = Solve(Args({"--json", "--verify"}));
+    EXPECT_EQ(run.exit, plain.exit);
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json.independent.value("agrees", false), true) << run.out;
+    EXPECT_EQ(json.independent.value("status", ""),
+              GetParam().optimum ? "optimal" : "no-integer-point");
+    if (GetParam().optimum) {
+        EXPECT_NEAR(json.independent.value("objective", 0.0), *GetParam().optimum, 1e-6);
+        EXPECT_EQ(json.independent["x"].size(), json.x.size());
+    }
+    EXPECT_THAT(run.err, HasSubstr("ilp-tutor: Проверка: "));
+    EXPECT_THAT(run.err, HasSubstr("; совпадает\n"));
+    // Without --json the report stays as it is and the verdict still goes to stderr.
+    const CliRun report = Solve(Args({"--verify"}));
+    EXPECT_EQ(report.out, Solve(Args({})).out);
+    EXPECT_THAT(report.err, HasSubstr("Проверка: "));
+}
+
 TEST_P(CliSample, ReportClosesWithTheValue) {
     const CliRun run = Solve(Args({"--brief", "--decimal-separator", "."}));
     EXPECT_EQ(run.exit, GetParam().optimum ? 0 : 1);
@@ -669,6 +695,58 @@ TEST_F(CliFiles, AnAnswerThatFailsTheCheckEndsWithStatusFour) {
     EXPECT_EQ(json.status, "optimal");
     EXPECT_EQ(json.check.value("feasible", true), false);
     EXPECT_EQ(Solve({file, "--brief"}).exit, 4);
+}
+
+TEST_F(CliFiles, VerifyGivesTheOptimumWhereDantzigsCutStops) {
+    // Dantzig's cut stops at its 42 passes; the optimum is 26 at (1, 2) (see the formats tests).
+    const std::string file = Put("d.tsk", "4\r\n2\r\n2\r\n8 9 \r\n23 6 8 \r\n28 8 6 \r\n\r\n");
+    const CliRun run = Solve({file, "--json", "--verify"});
+    EXPECT_EQ(run.exit, 3);
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json.status, "pass-limit");
+    EXPECT_NEAR(json.independent.value("objective", 0.0), 26, 1e-9);
+    EXPECT_TRUE(json.independent["agrees"].is_null());
+    EXPECT_THAT(run.err, HasSubstr("Проверка: метод не завершил решение; оптимум — 26\n"));
+}
+
+TEST_F(CliFiles, TheDirectionComesFromTheFile) {
+    const std::string lp = Put("a.lp",
+                               "\\ fruit\nMinimize\n cost: 3 apples + 2 pears\nSubject To\n"
+                               " c1: apples + pears >= 3\n c2: apples + 3 pears >= 5\n"
+                               "General\n apples pears\nEnd\n");
+    const Json min = ParseJson(Solve({lp, "--json"}).out);
+    EXPECT_EQ(min.status, "optimal");
+    EXPECT_NEAR(*min.objective, 6, 1e-9);
+    EXPECT_EQ(ParseJson(Solve({lp, "--json", "--max"}).out).reason, "sum-unbounded");
+    // The report names the file's variables after it; its tables keep x1, x2.
+    const CliRun report = Solve({lp, "--brief"});
+    EXPECT_EQ(report.exit, 0);
+    EXPECT_THAT(report.out, ::testing::EndsWith("\nПеременные: x1 (apples), x2 (pears)\n"));
+    // A .tsk file's min line minimises without --min; --max overrides it.
+    const std::string tsk = Put("c.tsk", Slurp(kSamples / "gomory3_cover.tsk"));
+    EXPECT_NEAR(*ParseJson(Solve({tsk, "--json"}).out).objective, 6, 1e-9);
+    EXPECT_EQ(ParseJson(Solve({tsk, "--json", "--max"}).out).direction, "max");
+}
+
+TEST_F(CliFiles, ConvertBetweenTheThreeFormats) {
+    const std::string original = Slurp(kSamples / "gomory1_small.tsk");
+    const std::string tsk = Put("a.tsk", original);
+    const std::string lp = (dir_ / "a.lp").string(), mps = (dir_ / "a.mps").string(),
+                      back = (dir_ / "b.tsk").string();
+    EXPECT_EQ(RunCli({"convert", tsk, lp}, true).exit, 0);
+    EXPECT_THAT(Slurp(lp), HasSubstr("Maximize"));
+    EXPECT_EQ(RunCli({"convert", lp, mps}, true).exit, 0);
+    EXPECT_EQ(RunCli({"convert", mps, back}, true).exit, 0);
+    EXPECT_EQ(Slurp(back), original);
+    EXPECT_NEAR(*ParseJson(Solve({mps, "--json"}).out).objective, 20, 1e-9);
+
+    const CliRun missing = RunCli({"convert", tsk}, true);
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_THAT(missing.err, HasSubstr("ВХОД и ВЫХОД"));
+    const CliRun bad = RunCli({"convert", Put("bad.lp", "Maximize\n x +\n"), back}, true);
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_THAT(bad.err, HasSubstr("bad.lp"));
+    EXPECT_EQ(Slurp(back), original);
 }
 
 TEST(CliInput, FromTheStoredProblem) {

@@ -90,6 +90,33 @@ TEST(ProblemFileFormat, EndsOfFilePerMethod) {
     EXPECT_THAT(FormatProblemFile(p), ::testing::EndsWith("\r\n\r\nx1:1\r\r\n\r\n."));
 }
 
+// A maximisation's file is what it always was; a minimisation's has one more line, after the
+// value sets where there are any, that reads back as the direction.
+TEST(ProblemFileFormat, TheMinLineComesLastAndReadsBack) {
+    for (int code : {1, 2, 3, 4, 5}) {
+        StoredProblem p = ExampleProblem(code);
+        if (code == 2) p.marks = {true, false, false, true};
+        if (code == 5) p.valueSetText = "x1:1,2.";
+        const std::string max = FormatProblemFile(p);
+        EXPECT_FALSE(ParseOk(max).minimise) << code;
+        p.minimise = true;
+        const std::string min = FormatProblemFile(p);
+        EXPECT_EQ(min, max + (code == 5 ? "\r\nmin\r\n" : "min\r\n")) << code;
+        const StoredProblem back = ParseOk(min);
+        EXPECT_TRUE(back.minimise) << code;
+        EXPECT_EQ(back.constraints, p.constraints) << code;
+        // Written again, the same bytes (the value-set words come back one a line, still with
+        // the line last).
+        if (code == 5)
+            EXPECT_THAT(FormatProblemFile(back), ::testing::EndsWith("2.\r\r\n\r\n.\r\nmin\r\n"));
+        else
+            EXPECT_EQ(FormatProblemFile(back), min) << code;
+    }
+    // Anything else after the content keeps today's meaning: maximise.
+    EXPECT_FALSE(ParseOk("1\r\n1\r\n1\r\n1 \r\n2 3 \r\n\r\nmax\r\n").minimise);
+    EXPECT_FALSE(ParseOk("1\r\n1\r\n1\r\n1 \r\n2 3 \r\n\r\nminimum\r\n").minimise);
+}
+
 TEST(ProblemFileFormat, MissingCellsAndMarksAreZero) {
     StoredProblem p = ExampleProblem(2);
     p.objective = {7};

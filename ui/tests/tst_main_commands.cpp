@@ -477,7 +477,8 @@ void MainCommandsTest::roundTrip() {
         QCOMPARE(saved.readLine(), QByteArray::number(method + 1) + "\r\n");
     }
     QCOMPARE(w.dialogs.requests[0].title, QStringLiteral("Сохранение данных"));
-    QCOMPARE(w.dialogs.requests[0].filter, QStringLiteral("Test file (*.tsk);;All files (*)"));
+    QCOMPARE(w.dialogs.requests[0].filter,
+             QStringLiteral("Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)"));
     QCOMPARE(w.dialogs.requests[0].start, QDir::current().filePath("tests"));
 
     // A second window, set up differently, opens it.

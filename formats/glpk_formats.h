@@ -1,0 +1,96 @@
+// Problems in the formats every solver reads — the CPLEX LP format and MPS (free, and fixed as a
+// fallback) — and an independent optimum of a problem as entered, both through GLPK's library.
+// GLPK is fed only through files (its readers parse them, its writers make them); its terminal
+// output goes through its hook into the message of an error, never to the terminal.
+//
+// How a file's problem becomes this program's form b >= A·x, x >= 0 (each file row or bound gives
+// the rows below, in file order: first the file's rows, then the variables' bounds):
+//   file row  a·x <= u           ->  u >= a·x
+//   file row  a·x >= l           ->  -l >= -a·x
+//   file row  a·x = v            ->  v >= a·x  and  -v >= -a·x
+//   file row  l <= a·x <= u      ->  u >= a·x  and  -l >= -a·x
+//   a free row (an MPS N row besides the objective) constrains nothing and gives no row
+//   bound  x_j <= u              ->  u >= x_j
+//   bound  x_j >= l, l > 0       ->  -l >= -x_j
+//   bound  x_j = v               ->  v >= x_j  and, when v > 0,  -v >= -x_j
+// A free variable or a negative lower bound is refused (x >= 0 is the only sign solved here), as
+// are an objective constant, an empty problem and more than 100 variables or rows after the
+// conversion. Integer variables: all integer -> Gomory's first algorithm (code 1); some integer ->
+// the second (code 2) with those variables marked; none -> the second with nothing marked, whose
+// answer is then the optimum of the linear problem. A binary variable is an integer one with the
+// bound 1 >= x_j.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "problem_file/problem_file.h"
+#include "solver/problem.h"
+
+namespace ilp {
+
+enum class FileFormat { Tsk, Lp, Mps };
+
+/// The format of `path` by its extension (.lp, .mps, case ignored); anything else is .tsk.
+FileFormat FormatOfPath(const std::string& path);
+
+/// Reads a .tsk, .lp or .mps file by its extension. For LP and MPS the method is chosen as above
+/// (StoredProblem::methodCode; the marks of the file's integer variables are kept whatever the
+/// method), the direction and the names come from the file.
+/// An error names the file and, where the library gives one, the line, or the variable or row.
+ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& options = {});
+
+/// Writes `problem` in the format of `path`'s extension. LP and MPS files state the integrality
+/// the method demands of the problem (see BuildExactModel); .tsk is WriteProblemFile.
+std::optional<ProblemFileError> WriteAnyProblemFile(const std::string& path,
+                                                    const StoredProblem& problem);
+
+/// The LP (or free MPS) text of a problem, as WriteAnyProblemFile writes it; empty on a refusal.
+std::string FormatProblemAs(const StoredProblem& problem, FileFormat format);
+
+/// The independent optimum's time limit, in milliseconds.
+inline constexpr int kIndependentTimeLimitMs = 5000;
+
+enum class IndependentStatus {
+    Optimal,     ///< an optimum was found and proved
+    NoInteger,   ///< no point with the integrality demanded
+    Unbounded,   ///< the linear relaxation is unbounded
+    TimeLimit,   ///< the time limit ended the search before the optimum was proved
+    Cancelled,   ///< the caller cancelled
+    NotRun,      ///< the problem could not be given to the library (non-finite numbers, no method)
+};
+
+/// The short English name of the status, for JSON: optimal, no-integer-point, unbounded,
+/// time-limit, cancelled, not-run.
+const char* IndependentStatusName(IndependentStatus status);
+
+struct IndependentResult {
+    IndependentStatus status = IndependentStatus::NotRun;
+    double objective = 0;   ///< for Optimal: the optimum of c·x as entered
+    std::vector<double> x;  ///< for Optimal: x1..xn at the optimum
+    /// Whether the method's finished solve agrees: nothing when there is nothing to compare (the
+    /// solve did not finish, or the library found no proved answer).
+    std::optional<bool> agrees;
+};
+
+/// The optimum of `input` by GLPK's branch and cut with the integrality `method` demands (every x
+/// and every slack for AllVariables, the marked ones for Marked, the admissible values of
+/// `valueSets` — as a solve read them, slot 0 the last slot in use — for ValueSets, modelled with
+/// one binary selector per admissible value), within kIndependentTimeLimitMs. `cancelled`, when
+/// given, is asked at each step of the search (between its nodes, a few times a node; a window
+/// handles its events there) and ends it by returning true. `outcome`, when given, is what the
+/// method's own solve gave: `agrees` compares a finished solve's value and an unsolvable verdict
+/// with the result.
+IndependentResult SolveIndependently(const ProblemInput& input, Method method,
+                                     const std::vector<ValueSet>& valueSets,
+                                     const SolveOutcome* outcome = nullptr,
+                                     const std::function<bool()>& cancelled = {});
+
+/// The one-line verdict for the user, e.g. "Проверка: оптимум по методу ветвей и границ — 68;
+/// совпадает". `separator` is the report's decimal separator.
+std::string IndependentVerdictText(const IndependentResult& result, const SolveOutcome& outcome,
+                                   char separator);
+
+}  // namespace ilp

@@ -1,0 +1,462 @@
+#include "formats/glpk_formats.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "solver/methods.h"
+#include "solver/problem.h"
+
+namespace ilp {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+const fs::path kSamples = fs::path(ILP_SOURCE_DIR) / "tests";
+
+// A report host that keeps nothing.
+class QuietHost final : public SolverHost {
+public:
+    explicit QuietHost(const char* method) : method_(method) {}
+    std::string_view MethodText() override { return method_; }
+    bool PrintAllIterations() override { return false; }
+    void ClearReport() override {}
+    void AddLine(std::string_view) override {}
+    void ShowUnsolvable() override {}
+    bool CancelRequested() override { return false; }
+
+private:
+    const char* method_;
+};
+
+SolveOutcome SolveStored(const StoredProblem& p) {
+    const MethodInfo* method = MethodByCode(p.methodCode);
+    EXPECT_NE(method, nullptr);
+    QuietHost host(method ? method->name : "");
+    return RunSolveCommand(cli::ToProblemInput(p, p.minimise), host);
+}
+
+class FormatsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/formats_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Put(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+        return (dir_ / name).string();
+    }
+    fs::path dir_;
+};
+
+// --- reading: each conversion rule ------------------------------------------------------------
+
+struct Conversion {
+    const char* name;
+    const char* file;  // its extension picks the reader
+    const char* text;
+    int methodCode;
+    bool minimise;
+    std::vector<std::vector<double>> rows;  // b, a_1..a_n, in the order of the mapping
+    std::vector<bool> integer;              // marks of x1..xn
+};
+
+const Conversion kConversions[] = {
+    {"LessEqualStays", "a.lp", "Maximize\n obj: 2 x + 3 y\nSubject To\n c1: x + y <= 4\nEnd\n", 2,
+     false, {{4, 1, 1}}, {false, false}},
+    {"GreaterEqualIsNegated", "a.lp",
+     "Minimize\n obj: x + y\nSubject To\n c1: x + 2 y >= 3\nGenerals\n x y\nEnd\n", 1, true,
+     {{-3, -1, -2}}, {true, true}},
+    {"EqualityBecomesTwoRows", "a.lp",
+     "Maximize\n obj: x + y\nSubject To\n c1: x - y = 1\n c2: x + y <= 9\nGenerals\n x\nEnd\n", 2,
+     false, {{1, 1, -1}, {-1, -1, 1}, {9, 1, 1}}, {true, false}},
+    {"RangeBecomesTwoRows", "a.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n y c1 -1\nRHS\n rhs c1 5\n"
+     "RANGES\n rng c1 7\nENDATA\n",
+     2, true, {{5, 1, -1}, {2, -1, 1}}, {false, false}},
+    {"BoundsBecomeRows", "a.lp",
+     "Maximize\n obj: x + y + z\nSubject To\n c1: x + y + z <= 20\nBounds\n x <= 3\n 1.5 <= y <= 4\n"
+     " z = 2\nEnd\n",
+     2, false, {{20, 1, 1, 1}, {3, 1, 0, 0}, {4, 0, 1, 0}, {-1.5, 0, -1, 0}, {2, 0, 0, 1},
+                {-2, 0, 0, -1}},
+     {false, false, false}},
+    {"BinaryAddsItsUpperBound", "a.lp",
+     "Maximize\n obj: x + 4 b\nSubject To\n c1: x + 3 b <= 5\nBinaries\n b\nEnd\n", 2, false,
+     {{5, 1, 3}, {1, 0, 1}}, {false, true}},
+    {"FreeMps", "a.mps",
+     "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\n G c2\nCOLUMNS\n x obj 1 c1 1\n x c2 1\n"
+     " y obj 2 c1 1\nRHS\n rhs c1 4 c2 1\nENDATA\n",
+     2, false, {{4, 1, 1}, {-1, -1, 0}}, {false, false}},
+    {"FixedMpsWhenFreeFails", "a.MPS",
+     "NAME          T\nROWS\n N  OBJ\n L  ROW ONE\nCOLUMNS\n    X         OBJ       1.0\n"
+     "    X         ROW ONE   2.0\nRHS\n    RHS       ROW ONE   7.0\nENDATA\n",
+     2, true, {{7, 2}}, {false}},
+    {"FreeRowsConstrainNothing", "a.mps",
+     "NAME t\nROWS\n N obj\n N spare\n L c1\nCOLUMNS\n x obj 1 spare 5\n x c1 1\nRHS\n rhs c1 3\n"
+     "ENDATA\n",
+     2, true, {{3, 1}}, {false}},
+};
+
+class FormatsRead : public FormatsFiles, public ::testing::WithParamInterface<Conversion> {};
+
+TEST_P(FormatsRead, EachRuleGivesItsRows) {
+    const Conversion& c = GetParam();
+    const ReadResult r = ReadAnyProblemFile(Put(c.file, c.text));
+    ASSERT_TRUE(r.problem) << (r.error ? r.error->message : "");
+    const StoredProblem& p = *r.problem;
+    EXPECT_EQ(p.methodCode, c.methodCode);
+    EXPECT_EQ(p.minimise, c.minimise);
+    EXPECT_EQ(p.m, static_cast<int>(c.rows.size()));
+    EXPECT_EQ(p.constraints, c.rows);
+    ASSERT_EQ(p.marks.size(), static_cast<std::size_t>(p.n + p.m));
+    EXPECT_EQ(std::vector<bool>(p.marks.begin(), p.marks.begin() + p.n), c.integer);
+    // The slacks are never marked: the file says nothing about them.
+    for (int k = p.n; k < p.n + p.m; ++k) EXPECT_FALSE(p.marks[k]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, FormatsRead, ::testing::ValuesIn(kConversions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormatsFiles, NamesAreKeptBesideTheProblem) {
+    const ReadResult r = ReadAnyProblemFile(Put(
+        "n.lp", "Maximize\n profit: 3 apples + 2 x2\nSubject To\n land: apples + x2 <= 4\n"
+                " water: apples - x2 = 1\nEnd\n"));
+    ASSERT_TRUE(r.problem);
+    // x2 is the name of the second variable anyway: no name to show beside it.
+    EXPECT_EQ(r.problem->variableNames, (std::vector<std::string>{"apples", ""}));
+    EXPECT_EQ(r.problem->rowNames, (std::vector<std::string>{"land", "water (≤)", "water (≥)"}));
+}
+
+// --- reading: each refusal ---------------------------------------------------------------------
+
+struct Refusal {
+    const char* name;
+    const char* file;
+    std::string text;
+    std::vector<std::string> says;  // every one must appear in the message
+};
+
+std::string ManyVariables(int n) {
+    std::string text = "Maximize\n obj:";
+    for (int j = 1; j <= n; ++j) text += " + v" + std::to_string(j);
+    text += "\nSubject To\n c1:";
+    for (int j = 1; j <= n; ++j) text += " + v" + std::to_string(j);
+    return text + " <= 1\nEnd\n";
+}
+
+std::string ManyRows(int m) {
+    std::string text = "Maximize\n obj: x\nSubject To\n";
+    for (int i = 1; i <= m; ++i) text += " r" + std::to_string(i) + ": x = " + std::to_string(i) + "\n";
+    return text + "End\n";
+}
+
+const Refusal kRefusals[] = {
+    {"SyntaxErrorWithItsLine", "bad.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <=\nEnd\n",
+     {"bad.lp", ":5:", "формата LP"}},
+    {"FreeVariable", "free.lp",
+     "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n",
+     {"free.lp", "«y»", "не ограничена снизу"}},
+    {"NegativeLowerBound", "neg.lp",
+     "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n -3 <= x <= 2\nEnd\n",
+     {"«x»", "отрицательная нижняя граница -3"}},
+    {"ObjectiveConstant", "const.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n rhs c1 4 obj 2\nENDATA\n",
+     {"const.mps", "постоянное слагаемое"}},
+    {"NoVariables", "empty.mps", "NAME t\nROWS\n N obj\nCOLUMNS\nRHS\nENDATA\n",
+     {"empty.mps", "пуста"}},
+    {"NoConstraints", "open.mps", "NAME t\nROWS\n N obj\nCOLUMNS\n x obj 1\nENDATA\n",
+     {"open.mps", "нет ни одного ограничения"}},
+    {"TooManyVariables", "wide.lp", ManyVariables(101), {"переменных 101"}},
+    {"TooManyRowsAfterConversion", "tall.lp", ManyRows(51), {"получилось 102 ограничений"}},
+    {"MpsErrorWithItsLine", "bad.mps", "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1\nENDATA\n",
+     {"bad.mps", ":6:", "формата MPS"}},
+};
+
+class FormatsRefuse : public FormatsFiles, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(FormatsRefuse, SaysWhatAndWhereAndHandsOnNothing) {
+    const Refusal& c = GetParam();
+    const ReadResult r = ReadAnyProblemFile(Put(c.file, c.text));
+    EXPECT_FALSE(r.problem);
+    ASSERT_TRUE(r.error);
+    EXPECT_THAT(r.error->message, ::testing::StartsWith("Файл «"));
+    for (const std::string& part : c.says) EXPECT_THAT(r.error->message, HasSubstr(part));
+    // The library's own messages never name our temporary copy.
+    EXPECT_THAT(r.error->message, ::testing::Not(HasSubstr("ilp-tutor-")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, FormatsRefuse, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormatsFiles, APipeOrAFolderIsRefusedWithoutWaiting) {
+    const std::string fifo = (dir_ / "p.lp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THAT(ReadAnyProblemFile(fifo).error->message, HasSubstr("не обычный файл"));
+    fs::create_directory(dir_ / "d.mps");
+    EXPECT_TRUE(ReadAnyProblemFile((dir_ / "d.mps").string()).error);
+    EXPECT_TRUE(ReadAnyProblemFile((dir_ / "none.lp").string()).error);
+}
+
+TEST(FormatsPath, TheExtensionPicksTheFormat) {
+    EXPECT_EQ(FormatOfPath("a/b.lp"), FileFormat::Lp);
+    EXPECT_EQ(FormatOfPath("B.LP"), FileFormat::Lp);
+    EXPECT_EQ(FormatOfPath("x.Mps"), FileFormat::Mps);
+    EXPECT_EQ(FormatOfPath("x.tsk"), FileFormat::Tsk);
+    EXPECT_EQ(FormatOfPath("dir.lp/x"), FileFormat::Tsk);
+    EXPECT_EQ(FormatOfPath("noext"), FileFormat::Tsk);
+}
+
+// --- writing ---------------------------------------------------------------------------------
+
+std::vector<fs::path> Samples() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(kSamples))
+        if (entry.path().extension() == ".tsk") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool SameTo6Digits(double a, double b) {
+    return std::fabs(a - b) <= 5e-6 * std::max(std::fabs(a), std::fabs(b)) + 1e-300;
+}
+
+// Every sample written as LP and as MPS reads back (through the library) to a problem that this
+// program's own solve and the independent optimum both take to the sample's optimum; samples
+// whose integrality a plain row states (not the value sets) come back as the same numbers.
+TEST_F(FormatsFiles, EverySampleWrittenAsLpAndMpsSolvesToTheSameOptimum) {
+    for (const fs::path& sample : Samples()) {
+        SCOPED_TRACE(sample.filename().string());
+        const ReadResult original = ReadProblemFile(sample);
+        ASSERT_TRUE(original.problem);
+        const StoredProblem& p = *original.problem;
+        const SolveOutcome own = SolveStored(p);
+        for (const char* ext : {".lp", ".mps"}) {
+            SCOPED_TRACE(ext);
+            const std::string file = (dir_ / (sample.stem().string() + ext)).string();
+            ASSERT_FALSE(WriteAnyProblemFile(file, p));
+            const ReadResult back = ReadAnyProblemFile(file);
+            ASSERT_TRUE(back.problem) << back.error->message;
+            EXPECT_EQ(back.problem->minimise, p.minimise);
+            const SolveOutcome again = SolveStored(*back.problem);
+            ASSERT_EQ(again.status, own.status);
+            if (own.status == SolveStatus::Finished) {
+                EXPECT_NEAR(again.value, own.value, 1e-6);
+            }
+            const MethodInfo* method = MethodByCode(back.problem->methodCode);
+            const IndependentResult independent =
+                SolveIndependently(cli::ToProblemInput(*back.problem, back.problem->minimise),
+                                   method->method, {}, &again);
+            EXPECT_EQ(independent.agrees, std::optional<bool>(true));
+
+            if (MethodByCode(p.methodCode)->usesValueSets) continue;
+            // .tsk -> .lp/.mps -> .tsk keeps the numbers to the 6 digits a .tsk file holds.
+            ASSERT_EQ(back.problem->n, p.n);
+            ASSERT_EQ(back.problem->m, p.m);
+            for (int j = 0; j < p.n; ++j)
+                EXPECT_TRUE(SameTo6Digits(back.problem->objective[j], p.objective[j]));
+            for (int i = 0; i < p.m; ++i)
+                for (int j = 0; j <= p.n; ++j)
+                    EXPECT_TRUE(SameTo6Digits(back.problem->constraints[i][j], p.constraints[i][j]))
+                        << i << " " << j;
+            const std::string tsk = (dir_ / "back.tsk").string();
+            ASSERT_FALSE(WriteAnyProblemFile(tsk, *back.problem));
+            EXPECT_TRUE(ReadProblemFile(tsk).problem);
+        }
+    }
+}
+
+TEST_F(FormatsFiles, IntegralityTheRowsCannotStateGetsItsOwnColumns) {
+    // Gomory's first algorithm demands the slack of 4.5 >= 2x1 + x2 integral, which x integral
+    // alone does not give: the written file carries it as an integer slack column.
+    StoredProblem p;
+    p.methodCode = 1;
+    p.n = 2;
+    p.m = 1;
+    p.objective = {1, 1};
+    p.constraints = {{4.5, 2, 1}};
+    const std::string lp = FormatProblemAs(p, FileFormat::Lp);
+    EXPECT_THAT(lp, HasSubstr("s1"));
+    EXPECT_THAT(lp, HasSubstr("= 4.5"));
+    // Integral rows stay rows.
+    p.constraints = {{4, 2, 1}};
+    EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), ::testing::Not(HasSubstr("s1")));
+    // A problem that cannot be saved as .tsk is not written in the other formats either.
+    p.n = 0;
+    EXPECT_EQ(FormatProblemAs(p, FileFormat::Lp), "");
+    EXPECT_TRUE(WriteAnyProblemFile((dir_ / "x.lp").string(), p));
+    EXPECT_FALSE(fs::exists(dir_ / "x.lp"));
+}
+
+// Names the library would make up for rows and columns without a valid one (r_5, x_3) may be
+// names the file already uses: every row and column gets a unique valid name of ours instead.
+TEST_F(FormatsFiles, WrittenNamesNeverClash) {
+    const ReadResult r = ReadAnyProblemFile(Put(
+        "clash.lp", "Maximize\n obj: 2 x1 + 3 r_5 + x_3\nSubject To\n r_5: x1 + r_5 <= 10\n"
+                    " c1: x1 + x_3 = 4\n obj2: 2 x1 <= 7\nBounds\n r_5 <= 3\nEnd\n"));
+    ASSERT_TRUE(r.problem) << r.error->message;
+    ASSERT_EQ(r.problem->m, 5);
+    StoredProblem p = *r.problem;
+    p.rowNames[1] = "has space";  // not valid in a file: replaced by a name of ours
+    p.variableNames[2] = "1bad";
+    for (const char* ext : {"w.lp", "w.mps"}) {
+        const std::string file = (dir_ / ext).string();
+        ASSERT_FALSE(WriteAnyProblemFile(file, p));
+        const ReadResult back = ReadAnyProblemFile(file);
+        ASSERT_TRUE(back.problem) << back.error->message;
+        EXPECT_EQ(back.problem->constraints, p.constraints);
+    }
+    // The rows of value selectors come after the constraints; the library would call the first
+    // of them r_2, the name of the constraint here.
+    StoredProblem sets;
+    sets.methodCode = 5;
+    sets.n = 1;
+    sets.m = 1;
+    sets.objective = {1};
+    sets.constraints = {{5, 1}};
+    sets.valueSetText = "x1:1,2.";
+    sets.rowNames = {"r_2"};
+    const std::string file = (dir_ / "sets.lp").string();
+    ASSERT_FALSE(WriteAnyProblemFile(file, sets));
+    const ReadResult back = ReadAnyProblemFile(file);
+    ASSERT_TRUE(back.problem) << back.error->message;
+    EXPECT_NEAR(SolveStored(*back.problem).value, 2, 1e-9);
+}
+
+TEST(FormatsWrite, AMaximisationsMpsStatesItsSense) {
+    StoredProblem p;
+    p.methodCode = 1;
+    p.n = 1;
+    p.m = 1;
+    p.objective = {1};
+    p.constraints = {{3, 1}};
+    EXPECT_THAT(FormatProblemAs(p, FileFormat::Mps), HasSubstr("\nOBJSENSE\n    MAX\nROWS"));
+    p.minimise = true;
+    EXPECT_THAT(FormatProblemAs(p, FileFormat::Mps), ::testing::Not(HasSubstr("OBJSENSE")));
+}
+
+// --- the independent optimum ---------------------------------------------------------------
+
+ProblemInput Input(std::vector<double> c, std::vector<std::vector<double>> rows,
+                   bool minimise = false) {
+    ProblemInput in;
+    in.n = static_cast<int>(c.size());
+    in.m0 = static_cast<int>(rows.size());
+    in.objective = std::move(c);
+    in.constraints = std::move(rows);
+    in.direction = minimise ? "min>" : "max>";
+    return in;
+}
+
+SolveOutcome Solve(const ProblemInput& in, const char* method) {
+    QuietHost host(method);
+    return RunSolveCommand(in, host);
+}
+
+TEST(FormatsIndependent, GivesTheOptimumWhereDantzigsCutStopsAtItsLimit) {
+    // max 8x1 + 9x2; 23 >= 6x1 + 8x2, 28 >= 8x1 + 6x2: Dantzig's cut reaches its 42 passes.
+    // Every integer point: (1, 2) is worth 26, (2, 1) 25, (3, 0) 24, nothing else more.
+    const ProblemInput in = Input({8, 9}, {{23, 6, 8}, {28, 8, 6}});
+    const SolveOutcome own = Solve(in, MethodByCode(4)->name);
+    ASSERT_EQ(own.status, SolveStatus::PassLimit);
+    EXPECT_EQ(own.cuts, 42);
+    const IndependentResult r = SolveIndependently(in, Method::Dantzig, {}, &own);
+    ASSERT_EQ(r.status, IndependentStatus::Optimal);
+    EXPECT_NEAR(r.objective, 26, 1e-9);
+    EXPECT_NEAR(r.x[0], 1, 1e-9);
+    EXPECT_NEAR(r.x[1], 2, 1e-9);
+    EXPECT_FALSE(r.agrees);  // nothing to compare with
+    EXPECT_EQ(IndependentVerdictText(r, own, ','),
+              "Проверка: метод не завершил решение; оптимум — 26");
+}
+
+TEST(FormatsIndependent, DemandsTheIntegralityOfTheMethod) {
+    // max x1 + x2; 4.5 >= 2x1 + x2, 3 >= x2 (x2 <= 3):
+    //  - every variable and slack integral (Gomory 1): an integral x makes 2x1 + x2 integral, so
+    //    the slack 4.5 - 2x1 - x2 never is: no point at all;
+    //  - x1 marked only (Gomory 2): x1 = 0, x2 = 3 -> 3; x1 = 1, x2 = 2.5 -> 3.5 (best).
+    //  - x2 limited to {0, 1} (Dalton and Llewellyn): x1 = 1.75, x2 = 1 -> 2.75.
+    const ProblemInput base = Input({1, 1}, {{4.5, 2, 1}, {3, 0, 1}});
+    EXPECT_EQ(SolveIndependently(base, Method::Gomory1, {}).status, IndependentStatus::NoInteger);
+
+    ProblemInput marked = base;
+    marked.intMarks = {true, false, false, false};
+    const IndependentResult second = SolveIndependently(marked, Method::Gomory2, {});
+    ASSERT_EQ(second.status, IndependentStatus::Optimal);
+    EXPECT_NEAR(second.objective, 3.5, 1e-9);
+
+    ProblemInput sets = base;
+    sets.valueSets = "x2:1.";
+    const IndependentResult third = SolveIndependently(sets, Method::DaltonLlewellyn, {});
+    ASSERT_EQ(third.status, IndependentStatus::Optimal);
+    EXPECT_NEAR(third.objective, 2.75, 1e-9);
+    // The value sets as a solve read them take the place of the text.
+    const SolveOutcome own = Solve(sets, MethodByCode(5)->name);
+    ASSERT_EQ(own.valueSets.size(), 4u);
+    ProblemInput noText = sets;
+    noText.valueSets.clear();
+    EXPECT_NEAR(SolveIndependently(noText, Method::DaltonLlewellyn, own.valueSets).objective, 2.75,
+                1e-9);
+}
+
+TEST(FormatsIndependent, AgreesOnlyWithTheSameVerdict) {
+    const ProblemInput in = Input({5, 4}, {{24, 6, 4}, {6, 1, 2}});
+    SolveOutcome outcome;
+    outcome.status = SolveStatus::Finished;
+    outcome.value = 20;
+    IndependentResult r = SolveIndependently(in, Method::Gomory1, {}, &outcome);
+    EXPECT_EQ(r.agrees, std::optional<bool>(true));
+    EXPECT_EQ(IndependentVerdictText(r, outcome, '.'),
+              "Проверка: оптимум по методу ветвей и границ — 20; совпадает");
+    outcome.value = 20.5;
+    r = SolveIndependently(in, Method::Gomory1, {}, &outcome);
+    EXPECT_EQ(r.agrees, std::optional<bool>(false));
+    EXPECT_THAT(IndependentVerdictText(r, outcome, '.'), HasSubstr("не совпадает"));
+    outcome.status = SolveStatus::Unsolvable;
+    EXPECT_EQ(SolveIndependently(in, Method::Gomory1, {}, &outcome).agrees,
+              std::optional<bool>(false));
+
+    // No x >= 0 at all, and a problem whose rows leave no integer point: both unsolvable.
+    const ProblemInput none = Input({1, 1}, {{-5, 1, 1}});
+    const ProblemInput noInteger = Input({1, 1}, {{1, 2, -2}, {-1, -2, 2}, {10, 1, 1}});
+    for (const ProblemInput& p : {none, noInteger}) {
+        const SolveOutcome own = Solve(p, MethodByCode(1)->name);
+        ASSERT_EQ(own.status, SolveStatus::Unsolvable);
+        const IndependentResult v = SolveIndependently(p, Method::Gomory1, {}, &own);
+        EXPECT_EQ(v.status, IndependentStatus::NoInteger);
+        EXPECT_EQ(v.agrees, std::optional<bool>(true));
+    }
+}
+
+TEST(FormatsIndependent, MinimisesAndStopsWhenCancelled) {
+    const ProblemInput cover = Input({3, 2}, {{-3, -1, -1}, {-5, -1, -3}}, true);
+    const IndependentResult r = SolveIndependently(cover, Method::Gomory3, {});
+    ASSERT_EQ(r.status, IndependentStatus::Optimal);
+    EXPECT_NEAR(r.objective, 6, 1e-9);
+    EXPECT_EQ(SolveIndependently(cover, Method::Gomory3, {}, nullptr, [] { return true; }).status,
+              IndependentStatus::Cancelled);
+    // Asked during the search too: a problem that needs branching stops at the first question.
+    int asked = 0;
+    const ProblemInput branching = Input({8, 9}, {{23, 6, 8}, {28, 8, 6}});
+    EXPECT_EQ(SolveIndependently(branching, Method::Dantzig, {}, nullptr,
+                                 [&asked] { return ++asked > 1; })
+                  .status,
+              IndependentStatus::Cancelled);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(SolveIndependently(cover, Method::None, {}).status, IndependentStatus::NotRun);
+    ProblemInput unbounded = Input({1, 1}, {{4, 1, -1}});
+    EXPECT_EQ(SolveIndependently(unbounded, Method::Gomory2, {}).status,
+              IndependentStatus::Unbounded);
+}
+
+}  // namespace
+}  // namespace ilp

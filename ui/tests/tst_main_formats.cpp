@@ -1,0 +1,182 @@
+// The main window with LP and MPS files, the direction kept in .tsk files and the independent
+// optimum's verdict under the report.
+
+#include <QDir>
+#include <QFile>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "solver/methods.h"
+#include "ui/tests/main_window_fixture.h"
+
+using namespace ilp::ui;
+using namespace ilp::ui::testing;
+
+namespace {
+
+/// max 3·x1 + 2·x2 with x1 + x2 ≤ 4 and x1 ≤ 3: the answer is 11 at (3, 1).
+void EnterSmallProblem(TForm1& f) {
+    f.CFun->setCell(1, 1, "3");
+    f.CFun->setCell(2, 1, "2");
+    f.LFun->setCell(1, 1, "4");
+    f.LFun->setCell(2, 1, "1");
+    f.LFun->setCell(3, 1, "1");
+    f.LFun->setCell(1, 2, "3");
+    f.LFun->setCell(2, 2, "1");
+}
+
+QByteArray Slurp(const QString& path) {
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class MainFormatsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QDir::setCurrent(dir_.path()); }
+
+    void openLpTakesMethodDirectionAndNames();
+    void saveWritesTheFormatOfTheName();
+    void minimisationSurvivesTsk();
+    void refusedLpLeavesTheWindowAsItWas();
+    void verdictForAnUnsolvableProblem();
+
+private:
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(dir_.path()).filePath(name);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
+        return path;
+    }
+
+    QTemporaryDir dir_;
+};
+
+void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
+    // min 3 apples + 2 pears; apples + pears ≥ 3, apples + 3 pears ≥ 5; only apples integer:
+    // apples = 0 needs pears ≥ 3 (6), apples = 1 pears ≥ 2 (7), more apples cost more: 6.
+    const QString file = writeFile(
+        "fruit.lp", "Minimize\n cost: 3 apples + 2 pears\nSubject To\n c1: apples + pears >= 3\n"
+                    " c2: apples + 3 pears >= 5\nGeneral\n apples\nEnd\n");
+    Window w;
+    TForm1& f = *w.form;
+    w.dialogs.chooseFile(file);
+    f.openClick();
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::MethodByCode(2)->name));
+    QCOMPARE(f.mmax->text(), QStringLiteral("min>"));
+    QCOMPARE(f.NVar(), 2);
+    QCOMPARE(f.NLim(), 2);
+    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("-3"));
+    QCOMPARE(f.LFun->cell(3, 2), QStringLiteral("-3"));
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({true, false, false, false}));
+
+    QVERIFY(f.Check->isHidden());
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(f.lastOutcome().value, 6.0);
+    QVERIFY(!f.Check->isHidden());
+    QCOMPARE(f.Check->text(),
+             QStringLiteral("Переменные: x1 (apples), x2 (pears)\n"
+                            "Проверка: оптимум по методу ветвей и границ — 6; совпадает"));
+    // The report itself is what it always was: its last line is the closing empty one.
+    QVERIFY(f.Res->toPlainText().endsWith(QStringLiteral("\n")));
+    QVERIFY(!f.Res->toPlainText().contains(QStringLiteral("Проверка")));
+}
+
+void MainFormatsTest::saveWritesTheFormatOfTheName() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    f.Metod->setCurrentIndex(0);
+    const QString lp = QDir(dir_.path()).filePath("small.lp");
+    const QString mps = QDir(dir_.path()).filePath("small.MPS");
+    w.dialogs.chooseFile(lp);
+    f.saveClick();
+    w.dialogs.chooseFile(mps);
+    f.saveClick();
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    QVERIFY(Slurp(lp).contains("Maximize"));
+    QVERIFY(Slurp(mps).contains("ROWS"));
+
+    for (const QString& file : {lp, mps}) {
+        Window v;
+        TForm1& g = *v.form;
+        g.mmaxClick();
+        v.dialogs.chooseFile(file);
+        g.openClick();
+        QVERIFY2(v.dialogs.boxes.isEmpty(), qPrintable(v.dialogs.boxes.value(0).text));
+        QCOMPARE(g.mmax->text(), QStringLiteral("max>"));
+        QCOMPARE(g.LFun->cell(1, 1), QStringLiteral("4"));
+        QCOMPARE(g.LFun->cell(2, 2), QStringLiteral("1"));
+        g.goClick();
+        QCOMPARE(g.lastOutcome().value, 11.0);
+        QCOMPARE(g.Check->text(),
+                 QStringLiteral("Проверка: оптимум по методу ветвей и границ — 11; совпадает"));
+    }
+}
+
+void MainFormatsTest::minimisationSurvivesTsk() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    const QString max = QDir(dir_.path()).filePath("max.tsk");
+    const QString min = QDir(dir_.path()).filePath("min.tsk");
+    w.dialogs.chooseFile(max);
+    f.saveClick();
+    f.mmaxClick();
+    w.dialogs.chooseFile(min);
+    f.saveClick();
+    QVERIFY(Slurp(min) == Slurp(max) + "min\r\n");
+    QVERIFY(!Slurp(max).contains("max"));
+
+    Window v;
+    TForm1& g = *v.form;
+    v.dialogs.chooseFile(min);
+    g.openClick();
+    QCOMPARE(g.mmax->text(), QStringLiteral("min>"));
+    // A file without the line keeps today's meaning: Open leaves the button as it is.
+    v.dialogs.chooseFile(max);
+    g.openClick();
+    QCOMPARE(g.mmax->text(), QStringLiteral("min>"));
+}
+
+void MainFormatsTest::refusedLpLeavesTheWindowAsItWas() {
+    const QString file = writeFile(
+        "free.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n");
+    Window w;
+    TForm1& f = *w.form;
+    f.CFun->setCell(1, 1, "5");
+    f.mmaxClick();
+    w.dialogs.chooseFile(file);
+    f.openClick();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY(w.dialogs.boxes[0].text.contains(file));
+    QVERIFY(w.dialogs.boxes[0].text.contains(QStringLiteral("«y»")));
+    QCOMPARE(f.CFun->cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(f.mmax->text(), QStringLiteral("min>"));
+}
+
+void MainFormatsTest::verdictForAnUnsolvableProblem() {
+    // max x1 with x1 + x2 ≤ -1: no non-negative point.
+    Window w;
+    TForm1& f = *w.form;
+    f.CFun->setCell(1, 1, "1");
+    f.LFun->setCell(1, 1, "-1");
+    f.LFun->setCell(2, 1, "1");
+    f.LFun->setCell(3, 1, "1");
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
+    QCOMPARE(f.Check->text(),
+             QStringLiteral("Проверка: по методу ветвей и границ допустимой точки нет; совпадает"));
+}
+
+QTEST_MAIN(MainFormatsTest)
+#include "tst_main_formats.moc"
