@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Compares `ilp-tutor solve FILE --brief` with GLPK's `glpsol --lp FILE.lp` on the same problems:
+# the samples and generated problems of four size classes (2 x 2, 10 x 10, 30 x 30, 100 x 100).
+# Whole processes, runs interleaved (ours, theirs, ours, ...) so that the machine's noise falls on
+# both alike; per size class the median wall time and the median peak memory of each, and their
+# ratios ours / glpsol. Usage: bash bench/compare_glpsol.sh [ROUNDS]   (default 5). glpsol solves the
+# 100 x 100 problems to their integer optimum (seconds each), where a method of ours may stop at its
+# pass limit: that class compares start-up and reading more than solving.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v glpsol >/dev/null; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends glpk-utils
+fi
+bash scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DILP_BUILD_TESTS=OFF \
+  -DILP_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build/release --target ilp-tutor >/dev/null
+
+python3 - "${1:-5}" <<'PY'
+import os, random, statistics, subprocess, sys, tempfile, time
+
+rounds = int(sys.argv[1])
+exe = os.path.abspath("build/release/ilp-tutor")
+work = tempfile.mkdtemp(prefix="compare_glpsol.")
+
+def generated(n, seed):
+    r = random.Random(seed)
+    lines = ["1", str(n), str(n), " ".join(str(r.randint(1, 9)) for _ in range(n)) + " "]
+    for _ in range(n):
+        lines.append(" ".join([str(5 * n + r.randint(1, 9) * n)] + [str(r.randint(1, 9)) for _ in range(n)]) + " ")
+    lines.append("")
+    return "\r\n".join(lines)
+
+problems = []  # (class, tsk path)
+for name in sorted(os.listdir("tests")):
+    if name.endswith(".tsk"):
+        problems.append(("samples", os.path.abspath(os.path.join("tests", name))))
+for n in (2, 10, 30, 100):
+    for k in range(3):
+        path = os.path.join(work, "g%d_%d.tsk" % (n, k))
+        with open(path, "w", newline="") as f:
+            f.write(generated(n, 1000 * n + k))
+        problems.append(("%dx%d" % (n, n), path))
+
+runs = []
+for cls, tsk in problems:
+    lp = tsk[:-4] + ".lp" if tsk.startswith(work) else os.path.join(work, os.path.basename(tsk)[:-4] + ".lp")
+    if subprocess.run([exe, "convert", tsk, lp], capture_output=True).returncode != 0:
+        continue  # a problem the formats cannot state (e.g. a method code it does not know)
+    runs.append((cls, [exe, "solve", tsk, "--brief"], ["glpsol", "--lp", lp]))
+
+def measure(cmd):
+    start = time.perf_counter()
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(p.pid, 0)
+    return time.perf_counter() - start, usage.ru_maxrss
+
+times = {}
+for _ in range(rounds):
+    for cls, ours, theirs in runs:
+        for who, cmd in (("ours", ours), ("glpsol", theirs)):
+            t, m = measure(cmd)
+            times.setdefault((cls, who), []).append((t, m))
+
+print("%-9s %12s %12s %7s %12s %12s %7s" % ("class", "ours ms", "glpsol ms", "ratio", "ours KB", "glpsol KB", "ratio"))
+for cls in ["samples", "2x2", "10x10", "30x30", "100x100"]:
+    if (cls, "ours") not in times:
+        continue
+    ot = statistics.median(t for t, _ in times[(cls, "ours")]) * 1000
+    gt = statistics.median(t for t, _ in times[(cls, "glpsol")]) * 1000
+    om = statistics.median(m for _, m in times[(cls, "ours")])
+    gm = statistics.median(m for _, m in times[(cls, "glpsol")])
+    print("%-9s %12.2f %12.2f %7.2f %12d %12d %7.2f" % (cls, ot, gt, ot / gt, om, gm, om / gm))
+PY
