@@ -75,6 +75,23 @@ std::optional<std::int32_t> AdmissibleValue(const ValueSet& set, Wide v, Wide sc
     return std::nullopt;
 }
 
+// The check from what each test found wrong (empty: passed); the failure is the first in the
+// order feasible, integral, value, optimal.
+AnswerCheck Verdict(std::string feasibleWhy, std::string integralWhy, std::string valueWhy,
+                    std::string optimalWhy) {
+    AnswerCheck check;
+    check.feasible = feasibleWhy.empty();
+    check.integral = integralWhy.empty();
+    check.valueMatches = valueWhy.empty();
+    check.optimal = optimalWhy.empty();
+    for (std::string* why : {&feasibleWhy, &integralWhy, &valueWhy, &optimalWhy}) {
+        if (why->empty()) continue;
+        check.failure = std::move(*why);
+        break;
+    }
+    return check;
+}
+
 }  // namespace
 
 AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOutcome& outcome) {
@@ -233,16 +250,8 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
                              std::to_string(j + 1) + " стоит " + Num(outcome.objectiveRow[j]);
     }
 
-    check.feasible = feasibleWhy.empty();
-    check.integral = integralWhy.empty();
-    check.valueMatches = valueWhy.empty();
-    check.optimal = optimalWhy.empty();
-    for (std::string* why : {&feasibleWhy, &integralWhy, &valueWhy, &optimalWhy}) {
-        if (why->empty()) continue;
-        check.failure = std::move(*why);
-        break;
-    }
-    return check;
+    return Verdict(std::move(feasibleWhy), std::move(integralWhy), std::move(valueWhy),
+                   std::move(optimalWhy));
 }
 
 }  // namespace ilp
@@ -252,7 +261,6 @@ namespace ilp {
 AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
                              const std::vector<bool>& intMarks,
                              const std::vector<ValueSet>& valueSets) {
-    AnswerCheck check;
     const std::size_t n = answer.x.size();
     const MethodInfo* info = FindMethod(method);
     std::string feasibleWhy, integralWhy, valueWhy, optimalWhy;
@@ -295,13 +303,8 @@ AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
         if (sgn(answer.objectiveRow[j]) < 0)
             optimalWhy = "строка целевой функции не доказывает оптимальность: в столбце " +
                          std::to_string(j + 1) + " стоит " + RationalText(answer.objectiveRow[j]);
-    check.feasible = feasibleWhy.empty();
-    check.integral = integralWhy.empty();
-    check.valueMatches = valueWhy.empty();
-    check.optimal = optimalWhy.empty();
-    for (std::string* why : {&feasibleWhy, &integralWhy, &valueWhy, &optimalWhy})
-        if (check.failure.empty() && !why->empty()) check.failure = *why;
-    return check;
+    return Verdict(std::move(feasibleWhy), std::move(integralWhy), std::move(valueWhy),
+                   std::move(optimalWhy));
 }
 
 }  // namespace ilp
