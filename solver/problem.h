@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/language.h"
 #include "solver/solver_host.h"
 #include "solver/solver_state.h"
 
@@ -70,6 +71,8 @@ struct SolveOptions {
     /// Explanations for learners ("Пояснения"): lines starting with "» " between the report's
     /// parts. Off, the report is exactly the one without them.
     bool explain = false;
+    /// The language of the report's texts. Numbers, tables and their layout do not depend on it.
+    Language language = Language::Russian;
 };
 
 struct SolveOutcome {
