@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "solver/language.h"
 #include "solver/solver_state.h"
 
 namespace ilp {
@@ -31,6 +32,8 @@ struct MethodInfo {
     std::int32_t code;    ///< its code in problem files and on the command line, 1..5
     const char* name;     ///< its name in the method choice, exactly
     const char* heading;  ///< the first line of its report
+    const char* englishName;     ///< `name` in English, for display only: files keep the code
+    const char* englishHeading;  ///< `heading` in English
     MethodLoop loop;
     CutKind cut;
     Integrality integrality;
@@ -46,6 +49,10 @@ std::span<const MethodInfo> AllMethods();
 const MethodInfo* FindMethod(Method method);
 /// The method of a problem file's or the command line's code, nullptr outside 1..5.
 const MethodInfo* MethodByCode(std::int32_t code);
+/// Its name and its report's first line in `language`.
+const char* MethodName(const MethodInfo& method, Language language);
+const char* MethodHeading(const MethodInfo& method, Language language);
+
 /// The method whose name is exactly `text`, nullptr for any other text.
 const MethodInfo* MethodByName(std::string_view text);
 
