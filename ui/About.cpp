@@ -1,5 +1,6 @@
 #include "ui/About.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -27,22 +28,31 @@ TAbout_form* About_form = nullptr;
 
 namespace {
 
-// The window's texts, all in one place.
-const char* const kCaption = "От автора";
-const char* const kSupplement = "Дополнение к курсовой работе";
-const char* const kProgramFor = "Программа для задач";
-const char* const kIlp = "целочисленного линейного программирования";
+// The window's texts, all in one place, marked for lupdate (context "TAbout_form").
+const char* const kCaption = QT_TRANSLATE_NOOP("TAbout_form", "От автора");
+const char* const kSupplement = QT_TRANSLATE_NOOP("TAbout_form", "Дополнение к курсовой работе");
+const char* const kProgramFor = QT_TRANSLATE_NOOP("TAbout_form", "Программа для задач");
+const char* const kIlp = QT_TRANSLATE_NOOP("TAbout_form", "целочисленного линейного программирования");
 const char* const kMemoLines[] = {
-    "Данная программа является приложением к курсовой работе и ",
-    "предназначена для нахождения решений задач целочисленного ",
-    "линейного программирования.",
+    QT_TRANSLATE_NOOP("TAbout_form", "Данная программа является приложением к курсовой работе и "),
+    QT_TRANSLATE_NOOP("TAbout_form", "предназначена для нахождения решений задач целочисленного "),
+    QT_TRANSLATE_NOOP("TAbout_form", "линейного программирования."),
 };
-const char* const kEmailLabel = "Адрес электронной почты:";
-const char* const kSiteLabel = "Адрес в Интернет:";
-const char* const kEmailHint = "Написать мне письмо";
-const char* const kSiteHint = "Мой сайт";
-const char* const kOk = "ОК";  // Cyrillic О and К
-const char* const kCloseHint = "Закрыть";
+const char* const kEmailLabel = QT_TRANSLATE_NOOP("TAbout_form", "Адрес электронной почты:");
+const char* const kSiteLabel = QT_TRANSLATE_NOOP("TAbout_form", "Адрес в Интернет:");
+const char* const kEmailHint = QT_TRANSLATE_NOOP("TAbout_form", "Написать мне письмо");
+const char* const kSiteHint = QT_TRANSLATE_NOOP("TAbout_form", "Мой сайт");
+const char* const kOk = QT_TRANSLATE_NOOP("TAbout_form", "ОК");  // Cyrillic О and К
+const char* const kCloseHint = QT_TRANSLATE_NOOP("TAbout_form", "Закрыть");
+
+// A text of the window in the language set.
+QString Tr(const char* text) { return QCoreApplication::translate("TAbout_form", text); }
+
+QString MemoText() {
+    QStringList lines;
+    for (const char* line : kMemoLines) lines << Tr(line);
+    return lines.join(QLatin1Char('\n'));
+}
 const char* const kMailSubject = "?subject=About_TSK";
 
 constexpr int kClientWidth = 399;
@@ -89,16 +99,16 @@ TAbout_form::TAbout_form(QWidget* mainWindow)
       openUrl_(DesktopUrlOpener()) {
     LoadResources();
     setObjectName(QStringLiteral("About_form"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(Tr(kCaption));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(SansFont(8));
     setModal(false);
 
     // The button comes first in the focus chain, the memo second; the labels take no focus.
-    close_about = new QPushButton(QString::fromUtf8(kOk), this);
+    close_about = new QPushButton(Tr(kOk), this);
     close_about->setObjectName(QStringLiteral("close_about"));
     close_about->setGeometry(328, 264, 65, 25);
-    close_about->setToolTip(QString::fromUtf8(kCloseHint));
+    close_about->setToolTip(Tr(kCloseHint));
     close_about->setDefault(true);
     connect(close_about, &QPushButton::clicked, this, &TAbout_form::close_aboutClick);
 
@@ -113,9 +123,7 @@ TAbout_form::TAbout_form(QWidget* mainWindow)
         QPalette palette = Memo1->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         Memo1->setPalette(palette);
-        QStringList lines;
-        for (const char* line : kMemoLines) lines << QString::fromUtf8(line);
-        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        Memo1->setPlainText(MemoText());
     }
     QWidget::setTabOrder(close_about, Memo1);
 
@@ -126,29 +134,29 @@ TAbout_form::TAbout_form(QWidget* mainWindow)
 
     QFont underlinedSerif = SerifFont(10);
     underlinedSerif.setUnderline(true);
-    Label10 = MakeLabel(this, "Label10", QString::fromUtf8(kSupplement), 216, 72, underlinedSerif);
+    Label10 = MakeLabel(this, "Label10", Tr(kSupplement), 216, 72, underlinedSerif);
 
     QFont bold = SansFont(10);
     bold.setBold(true);
-    Label3 = MakeLabel(this, "Label3", QString::fromUtf8(kProgramFor), 224, 128, bold);
-    Label4 = MakeLabel(this, "Label4", QString::fromUtf8(kIlp), 32, 144, bold);
+    Label3 = MakeLabel(this, "Label3", Tr(kProgramFor), 224, 128, bold);
+    Label4 = MakeLabel(this, "Label4", Tr(kIlp), 32, 144, bold);
     SetTextColour(Label3, QColor(255, 0, 0));
     SetTextColour(Label4, QColor(255, 0, 0));
 
     const QFont plain = SansFont(10);
     QFont link = plain;
     link.setUnderline(true);
-    Label6 = MakeLabel(this, "Label6", QString::fromUtf8(kEmailLabel), 8, 232, plain);
+    Label6 = MakeLabel(this, "Label6", Tr(kEmailLabel), 8, 232, plain);
     Label7 = MakeLabel(this, "Label7", AuthorEmail(), 192, 232, link);
-    Label5 = MakeLabel(this, "Label5", QString::fromUtf8(kSiteLabel), 8, 251, plain);
+    Label5 = MakeLabel(this, "Label5", Tr(kSiteLabel), 8, 251, plain);
     Label8 = MakeLabel(this, "Label8", AuthorSite(), 192, 251, link);
     for (QLabel* label : {Label7, Label8}) {
         SetTextColour(label, QColor(0, 0, 255));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
-    Label7->setToolTip(QString::fromUtf8(kEmailHint));
-    Label8->setToolTip(QString::fromUtf8(kSiteHint));
+    Label7->setToolTip(Tr(kEmailHint));
+    Label8->setToolTip(Tr(kSiteHint));
 
     // The button stays on top of the memo it overlaps by a pixel.
     close_about->raise();
@@ -182,6 +190,27 @@ void TAbout_form::showOver(QWidget* mainWindow) {
 }
 
 void TAbout_form::close_aboutClick() { close(); }
+
+void TAbout_form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TAbout_form::retranslate() {
+    setWindowTitle(Tr(kCaption));
+    close_about->setText(Tr(kOk));
+    close_about->setToolTip(Tr(kCloseHint));
+    Memo1->setPlainText(MemoText());
+    const std::pair<QLabel*, const char*> labels[] = {{Label10, kSupplement}, {Label3, kProgramFor},
+                                                      {Label4, kIlp}, {Label6, kEmailLabel},
+                                                      {Label5, kSiteLabel}};
+    for (const auto& [label, text] : labels) {
+        label->setText(Tr(text));
+        label->adjustSize();
+    }
+    Label7->setToolTip(Tr(kEmailHint));
+    Label8->setToolTip(Tr(kSiteHint));
+}
 
 void TAbout_form::Label8Click() {
     if (openUrl_) openUrl_(QUrl(AuthorSite()));

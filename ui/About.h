@@ -61,8 +61,12 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// On QEvent::LanguageChange the texts are set again in the new language.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     UrlOpener openUrl_;
 };
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "ui/Main.h"
 #include "ui/MainTexts.h"
 #include "ui/Resources.h"
+#include "ui/Translation.h"
 
 namespace ilp::ui {
 namespace {
@@ -44,7 +46,7 @@ QString MessageOf(std::exception_ptr error) {
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QString::fromUtf8("Непредвиденная ошибка");
+        return QCoreApplication::translate("TForm1", "Непредвиденная ошибка");
     }
 }
 
@@ -73,15 +75,22 @@ private:
     std::exception_ptr escaped_;
 };
 
-// The problem file named on the command line: the first argument that is not an option.
+}  // namespace
+
 std::optional<QString> FileArgument(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--lang")) {
+            ++i;
+            continue;
+        }
         if (!arguments[i].startsWith(QLatin1Char('-'))) {
             return QFileInfo(arguments[i]).absoluteFilePath();
         }
     }
     return std::nullopt;
 }
+
+namespace {
 
 // The desktop's dialogs, except that the first Open dialog may be answered in advance: a file
 // named on the command line is loaded by the Open command itself, with its checks and its error
@@ -120,6 +129,15 @@ int RunApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ilp-tutor"));
     QApplication::setApplicationVersion(QStringLiteral(ILP_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
+
+    // The language: --lang ru|en for this run, else the menu's stored choice, else the locale.
+    const LanguageArgument language = FindLanguageArgument(QApplication::arguments());
+    if (language.given && !language.language) {
+        std::cerr << "ilp-tutor: --lang: ожидается ru или en, а не «" << language.value.toStdString()
+                  << "» / expected ru or en\n";
+        return 2;
+    }
+    SetLanguage(StartupLanguage(language.language));
 
     int status = 0;
     std::exception_ptr escaped;

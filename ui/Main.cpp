@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,6 +34,8 @@
 #include <new>
 #include <ostream>
 #include <streambuf>
+#include <tuple>
+#include <utility>
 
 #include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
@@ -46,6 +49,7 @@
 #include "ui/PlotPage.h"
 #include "ui/Resources.h"
 #include "ui/StringGrid.h"
+#include "ui/Translation.h"
 
 namespace ilp::ui {
 
@@ -72,8 +76,25 @@ QString FromUtf8(std::string_view text) {
 
 std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
-/// The method whose name is exactly `text`, nullptr for any other text.
-const ilp::MethodInfo* MethodNamed(const QString& text) { return ilp::MethodByName(Utf8(text)); }
+/// The method whose name is exactly `text`, in Russian or in English; nullptr for any other text.
+const ilp::MethodInfo* MethodNamed(const QString& text) {
+    const std::string name = Utf8(text);
+    for (const ilp::MethodInfo& method : ilp::AllMethods())
+        if (name == method.name || name == method.englishName) return &method;
+    return nullptr;
+}
+
+/// A method's name in the method choice, in the window's language.
+QString ChoiceName(const ilp::MethodInfo& method) {
+    return QString::fromUtf8(ilp::MethodName(method, CurrentLanguage()));
+}
+
+/// The method text the solver reads: a method's name in either language becomes its Russian name
+/// (the one the method table knows); any other text goes as it is.
+std::string SolverMethodText(const QString& text) {
+    const ilp::MethodInfo* method = MethodNamed(text);
+    return method != nullptr ? std::string(method->name) : Utf8(text);
+}
 
 /// Whether the method named `text` has the user mark integer variables.
 bool UsesMarks(const QString& text) {
@@ -190,6 +211,7 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     buildResultPage();
     buildHelpPage();
     buildMenu();
+    buildLanguageMenu();
 
     // The window keeps its size: 676 × 516 below the menu.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -278,7 +300,7 @@ void TForm1::buildInputPage() {
     Metod->setCompleter(nullptr);  // the text changes only as typed: no completion
     Metod->setDuplicatesEnabled(true);  // and Enter does not replace it by a list item
     for (const ilp::MethodInfo& method : ilp::AllMethods())
-        Metod->addItem(QString::fromUtf8(method.name));
+        Metod->addItem(ChoiceName(method));
     Metod->setCurrentIndex(0);
     Metod->setGeometry(296, 72, 193, 21);
     Metod->setToolTip(Tr(texts::kMetodHint));
@@ -352,9 +374,7 @@ void TForm1::buildHelpPage() {
     QPalette colours = Memo1->palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     Memo1->setPalette(colours);
-    QStringList lines;
-    for (const char* line : texts::kHelpLines) lines << Tr(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(Tr(texts::kHelpText));
 }
 
 void TForm1::buildMenu() {
@@ -401,6 +421,98 @@ void TForm1::buildMenu() {
     N4 = N2->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
     N2->addAction(about_menu);
+}
+
+// The menu "Язык / Language", before "Помощь": its caption and its items are the same in both
+// languages, each language named in itself.
+void TForm1::buildLanguageMenu() {
+    LanguageMenu = new QMenu(QStringLiteral("Язык / Language"), this);
+    LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    menuBar()->insertMenu(N2->menuAction(), LanguageMenu);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    auto item = [&](const char* name, const QString& caption, ilp::Language language) {
+        auto* action = LanguageMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(CurrentLanguage() == language);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+        return action;
+    };
+    russian_menu = item("russian_menu", QStringLiteral("Русский"), ilp::Language::Russian);
+    english_menu = item("english_menu", QStringLiteral("English"), ilp::Language::English);
+}
+
+void TForm1::chooseLanguage(ilp::Language language) {
+    StoreLanguage(language);
+    if (language != CurrentLanguage()) SetLanguage(language);  // LanguageChange retranslates
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::retranslate() {
+    setWindowTitle(Tr(texts::kAppTitle));
+    const std::pair<QWidget*, const char*> tabs[] = {
+        {TabSheet1, texts::kTab1}, {TabSheet2, texts::kTab2}, {TabSheet3, texts::kTab3},
+        {TabSheet4, texts::kTab4}};
+    for (const auto& [tab, caption] : tabs) PageControl1->setTabText(PageControl1->indexOf(tab), Tr(caption));
+
+    const std::pair<QLabel*, const char*> labels[] = {
+        {Label1, texts::kLabel1}, {Label2, texts::kLabel2}, {Label3, texts::kLabel3},
+        {Label4, texts::kLabel4}, {Label5, texts::kLabel5}, {Label6, texts::kLabel6},
+        {Label7, texts::kLabel7}};
+    for (const auto& [label, caption] : labels) {
+        label->setText(Tr(caption));
+        label->adjustSize();
+    }
+    const std::tuple<QPushButton*, const char*, const char*> buttons[] = {
+        {go, texts::kGo, texts::kGoHint}, {open, texts::kOpen, texts::kOpenHint},
+        {save, texts::kSave, texts::kSaveHint}, {Button1, texts::kClear, texts::kClearHint}};
+    for (const auto& [button, caption, hint] : buttons) {
+        button->setText(Tr(caption));
+        button->setToolTip(Tr(hint));
+    }
+    mmax->setToolTip(Tr(texts::kMmaxHint));
+    Var->setToolTip(Tr(texts::kVarHint));
+    Lim->setToolTip(Tr(texts::kLimHint));
+    Metod->setToolTip(Tr(texts::kMetodHint));
+    DLVar->setToolTip(Tr(texts::kDLVarHint));
+    CIter->setText(Tr(texts::kCIter));
+    Exact->setText(Tr(texts::kExact));
+    Exact->setToolTip(Tr(texts::kExactHint));
+    CExplain->setText(Tr(texts::kExplain));
+    CExplain->setToolTip(Tr(texts::kExplainHint));
+    Memo1->setPlainText(Tr(texts::kHelpText));
+
+    // The method choice lists the names in the new language and keeps the chosen method; a text
+    // that names no method stays as typed.
+    {
+        const QString typed = Metod->currentText();
+        const ilp::MethodInfo* chosen = MethodNamed(typed);
+        const QSignalBlocker quiet(Metod);
+        for (const ilp::MethodInfo& method : ilp::AllMethods())
+            Metod->setItemText(ChoiceIndex(method), ChoiceName(method));
+        if (chosen != nullptr) {
+            Metod->setCurrentIndex(ChoiceIndex(*chosen));
+            Metod->setEditText(ChoiceName(*chosen));
+        } else {
+            Metod->setEditText(typed);
+        }
+    }
+
+    N1->setTitle(Tr(texts::kFileMenu));
+    N2->setTitle(Tr(texts::kHelpMenu));
+    const std::pair<QAction*, const char*> actions[] = {
+        {save_menu, texts::kSaveMenu}, {open_menu, texts::kOpenMenu}, {go_menu, texts::kGoMenu},
+        {save_report_menu, texts::kSaveReportMenu}, {plot_menu, texts::kPlotMenu},
+        {exit_menu, texts::kExitMenu}, {help_menu, texts::kHelpItem}, {about_menu, texts::kAboutItem}};
+    for (const auto& [action, caption] : actions) action->setText(Tr(caption));
+    russian_menu->setChecked(CurrentLanguage() == ilp::Language::Russian);
+    english_menu->setChecked(CurrentLanguage() == ilp::Language::English);
 }
 
 // ---- errors --------------------------------------------------------------------------------
@@ -571,10 +683,11 @@ void TForm1::goClick() {
     options.decimalSeparator = decimalSeparator_;
     options.exact = Exact->isChecked();
     options.explain = CExplain->isChecked();
+    options.language = CurrentLanguage();
     haveLastSolve_ = true;
     lastInput_ = input;
     lastOptions_ = options;
-    lastMethod_ = Utf8(Metod->currentText());
+    lastMethod_ = SolverMethodText(Metod->currentText());
     lastAllIterations_ = CIter->isChecked();
     solving_ = true;
     cancelRequested_ = false;
@@ -647,7 +760,7 @@ std::string_view TForm1::MethodText() {
     const QString text = Metod->currentText();
     if (text != methodText_ || methodUtf8_.empty()) {
         methodText_ = text;
-        methodUtf8_ = Utf8(text);
+        methodUtf8_ = SolverMethodText(text);
     }
     return methodUtf8_;
 }
@@ -821,7 +934,7 @@ void TForm1::openClick() {
         // Set without the method-change handling; the steps below do its work.
         const QSignalBlocker quiet(Metod);
         Metod->setCurrentIndex(ChoiceIndex(*fileMethod));
-        Metod->setEditText(QString::fromUtf8(fileMethod->name));
+        Metod->setEditText(ChoiceName(*fileMethod));
     }
     const char sep = decimalSeparator_;
     for (std::int32_t j = 1; j <= problem.n; ++j) {

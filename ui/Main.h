@@ -80,6 +80,8 @@ public:
 
     /// How the last solve ended (NotRun before the first one).
     const ilp::SolveOutcome& lastOutcome() const { return lastOutcome_; }
+    /// The options the last solve was run with (its language among them).
+    const ilp::SolveOptions& lastSolveOptions() const { return lastOptions_; }
     /// Whether a solve is running (its progress box may be showing).
     bool solving() const { return solving_; }
 
@@ -137,6 +139,9 @@ public:
     QAction* plot_menu = nullptr;
     QAction* exit_menu = nullptr;
     QPushButton* Button1 = nullptr;
+    QMenu* LanguageMenu = nullptr;  ///< "Язык / Language"
+    QAction* russian_menu = nullptr;
+    QAction* english_menu = nullptr;
 
 public slots:
     void VarChange();
@@ -162,14 +167,23 @@ public slots:
     /// "График" (F6): shows the picture page.
     void plot_menuClick();
 
+    /// The menu "Язык / Language": stores the choice for the next start and switches the window
+    /// (and Qt's own dialogs) to `language` at once.
+    void chooseLanguage(ilp::Language language);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// On QEvent::LanguageChange every caption, hint, menu, tab title and the help text are set
+    /// again in the new language; the report shown stays as it is.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildInputPage();
     void buildResultPage();
     void buildHelpPage();
     void buildMenu();
+    void buildLanguageMenu();
+    void retranslate();
 
     /// The error box: the message with its final full stop, the application title, an error icon.
     void showError(const QString& message);

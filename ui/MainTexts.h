@@ -1,5 +1,6 @@
-// Every text the main window shows, in one place. The texts are Russian; each goes through
-// Tr() so that a translation could replace it without touching the window's code.
+// Every text the main window shows, in one place. The texts are Russian, marked for Qt's lupdate
+// (QT_TRANSLATE_NOOP, context "TForm1"); each goes through Tr(), which gives the text in the
+// language set (ui/Translation.h; English from translations/ilp-tutor_en.ts).
 #pragma once
 
 #include <QCoreApplication>
@@ -10,117 +11,117 @@ namespace ilp::ui::texts {
 inline QString Tr(const char* text) { return QCoreApplication::translate("TForm1", text); }
 
 // The application and the window.
-inline constexpr const char* kAppTitle = "Задача целочисленного линейного программирования";
-inline constexpr const char* kTab1 = " Исходные данные ";
-inline constexpr const char* kTab2 = "    Результат    ";
-inline constexpr const char* kTab3 = "     Помощь     ";
-inline constexpr const char* kTab4 = "     График     ";
+inline constexpr const char* kAppTitle = QT_TRANSLATE_NOOP("TForm1", "Задача целочисленного линейного программирования");
+inline constexpr const char* kTab1 = QT_TRANSLATE_NOOP("TForm1", " Исходные данные ");
+inline constexpr const char* kTab2 = QT_TRANSLATE_NOOP("TForm1", "    Результат    ");
+inline constexpr const char* kTab3 = QT_TRANSLATE_NOOP("TForm1", "     Помощь     ");
+inline constexpr const char* kTab4 = QT_TRANSLATE_NOOP("TForm1", "     График     ");
 
 // The input page: captions and hints.
-inline constexpr const char* kVarHint = "Число переменных";
-inline constexpr const char* kLimHint = "Число ограничений";
-inline constexpr const char* kGo = "Решить";
-inline constexpr const char* kGoHint = "Решить задачу выбраным методом";
-inline constexpr const char* kOpen = "Открыть";
-inline constexpr const char* kOpenHint = "Загрузить из файла";
-inline constexpr const char* kSave = "Сохранить";
-inline constexpr const char* kSaveHint = "Сохранить данные";
+inline constexpr const char* kVarHint = QT_TRANSLATE_NOOP("TForm1", "Число переменных");
+inline constexpr const char* kLimHint = QT_TRANSLATE_NOOP("TForm1", "Число ограничений");
+inline constexpr const char* kGo = QT_TRANSLATE_NOOP("TForm1", "Решить");
+inline constexpr const char* kGoHint = QT_TRANSLATE_NOOP("TForm1", "Решить задачу выбраным методом");
+inline constexpr const char* kOpen = QT_TRANSLATE_NOOP("TForm1", "Открыть");
+inline constexpr const char* kOpenHint = QT_TRANSLATE_NOOP("TForm1", "Загрузить из файла");
+inline constexpr const char* kSave = QT_TRANSLATE_NOOP("TForm1", "Сохранить");
+inline constexpr const char* kSaveHint = QT_TRANSLATE_NOOP("TForm1", "Сохранить данные");
 inline constexpr const char* kMax = "max>";
 inline constexpr const char* kMin = "min>";
-inline constexpr const char* kMmaxHint = "Максимизировать или минимизировать задачу?";
-inline constexpr const char* kMetodHint = "Выберите метод решения";
-inline constexpr const char* kDLVarHint = "Ограничения на переменные для алгоритма Дальтона и Ллевелина";
-inline constexpr const char* kCIter = "Выводить все итерации";
-inline constexpr const char* kExact = "Точная арифметика (дроби)";
+inline constexpr const char* kMmaxHint = QT_TRANSLATE_NOOP("TForm1", "Максимизировать или минимизировать задачу?");
+inline constexpr const char* kMetodHint = QT_TRANSLATE_NOOP("TForm1", "Выберите метод решения");
+inline constexpr const char* kDLVarHint = QT_TRANSLATE_NOOP("TForm1", "Ограничения на переменные для алгоритма Дальтона и Ллевелина");
+inline constexpr const char* kCIter = QT_TRANSLATE_NOOP("TForm1", "Выводить все итерации");
+inline constexpr const char* kExact = QT_TRANSLATE_NOOP("TForm1", "Точная арифметика (дроби)");
 inline constexpr const char* kExactHint =
-    "Те же методы на рациональных числах: таблицы из несократимых дробей, без погрешностей округления";
-inline constexpr const char* kExplain = "Пояснения";
-inline constexpr const char* kExplainHint = "Добавить в отчёт пояснения для изучающих метод";
-inline constexpr const char* kClear = "Очистить";
-inline constexpr const char* kClearHint = "Очистить поля таблиц";
-inline constexpr const char* kLabel3 = "Ограничения на переменные";
-inline constexpr const char* kLabel2 = "Переменных";
-inline constexpr const char* kLabel6 = "Метод которым решаем";
-inline constexpr const char* kLabel1 = "Ограничений";
-inline constexpr const char* kLabel5 = "Целевая функция";
-inline constexpr const char* kLabel7 = "Ограничения в виде:";
-inline constexpr const char* kLabel4 = "b>=Ax";
+    QT_TRANSLATE_NOOP("TForm1", "Те же методы на рациональных числах: таблицы из несократимых дробей, без погрешностей округления");
+inline constexpr const char* kExplain = QT_TRANSLATE_NOOP("TForm1", "Пояснения");
+inline constexpr const char* kExplainHint = QT_TRANSLATE_NOOP("TForm1", "Добавить в отчёт пояснения для изучающих метод");
+inline constexpr const char* kClear = QT_TRANSLATE_NOOP("TForm1", "Очистить");
+inline constexpr const char* kClearHint = QT_TRANSLATE_NOOP("TForm1", "Очистить поля таблиц");
+inline constexpr const char* kLabel3 = QT_TRANSLATE_NOOP("TForm1", "Ограничения на переменные");
+inline constexpr const char* kLabel2 = QT_TRANSLATE_NOOP("TForm1", "Переменных");
+inline constexpr const char* kLabel6 = QT_TRANSLATE_NOOP("TForm1", "Метод которым решаем");
+inline constexpr const char* kLabel1 = QT_TRANSLATE_NOOP("TForm1", "Ограничений");
+inline constexpr const char* kLabel5 = QT_TRANSLATE_NOOP("TForm1", "Целевая функция");
+inline constexpr const char* kLabel7 = QT_TRANSLATE_NOOP("TForm1", "Ограничения в виде:");
+inline constexpr const char* kLabel4 = QT_TRANSLATE_NOOP("TForm1", "b>=Ax");
 
 // The menu.
-inline constexpr const char* kFileMenu = "Файл";
-inline constexpr const char* kSaveMenu = "Сохранить";
-inline constexpr const char* kOpenMenu = "Открыть";
-inline constexpr const char* kGoMenu = "Решить";
-inline constexpr const char* kSaveReportMenu = "Сохранить отчёт…";
-inline constexpr const char* kPlotMenu = "График";
-inline constexpr const char* kExitMenu = "Выход";
-inline constexpr const char* kHelpMenu = "Помощь";
-inline constexpr const char* kHelpItem = "О программе";
-inline constexpr const char* kAboutItem = "От автора";
+inline constexpr const char* kFileMenu = QT_TRANSLATE_NOOP("TForm1", "Файл");
+inline constexpr const char* kSaveMenu = QT_TRANSLATE_NOOP("TForm1", "Сохранить");
+inline constexpr const char* kOpenMenu = QT_TRANSLATE_NOOP("TForm1", "Открыть");
+inline constexpr const char* kGoMenu = QT_TRANSLATE_NOOP("TForm1", "Решить");
+inline constexpr const char* kSaveReportMenu = QT_TRANSLATE_NOOP("TForm1", "Сохранить отчёт…");
+inline constexpr const char* kPlotMenu = QT_TRANSLATE_NOOP("TForm1", "График");
+inline constexpr const char* kExitMenu = QT_TRANSLATE_NOOP("TForm1", "Выход");
+inline constexpr const char* kHelpMenu = QT_TRANSLATE_NOOP("TForm1", "Помощь");
+inline constexpr const char* kHelpItem = QT_TRANSLATE_NOOP("TForm1", "О программе");
+inline constexpr const char* kAboutItem = QT_TRANSLATE_NOOP("TForm1", "От автора");
 
 // The file dialogs.
-inline constexpr const char* kOpenTitle = "Открыть файл с данными";
-inline constexpr const char* kSaveTitle = "Сохранение данных";
+inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("TForm1", "Открыть файл с данными");
+inline constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("TForm1", "Сохранение данных");
 inline constexpr const char* kProblemFilter =
-    "Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)";
-inline constexpr const char* kReportTitle = "Сохранение отчёта";
+    QT_TRANSLATE_NOOP("TForm1", "Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)");
+inline constexpr const char* kReportTitle = QT_TRANSLATE_NOOP("TForm1", "Сохранение отчёта");
 // The report's format follows the chosen file's type: .html/.htm a page, .tex a LaTeX document,
 // anything else the text.
 inline constexpr const char* kReportFilter =
-    "Текстовые файлы (*.txt);;Страница HTML (*.html *.htm);;Документ LaTeX (*.tex);;All files (*)";
+    QT_TRANSLATE_NOOP("TForm1", "Текстовые файлы (*.txt);;Страница HTML (*.html *.htm);;Документ LaTeX (*.tex);;All files (*)");
 // Under the report: the names an LP or MPS file gave the variables.
-inline constexpr const char* kVariableNames = "Переменные: ";
+inline constexpr const char* kVariableNames = QT_TRANSLATE_NOOP("TForm1", "Переменные: ");
 
 // Messages.
 // The desktop's caption for error boxes, in the window's language.
-inline constexpr const char* kUnsolvableCaption = "Ошибка";
-inline constexpr const char* kUnsolvable = "Задача неразрешима";
+inline constexpr const char* kUnsolvableCaption = QT_TRANSLATE_NOOP("TForm1", "Ошибка");
+inline constexpr const char* kUnsolvable = QT_TRANSLATE_NOOP("TForm1", "Задача неразрешима");
 inline constexpr const char* kReportCut =
-    "… отчёт слишком велик: показаны первые %1 МБ и последние строки, середина пропущена.";
-inline constexpr const char* kSolving = "Решение задачи… проход %1";
-inline constexpr const char* kSolvingStart = "Решение задачи…";
-inline constexpr const char* kCancelSolve = "Прервать";
+    QT_TRANSLATE_NOOP("TForm1", "… отчёт слишком велик: показаны первые %1 МБ и последние строки, середина пропущена.");
+inline constexpr const char* kSolving = QT_TRANSLATE_NOOP("TForm1", "Решение задачи… проход %1");
+inline constexpr const char* kSolvingStart = QT_TRANSLATE_NOOP("TForm1", "Решение задачи…");
+inline constexpr const char* kCancelSolve = QT_TRANSLATE_NOOP("TForm1", "Прервать");
 inline constexpr const char* kSaveNeedsMethod =
-    "Задачу можно сохранить только с одним из пяти методов списка «Метод которым решаем»; "
-    "текст «%1» не является названием метода";
+    QT_TRANSLATE_NOOP("TForm1", "Задачу можно сохранить только с одним из пяти методов списка «Метод которым решаем»; "
+    "текст «%1» не является названием метода");
 inline constexpr const char* kFileCountsOutOfRange =
-    "Файл «%1» содержит задачу с %2 переменными и %3 ограничениями; окно принимает от 1 до 100 "
-    "переменных и ограничений";
-inline constexpr const char* kReportWriteFailed = "Не удалось сохранить отчёт в файл «%1»: %2";
-inline constexpr const char* kOutOfMemory = "Недостаточно памяти для решения задачи такого размера";
+    QT_TRANSLATE_NOOP("TForm1", "Файл «%1» содержит задачу с %2 переменными и %3 ограничениями; окно принимает от 1 до 100 "
+    "переменных и ограничений");
+inline constexpr const char* kReportWriteFailed = QT_TRANSLATE_NOOP("TForm1", "Не удалось сохранить отчёт в файл «%1»: %2");
+inline constexpr const char* kOutOfMemory = QT_TRANSLATE_NOOP("TForm1", "Недостаточно памяти для решения задачи такого размера");
 
-// The help page, line by line (trailing blanks belong to the text).
-inline constexpr const char* kHelpLines[] = {
-    "Для решения задачи с помошью данного приложения необходимо:",
-    "",
-    "     1)   Выставить нужное количество переменных и ограничений в полях",
-    "\"Переменных\" и \"Ограничений\".",
-    "",
-    "     2)   Ввести коэффициенты при переменных в целевой функции (переменные ",
-    "указаны сверху) ",
-    "и установить \"max>\"  или \"min>\" для максимизации или минимизации функции.",
-    "",
-    "    3)   Ввести коэффициенты при переменных для ограничений в виде: ",
-    "b>=Ax ,  где x - вектор переменных, b - свободный  коэффициент ,   A - матрица  ",
-    "коэффициентов;  ",
-    "например для ограничения  \" 6*x1 + 2*x2 + 45*x3 <=23\" вводим:    \"  23  6  2  45  \".",
-    "Если   среди коэффициентов есть нулевые, то их можно просто не вводить",
-    "",
-    "    4) Выбрать метод для решения. ",
-    "Если  выбран  \"Второй алгоритм Гомори\"  ,   то  нужно в списке   \"Ограничения ",
-    "на переменные\" отметить те переменные, на которые надо наложить ",
-    "ограничение целочисленности.",
-    "Если  выбран   \" Алгоритм Дальтона и Ллевелина \"  ,  то  в  поле  \"Ограничения ",
-    "на переменные\" нужно ввести данные следующего вида: ",
-    "\" [название переменной] : [число] , ... , [число]",
-    "   ...........................................................................",
-    "   [название переменной] : [число] , ... , [число] . \" ",
-    "например: ",
-    "\"  x1: 1,2,3,4,5,6,10,15",
-    "    x2:1,7,9. \"",
-    "причем числа должны быть целого типа и введены в порядке возрастания",
-    "",
-    "    5) Нажать кнопку \"Решить\".",
-};
+// The help page, one text of lines (trailing blanks belong to the text).
+inline constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
+    "TForm1",
+    "Для решения задачи с помошью данного приложения необходимо:\n"
+    "\n"
+    "     1)   Выставить нужное количество переменных и ограничений в полях\n"
+    "\"Переменных\" и \"Ограничений\".\n"
+    "\n"
+    "     2)   Ввести коэффициенты при переменных в целевой функции (переменные \n"
+    "указаны сверху) \n"
+    "и установить \"max>\"  или \"min>\" для максимизации или минимизации функции.\n"
+    "\n"
+    "    3)   Ввести коэффициенты при переменных для ограничений в виде: \n"
+    "b>=Ax ,  где x - вектор переменных, b - свободный  коэффициент ,   A - матрица  \n"
+    "коэффициентов;  \n"
+    "например для ограничения  \" 6*x1 + 2*x2 + 45*x3 <=23\" вводим:    \"  23  6  2  45  \".\n"
+    "Если   среди коэффициентов есть нулевые, то их можно просто не вводить\n"
+    "\n"
+    "    4) Выбрать метод для решения. \n"
+    "Если  выбран  \"Второй алгоритм Гомори\"  ,   то  нужно в списке   \"Ограничения \n"
+    "на переменные\" отметить те переменные, на которые надо наложить \n"
+    "ограничение целочисленности.\n"
+    "Если  выбран   \" Алгоритм Дальтона и Ллевелина \"  ,  то  в  поле  \"Ограничения \n"
+    "на переменные\" нужно ввести данные следующего вида: \n"
+    "\" [название переменной] : [число] , ... , [число]\n"
+    "   ...........................................................................\n"
+    "   [название переменной] : [число] , ... , [число] . \" \n"
+    "например: \n"
+    "\"  x1: 1,2,3,4,5,6,10,15\n"
+    "    x2:1,7,9. \"\n"
+    "причем числа должны быть целого типа и введены в порядке возрастания\n"
+    "\n"
+    "    5) Нажать кнопку \"Решить\".");
 
 }  // namespace ilp::ui::texts

@@ -1,8 +1,10 @@
 #include "ui/PlotCommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <charconv>
 #include <memory>
@@ -17,7 +19,9 @@
 #include "solver/number_text.h"
 #include "solver/plot_geometry.h"
 #include "solver/problem.h"
+#include "ui/Resources.h"
 #include "ui/PlotPicture.h"
+#include "ui/Translation.h"
 
 namespace ilp::ui {
 namespace {
@@ -26,10 +30,12 @@ constexpr int kExitWritten = 0;
 constexpr int kExitUsage = 2;
 constexpr const char* kProgram = "ilp-tutor";
 
-const char* const kHelp =
+// The command's messages, marked for lupdate (context "PlotCommand"); T() gives them in the
+// command's language.
+const char* const kHelp = QT_TRANSLATE_NOOP("PlotCommand",
     "Использование:\n"
     "  ilp-tutor plot ФАЙЛ.tsk [--min] [--method N] [--max-passes N] [--step K | --all]\n"
-    "                 --out РИСУНОК.svg|РИСУНОК.png\n"
+    "                 [--lang ru|en] --out РИСУНОК.svg|РИСУНОК.png\n"
     "\n"
     "Решает задачу с двумя переменными и рисует её область, целые точки, целевую функцию\n"
     "и отсечения. Формат рисунка — по расширению: .svg или .png (иначе PNG).\n"
@@ -40,13 +46,26 @@ const char* const kHelp =
     "                   N + 1 — итог (по умолчанию итог)\n"
     "  --all            рисунки всех шагов: РИСУНОК-0.svg, РИСУНОК-1.svg, …\n"
     "  --out ФАЙЛ       куда записать рисунок\n"
+    "  --lang ru|en     язык подписей и сообщений (по умолчанию — по локали)\n"
     "Имена записанных файлов выводятся в стандартный вывод. Код завершения: 0 — рисунки\n"
     "записаны, 2 — неверные параметры, файл не прочитан, в задаче не две переменные или\n"
-    "рисунок не удалось записать.\n";
+    "рисунок не удалось записать.\n");
+
+std::string T(const char* text) {
+    return QCoreApplication::translate("PlotCommand", text).toStdString();
+}
+
+// A message with its %1, %2 … replaced by `values`.
+template <typename... Values>
+std::string T(const char* text, const Values&... values) {
+    return QCoreApplication::translate("PlotCommand", text)
+        .arg(QString::fromStdString(std::string(values))...)
+        .toStdString();
+}
 
 int UsageError(std::ostream& err, const std::string& text) {
     err << kProgram << " plot: " << text << "\n"
-        << "Справка: " << kProgram << " plot --help\n";
+        << T(QT_TRANSLATE_NOOP("PlotCommand", "Справка:")) << " " << kProgram << " plot --help\n";
     return kExitUsage;
 }
 
@@ -77,7 +96,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o, std::ostream& out, s
             return std::string_view(argv[++i]);
         };
         if (arg == "--help" || arg == "-h") {
-            out << kHelp;
+            out << T(kHelp);
             return kExitWritten;
         } else if (arg == "--min") {
             o.minimise = true;
@@ -87,34 +106,44 @@ std::optional<int> Parse(int argc, char** argv, Options& o, std::ostream& out, s
             const auto text = value();
             const auto code = text ? ParseCount(*text, 1) : std::nullopt;
             if (!code || MethodByCode(*code) == nullptr)
-                return UsageError(err, "--method: нужен номер метода от 1 до 5.");
+                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--method: нужен номер метода от 1 до 5.")));
             o.method = *code;
         } else if (arg == "--max-passes") {
             const auto text = value();
             const auto passes = text ? ParseCount(*text, 1) : std::nullopt;
-            if (!passes) return UsageError(err, "--max-passes: нужно целое число не меньше 1.");
+            if (!passes)
+                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--max-passes: нужно целое число не меньше 1.")));
             o.maxPasses = *passes;
         } else if (arg == "--step") {
             const auto text = value();
             const auto step = text ? ParseCount(*text, 0) : std::nullopt;
-            if (!step) return UsageError(err, "--step: нужен номер шага, целое число от 0.");
+            if (!step)
+                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--step: нужен номер шага, целое число от 0.")));
             o.step = *step;
         } else if (arg == "--out") {
             const auto text = value();
-            if (!text || text->empty()) return UsageError(err, "после --out нужно имя файла рисунка.");
+            if (!text || text->empty())
+                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "после --out нужно имя файла рисунка.")));
             o.out = std::string(*text);
+        } else if (arg == "--lang") {
+            // Read before the rest (LanguageOf); here only passed over.
+            const auto text = value();
+            if (!text || !LanguageFromCode(*text))
+                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--lang: нужно ru или en.")));
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError(err, "неизвестный параметр «" + std::string(arg) + "».");
+            return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "неизвестный параметр «%1»."), arg));
         } else if (haveFile) {
-            return UsageError(err, "указано больше одного файла задачи.");
+            return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "указано больше одного файла задачи.")));
         } else {
             o.file = std::string(arg);
             haveFile = true;
         }
     }
-    if (!haveFile) return UsageError(err, "не указан файл задачи.");
-    if (o.out.empty()) return UsageError(err, "не указан файл рисунка (--out).");
-    if (o.all && o.step) return UsageError(err, "--step и --all вместе не указываются.");
+    if (!haveFile) return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл задачи.")));
+    if (o.out.empty())
+        return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл рисунка (--out).")));
+    if (o.all && o.step)
+        return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--step и --all вместе не указываются.")));
     return std::nullopt;
 }
 
@@ -144,6 +173,15 @@ QString StepFileName(const QString& out, int step, int steps) {
     return name;
 }
 
+// The language of the command: the last valid "--lang CODE", else the locale's.
+Language LanguageOf(int argc, char** argv) {
+    std::optional<Language> chosen;
+    for (int i = 2; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--lang")
+            if (const auto language = LanguageFromCode(argv[++i])) chosen = language;
+    return chosen.value_or(LanguageFromEnvironment());
+}
+
 }  // namespace
 
 bool WantsPlotCommand(int argc, char** argv) {
@@ -151,6 +189,26 @@ bool WantsPlotCommand(int argc, char** argv) {
 }
 
 int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    // Painting needs the application object; without a display, the offscreen platform. English
+    // messages need it too, from the start.
+    std::unique_ptr<QGuiApplication> app;
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    const auto makeApplication = [&] {
+        if (QCoreApplication::instance() != nullptr) return;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(appArgc, appArgv);
+    };
+    // English messages and captions for this command only: its translator goes when it returns.
+    std::unique_ptr<QTranslator> english;
+    if (LanguageOf(argc, argv) == Language::English && CurrentLanguage() != Language::English) {
+        makeApplication();
+        LoadResources();
+        english = std::make_unique<QTranslator>();
+        if (english->load(QStringLiteral(":/i18n/ilp-tutor_en.qm")))
+            QCoreApplication::installTranslator(english.get());
+    }
+
     Options o;
     if (const auto exit = Parse(argc, argv, o, out, err)) return *exit;
 
@@ -160,15 +218,21 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const ReadResult read = ReadProblemFile(o.file, readOptions);
     if (!read.problem) {
         err << kProgram << " plot: "
-            << (read.error ? read.error->message : "файл задачи не прочитан.") << "\n";
+            << (read.error ? read.error->message
+                           : T(QT_TRANSLATE_NOOP("PlotCommand", "файл задачи не прочитан.")))
+            << "\n";
         return kExitUsage;
     }
     const MethodInfo* method = MethodByCode(o.method.value_or(read.problem->methodCode));
     if (method == nullptr)
-        return UsageError(err, "в файле нет метода решения; укажите его параметром --method N.");
+        return UsageError(
+            err, T(QT_TRANSLATE_NOOP("PlotCommand", "в файле нет метода решения; укажите его параметром --method N.")));
     if (read.problem->n != 2) {
-        err << kProgram << " plot: рисунок строится только для задач с двумя переменными, а в «"
-            << o.file << "» их " << read.problem->n << ".\n";
+        err << kProgram << " plot: "
+            << T(QT_TRANSLATE_NOOP("PlotCommand",
+                                   "рисунок строится только для задач с двумя переменными, а в «%1» их %2."),
+                 o.file, std::to_string(read.problem->n))
+            << "\n";
         return kExitUsage;
     }
     const ProblemInput input = cli::ToProblemInput(*read.problem, o.minimise);
@@ -179,25 +243,17 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions, &recorder);
     const plot::PlotData data = recorder.take();
     if (!data.recorded) {
-        err << kProgram << " plot: задача не решена"
+        err << kProgram << " plot: " << T(QT_TRANSLATE_NOOP("PlotCommand", "задача не решена"))
             << (outcome.error.empty() ? std::string(".") : ": " + outcome.error) << "\n";
         return kExitUsage;
     }
     const int steps = plot::StepCount(data);
     if (o.step && *o.step >= steps) {
-        return UsageError(err, "--step " + std::to_string(*o.step) + ": в этом решении шаги от 0 до " +
-                                   std::to_string(steps - 1) + ".");
+        return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--step %1: в этом решении шаги от 0 до %2."),
+                                 std::to_string(*o.step), std::to_string(steps - 1)));
     }
 
-    // Painting needs the application object; without a display, the offscreen platform.
-    std::unique_ptr<QGuiApplication> app;
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(appArgc, appArgv);
-    }
-
+    makeApplication();
     const char separator = DecimalSeparatorFromEnvironment();
     const QString target = QString::fromLocal8Bit(o.out.c_str());
     const int first = o.all ? 0 : o.step.value_or(steps - 1);
@@ -207,8 +263,10 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         const plot::Scene scene = plot::BuildScene(data, k, separator);
         const QString error = SavePicture(name, scene, StepCaption(data, scene, separator));
         if (!error.isEmpty()) {
-            err << kProgram << " plot: не удалось записать «" << name.toStdString()
-                << "»: " << error.toStdString() << "\n";
+            err << kProgram << " plot: "
+                << T(QT_TRANSLATE_NOOP("PlotCommand", "не удалось записать «%1»: %2"), name.toStdString(),
+                     error.toStdString())
+                << "\n";
             return kExitUsage;
         }
         out << name.toStdString() << "\n";

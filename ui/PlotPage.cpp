@@ -126,6 +126,20 @@ void PlotPage::refresh() {
     Canvas->show(picture ? &*scene_ : nullptr, text, text);
 }
 
+void PlotPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SavePictureButton->setText(Tr(texts::kSavePicture));
+        const std::pair<QPushButton*, const char*> hints[] = {
+            {FirstStep, texts::kFirstStepHint}, {PreviousStep, texts::kPreviousStepHint},
+            {NextStep, texts::kNextStepHint}, {LastStep, texts::kLastStepHint},
+            {SavePictureButton, texts::kSavePicture}};
+        for (const auto& [button, hint] : hints) button->setToolTip(Tr(hint));
+        if (!message_.isEmpty()) message_ = NoPictureText(data_, variables_);
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
 void PlotPage::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Left: setStep(step_ - 1); break;

@@ -69,6 +69,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    /// On QEvent::LanguageChange: the button, the hints and the caption in the new language.
+    void changeEvent(QEvent* event) override;
 
 private:
     void refresh();
