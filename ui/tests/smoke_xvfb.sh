@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real binary in a real X server: under xvfb-run with the xcb platform, ilp-tutor starts, shows
-# its main window, and ends with status 0 on Ctrl+Q. It does so three times: with no argument, with
-# a sample problem named on the command line (opened without an error box), and with a file that
-# does not exist (the error box comes up over the window and is closed with Enter). Every wait has
-# a limit, so the test cannot hang.
+# its main window, and ends with status 0 on Ctrl+Q. It does so four times: with no argument, with
+# a sample problem named on the command line (opened without an error box), with a file that
+# does not exist (the error box comes up over the window and is closed with Enter), and in English
+# with the sample (--lang en). Every wait has a limit, so the test cannot hang.
 #
 #   bash ui/tests/smoke_xvfb.sh path/to/ilp-tutor
 #
@@ -153,6 +153,8 @@ inner() {
     pid=""
     trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
     cd "$work"
+    # Settings of its own: a language the user chose in the menu does not reach these runs.
+    export XDG_CONFIG_HOME="$work/config"
 
     # In sanitizer builds, the desktop libraries Qt loads for the real X server keep a few
     # allocations to the end; those are theirs, not ours.
@@ -166,6 +168,10 @@ inner() {
         run_case "sample problem $(basename "$sample")" 0 "$sample"
     fi
     run_case "missing file" 1 "$work/no such problem.tsk"
+    if [ -n "$sample" ]; then
+        # ilp-tutor passes --lang to the window, which takes "en" for the language, not for a file.
+        title="Integer linear programming problem" run_case "--lang en $(basename "$sample")" 0 --lang en "$sample"
+    fi
 }
 
 if [ "${ILP_SMOKE_INNER:-}" = 1 ]; then
