@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Checks that every text of the window has its translation: runs lupdate over the window's
 # sources into a copy of the .ts file (so a text added or changed in the sources shows up as a new
-# message) and fails on any message that is unfinished, vanished or empty.
+# message) and fails on any message that is unfinished, vanished or empty, or on a Russian text of
+# ui/*Texts.h left unmarked.
 # Usage: check_translations.sh LUPDATE TS_FILE UI_DIR
 set -euo pipefail
 lupdate=$1 ts=$2 ui=$3
+
+# A Russian text in ui/*Texts.h that is not marked never reaches the .ts file: each must be.
+unmarked=$(LC_ALL=C awk '
+  /^inline constexpr const char\* k[A-Za-z0-9_]+ =/ {
+    text = $0
+    if ($0 ~ /=[ ]*$/) { getline next_line; text = text next_line }
+    if (text !~ /QT_TRANSLATE_NOOP/ && text ~ /[\200-\377]/) print FILENAME ": " text
+  }' "$ui"/*Texts.h)
+if [ -n "$unmarked" ]; then
+  echo "$unmarked"
+  echo "these texts are not marked with QT_TRANSLATE_NOOP(\"TForm1\", ...)" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,7 @@
 // Every text the main window shows, in one place. The texts are Russian, marked for Qt's lupdate
 // (QT_TRANSLATE_NOOP, context "TForm1"); each goes through Tr(), which gives the text in the
-// language set (ui/Translation.h; English from translations/ilp-tutor_en.ts).
+// language set (ui/Translation.h; English from translations/ilp-tutor_en.ts). A new text is marked
+// the same way and translated there (the test translations_complete says what is missing).
 #pragma once
 
 #include <QCoreApplication>
