@@ -300,7 +300,13 @@ void Explanations::OnClosing(const ClosingStep& step) {
                 {std::to_string(step.limit)});
             return;
         case SolveStatus::Cancelled: Say(Msg::ExplainCancelled); return;
-        case SolveStatus::OutOfRange: Say(Msg::ExplainOutOfRange); return;
+        case SolveStatus::OutOfRange:
+            // Exact mode ends so when its fractions grow too long, which no scaling mends.
+            if (step.end == SolveEnd::NumbersTooLong)
+                Say(Msg::ExplainNumbersTooLong, {std::to_string(kMaxExactBits)});
+            else
+                Say(Msg::ExplainOutOfRange);
+            return;
         case SolveStatus::NotRun:
         case SolveStatus::TooLarge: return;
     }

@@ -264,6 +264,11 @@ constexpr Entry kEntries[] = {
      "уменьшить масштаб коэффициентов.",
      "The solve is not finished: the numbers in the table went beyond the admissible range; try "
      "scaling the coefficients down."},
+    {Msg::ExplainNumbersTooLong,
+     "Решение не закончено: числители и знаменатели дробей в таблице превысили {1} бит; "
+     "последняя таблица — не ответ.",
+     "The solve is not finished: the numerators and denominators of the fractions in the table "
+     "exceeded {1} bits; the last table is not an answer."},
     {Msg::ExplainAnswer, "Ответ: {1}, значение {2}; отсечений: {3}",
      "Answer: {1}, value {2}; cuts: {3}"},
     {Msg::ExplainCheckHeading, "Проверка по исходной задаче:",

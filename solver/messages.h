@@ -90,6 +90,7 @@ enum class Msg : std::uint16_t {
     ExplainPassLimit,          // {1} the limit
     ExplainCancelled,
     ExplainOutOfRange,
+    ExplainNumbersTooLong,     // {1} the bits
     ExplainAnswer,             // {1} "x1 = 1, x2 = 2", {2} the value, {3} the cuts
     ExplainCheckHeading,
     ExplainCheckConstraint,    // {1} its number, {2} the sum, {3} b

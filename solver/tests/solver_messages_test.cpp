@@ -9,6 +9,7 @@
 
 #include "solver/answer_check.h"
 #include "solver/assembly.h"
+#include "solver/explain.h"
 #include "solver/html_report.h"
 #include "solver/json_steps.h"
 #include "solver/latex_report.h"
@@ -115,6 +116,29 @@ TEST_P(UnfinishedEnding, EveryWriterSaysItInItsLanguage) {
         LatexReport document(latex, '.', true, false, language);
         document.OnClosing(Step());
         EXPECT_THAT(latex.str(), HasSubstr("\\textbf{" + LatexText(expected) + "}"));
+    }
+}
+
+// The explanations' last word on a solve whose fractions grew too long is not the advice for
+// numbers out of range.
+TEST(Explanations, FractionsTooLongAreNotNumbersOutOfRange) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        std::vector<std::string> said;
+        Explanations explain([&](std::string_view text) { said.emplace_back(text); }, '.', true,
+                             language);
+        OpeningStep opening;
+        opening.method = FindMethod(Method::Gomory1);
+        explain.OnOpening(opening);
+        ClosingStep step;
+        step.status = SolveStatus::OutOfRange;
+        step.end = SolveEnd::NumbersTooLong;
+        explain.OnClosing(step);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_THAT(said[0], HasSubstr("16384"));
+        step.end = SolveEnd::OutOfRange;
+        explain.OnClosing(step);
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_THAT(said[1], Not(HasSubstr("16384")));
     }
 }
 
