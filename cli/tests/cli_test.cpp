@@ -1006,6 +1006,18 @@ TEST_F(CliFiles, FileErrorsInEnglishWithTheirPlacesFilled) {
     EXPECT_THAT(usage.err, StartsWith("ilp-tutor: convert: two file names are needed, IN and OUT.\n"));
 }
 
+TEST_F(CliFiles, LpRefusalsAndTheVerdictInEnglish) {
+    const std::string lp = Put("free.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n");
+    const CliRun refused = Solve({lp, "--lang", "en"});
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_EQ(refused.err, "ilp-tutor: File “" + lp +
+                               "”: the variable “y” has no lower bound; only problems with x ≥ 0 are "
+                               "solved here.\n");
+    const CliRun verified = Solve({Sample("gomory1_small.tsk"), "--brief", "--verify", "--lang", "en"});
+    EXPECT_EQ(verified.exit, 0);
+    EXPECT_EQ(verified.err, "ilp-tutor: Check: the optimum by branch and bound is 20; it agrees\n");
+}
+
 // JSON keys and codes are an interface: the same in both languages, the method by its name in
 // the method table.
 TEST(CliLanguage, JsonAndStepsDoNotChangeWithTheLanguage) {
