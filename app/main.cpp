@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "solver/language.h"
+#include "solver/messages.h"
 
 namespace {
 
@@ -38,8 +40,11 @@ int main(int argc, char** argv) {
         args[0] = const_cast<char*>(window.c_str());
         args.push_back(nullptr);
         ::execv(window.c_str(), args.data());
-        std::cerr << "ilp-tutor: не удаётся запустить окно программы «" << window
-                  << "»: " << std::strerror(errno) << "\n";
+        const int error = errno;
+        std::cerr << "ilp-tutor: "
+                  << ilp::Message(ilp::Msg::CliCannotStartWindow, ilp::LanguageFromEnvironment(),
+                                  {window, std::strerror(error)})
+                  << "\n";
         return 2;
     }
     // Without the window's program only the command line is there.

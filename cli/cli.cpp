@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,8 @@
 #include "solver/html_report.h"
 #include "solver/json_steps.h"
 #include "solver/latex_report.h"
+#include "solver/language.h"
+#include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/problem.h"
@@ -38,64 +41,14 @@ constexpr int kExitCheckFailed = 4;
 constexpr int kExitDisagrees = 5;
 
 constexpr const char* kProgram = "ilp-tutor";
-constexpr const char* kUnsolvable = "Задача неразрешима";
 
 // The help text; the list of methods comes from the method table.
-std::string Help() {
+std::string Help(Language language) {
     std::string methods;
     for (const MethodInfo& m : AllMethods())
-        methods += "                             " + std::to_string(m.code) + " " + m.name + "\n";
-    return
-        "Использование:\n"
-        "  ilp-tutor                      открыть окно программы\n"
-        "  ilp-tutor ФАЙЛ.tsk             открыть окно с задачей из файла\n"
-        "  ilp-tutor solve ФАЙЛ [параметры]\n"
-        "                                 решить задачу из файла (.tsk, .lp или .mps)\n"
-        "                                 и вывести отчёт\n"
-        "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
-        "                                 по расширению)\n"
-        "  ilp-tutor --help | -h          эта справка\n"
-        "  ilp-tutor --version            версия программы\n"
-        "\n"
-        "Параметры solve:\n"
-        "  --min                    минимизировать (по умолчанию — как указано в файле,\n"
-        "                           а где не указано, целевая функция максимизируется)\n"
-        "  --max                    максимизировать, что бы ни было указано в файле\n"
-        "  --brief                  не выводить промежуточные итерации\n"
-        "                           (по умолчанию выводятся все итерации)\n"
-        "  --method N               метод решения вместо указанного в файле:\n" +
-        methods +
-        "  --decimal-separator C    десятичный разделитель в отчёте (по умолчанию — из\n"
-        "                           региональных настроек: LC_ALL, LC_NUMERIC, LANG)\n"
-        "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
-        "                           собственного предела (по умолчанию 1000)\n"
-        "  --exact                  точная арифметика: те же методы на рациональных числах,\n"
-        "                           таблицы из несократимых дробей (числа файла берутся точно)\n"
-        "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
-        "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\"),\n"
-        "                           method, direction, objective и x (null, если ответа нет),\n"
-        "                           cuts, pivots, reason (почему задача неразрешима) и check\n"
-        "                           (проверка ответа: feasible, integral, value_matches, optimal);\n"
-        "                           с --exact также objective_exact и x_exact — дроби строками\n"
-        "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
-        "                           по одному объекту JSON в строке («step» — вид шага);\n"
-        "                           вместе с --json итоговый объект выводится последней строкой\n"
-        "  --explain                добавить в отчёт пояснения для изучающих метод (строки «» »)\n"
-        "  --format text|html|latex вид отчёта: текст (по умолчанию), страница HTML или\n"
-        "                           документ LaTeX (для pdflatex)\n"
-        "  --verify                 после решения найти оптимум независимо (метод ветвей\n"
-        "                           и границ библиотеки GLPK, не дольше 5 с) и сравнить;\n"
-        "                           итог — строкой в поток ошибок, с --json — поле independent\n"
-        "\n"
-        "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
-        "и ошибки — в стандартный поток ошибок. Каждый найденный ответ проверяется по исходной\n"
-        "задаче (ограничения, целочисленность, значение целевой функции, оптимальность).\n"
-        "\n"
-        "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
-        "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
-        "(достигнут предел числа проходов или числа вышли за пределы допустимого диапазона),\n"
-        "4 — найденный ответ не прошёл проверку, 5 — с --verify: ответ метода\n"
-        "не совпал с независимо найденным оптимумом.\n";
+        methods += "                             " + std::to_string(m.code) + " " +
+                   MethodName(m, language) + "\n";
+    return Message(Msg::CliHelp, language, {methods});
 }
 
 struct Options {
@@ -111,23 +64,45 @@ struct Options {
     std::optional<int> method;
     std::optional<char> separator;
     std::optional<int> maxPasses;
+    Language language = Language::Russian;
 };
 
 // "Переменные: x1 (apples), x2 (pears)" for the names an LP or MPS file gave.
-std::string VariableLegend(const StoredProblem& stored) {
-    std::string text = "Переменные:";
+std::string VariableLegend(const StoredProblem& stored, Language language) {
+    std::string list;
     for (std::size_t j = 0; j < stored.variableNames.size(); ++j) {
-        text += j == 0 ? " " : ", ";
-        text += "x" + std::to_string(j + 1);
-        if (!stored.variableNames[j].empty()) text += " (" + stored.variableNames[j] + ")";
+        if (j > 0) list += ", ";
+        list += "x" + std::to_string(j + 1);
+        if (!stored.variableNames[j].empty()) list += " (" + stored.variableNames[j] + ")";
     }
-    return text;
+    return Message(Msg::CliVariables, language, {list});
 }
 
-int UsageError(std::ostream& err, const std::string& text) {
-    err << kProgram << ": " << text << "\n"
-        << "Справка: " << kProgram << " --help\n";
+int UsageError(std::ostream& err, const std::string& text, Language language) {
+    err << kProgram << ": " << text << "\n" << Message(Msg::CliSeeHelp, language, {kProgram}) << "\n";
     return kExitUsage;
+}
+
+// The arguments without "--lang ru|en" (looked for up to a "--" that ends the options), and the
+// language they ask for: the last --lang, or else the locale's. Returns an exit status for a
+// --lang without a known language.
+std::optional<int> TakeLanguage(int argc, char** argv, std::vector<char*>& rest, Language& language,
+                                std::ostream& err) {
+    language = LanguageFromEnvironment();
+    bool optionsEnded = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i == 0 || optionsEnded || arg != "--lang") {
+            optionsEnded = optionsEnded || (i > 0 && arg == "--");
+            rest.push_back(argv[i]);
+            continue;
+        }
+        if (i + 1 >= argc) return UsageError(err, Text(Msg::CliLanguageNeeded, language), language);
+        const std::optional<Language> chosen = LanguageFromCode(argv[++i]);
+        if (!chosen) return UsageError(err, Message(Msg::CliLanguageBad, language, {argv[i]}), language);
+        language = *chosen;
+    }
+    return std::nullopt;
 }
 
 std::optional<int> ParsePositive(std::string_view text) {
@@ -142,6 +117,10 @@ std::optional<int> ParsePositive(std::string_view text) {
 // (--help, a usage error).
 std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream& out,
                                 std::ostream& err) {
+    const Language language = o.language;
+    const auto usage = [&err, language](Msg id, std::initializer_list<std::string_view> args = {}) {
+        return UsageError(err, Message(id, language, args), language);
+    };
     bool optionsEnded = false;
     bool haveFile = false;
     for (int i = 2; i < argc; ++i) {
@@ -155,7 +134,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
             if (arg == "--") {
                 optionsEnded = true;
             } else if (arg == "--help" || arg == "-h") {
-                out << Help();
+                out << Help(language);
                 return kExitFinished;
             } else if (arg == "--min") {
                 o.minimise = true;
@@ -176,47 +155,38 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
             } else if (arg == "--format") {
                 const auto text = value(arg);
                 if (!text || (*text != "text" && *text != "html" && *text != "latex"))
-                    return UsageError(err, "после --format нужен вид отчёта: text, html или latex.");
+                    return usage(Msg::CliFormatNeeded);
                 o.format = std::string(*text);
             } else if (arg == "--method") {
                 const auto text = value(arg);
-                if (!text) return UsageError(err, "после --method нужен номер метода от 1 до 5.");
+                if (!text) return usage(Msg::CliMethodNeeded);
                 const auto code = ParsePositive(*text);
-                if (!code || *code > 5)
-                    return UsageError(err, "--method: номер метода «" + std::string(*text) +
-                                               "» должен быть целым числом от 1 до 5.");
+                if (!code || *code > 5) return usage(Msg::CliMethodBad, {*text});
                 o.method = *code;
             } else if (arg == "--decimal-separator") {
                 const auto text = value(arg);
-                if (!text) return UsageError(err, "после --decimal-separator нужен один знак.");
+                if (!text) return usage(Msg::CliSeparatorNeeded);
                 const bool printable = text->size() == 1 && (*text)[0] > ' ' &&
                                        (*text)[0] < 0x7F && !((*text)[0] >= '0' && (*text)[0] <= '9');
-                if (!printable)
-                    return UsageError(err, "--decimal-separator: «" + std::string(*text) +
-                                               "» — нужен один знак ASCII, не цифра и не пробел.");
+                if (!printable) return usage(Msg::CliSeparatorBad, {*text});
                 o.separator = (*text)[0];
             } else if (arg == "--max-passes") {
                 const auto text = value(arg);
-                if (!text) return UsageError(err, "после --max-passes нужно число проходов.");
+                if (!text) return usage(Msg::CliPassesNeeded);
                 const auto passes = ParsePositive(*text);
-                if (!passes)
-                    return UsageError(err, "--max-passes: «" + std::string(*text) +
-                                               "» должно быть целым числом не меньше 1.");
+                if (!passes) return usage(Msg::CliPassesBad, {*text});
                 o.maxPasses = *passes;
             } else {
-                return UsageError(err, "неизвестный параметр «" + std::string(arg) + "».");
+                return usage(Msg::CliUnknownOption, {arg});
             }
             continue;
         }
-        if (haveFile)
-            return UsageError(err, "указано больше одного файла задачи («" + o.file + "», «" +
-                                       std::string(arg) + "»).");
+        if (haveFile) return usage(Msg::CliTwoFiles, {o.file, arg});
         o.file = std::string(arg);
         haveFile = true;
     }
-    if (!haveFile) return UsageError(err, "не указан файл задачи.");
-    if (o.format != "text" && (o.json || o.steps))
-        return UsageError(err, "--format " + o.format + " нельзя сочетать с --json и --steps.");
+    if (!haveFile) return usage(Msg::CliNoFile);
+    if (o.format != "text" && (o.json || o.steps)) return usage(Msg::CliFormatWithJson, {o.format});
     return std::nullopt;
 }
 
@@ -224,8 +194,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
 class StreamHost final : public SolverHost {
 public:
     StreamHost(std::string_view method, bool allIterations, std::ostream* report,
-               std::ostream& err)
-        : method_(method), allIterations_(allIterations), report_(report), err_(err) {}
+               std::ostream& err, Language language)
+        : method_(method), allIterations_(allIterations), report_(report), err_(err),
+          language_(language) {}
 
     std::string_view MethodText() override { return method_; }
     bool PrintAllIterations() override { return allIterations_; }
@@ -237,7 +208,7 @@ public:
         // The solver may meet the condition more than once in one solve; one line says it.
         if (unsolvableShown_) return;
         unsolvableShown_ = true;
-        err_ << kUnsolvable << '\n';
+        err_ << Text(Msg::Unsolvable, language_) << '\n';
     }
     // A report that can no longer be written (a closed pipe, a full disk) ends the solve.
     bool CancelRequested() override { return report_ && !report_->good(); }
@@ -247,6 +218,7 @@ private:
     bool allIterations_;
     std::ostream* report_;
     std::ostream& err_;
+    Language language_;
     bool unsolvableShown_ = false;
 };
 
@@ -323,25 +295,30 @@ ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
     return input;
 }
 
-int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+namespace {
+
+// `solve` with the arguments already rid of --lang.
+int Solve(std::vector<char*> args, Language language, std::ostream& out, std::ostream& err) {
     Options o;
-    if (const auto exit = ParseOptions(argc, argv, o, out, err)) return *exit;
+    o.language = language;
+    if (const auto exit = ParseOptions(static_cast<int>(args.size()), args.data(), o, out, err))
+        return *exit;
 
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadAnyProblemFile(o.file, readOptions);
+    const ReadResult read = ReadAnyProblemFile(o.file, readOptions, language);
     if (!read.problem) {
         err << kProgram << ": "
-            << (read.error ? read.error->message : "файл задачи не прочитан.") << "\n";
+            << (read.error ? read.error->message : Text(Msg::CliFileNotRead, language)) << "\n";
         return kExitUsage;
     }
     const StoredProblem& stored = *read.problem;
     const int code = o.method.value_or(stored.methodCode);
     if (MethodByCode(code) == nullptr) {
-        err << kProgram << ": файл «" << o.file << "»: код метода " << stored.methodCode
-            << " не соответствует ни одному методу (допустимы коды от 1 до 5); укажите метод "
-               "параметром --method N.\n";
+        err << kProgram << ": "
+            << Message(Msg::CliBadMethodCode, language, {o.file, std::to_string(stored.methodCode)})
+            << "\n";
         return kExitUsage;
     }
     const MethodInfo& method = *MethodByCode(code);
@@ -351,14 +328,15 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
     solveOptions.exact = o.exact;
+    solveOptions.language = language;
     const bool text = o.format == "text" && !o.json && !o.steps;
     solveOptions.explain = o.explain && text;
 
     // The text report goes to stdout unless --json, --steps or another format takes its place.
-    StreamHost host(method.name, !o.brief, text ? &out : nullptr, err);
+    StreamHost host(method.name, !o.brief, text ? &out : nullptr, err, language);
     JsonStepsWriter steps(out);
-    HtmlReport html(out, solveOptions.decimalSeparator, !o.brief, o.explain);
-    LatexReport latex(out, solveOptions.decimalSeparator, !o.brief, o.explain);
+    HtmlReport html(out, solveOptions.decimalSeparator, !o.brief, o.explain, language);
+    LatexReport latex(out, solveOptions.decimalSeparator, !o.brief, o.explain, language);
     SolveObserver* writer = o.steps ? static_cast<SolveObserver*>(&steps)
                             : o.format == "html"  ? static_cast<SolveObserver*>(&html)
                             : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
@@ -369,26 +347,27 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     // Every finished answer is checked against the problem as entered before it is reported.
     std::optional<AnswerCheck> check;
     if (outcome.status == SolveStatus::Finished)
-        check = outcome.exactCheck ? *outcome.exactCheck : CheckAnswer(input, method.method, outcome);
+        check = outcome.exactCheck ? *outcome.exactCheck
+                                   : CheckAnswer(input, method.method, outcome, language);
     // The independent optimum comes after the method's own solve, never in its place.
     std::optional<IndependentResult> independent;
     if (o.verify) {
         independent = SolveIndependently(input, method.method, outcome.valueSets, &outcome);
         err << kProgram << ": "
-            << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator)
+            << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)
             << "\n";
     }
-    if (!o.json && !o.steps && !stored.variableNames.empty()) out << VariableLegend(stored) << '\n';
+    if (!o.json && !o.steps && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
     if (o.json)
         out << Summary(outcome, method, input.direction, check, independent).dump() << '\n';
     out.flush();
     if (!out.good()) {
-        err << kProgram << ": не удаётся записать результат в стандартный вывод.\n";
+        err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
         return kExitUsage;
     }
 
     if (check && !check->Passed()) {
-        err << kProgram << ": проверка ответа не пройдена: " << check->failure << "\n";
+        err << kProgram << ": " << Message(Msg::CliCheckFailed, language, {check->failure}) << "\n";
         return kExitCheckFailed;
     }
     if (independent && independent->agrees == false) return kExitDisagrees;
@@ -400,42 +379,62 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         case SolveStatus::OutOfRange: return kExitPassLimit;
         case SolveStatus::NotRun:
         case SolveStatus::TooLarge:
-            err << kProgram << ": задача не решена"
-                << (outcome.error.empty() ? std::string(".") : ": " + outcome.error) << "\n";
+            err << kProgram << ": "
+                << (outcome.error.empty() ? std::string(Text(Msg::CliNotSolved, language))
+                                          : Message(Msg::CliNotSolvedBecause, language, {outcome.error}))
+                << "\n";
             return kExitUsage;
     }
     return kExitUsage;
 }
 
 // `ilp-tutor convert IN OUT`: the formats by the extensions.
-int ConvertMain(int argc, char** argv, std::ostream& err) {
-    if (argc != 4)
-        return UsageError(err, "convert: нужны два имени файла — ВХОД и ВЫХОД.");
-    const ReadResult read = ReadAnyProblemFile(argv[2]);
+int ConvertMain(const std::vector<char*>& args, Language language, std::ostream& err) {
+    if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
+    const ReadResult read = ReadAnyProblemFile(args[2], {}, language);
     if (!read.problem) {
-        err << kProgram << ": " << (read.error ? read.error->message : "файл не прочитан.") << "\n";
+        err << kProgram << ": "
+            << (read.error ? read.error->message : Text(Msg::CliConvertNotRead, language)) << "\n";
         return kExitUsage;
     }
-    if (const auto error = WriteAnyProblemFile(argv[3], *read.problem)) {
+    if (const auto error = WriteAnyProblemFile(args[3], *read.problem, language)) {
         err << kProgram << ": " << error->message << "\n";
         return kExitUsage;
     }
     return kExitFinished;
 }
 
+// The first argument that is not part of a leading "--lang X".
+std::string_view Command(int argc, char** argv) {
+    int i = 1;
+    while (i < argc && std::string_view(argv[i]) == "--lang") i += 2;
+    return i < argc ? argv[i] : "";
+}
+
+}  // namespace
+
+int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    std::vector<char*> args;
+    Language language = Language::Russian;
+    if (const auto exit = TakeLanguage(argc, argv, args, language, err)) return *exit;
+    return Solve(std::move(args), language, out, err);
+}
+
 bool WantsCommandLine(int argc, char** argv) {
-    if (argc < 2) return false;
-    const std::string_view first = argv[1];
+    const std::string_view first = Command(argc, argv);
     return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
            first == "--version";
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    const std::string_view first = argc >= 2 ? argv[1] : "";
-    if (first == "solve") return SolveMain(argc, argv, out, err);
-    if (first == "convert") return ConvertMain(argc, argv, err);
+    std::vector<char*> args;
+    Language language = Language::Russian;
+    if (const auto exit = TakeLanguage(argc, argv, args, language, err)) return *exit;
+    const std::string_view first = args.size() >= 2 ? args[1] : "";
+    if (first == "solve") return Solve(std::move(args), language, out, err);
+    if (first == "convert") return ConvertMain(args, language, err);
     if (first == "--help" || first == "-h") {
-        out << Help();
+        out << Help(language);
         return kExitFinished;
     }
     if (first == "--version") {
@@ -443,10 +442,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return kExitFinished;
     }
     // Only reached in a build without the window.
-    err << kProgram << ": окно программы в этой сборке отсутствует; доступна только команда "
-        << "«" << kProgram << " solve ФАЙЛ.tsk».\n"
-        << "Справка: " << kProgram << " --help\n";
-    return kExitUsage;
+    return UsageError(err, Message(Msg::CliNoWindow, language, {kProgram}), language);
 }
 
 }  // namespace ilp::cli

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/solver_state.h"
@@ -118,22 +119,21 @@ struct Refusal {
 };
 
 // Turns the library's problem into the program's form (see the header), or says why not.
-std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out) {
+std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language language) {
     const int n = glp_get_num_cols(P);
     const int rows = glp_get_num_rows(P);
-    if (n == 0) return Refusal{"задача пуста: в ней нет ни одной переменной."};
+    const auto refusal = [language](Msg id, std::initializer_list<std::string_view> args = {}) {
+        return Refusal{Message(id, language, args)};
+    };
+    if (n == 0) return refusal(Msg::FormatsEmpty);
     if (n > kMaxCount)
-        return Refusal{"переменных " + std::to_string(n) + ", а решаются задачи не больше чем с " +
-                       std::to_string(kMaxCount) + " переменными."};
-    const auto colName = [P](int j) {
+        return refusal(Msg::FormatsTooManyVariables, {std::to_string(n), std::to_string(kMaxCount)});
+    const auto colName = [P, language](int j) {
         const char* name = glp_get_col_name(P, j);
-        return name ? std::string("«") + name + "»" : "x" + std::to_string(j);
+        return name ? Message(Msg::FormatsQuotedName, language, {name}) : "x" + std::to_string(j);
     };
     if (glp_get_obj_coef(P, 0) != 0)
-        return Refusal{"целевая функция содержит постоянное слагаемое " +
-                       FloatToStr(glp_get_obj_coef(P, 0), '.') +
-                       "; здесь решаются задачи без него — уберите его из файла (оптимум "
-                       "сдвинется на это число)."};
+        return refusal(Msg::FormatsObjectiveConstant, {FloatToStr(glp_get_obj_coef(P, 0), '.')});
 
     out = StoredProblem{};
     out.n = n;
@@ -185,11 +185,8 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out) {
         const int type = glp_get_col_type(P, j);
         const double lb = glp_get_col_lb(P, j), ub = glp_get_col_ub(P, j);
         if (type == GLP_FR || type == GLP_UP)
-            return Refusal{"переменная " + colName(j) +
-                           " не ограничена снизу; здесь решаются задачи только с x ≥ 0."};
-        if (lb < 0)
-            return Refusal{"у переменной " + colName(j) + " отрицательная нижняя граница " +
-                           FloatToStr(lb, '.') + "; здесь решаются задачи только с x ≥ 0."};
+            return refusal(Msg::FormatsFreeVariable, {colName(j)});
+        if (lb < 0) return refusal(Msg::FormatsNegativeBound, {colName(j), FloatToStr(lb, '.')});
         std::vector<double> unit(static_cast<std::size_t>(n) + 1, 0.0);
         unit[j] = 1;
         const std::string base = glp_get_col_name(P, j) ? glp_get_col_name(P, j) : "";
@@ -198,18 +195,14 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out) {
     }
     out.m = static_cast<std::int32_t>(out.constraints.size());
     if (out.m == 0)
-        return Refusal{"в задаче нет ни одного ограничения (ни строк, ни границ переменных)."};
+        return refusal(Msg::FormatsNoConstraints);
     if (out.m > kMaxCount)
-        return Refusal{"после перевода в вид b ≥ A·x получилось " + std::to_string(out.m) +
-                       " ограничений, а решаются задачи не больше чем со " +
-                       std::to_string(kMaxCount) + " ограничениями."};
+        return refusal(Msg::FormatsTooManyConstraints, {std::to_string(out.m), std::to_string(kMaxCount)});
     for (double v : out.objective)
-        if (!std::isfinite(v)) return Refusal{"коэффициент целевой функции не конечен."};
+        if (!std::isfinite(v)) return refusal(Msg::FormatsObjectiveNotFinite);
     for (std::size_t r = 0; r < out.constraints.size(); ++r)
         for (double v : out.constraints[r])
-            if (!std::isfinite(v))
-                return Refusal{"ограничение " + std::to_string(r + 1) +
-                               " содержит число вне диапазона."};
+            if (!std::isfinite(v)) return refusal(Msg::FormatsRowOutOfRange, {std::to_string(r + 1)});
 
     // The marks are kept whatever the method, so that choosing the second algorithm later marks
     // the file's integer variables.
@@ -302,16 +295,17 @@ std::string TakeObjectiveSense(const std::string& text, std::optional<bool>& max
     return out;
 }
 
-ReadResult ReadThroughLibrary(const std::string& path, FileFormat format) {
-    const auto failed = [&path](const std::string& text) {
-        return ReadResult{std::nullopt, ProblemFileError{"Файл «" + path + "»: " + text}};
+ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Language language) {
+    const auto failed = [&path, language](const std::string& text) {
+        return ReadResult{std::nullopt, ProblemFileError{Message(Msg::FileNamed, language, {path, text})}};
     };
+    const auto text = [language](Msg id) { return std::string(Text(id, language)); };
     // The library reads only regular files: a pipe or a device is refused here, never waited on.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || ::access(path.c_str(), R_OK) != 0)
-        return failed("не удаётся открыть файл.");
-    if (!S_ISREG(info.st_mode)) return failed("это не обычный файл.");
-    if (info.st_size > (64 << 20)) return failed("файл слишком велик для файла задачи.");
+        return failed(text(Msg::FormatsCannotOpen));
+    if (!S_ISREG(info.st_mode)) return failed(text(Msg::FormatsNotRegular));
+    if (info.st_size > (64 << 20)) return failed(text(Msg::FormatsTooLarge));
     // MPS: the OBJSENSE section, which GLPK's reader does not know, is taken out here (its lines
     // become comments, so the library's line numbers stay those of the file) and the library reads
     // the copy.
@@ -322,10 +316,10 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        if (!in && !in.eof()) return failed("не удаётся прочитать файл.");
+        if (!in && !in.eof()) return failed(text(Msg::FormatsCannotRead));
         copy.emplace();
         if (!copy->Ok() || !copy->Write(TakeObjectiveSense(bytes.str(), mpsMaximise)))
-            return failed("не удаётся сделать временную копию файла.");
+            return failed(text(Msg::FormatsNoCopy));
         source = copy->Path();
     }
     Prob P(glp_create_prob());
@@ -348,13 +342,14 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format) {
     for (std::size_t at; source != path && (at = libraryText.find(source)) != std::string::npos;)
         libraryText.replace(at, source.size(), path);
     if (rc != 0) {
-        return failed(std::string(format == FileFormat::Lp ? "не прочитан как файл формата LP"
-                                                           : "не прочитан как файл формата MPS") +
-                      (libraryText.empty() ? "." : ": " + libraryText + "."));
+        const char* name = format == FileFormat::Lp ? "LP" : "MPS";
+        return failed(libraryText.empty()
+                          ? Message(Msg::FormatsNotRead, language, {name})
+                          : Message(Msg::FormatsNotReadBecause, language, {name, libraryText}));
     }
     if (mpsMaximise) glp_set_obj_dir(P.get(), *mpsMaximise ? GLP_MAX : GLP_MIN);
     StoredProblem problem;
-    if (auto refusal = Convert(P.get(), problem)) return failed(refusal->text);
+    if (auto refusal = Convert(P.get(), problem, language)) return failed(refusal->text);
     return ReadResult{std::move(problem), std::nullopt};
 }
 
@@ -570,10 +565,11 @@ FileFormat FormatOfPath(const std::string& path) {
     return FileFormat::Tsk;
 }
 
-ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& options) {
+ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& options,
+                              Language language) {
     const FileFormat format = FormatOfPath(path);
-    if (format == FileFormat::Tsk) return ReadProblemFile(path, options);
-    return ReadThroughLibrary(path, format);
+    if (format == FileFormat::Tsk) return ReadProblemFile(path, options, language);
+    return ReadThroughLibrary(path, format, language);
 }
 
 std::string FormatProblemAs(const StoredProblem& problem, FileFormat format) {
@@ -590,16 +586,16 @@ std::string FormatProblemAs(const StoredProblem& problem, FileFormat format) {
 }
 
 std::optional<ProblemFileError> WriteAnyProblemFile(const std::string& path,
-                                                    const StoredProblem& problem) {
+                                                    const StoredProblem& problem,
+                                                    Language language) {
     const FileFormat format = FormatOfPath(path);
-    if (format == FileFormat::Tsk) return WriteProblemFile(path, problem);
-    if (auto refused = CheckProblemForSaving(problem)) return refused;
+    if (format == FileFormat::Tsk) return WriteProblemFile(path, problem, language);
+    if (auto refused = CheckProblemForSaving(problem, language)) return refused;
     const std::string text = FormatProblemAs(problem, format);
     if (text.empty())
-        return ProblemFileError{"Файл не сохранён: библиотека GLPK не смогла записать задачу в "
-                                "формате " + std::string(format == FileFormat::Lp ? "LP" : "MPS") +
-                                "."};
-    return WriteFileAtomically(path, text);
+        return ProblemFileError{
+            Message(Msg::FormatsNotWritten, language, {format == FileFormat::Lp ? "LP" : "MPS"})};
+    return WriteFileAtomically(path, text, language);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,37 +698,30 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
 }
 
 std::string IndependentVerdictText(const IndependentResult& result, const SolveOutcome& outcome,
-                                   char separator) {
-    std::string text = "Проверка: ";
+                                   char separator, Language language) {
     const bool finished = outcome.status == SolveStatus::Finished;
     const bool unsolvable = outcome.status == SolveStatus::Unsolvable;
     switch (result.status) {
         case IndependentStatus::Optimal: {
             const std::string value = FloatToStr(result.objective, separator);
-            if (finished || unsolvable) {
-                text += "оптимум по методу ветвей и границ — " + value + "; ";
-                text += result.agrees.value_or(false) ? "совпадает" : "не совпадает";
-            } else {
-                text += "метод не завершил решение; оптимум — " + value;
-            }
-            break;
+            const Msg id = !(finished || unsolvable)    ? Msg::VerdictOptimalUnfinished
+                           : result.agrees.value_or(false) ? Msg::VerdictOptimalAgrees
+                                                           : Msg::VerdictOptimalDisagrees;
+            return Message(id, language, {value});
         }
         case IndependentStatus::NoInteger:
-            text += "по методу ветвей и границ допустимой точки нет; ";
-            text += unsolvable ? "совпадает"
-                               : finished ? "не совпадает" : "метод не завершил решение";
-            break;
-        case IndependentStatus::Unbounded:
-            text += "по методу ветвей и границ целевая функция не ограничена";
-            break;
+            return Text(unsolvable ? Msg::VerdictNoIntegerAgrees
+                        : finished ? Msg::VerdictNoIntegerDisagrees
+                                   : Msg::VerdictNoIntegerUnfinished,
+                        language);
+        case IndependentStatus::Unbounded: return Text(Msg::VerdictUnbounded, language);
         case IndependentStatus::TimeLimit:
-            text += "метод ветвей и границ не нашёл оптимум за " +
-                    std::to_string(kIndependentTimeLimitMs / 1000) + " с";
-            break;
-        case IndependentStatus::Cancelled: text += "прервана"; break;
-        case IndependentStatus::NotRun: text += "не выполнена"; break;
+            return Message(Msg::VerdictTimeLimit, language,
+                           {std::to_string(kIndependentTimeLimitMs / 1000)});
+        case IndependentStatus::Cancelled: return Text(Msg::VerdictCancelled, language);
+        case IndependentStatus::NotRun: return Text(Msg::VerdictNotRun, language);
     }
-    return text;
+    return {};
 }
 
 }  // namespace ilp

@@ -40,12 +40,15 @@ FileFormat FormatOfPath(const std::string& path);
 /// (StoredProblem::methodCode; the marks of the file's integer variables are kept whatever the
 /// method), the direction and the names come from the file.
 /// An error names the file and, where the library gives one, the line, or the variable or row.
-ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& options = {});
+/// Messages come in `language`.
+ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& options = {},
+                              Language language = Language::Russian);
 
 /// Writes `problem` in the format of `path`'s extension. LP and MPS files state the integrality
 /// the method demands of the problem (see BuildExactModel); .tsk is WriteProblemFile.
 std::optional<ProblemFileError> WriteAnyProblemFile(const std::string& path,
-                                                    const StoredProblem& problem);
+                                                    const StoredProblem& problem,
+                                                    Language language = Language::Russian);
 
 /// The LP (or free MPS) text of a problem, as WriteAnyProblemFile writes it; empty on a refusal.
 std::string FormatProblemAs(const StoredProblem& problem, FileFormat format);
@@ -89,8 +92,8 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
                                      const std::function<bool()>& cancelled = {});
 
 /// The one-line verdict for the user, e.g. "Проверка: оптимум по методу ветвей и границ — 68;
-/// совпадает". `separator` is the report's decimal separator.
+/// совпадает", in `language`. `separator` is the report's decimal separator.
 std::string IndependentVerdictText(const IndependentResult& result, const SolveOutcome& outcome,
-                                   char separator);
+                                   char separator, Language language = Language::Russian);
 
 }  // namespace ilp

@@ -19,6 +19,7 @@
 #include <string>
 #include <system_error>
 
+#include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 
@@ -40,7 +41,7 @@ bool IsWhiteSpace(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A token quoted for a message: at most a few dozen characters, nothing that could garble the
+// A token as a message shows it (between the language's quotes): at most a few dozen characters, nothing that could garble the
 // message (control bytes, broken UTF-8 sequences) left in it.
 std::string Quote(std::string_view token) {
     constexpr std::size_t kShown = 40;
@@ -69,7 +70,7 @@ std::string Quote(std::string_view token) {
         ++characters;
     }
     if (i < token.size()) shown += "…";
-    return "«" + shown + "»";
+    return shown;
 }
 
 // One error, tied to a line of the file (line 0: the file as a whole).
@@ -222,27 +223,28 @@ Conversion ToInteger(std::string_view t, std::int32_t& value) {
 // Reads the fields in file order; the first fault ends the reading.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view bytes) : tokens_(bytes) {}
+    FieldReader(std::string_view bytes, Language language) : tokens_(bytes), language_(language) {}
 
     std::optional<Failure> failure;
 
     // Reads the next token as a number of the given kind; `what` names the value for messages.
     bool ReadInteger(const std::string& what, std::int32_t& value) {
         const auto token = Take(what);
-        return token && Accept(ToInteger(*token, value), what, *token, " не является целым числом.");
+        return token && Accept(ToInteger(*token, value), what, *token, Msg::FileNotInteger);
     }
 
     bool ReadReal(const std::string& what, double& value, std::string* text = nullptr) {
         const auto token = Take(what);
         if (token && text != nullptr) *text = std::string(*token);
-        return token && Accept(ToReal(*token, value), what, *token, " не является числом.");
+        return token && Accept(ToReal(*token, value), what, *token, Msg::FileNotNumber);
     }
 
     bool ReadCount(const std::string& what, std::int32_t& value) {
         if (!ReadInteger(what, value)) return false;
         if (value < kMinCount || value > kMaxCount)
-            return Fail(what + " " + std::to_string(value) + " вне допустимых пределов (от " +
-                        std::to_string(kMinCount) + " до " + std::to_string(kMaxCount) + ").");
+            return Fail(Message(Msg::FileCountOutOfRange, language_,
+                                {what, std::to_string(value), std::to_string(kMinCount),
+                                 std::to_string(kMaxCount)}));
         return true;
     }
 
@@ -250,26 +252,23 @@ public:
         std::int32_t value = 0;
         if (!ReadInteger(what, value)) return false;
         if (value != 0 && value != 1)
-            return Fail(what + ": " + std::to_string(value) +
-                        " — допустимы только 0 (не целая) и 1 (целая).");
+            return Fail(Message(Msg::FileBadMark, language_, {what, std::to_string(value)}));
         mark = value == 1;
         return true;
     }
 
     // The words of the value-set block up to the first word that begins with ".".
     bool ReadValueSetWords(std::vector<std::string>& words) {
-        const std::string what = "список множеств значений";
+        const std::string what = Text(Msg::FileWhatValueSets, language_);
         for (;;) {
             const auto token = tokens_.Next();
             if (!token) {
-                return Fail(what + ": " + EndText() +
-                            " до завершающей точки (отдельного слова, начинающегося с «.»).");
+                return Fail(Message(Msg::FileValueSetsUnended, language_, {what, EndText()}));
             }
             if ((*token)[0] == '.') return true;
             if (token->size() > kMaxWordLength)
-                return Fail(what + ": слово " + Quote(*token) + " длиннее " +
-                            std::to_string(kMaxWordLength) +
-                            " знаков; разделите его пробелом или переводом строки.");
+                return Fail(Message(Msg::FileValueSetWordTooLong, language_,
+                                    {what, Quote(*token), std::to_string(kMaxWordLength)}));
             words.emplace_back(*token);
         }
     }
@@ -280,25 +279,24 @@ public:
 private:
     // The outcome of one conversion: true, or the failure named for `what`.
     bool Accept(Conversion conversion, const std::string& what, std::string_view token,
-                const char* notNumber) {
+                Msg notNumber) {
         switch (conversion) {
             case Conversion::Ok: return true;
-            case Conversion::NotNumber: return Fail(what + ": " + Quote(token) + notNumber);
+            case Conversion::NotNumber: return Fail(Message(notNumber, language_, {what, Quote(token)}));
             case Conversion::TooLarge:
-                return Fail(what + ": число " + Quote(token) + " слишком велико по модулю.");
+                return Fail(Message(Msg::FileNumberTooLarge, language_, {what, Quote(token)}));
         }
         return false;
     }
 
     std::optional<std::string_view> Take(const std::string& what) {
         auto token = tokens_.Next();
-        if (!token) Fail(EndText() + ", не прочитано значение: " + what + ".");
+        if (!token) Fail(Message(Msg::FileEndedMissing, language_, {EndText(), what}));
         return token;
     }
 
     std::string EndText() const {
-        return tokens_.EndedByCtrlZ() ? "файл кончился (знак Ctrl-Z завершает его)"
-                                      : "файл кончился";
+        return Text(tokens_.EndedByCtrlZ() ? Msg::FileEndedByCtrlZ : Msg::FileEnded, language_);
     }
 
     bool Fail(std::string text) {
@@ -307,26 +305,30 @@ private:
     }
 
     TokenReader tokens_;
+    Language language_;
 };
 
 // The UTF-8 byte-order mark some editors put at the start of a text file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
-                             StoredProblem& p) {
+                             StoredProblem& p, Language language) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
-    FieldReader r(bytes);
+    FieldReader r(bytes, language);
+    const auto what = [language](Msg id, std::initializer_list<std::string_view> args = {}) {
+        return Message(id, language, args);
+    };
     const auto fail = [&r] { return r.failure; };
 
-    if (!r.ReadInteger("код метода", p.methodCode)) return fail();
-    if (!r.ReadCount("число переменных", p.n)) return fail();
-    if (!r.ReadCount("число ограничений", p.m)) return fail();
+    if (!r.ReadInteger(what(Msg::FileWhatMethodCode), p.methodCode)) return fail();
+    if (!r.ReadCount(what(Msg::FileWhatVariables), p.n)) return fail();
+    if (!r.ReadCount(what(Msg::FileWhatConstraints), p.m)) return fail();
 
     p.objective.assign(static_cast<std::size_t>(p.n), 0.0);
     p.objectiveTexts.assign(static_cast<std::size_t>(p.n), std::string());
     for (std::int32_t j = 1; j <= p.n; ++j) {
-        if (!r.ReadReal("коэффициент целевой функции c" + std::to_string(j),
+        if (!r.ReadReal(what(Msg::FileWhatObjective, {std::to_string(j)}),
                         p.objective[static_cast<std::size_t>(j - 1)],
                         &p.objectiveTexts[static_cast<std::size_t>(j - 1)]))
             return fail();
@@ -339,11 +341,11 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
     for (std::int32_t row = 1; row <= p.m; ++row) {
         auto& values = p.constraints[static_cast<std::size_t>(row - 1)];
         auto& texts = p.constraintTexts[static_cast<std::size_t>(row - 1)];
-        const std::string constraint = "ограничение " + std::to_string(row);
-        if (!r.ReadReal(constraint + ", правая часть b" + std::to_string(row), values[0], &texts[0]))
+        const std::string constraint = std::to_string(row);
+        if (!r.ReadReal(what(Msg::FileWhatRightHandSide, {constraint}), values[0], &texts[0]))
             return fail();
         for (std::int32_t j = 1; j <= p.n; ++j) {
-            if (!r.ReadReal(constraint + ", коэффициент при x" + std::to_string(j),
+            if (!r.ReadReal(what(Msg::FileWhatCoefficient, {constraint, std::to_string(j)}),
                             values[static_cast<std::size_t>(j)], &texts[static_cast<std::size_t>(j)]))
                 return fail();
         }
@@ -357,7 +359,7 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         p.marks.assign(static_cast<std::size_t>(count), false);
         for (std::int32_t k = 1; k <= count; ++k) {
             bool mark = false;
-            if (!r.ReadMark("признак целочисленности x" + std::to_string(k), mark)) return fail();
+            if (!r.ReadMark(what(Msg::FileWhatMark, {std::to_string(k)}), mark)) return fail();
             p.marks[static_cast<std::size_t>(k - 1)] = mark;
         }
     }
@@ -378,9 +380,9 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
     return std::nullopt;
 }
 
-std::string FailureText(const Failure& f) {
+std::string FailureText(const Failure& f, Language language) {
     if (f.line <= 0) return f.text;
-    return "Строка " + std::to_string(f.line) + ": " + f.text;
+    return Message(Msg::FileLine, language, {std::to_string(f.line), f.text});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -399,77 +401,68 @@ void AppendNumber(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
-// The reason given for a pipe, a device or a socket where a problem file should be.
-constexpr const char* kNotRegularFile = "это не обычный файл (канал, устройство или сокет)";
-
-// A system error in words the user reads; the system's own (English) text only for errors that
-// opening, reading or saving a file hardly ever meets.
-std::string Describe(int error) {
+// A system error in words the user reads; the system's own text only for errors that opening,
+// reading or saving a file hardly ever meets.
+std::string Describe(int error, Language language) {
+    const auto text = [language](Msg id) { return std::string(Text(id, language)); };
     switch (error) {
-        case ENOENT: return "нет такой папки или файла";
+        case ENOENT: return text(Msg::FileNoSuchFile);
         case EACCES:
-        case EPERM: return "нет прав доступа";
-        case ELOOP: return "слишком много символических ссылок (возможно, ссылки образуют петлю)";
-        case EISDIR: return "это папка, а не файл";
-        case ENOTDIR: return "часть пути не является папкой";
+        case EPERM: return text(Msg::FileNoPermission);
+        case ELOOP: return text(Msg::FileLinkLoop);
+        case EISDIR: return text(Msg::FileIsFolder);
+        case ENOTDIR: return text(Msg::FileNotFolder);
         case ENXIO:  // opening a socket, or a device that is not there
-        case ENODEV: return kNotRegularFile;
-        case ENOSPC: return "на диске нет места";
+        case ENODEV: return text(Msg::FileNotRegular);
+        case ENOSPC: return text(Msg::FileDiskFull);
 #ifdef EDQUOT
-        case EDQUOT: return "исчерпана квота на диске";
+        case EDQUOT: return text(Msg::FileQuota);
 #endif
-        case EROFS: return "диск доступен только для чтения";
-        case ENAMETOOLONG: return "слишком длинное имя";
+        case EROFS: return text(Msg::FileReadOnly);
+        case ENAMETOOLONG: return text(Msg::FileNameTooLong);
         case EMFILE:
-        case ENFILE: return "открыто слишком много файлов";
+        case ENFILE: return text(Msg::FileTooManyOpen);
         case EBUSY:
-        case ETXTBSY: return "файл занят";
-        case EIO: return "ошибка ввода-вывода";
-        case EFBIG: return "файл слишком велик";
+        case ETXTBSY: return text(Msg::FileBusy);
+        case EIO: return text(Msg::FileIoError);
+        case EFBIG: return text(Msg::FileFileTooLarge);
         default: return std::strerror(error);
     }
 }
 
-std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p) {
-    const auto error = [](std::string text) {
-        return ProblemFileError{"Файл не сохранён: " + std::move(text)};
+std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p, Language language) {
+    const auto error = [language](Msg id, std::initializer_list<std::string_view> args = {}) {
+        return ProblemFileError{Message(Msg::FileNotSaved, language, {Message(id, language, args)})};
     };
     const MethodInfo* method = MethodByCode(p.methodCode);
-    if (method == nullptr)
-        return error("метод не выбран из списка (прочитать такой файл было бы невозможно).");
-    if (p.n < kMinCount || p.n > kMaxCount)
-        return error("число переменных " + std::to_string(p.n) + " вне пределов от 1 до 100.");
-    if (p.m < kMinCount || p.m > kMaxCount)
-        return error("число ограничений " + std::to_string(p.m) + " вне пределов от 1 до 100.");
+    if (method == nullptr) return error(Msg::FileSaveNoMethod);
+    if (p.n < kMinCount || p.n > kMaxCount) return error(Msg::FileSaveVariables, {std::to_string(p.n)});
+    if (p.m < kMinCount || p.m > kMaxCount) return error(Msg::FileSaveConstraints, {std::to_string(p.m)});
     for (std::size_t j = 0; j < p.objective.size() && j < static_cast<std::size_t>(p.n); ++j) {
-        if (!std::isfinite(p.objective[j]))
-            return error("коэффициент целевой функции c" + std::to_string(j + 1) +
-                         " не является конечным числом.");
+        if (!std::isfinite(p.objective[j])) return error(Msg::FileSaveObjective, {std::to_string(j + 1)});
     }
     for (std::size_t r = 0; r < p.constraints.size() && r < static_cast<std::size_t>(p.m); ++r) {
         const auto& row = p.constraints[r];
         for (std::size_t j = 0; j < row.size() && j <= static_cast<std::size_t>(p.n); ++j) {
             if (!std::isfinite(row[j]))
-                return error("ограничение " + std::to_string(r + 1) +
-                             (j == 0 ? ", правая часть," : ", коэффициент при x" +
-                                                               std::to_string(j) + ",") +
-                             " не является конечным числом.");
+                return j == 0 ? error(Msg::FileSaveRightHandSide, {std::to_string(r + 1)})
+                              : error(Msg::FileSaveCoefficient,
+                                      {std::to_string(r + 1), std::to_string(j)});
         }
     }
     if (method->usesValueSets) {
         const std::string& text = p.valueSetText;
         if (text.find(kCtrlZ) != std::string::npos)
-            return error("список множеств значений содержит знак Ctrl-Z (код 26).");
+            return error(Msg::FileSaveCtrlZ);
         std::size_t i = 0;
         while (i < text.size()) {
             while (i < text.size() && IsWhiteSpace(text[i])) ++i;
             std::size_t start = i;
             while (i < text.size() && !IsWhiteSpace(text[i])) ++i;
             if (i - start > kMaxWordLength)
-                return error("в списке множеств значений слово " +
-                             Quote(std::string_view(text).substr(start, i - start)) +
-                             " длиннее " + std::to_string(kMaxWordLength) +
-                             " знаков; разделите его пробелом или переводом строки.");
+                return error(Msg::FileSaveWordTooLong,
+                             {Quote(std::string_view(text).substr(start, i - start)),
+                              std::to_string(kMaxWordLength)});
         }
     }
     return std::nullopt;
@@ -534,19 +527,19 @@ SaveTarget FindSaveTarget(const std::string& path) {
 
 }  // namespace
 
-ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options) {
+ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options, Language language) {
     StoredProblem problem;
-    if (auto failure = Parse(bytes, options, problem))
-        return ReadResult{std::nullopt, ProblemFileError{FailureText(*failure)}};
+    if (auto failure = Parse(bytes, options, problem, language))
+        return ReadResult{std::nullopt, ProblemFileError{FailureText(*failure, language)}};
     return ReadResult{std::move(problem), std::nullopt};
 }
 
-ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options) {
-    const auto failed = [&path](std::string reason) {
+ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options, Language language) {
+    const auto failed = [&path, language](const std::string& reason) {
         return ReadResult{std::nullopt,
-                          ProblemFileError{"Не удаётся прочитать файл «" + path + "»: " +
-                                           std::move(reason) + "."}};
+                          ProblemFileError{Message(Msg::FileCannotRead, language, {path, reason})}};
     };
+    const auto Describe = [language](int error) { return ilp::Describe(error, language); };
     // Opened without blocking: opening a pipe for reading would otherwise wait for a writer,
     // possibly forever. Only a regular file is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -559,7 +552,7 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options) 
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return failed(S_ISDIR(info.st_mode) ? Describe(EISDIR) : kNotRegularFile);
+        return failed(S_ISDIR(info.st_mode) ? Describe(EISDIR) : Text(Msg::FileNotRegular, language));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -580,17 +573,18 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options) 
         if (got == 0) break;
         if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize) {
             ::close(fd);
-            return failed("файл слишком велик для файла задачи");
+            return failed(Text(Msg::FileTooLarge, language));
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
 
     StoredProblem problem;
-    if (auto failure = Parse(bytes, options, problem)) {
-        std::string text = "Файл «" + path + "»";
-        if (failure->line > 0) text += ", строка " + std::to_string(failure->line);
-        text += ": " + failure->text;
+    if (auto failure = Parse(bytes, options, problem, language)) {
+        std::string text = failure->line > 0
+                               ? Message(Msg::FileNamedAtLine, language,
+                                         {path, std::to_string(failure->line), failure->text})
+                               : Message(Msg::FileNamed, language, {path, failure->text});
         return ReadResult{std::nullopt, ProblemFileError{std::move(text)}};
     }
     return ReadResult{std::move(problem), std::nullopt};
@@ -646,24 +640,30 @@ std::string FormatProblemFile(const StoredProblem& p) {
 }
 
 std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
-                                                 const StoredProblem& problem) {
-    if (auto refused = CheckForSaving(problem)) return refused;
-    return WriteFileAtomically(path, FormatProblemFile(problem));
+                                                 const StoredProblem& problem, Language language) {
+    if (auto refused = CheckForSaving(problem, language)) return refused;
+    return WriteFileAtomically(path, FormatProblemFile(problem), language);
 }
 
-std::optional<ProblemFileError> CheckProblemForSaving(const StoredProblem& problem) {
-    return CheckForSaving(problem);
+std::optional<ProblemFileError> CheckProblemForSaving(const StoredProblem& problem,
+                                                      Language language) {
+    return CheckForSaving(problem, language);
 }
 
 std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
-                                                    const std::string& content) {
+                                                    const std::string& content, Language language) {
 
     // The reassurance about the old content is given only when there was a file to keep.
-    const auto failed = [&path](const std::string& reason, bool keptOldFile) {
-        std::string text = "Не удаётся сохранить файл «" + path + "»: " + reason + ".";
-        if (keptOldFile) text += " Прежнее содержимое файла не изменено.";
+    const auto failed = [&path, language](const std::string& reason, bool keptOldFile) {
+        std::string text = Message(Msg::FileCannotSave, language, {path, reason});
+        if (keptOldFile) {
+            text += ' ';
+            text += Text(Msg::FileOldContentKept, language);
+        }
         return ProblemFileError{std::move(text)};
     };
+    const auto Describe = [language](int error) { return ilp::Describe(error, language); };
+    const std::string kNotRegularFile = Text(Msg::FileNotRegular, language);
 
     const SaveTarget target = FindSaveTarget(path);
     if (target.error != 0) return failed(Describe(target.error), false);
@@ -695,7 +695,7 @@ std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return failed(Describe(errno), replacing);
     }
-    if (fd < 0) return failed("не удаётся подобрать имя для временного файла", replacing);
+    if (fd < 0) return failed(Text(Msg::FileNoTemporaryName, language), replacing);
 
     const auto abandon = [&](int error) {
         if (fd >= 0) ::close(fd);

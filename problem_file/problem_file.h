@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/language.h"
+
 namespace ilp {
 
 /// A problem as a file holds it.
@@ -46,7 +48,7 @@ struct StoredProblem {
     std::vector<std::string> rowNames;
 };
 
-/// What went wrong with a file, with its place, in Russian for the user, e.g.
+/// What went wrong with a file, with its place, for the user in the caller's language, e.g.
 /// "Файл «a.tsk», строка 4: коэффициент целевой функции c2: «abc» не является числом."
 /// (ParseProblemFile's messages begin "Строка 4: ..."; ReadProblemFile's name the file.)
 struct ProblemFileError {
@@ -75,8 +77,10 @@ struct ReadResult {
     std::optional<StoredProblem> problem;
     std::optional<ProblemFileError> error;
 };
-ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options = {});
-ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options = {});
+ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options = {},
+                            Language language = Language::Russian);
+ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options = {},
+                           Language language = Language::Russian);
 
 /// The exact bytes of the file for `problem` (CR LF line breaks, 6 significant digits). Missing
 /// coefficients and marks are written as 0; a method code outside 1..5 writes no method line.
@@ -94,15 +98,18 @@ std::string FormatProblemFile(const StoredProblem& problem);
 /// file, and a loop of links. Returns an error or nothing; the error says that the old content is
 /// unchanged only when there was a file.
 std::optional<ProblemFileError> WriteProblemFile(const std::string& path,
-                                                 const StoredProblem& problem);
+                                                 const StoredProblem& problem,
+                                                 Language language = Language::Russian);
 
 /// The refusals of WriteProblemFile that concern the problem itself (method, counts, numbers,
 /// value-set text), for writers of other formats.
-std::optional<ProblemFileError> CheckProblemForSaving(const StoredProblem& problem);
+std::optional<ProblemFileError> CheckProblemForSaving(const StoredProblem& problem,
+                                                      Language language = Language::Russian);
 
 /// Writes `content` to `path` the way WriteProblemFile writes a problem's bytes (atomically,
 /// through links, keeping permissions, owner and group), for files of any format.
 std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
-                                                    const std::string& content);
+                                                    const std::string& content,
+                                                    Language language = Language::Russian);
 
 }  // namespace ilp

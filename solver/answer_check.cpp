@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 
@@ -37,24 +38,24 @@ struct RowAtAnswer {
 
 // What, if anything, is not a finite number: the answer's numbers, then the entered data the
 // check reads (c_1..c_n and rows 1..m0, entries b, a_1..a_n). Empty when all are finite.
-std::string NonFinite(const ProblemInput& input, const SolveOutcome& outcome) {
+std::string NonFinite(const ProblemInput& input, const SolveOutcome& outcome, Language language) {
     const std::size_t n = static_cast<std::size_t>(input.n);
-    if (!Finite(outcome.value))
-        return "значение целевой функции не является числом: " + Num(outcome.value);
+    if (!Finite(outcome.value)) return Message(Msg::CheckValueNotNumber, language, {Num(outcome.value)});
     for (std::size_t j = 0; j < outcome.x.size(); ++j)
-        if (!Finite(outcome.x[j])) return "значение " + Var(j + 1) + " не является числом: " + Num(outcome.x[j]);
+        if (!Finite(outcome.x[j]))
+            return Message(Msg::CheckXNotNumber, language, {Var(j + 1), Num(outcome.x[j])});
     for (std::size_t j = 0; j < outcome.objectiveRow.size(); ++j)
         if (!Finite(outcome.objectiveRow[j]))
-            return "строка целевой функции в столбце " + std::to_string(j + 1) +
-                   " содержит не число: " + Num(outcome.objectiveRow[j]);
+            return Message(Msg::CheckRowNotNumber, language,
+                           {std::to_string(j + 1), Num(outcome.objectiveRow[j])});
     for (std::size_t j = 0; j < n; ++j)
         if (!Finite(At(input.objective, j)))
-            return "коэффициент целевой функции при " + Var(j + 1) + " не является числом";
+            return Message(Msg::CheckCoefficientNotNumber, language, {Var(j + 1)});
     const std::size_t rows = std::min(input.constraints.size(), static_cast<std::size_t>(input.m0));
     for (std::size_t i = 0; i < rows; ++i)
         for (std::size_t q = 0; q <= n; ++q)
             if (!Finite(At(input.constraints[i], q)))
-                return "ограничение " + std::to_string(i + 1) + " содержит не число";
+                return Message(Msg::CheckConstraintNotNumber, language, {std::to_string(i + 1)});
     return {};
 }
 
@@ -94,23 +95,24 @@ AnswerCheck Verdict(std::string feasibleWhy, std::string integralWhy, std::strin
 
 }  // namespace
 
-AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOutcome& outcome) {
+AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOutcome& outcome,
+                        Language language) {
     AnswerCheck check;
     if (input.n < 1 || input.m0 < 0) {
-        check.failure = "размеры задачи неверны: переменных " + std::to_string(input.n) +
-                        ", ограничений " + std::to_string(input.m0);
+        check.failure = Message(Msg::CheckBadSizes, language,
+                                {std::to_string(input.n), std::to_string(input.m0)});
         return check;
     }
     const std::size_t n = static_cast<std::size_t>(input.n);
     const std::size_t m0 = static_cast<std::size_t>(input.m0);
     if (outcome.x.size() != n) {
-        check.failure = "число значений x (" + std::to_string(outcome.x.size()) +
-                        ") не равно числу переменных (" + std::to_string(n) + ")";
+        check.failure = Message(Msg::CheckXCount, language,
+                                {std::to_string(outcome.x.size()), std::to_string(n)});
         return check;
     }
     // A non-finite number makes every sum below meaningless (and inf - inf compares as nothing
     // at all): nothing is judged.
-    check.failure = NonFinite(input, outcome);
+    check.failure = NonFinite(input, outcome, language);
     if (!check.failure.empty()) return check;
 
     static const std::vector<double> kNone;
@@ -134,12 +136,12 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
         return set[0] == 1 ? nullptr : &set;
     };
     auto nameOf = [&](std::size_t k) {
-        return k <= n ? "переменная " + Var(static_cast<std::int64_t>(k))
-                      : "переменная " + Var(static_cast<std::int64_t>(k)) + " (остаток ограничения " +
-                            std::to_string(k - n) + ")";
+        return k <= n ? Message(Msg::CheckVariable, language, {Var(static_cast<std::int64_t>(k))})
+                      : Message(Msg::CheckSlackVariable, language,
+                                {Var(static_cast<std::int64_t>(k)), std::to_string(k - n)});
     };
     std::string feasibleWhy, integralWhy, valueWhy, optimalWhy;
-    if (method == Method::None) integralWhy = "метод решения не указан";
+    if (method == Method::None) integralWhy = Text(Msg::CheckNoMethod, language);
 
     // --- integral, x1..xn, and the point the answer stands for --------------------------------
     // An integer method's answer is an integer point: a value that passes as integral stands for
@@ -153,11 +155,11 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
         const Wide scale = std::fabs(static_cast<Wide>(v));
         if (demandsInteger(k)) {
             if (NearInteger(v, scale)) point[k - 1] = std::round(v);
-            else if (integralWhy.empty()) integralWhy = nameOf(k) + " не целая: " + Num(v);
+            else if (integralWhy.empty()) integralWhy = Message(Msg::CheckNotInteger, language, {nameOf(k), Num(v)});
         } else if (const ValueSet* set = setOf(k)) {
             if (const std::optional<std::int32_t> a = AdmissibleValue(*set, v, scale)) point[k - 1] = *a;
             else if (integralWhy.empty())
-                integralWhy = nameOf(k) + " = " + Num(v) + " не входит в её множество значений";
+                integralWhy = Message(Msg::CheckNotAdmissible, language, {nameOf(k), Num(v)});
         }
     }
 
@@ -184,10 +186,11 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
     for (std::size_t k = n + 1; k <= n + m0 && integralWhy.empty(); ++k) {
         const RowAtAnswer& r = rows[k - n];
         if (demandsInteger(k)) {
-            if (!NearInteger(r.value, r.magnitude)) integralWhy = nameOf(k) + " не целая: " + Num(r.value);
+            if (!NearInteger(r.value, r.magnitude))
+                integralWhy = Message(Msg::CheckNotInteger, language, {nameOf(k), Num(r.value)});
         } else if (const ValueSet* set = setOf(k)) {
             if (!AdmissibleValue(*set, r.value, r.magnitude))
-                integralWhy = nameOf(k) + " = " + Num(r.value) + " не входит в её множество значений";
+                integralWhy = Message(Msg::CheckNotAdmissible, language, {nameOf(k), Num(r.value)});
         }
     }
 
@@ -207,13 +210,14 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
             if (allowance < 0 || room < allowance) allowance = room;
         }
         if (-static_cast<Wide>(point[j]) > std::max<Wide>(allowance, 0))
-            feasibleWhy = "переменная " + Var(static_cast<std::int64_t>(j + 1)) + " отрицательна: " + Num(point[j]);
+            feasibleWhy = Message(Msg::CheckNegative, language,
+                                  {Var(static_cast<std::int64_t>(j + 1)), Num(point[j])});
     }
     // s_i >= 0 within kCheckRelative of the terms of row i: the slack is a difference of those
     // terms, and its rounding is proportional to them, not to any fixed amount.
     for (std::size_t i = 1; i <= m0 && feasibleWhy.empty(); ++i)
         if (rows[i].value < -kCheckRelative * rows[i].magnitude)
-            feasibleWhy = "ограничение " + std::to_string(i) + " нарушено: b - a·x = " + Num(rows[i].value);
+            feasibleWhy = Message(Msg::CheckViolated, language, {std::to_string(i), Num(rows[i].value)});
 
     // --- valueMatches -------------------------------------------------------------------------
     // The reported value must be the value of the answer, the point above, within kCheckRelative
@@ -235,19 +239,19 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
         const Wide allowed = kCheckRelative * scale +
                              kValueRoundings * std::numeric_limits<double>::epsilon() * objectiveScale;
         if (std::fabs(value - rows[0].value) > allowed)
-            valueWhy = "значение целевой функции " + Num(value) + " не равно c·x = " + Num(rows[0].value);
+            valueWhy = Message(Msg::CheckValueDiffers, language, {Num(value), Num(rows[0].value)});
     }
 
     // --- optimal ------------------------------------------------------------------------------
     // The solver's own rule: a row 0 entry within kTolerance of 0 is rounding noise of a 0.
     if (outcome.objectiveRow.size() != n) {
-        optimalWhy = "число элементов строки целевой функции (" + std::to_string(outcome.objectiveRow.size()) +
-                     ") не равно числу переменных (" + std::to_string(n) + ")";
+        optimalWhy = Message(Msg::CheckRowCount, language,
+                             {std::to_string(outcome.objectiveRow.size()), std::to_string(n)});
     } else {
         for (std::size_t j = 0; j < n && optimalWhy.empty(); ++j)
             if (outcome.objectiveRow[j] < -kTolerance)
-                optimalWhy = "строка целевой функции не доказывает оптимальность: в столбце " +
-                             std::to_string(j + 1) + " стоит " + Num(outcome.objectiveRow[j]);
+                optimalWhy = Message(Msg::CheckNotOptimal, language,
+                                     {std::to_string(j + 1), Num(outcome.objectiveRow[j])});
     }
 
     return Verdict(std::move(feasibleWhy), std::move(integralWhy), std::move(valueWhy),
@@ -260,7 +264,7 @@ namespace ilp {
 
 AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
                              const std::vector<bool>& intMarks,
-                             const std::vector<ValueSet>& valueSets) {
+                             const std::vector<ValueSet>& valueSets, Language language) {
     const std::size_t n = answer.x.size();
     const MethodInfo* info = FindMethod(method);
     std::string feasibleWhy, integralWhy, valueWhy, optimalWhy;
@@ -274,9 +278,10 @@ AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
     }
     for (std::size_t k = 0; k < variables.size() && feasibleWhy.empty(); ++k) {
         if (sgn(variables[k]) >= 0) continue;
-        feasibleWhy = k < n ? "x" + std::to_string(k + 1) + " отрицательна: " + RationalText(variables[k])
-                            : "ограничение " + std::to_string(k - n + 1) + " нарушено: b - a·x = " +
-                                  RationalText(variables[k]);
+        feasibleWhy = k < n ? Message(Msg::CheckExactNegative, language,
+                                      {"x" + std::to_string(k + 1), RationalText(variables[k])})
+                            : Message(Msg::CheckViolated, language,
+                                      {std::to_string(k - n + 1), RationalText(variables[k])});
     }
     for (std::size_t k = 0; k < variables.size() && integralWhy.empty(); ++k) {
         const Rational& v = variables[k];
@@ -291,18 +296,20 @@ AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
                 }
                 break;
         }
-        if (!ok) integralWhy = "переменная x" + std::to_string(k + 1) + " не целая: " + RationalText(v);
+        if (!ok)
+            integralWhy = Message(Msg::CheckExactNotInteger, language,
+                                  {"x" + std::to_string(k + 1), RationalText(v)});
     }
-    if (info == nullptr) integralWhy = "метод не выбран";
+    if (info == nullptr) integralWhy = Text(Msg::CheckExactNoMethod, language);
     Rational cx = 0;
     for (std::size_t j = 0; j < n && j < answer.objective.size(); ++j) cx += answer.objective[j] * answer.x[j];
     if (cx != answer.value)
-        valueWhy = "значение целевой функции " + RationalText(answer.value) + " не равно c·x = " + RationalText(cx);
-    if (answer.objectiveRow.size() != n) optimalWhy = "строка целевой функции неполна";
+        valueWhy = Message(Msg::CheckValueDiffers, language, {RationalText(answer.value), RationalText(cx)});
+    if (answer.objectiveRow.size() != n) optimalWhy = Text(Msg::CheckRowIncomplete, language);
     for (std::size_t j = 0; j < answer.objectiveRow.size() && optimalWhy.empty(); ++j)
         if (sgn(answer.objectiveRow[j]) < 0)
-            optimalWhy = "строка целевой функции не доказывает оптимальность: в столбце " +
-                         std::to_string(j + 1) + " стоит " + RationalText(answer.objectiveRow[j]);
+            optimalWhy = Message(Msg::CheckNotOptimal, language,
+                                 {std::to_string(j + 1), RationalText(answer.objectiveRow[j])});
     return Verdict(std::move(feasibleWhy), std::move(integralWhy), std::move(valueWhy),
                    std::move(optimalWhy));
 }

@@ -40,7 +40,9 @@ inline constexpr double kCheckRelative = 1e-9;
 ///
 /// Reads only the numbers, not outcome.status. Never throws; a non-finite number anywhere (in
 /// the answer or in the entered problem) fails every test.
-AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOutcome& outcome);
+/// The failure is written in `language`.
+AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOutcome& outcome,
+                        Language language = Language::Russian);
 
 }  // namespace ilp
 
@@ -59,6 +61,7 @@ struct ExactAnswer {
 /// integer, the value equals c.x, every row-0 entry >= 0).
 AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
                              const std::vector<bool>& intMarks,
-                             const std::vector<ValueSet>& valueSets);
+                             const std::vector<ValueSet>& valueSets,
+                             Language language = Language::Russian);
 
 }  // namespace ilp

@@ -6,6 +6,7 @@
 
 #include "solver/assembly.h"
 #include "solver/explain.h"
+#include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/answer_check.h"
@@ -25,16 +26,15 @@ constexpr std::int64_t kMaxCells = 20000000;  // 160 MB of table
 
 }  // namespace
 
-std::string CheckProblemSize(const ProblemInput& input) {
+std::string CheckProblemSize(const ProblemInput& input, Language language) {
     const std::int32_t n = input.n, m0 = input.m0;
-    if (n < 1) return "Число переменных должно быть не меньше 1.";
-    if (m0 < 0) return "Число ограничений не может быть отрицательным.";
-    if (n > kMaxCount || m0 > kMaxCount)
-        return "Задача слишком велика: допускается не более 10000 переменных и 10000 ограничений.";
+    if (n < 1) return Text(Msg::SizeNoVariables, language);
+    if (m0 < 0) return Text(Msg::SizeNegativeConstraints, language);
+    if (n > kMaxCount || m0 > kMaxCount) return Text(Msg::SizeTooManyCounts, language);
     // Rows: n + m' + 3 with m' <= m0 + n (value-bound rows), each of n + 1 doubles.
     const std::int64_t rows = 2 * static_cast<std::int64_t>(n) + m0 + 3;
     if (rows * (static_cast<std::int64_t>(n) + 1) > kMaxCells)
-        return "Задача слишком велика: таблица превысила бы 20000000 элементов.";
+        return Text(Msg::SizeTooManyCells, language);
     return {};
 }
 
@@ -143,13 +143,14 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
               const SolveOptions& options, SolveObserver* steps, SolveOutcome& outcome) {
     s.Maximise = input.direction == "max>";
     s.MaxPasses = options.maxPasses;
-    TextReport report(host, options.decimalSeparator);
+    TextReport report(host, options.decimalSeparator, options.language);
     ObserverList observers;
     observers.Add(report);
     // The explanations follow the report's part of each step.
     std::optional<TextExplanations> explanations;
     if (options.explain) {
-        explanations.emplace(host, options.decimalSeparator, host.PrintAllIterations());
+        explanations.emplace(host, options.decimalSeparator, host.PrintAllIterations(),
+                             options.language);
         observers.Add(*explanations);
     }
     if (steps != nullptr) observers.Add(*steps);
@@ -186,7 +187,8 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
             for (std::int32_t i = 1; i <= s.NVar; ++i) answer.x.push_back(s.Table[i][0]);
             answer.value = value;
             for (std::int32_t j = 1; j <= s.NVar; ++j) answer.objectiveRow.push_back(s.Table[0][j]);
-            outcome.exactCheck = CheckExactAnswer(answer, s.SolveMethod, input.intMarks, s.DLSets);
+            outcome.exactCheck = CheckExactAnswer(answer, s.SolveMethod, input.intMarks, s.DLSets,
+                                                  options.language);
         }
     }
 }
@@ -196,7 +198,7 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
 SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
                              const SolveOptions& options, SolveObserver* steps) {
     SolveOutcome outcome;
-    outcome.error = CheckProblemSize(input);
+    outcome.error = CheckProblemSize(input, options.language);
     if (!outcome.error.empty()) {
         outcome.status = SolveStatus::TooLarge;
         return outcome;

@@ -8,9 +8,9 @@
 
 namespace ilp {
 
-/// What is wrong with the counts of `input` for building a table, in Russian; empty when they
+/// What is wrong with the counts of `input` for building a table, in `language`; empty when they
 /// are fine: n >= 1, 0 <= m0, neither above 10000, and a table of at most 20 million cells.
-std::string CheckProblemSize(const ProblemInput& input);
+std::string CheckProblemSize(const ProblemInput& input, Language language = Language::Russian);
 
 /// Builds Table, NRow, NLim, NLim0, ColVar and, by s.SolveMethod, DLSets (from the value-set
 /// text, with the value-bound rows) or IntVar (from the marks; missing marks are unmarked).

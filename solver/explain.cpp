@@ -87,30 +87,25 @@ void Explanations::OnOpening(const OpeningStep& step) {
     for (std::int32_t k = 1; k <= n; ++k) xs[k - 1] = k;
     std::vector<double> c(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < n; ++k) c[k] = Entry(p.objective, static_cast<std::size_t>(k));
-    Say("Пояснения для изучающих метод (в вычислениях они не участвуют).");
-    Say(std::string("Задача: ") + (maximise_ ? "max " : "min ") + LinearForm(c, xs));
-    if (m0 > 0) Say("при ограничениях:");
+    Say(Msg::ExplainIntro);
+    Say(Msg::ExplainProblem, {(maximise_ ? "max " : "min ") + LinearForm(c, xs)});
+    if (m0 > 0) Say(Msg::ExplainSubjectTo);
     for (std::int32_t i = 0; i < m0; ++i) {
         static const std::vector<double> kNone;
         const std::vector<double>& row =
             static_cast<std::size_t>(i) < p.constraints.size() ? p.constraints[i] : kNone;
         std::vector<double> a(static_cast<std::size_t>(n));
         for (std::int32_t k = 0; k < n; ++k) a[k] = Entry(row, static_cast<std::size_t>(k) + 1);
-        Say("  " + LinearForm(a, xs) + " ≤ " + Num(Entry(row, 0)) + "   (ограничение " +
-            std::to_string(i + 1) + ")");
+        Say(Msg::ExplainConstraintLine, {LinearForm(a, xs), Num(Entry(row, 0)), std::to_string(i + 1)});
     }
     Say(VarList(1, n) + " ≥ 0");
 
     switch (method_->integrality) {
         case Integrality::AllVariables:
             if (m0 > 0)
-                Say("Целыми должны быть все переменные " + VarList(1, n) +
-                    ", а также остаточные переменные ограничений " + VarList(n + 1, n + m0) +
-                    ": этот метод требует целочисленности всех переменных таблицы, поэтому при "
-                    "дробных коэффициентах или правых частях ограничений целого решения может не "
-                    "быть.");
+                Say(Msg::ExplainAllIntegerWithSlacks, {VarList(1, n), VarList(n + 1, n + m0)});
             else
-                Say("Целыми должны быть все переменные " + VarList(1, n) + ".");
+                Say(Msg::ExplainAllInteger, {VarList(1, n)});
             break;
         case Integrality::Marked: {
             std::string marked;
@@ -121,12 +116,9 @@ void Explanations::OnOpening(const OpeningStep& step) {
                 marked += Var(k);
             }
             if (marked.empty())
-                Say("Ни одна переменная не отмечена как целая: задача решается как обычная задача "
-                    "линейного программирования.");
+                Say(Msg::ExplainNoneMarked);
             else
-                Say("Целыми должны быть отмеченные переменные: " + marked +
-                    " (переменные с номерами больше " + std::to_string(n) +
-                    " — остаточные переменные ограничений); остальные могут быть дробными.");
+                Say(Msg::ExplainMarked, {marked, std::to_string(n)});
             break;
         }
         case Integrality::ValueSets: {
@@ -140,7 +132,7 @@ void Explanations::OnOpening(const OpeningStep& step) {
             s.DLSets.assign(static_cast<std::size_t>(n) + m0, empty);
             ReadValueSets(s, p.valueSets);
             valueSets_ = s.DLSets;
-            Say("Допустимые значения (как они прочитаны из списка; значение 0 допустимо всегда):");
+            Say(Msg::ExplainValueSetsIntro);
             bool any = false;
             for (std::int32_t k = 1; k <= n + m0; ++k) {
                 const ValueSet& set = valueSets_[k - 1];
@@ -153,8 +145,8 @@ void Explanations::OnOpening(const OpeningStep& step) {
                 }
                 Say(line + "}");
             }
-            if (!any) Say("  (ни одного набора не прочитано: ограничений на значения нет)");
-            Say("Остальные переменные могут принимать любые неотрицательные значения.");
+            if (!any) Say(Msg::ExplainNoValueSets);
+            Say(Msg::ExplainOthersAnyValue);
             break;
         }
     }
@@ -164,15 +156,9 @@ void Explanations::OnInitialTable(const TableView& table) {
     if (legendWritten_ || problem_ == nullptr) return;
     legendWritten_ = true;
     const std::int32_t n = problem_->n, m0 = problem_->m0;
-    Say("Как читать таблицу: каждая строка — переменная; в столбце «1» её текущее значение, в "
-        "столбце «-xk» — коэффициент при −xk, то есть строка xi означает xi = (столбец «1») + "
-        "Σ (коэффициент)·(−xk) по переменным столбцов.");
-    Say(maximise_ ? "x0 — целевая функция: x0 = c·x, поэтому в её строке стоят коэффициенты "
-                    "целевой функции со знаком «минус»."
-                  : "x0 — целевая функция со знаком «минус»: таблица всегда максимизирует, а "
-                    "min c·x = −max(−c·x), поэтому x0 = −c·x и в её строке стоят сами "
-                    "коэффициенты c.");
-    Say(VarList(1, n) + " — исходные переменные; сейчас все они вне базиса и равны 0.");
+    Say(Msg::ExplainLegendTable);
+    Say(maximise_ ? Msg::ExplainLegendMax : Msg::ExplainLegendMin);
+    Say(Msg::ExplainLegendOriginal, {VarList(1, n)});
     if (m0 <= kPivotLinesUpTo && n <= kPivotLinesUpTo) {
         std::vector<std::int32_t> xs(static_cast<std::size_t>(n));
         for (std::int32_t k = 1; k <= n; ++k) xs[k - 1] = k;
@@ -182,12 +168,11 @@ void Explanations::OnInitialTable(const TableView& table) {
                                                  ? problem_->constraints[i - 1] : kNone;
             std::vector<double> a(static_cast<std::size_t>(n));
             for (std::int32_t k = 0; k < n; ++k) a[k] = Entry(row, static_cast<std::size_t>(k) + 1);
-            Say(Var(n + i) + " — остаточная переменная ограничения " + std::to_string(i) + ": " +
-                Var(n + i) + " = " + Num(Entry(row, 0)) + " − (" + LinearForm(a, xs) + ") ≥ 0.");
+            Say(Msg::ExplainLegendSlack,
+                {Var(n + i), std::to_string(i), Num(Entry(row, 0)), LinearForm(a, xs)});
         }
     } else if (m0 > 0) {
-        Say(VarList(n + 1, n + m0) + " — остаточные переменные ограничений 1…" +
-            std::to_string(m0) + ": (правая часть) − (левая часть) ≥ 0.");
+        Say(Msg::ExplainLegendSlacks, {VarList(n + 1, n + m0), std::to_string(m0)});
     }
     // Rows past the entered constraints: the value bounds of Dalton and Llewellyn's method.
     std::int32_t q = 0;
@@ -196,56 +181,35 @@ void Explanations::OnInitialTable(const TableView& table) {
         if (set[0] == 1) continue;
         const std::int32_t v = n + m0 + ++q;
         if (v >= table.rows) break;
-        Say(Var(v) + " — остаточная переменная границы " + Var(k) + " ≤ " +
-            std::to_string(set[set[0]]) + " (наибольшее допустимое значение).");
+        Say(Msg::ExplainLegendBoundSlack, {Var(v), Var(k), std::to_string(set[set[0]])});
     }
 }
 
 void Explanations::OnBoundingRow(const BoundingRowStep& step) {
     if (problem_ == nullptr) return;
     const std::int32_t n = problem_->n;
-    Say("Число " + Num(step.sum) + " выше — это S, наибольшее значение суммы " +
-        SumText(n) +
-        " на множестве допустимых решений без условия целочисленности (найдено вспомогательной "
-        "задачей).");
-    Say("Исходная таблица не l-нормальна (не каждый столбец лексикографически положителен), а "
-        "двойственный симплекс-метод начинается с l-нормальной таблицы. Поэтому добавлена строка " +
-        Var(step.row) + ": ограничение " + SumText(n) + " ≤ " + Num(step.bound) +
-        " (ближайшее целое больше S). Оно не отсекает ни одной допустимой точки, а поворот на "
-        "этой строке делает все столбцы лексикографически положительными.");
+    Say(Msg::ExplainBoundingSum, {Num(step.sum), SumText(n)});
+    Say(Msg::ExplainBoundingRow, {Var(step.row), SumText(n), Num(step.bound)});
 }
 
 void Explanations::OnPivot(const PivotStep& step) {
     if (!allIterations_ || problem_ == nullptr || problem_->n > kPivotLinesUpTo) return;
-    std::string line = "Поворот: " + Var(step.leaving) + " выходит из базиса (становится "
-                       "столбцом), " + Var(step.entering) + " входит в базис. ";
+    Msg reason = Msg::ExplainPivotDualSimplex;
     switch (step.kind) {
-        case PivotKind::Normalising:
-            line += "Строка — добавленное ограничение, столбец — лексикографически наименьший, "
-                    "чтобы после поворота все столбцы стали лексикографически положительными.";
-            break;
-        case PivotKind::DualSimplex:
-            line += "Правило двойственного симплекс-метода: строка — с наименьшим (отрицательным) "
-                    "значением в столбце «1»; столбец — среди отрицательных элементов этой строки "
-                    "тот, где отношение элемента строки x0 к модулю элемента строки наименьшее.";
-            break;
+        case PivotKind::Normalising: reason = Msg::ExplainPivotNormalising; break;
+        case PivotKind::DualSimplex: reason = Msg::ExplainPivotDualSimplex; break;
         case PivotKind::Cut:
-            if (method_ != nullptr && method_->loop == MethodLoop::AllIntegerCuts)
-                line += "Строка — отсечение; столбец — среди столбцов с отрицательным элементом "
-                        "производящей строки тот, где элемент строки x0 наименьший. Ведущий "
-                        "элемент равен −1, поэтому таблица остаётся целочисленной.";
-            else
-                line += "Строка — отсечение (её значение отрицательно, текущая точка ему не "
-                        "удовлетворяет); столбец — по правилу двойственного симплекс-метода "
-                        "(наименьшее отношение элемента строки x0 к модулю элемента строки).";
+            reason = method_ != nullptr && method_->loop == MethodLoop::AllIntegerCuts
+                         ? Msg::ExplainPivotAllIntegerCut
+                         : Msg::ExplainPivotCut;
             break;
     }
-    Say(line);
+    Say(Msg::ExplainPivot, {Var(step.leaving), Var(step.entering), Text(reason, language_)});
 }
 
 void Explanations::OnLNormalTable(const TableView& /*table*/) {
     if (!allIterations_ || problem_ == nullptr) return;
-    Say("Таблица l-нормальна: двойственный симплекс-метод может начинаться.");
+    Say(Msg::ExplainLNormal);
 }
 
 void Explanations::OnCut(const CutStep& step) {
@@ -254,59 +218,32 @@ void Explanations::OnCut(const CutStep& step) {
     const TableView& t = step.table;
     const double* g = t.Row(step.generatingRow);
     const std::string gen = Var(step.generatingVariable);
-    std::string why;
+    Msg why = Msg::ExplainCutFractional;
     switch (method_->integrality) {
         case Integrality::AllVariables:
-            if (method_->loop == MethodLoop::AllIntegerCuts)
-                why = "первая сверху строка с отрицательным значением (" + gen + " = " + Num(g[0]) +
-                      "): точка таблицы ещё не допустима.";
-            else
-                why = "первая сверху строка с дробным значением (" + gen + " = " + Num(g[0]) +
-                      "); строки проверяются по порядку номеров, поэтому из нескольких строк с "
-                      "дробными значениями берётся первая.";
+            why = method_->loop == MethodLoop::AllIntegerCuts ? Msg::ExplainCutAllIntegerLoop
+                                                              : Msg::ExplainCutFractional;
             break;
-        case Integrality::Marked:
-            why = "первая сверху строка переменной, отмеченной как целая, с дробным значением (" +
-                  gen + " = " + Num(g[0]) + ").";
-            break;
-        case Integrality::ValueSets:
-            why = "первая сверху строка переменной с недопустимым значением (" + gen + " = " +
-                  Num(g[0]) + " нет среди допустимых значений).";
-            break;
+        case Integrality::Marked: why = Msg::ExplainCutMarked; break;
+        case Integrality::ValueSets: why = Msg::ExplainCutValueSets; break;
     }
-    Say("Отсечение " + std::to_string(step.pass) + ": производящая строка " + gen + " — " + why);
+    Say(why, {std::to_string(step.pass), gen, Num(g[0])});
 
     const std::int32_t n = t.n;
     if (n <= kPivotLinesUpTo) {
         if (method_->cut == CutKind::GomoryFirst || method_->cut == CutKind::GomorySecond) {
-            std::string parts = "Дробные части её элементов: {" + Num(g[0]) + "} = " +
-                                Num(FractionalPart(g[0]));
+            std::string parts = "{" + Num(g[0]) + "} = " + Num(FractionalPart(g[0]));
             for (std::int32_t j = 1; j <= n; ++j)
-                parts += "; при −" + Var(t.colVar[j - 1]) + ": {" + Num(g[j]) + "} = " +
-                         Num(FractionalPart(g[j]));
-            Say(parts + ".");
+                parts += "; " + Message(Msg::ExplainFractionalPartAt, language_,
+                                        {Var(t.colVar[j - 1]), Num(g[j]), Num(FractionalPart(g[j]))});
+            Say(Msg::ExplainFractionalParts, {parts});
         }
         switch (method_->cut) {
-            case CutKind::GomoryFirst:
-                Say("Отсечение первого алгоритма: Σ {a_j}·x_j ≥ {a_0} по переменным столбцов.");
-                break;
-            case CutKind::GomorySecond:
-                Say("Отсечение второго алгоритма: для целых переменных столбцов берётся {a_j} или "
-                    "{a_0}(1 − {a_j})/(1 − {a_0}), для остальных a_j или −{a_0}·a_j/(1 − {a_0}); "
-                    "сумма должна быть не меньше {a_0}.");
-                break;
-            case CutKind::Dantzig:
-                Say("Отсечение Данцига: хотя бы одна переменная вне базиса должна стать "
-                    "не меньше 1 (сумма переменных столбцов ≥ 1).");
-                break;
-            case CutKind::DaltonLlewellyn:
-                Say("Отсечение Далтона и Ллевелина: значение должно перейти к соседнему "
-                    "допустимому значению снизу или сверху.");
-                break;
-            case CutKind::AllInteger:
-                Say("Полностью целочисленное отсечение: строка делится на λ (модуль наименьшего "
-                    "её элемента при переменных) и округляется вниз.");
-                break;
+            case CutKind::GomoryFirst: Say(Msg::ExplainCutGomoryFirst); break;
+            case CutKind::GomorySecond: Say(Msg::ExplainCutGomorySecond); break;
+            case CutKind::Dantzig: Say(Msg::ExplainCutDantzig); break;
+            case CutKind::DaltonLlewellyn: Say(Msg::ExplainCutDaltonLlewellyn); break;
+            case CutKind::AllInteger: Say(Msg::ExplainCutAllInteger); break;
         }
     }
     // x_cut = c0 + Σ c_j (−x_col(j)) ≥ 0, that is Σ (−c_j) x_col(j) ≥ −c0.
@@ -316,13 +253,11 @@ void Explanations::OnCut(const CutStep& step) {
         a[j - 1] = -step.cut[j];
         vars[j - 1] = t.colVar[j - 1];
     }
-    Say("Отсечение в переменных вне базиса: " + LinearForm(a, vars) + " ≥ " + Num(-step.cut[0]) +
-        " (его остаточная переменная " + Var(step.cutVariable) + ").");
+    Say(Msg::ExplainCutNonBasic, {LinearForm(a, vars), Num(-step.cut[0]), Var(step.cutVariable)});
     if (step.original != nullptr && problem_ != nullptr) {
         std::vector<std::int32_t> xs(step.original->a.size());
         for (std::size_t k = 0; k < xs.size(); ++k) xs[k] = static_cast<std::int32_t>(k) + 1;
-        Say("То же в исходных переменных: " + LinearForm(step.original->a, xs) + " ≤ " +
-            Num(step.original->b) + ".");
+        Say(Msg::ExplainCutOriginal, {LinearForm(step.original->a, xs), Num(step.original->b)});
     }
 }
 
@@ -336,71 +271,52 @@ void Explanations::OnClosing(const ClosingStep& step) {
         case SolveStatus::Finished: break;
         case SolveStatus::Unsolvable: {
             const UnsolvableStep u = unsolvable_.value_or(UnsolvableStep{});
-            const std::string row = u.row > 0 ? " (строка " + Var(u.row) + ")" : "";
+            const std::string row =
+                u.row > 0 ? Message(Msg::ExplainRowNote, language_, {Var(u.row)}) : "";
             switch (u.reason) {
                 case UnsolvableReason::NoFeasiblePoint:
-                    Say("Задача неразрешима: ограничения несовместны — нет ни одной точки x ≥ 0, "
-                        "удовлетворяющей всем ограничениям" + row +
-                        ": значение строки отрицательно, а отрицательных элементов, которые "
-                        "могли бы его увеличить, в ней нет.");
-                    Say("Что попробовать: проверьте знаки и правые части ограничений.");
+                    Say(Msg::ExplainNoFeasiblePoint, {row});
+                    Say(Msg::ExplainTrySigns);
                     break;
-                case UnsolvableReason::NoPointAfterCuts:
-                    Say("Задача неразрешима: после отсечений не осталось ни одной точки с "
-                        "требуемой целочисленностью" + row + ".");
-                    break;
+                case UnsolvableReason::NoPointAfterCuts: Say(Msg::ExplainNoPointAfterCuts, {row}); break;
                 case UnsolvableReason::SumUnbounded:
-                    Say("Задача неразрешима для метода: сумма переменных не ограничена на "
-                        "множестве допустимых решений, поэтому нельзя построить ограничивающую "
-                        "строку для l-нормальной таблицы.");
-                    Say("Что попробовать: добавьте ограничения сверху на переменные.");
+                    Say(Msg::ExplainSumUnbounded);
+                    Say(Msg::ExplainTryBounds);
                     break;
-                case UnsolvableReason::CutWithoutPivotColumn:
-                    Say("Задача неразрешима: у построенного отсечения" + row +
-                        " нет ведущего столбца — ему не удовлетворяет ни одна точка, значит точек "
-                        "с требуемой целочисленностью нет.");
-                    break;
+                case UnsolvableReason::CutWithoutPivotColumn: Say(Msg::ExplainCutWithoutPivot, {row}); break;
             }
             if (u.reason == UnsolvableReason::NoPointAfterCuts ||
                 u.reason == UnsolvableReason::CutWithoutPivotColumn) {
                 if (method_->integrality == Integrality::AllVariables && problem_ != nullptr &&
                     HasFractionalData(*problem_))
-                    Say("Причина может быть в данных: метод требует целыми и остаточные "
-                        "переменные ограничений, а при дробных коэффициентах или правых частях "
-                        "они целыми быть не могут. Что попробовать: второй алгоритм Гомори, "
-                        "отметив целыми только нужные переменные.");
+                    Say(Msg::ExplainDataReason);
                 else
-                    Say("Что попробовать: проверьте, есть ли у задачи целые точки; для части "
-                        "целых переменных подходит второй алгоритм Гомори.");
+                    Say(Msg::ExplainTryIntegerPoints);
             }
             return;
         }
         case SolveStatus::PassLimit:
-            Say(step.end == SolveEnd::PivotLimit
-                    ? "Решение не закончено: достигнут предел числа шагов симплекс-метода (" +
-                          std::to_string(step.limit) + "); последняя таблица — не ответ."
-                    : "Решение не закончено: достигнут предел числа отсечений (" +
-                          std::to_string(step.limit) +
-                          "); последняя таблица — не ответ. Что попробовать: увеличить предел "
-                          "(параметр --max-passes) или другой метод.");
+            Say(step.end == SolveEnd::PivotLimit ? Msg::ExplainPivotLimit : Msg::ExplainPassLimit,
+                {std::to_string(step.limit)});
             return;
-        case SolveStatus::Cancelled:
-            Say("Решение прервано: последняя таблица — не ответ.");
-            return;
+        case SolveStatus::Cancelled: Say(Msg::ExplainCancelled); return;
         case SolveStatus::OutOfRange:
-            Say("Решение не закончено: числа в таблице вышли за пределы допустимого диапазона; "
-                "попробуйте уменьшить масштаб коэффициентов.");
+            // Exact mode ends so when its fractions grow too long, which no scaling mends.
+            if (step.end == SolveEnd::NumbersTooLong)
+                Say(Msg::ExplainNumbersTooLong, {std::to_string(kMaxExactBits)});
+            else
+                Say(Msg::ExplainOutOfRange);
             return;
         case SolveStatus::NotRun:
         case SolveStatus::TooLarge: return;
     }
 
-    std::string answer = "Ответ: ";
+    std::string answer;
     for (std::size_t k = 0; k < step.x.size(); ++k) {
         if (k > 0) answer += ", ";
         answer += Var(static_cast<std::int32_t>(k) + 1) + " = " + Num(step.x[k]);
     }
-    Say(answer + ", значение " + Num(step.value) + "; отсечений: " + std::to_string(cuts_));
+    Say(Msg::ExplainAnswer, {answer, Num(step.value), std::to_string(cuts_)});
     if (problem_ == nullptr) return;
 
     // The check against the problem as entered, with the sums a learner can redo.
@@ -411,7 +327,7 @@ void Explanations::OnClosing(const ClosingStep& step) {
     outcome.x.assign(step.x.begin(), step.x.end());
     outcome.objectiveRow.assign(step.table.Row(0) + 1, step.table.Row(0) + 1 + step.table.n);
     outcome.valueSets = valueSets_;
-    const AnswerCheck check = CheckAnswer(p, method_->method, outcome);
+    const AnswerCheck check = CheckAnswer(p, method_->method, outcome, language_);
 
     const std::int32_t n = p.n;
     const auto product = [&](const std::vector<double>& coefficients, std::size_t offset) {
@@ -428,25 +344,22 @@ void Explanations::OnClosing(const ClosingStep& step) {
         return (text.empty() ? std::string("0") : text) + " = " + Num(sum);
     };
     if (n <= kPivotLinesUpTo && p.m0 <= kPivotLinesUpTo) {
-        Say("Проверка по исходной задаче:");
+        Say(Msg::ExplainCheckHeading);
         for (std::int32_t i = 0; i < p.m0; ++i) {
             static const std::vector<double> kNone;
             const std::vector<double>& row =
                 static_cast<std::size_t>(i) < p.constraints.size() ? p.constraints[i] : kNone;
-            Say("  ограничение " + std::to_string(i + 1) + ": " + product(row, 1) + " ≤ " +
-                Num(Entry(row, 0)));
+            Say(Msg::ExplainCheckConstraint, {std::to_string(i + 1), product(row, 1), Num(Entry(row, 0))});
         }
-        Say("  значение: " + product(p.objective, 0));
+        Say(Msg::ExplainCheckValue, {product(p.objective, 0)});
     }
-    Say(std::string("Проверка ответа: ограничения ") +
-        (check.feasible ? "выполнены" : "НЕ выполнены") + "; целочисленность, которой требует "
-        "метод, — " + (check.integral ? "есть" : "НЕТ") + "; значение целевой функции " +
-        (check.valueMatches ? "совпадает с c·x" : "НЕ совпадает с c·x") + "; строка x0 " +
-        (check.optimal ? "неотрицательна, значит точка оптимальна для последней задачи без "
-                         "целочисленности, а значит и для целочисленной"
-                       : "содержит отрицательные элементы — оптимальность не доказана") +
-        ".");
-    if (!check.failure.empty()) Say("Ошибка проверки: " + check.failure);
+    const auto finding = [this](bool yes, Msg ok, Msg notOk) { return Text(yes ? ok : notOk, language_); };
+    Say(Msg::ExplainCheckSummary,
+        {finding(check.feasible, Msg::ExplainFeasibleYes, Msg::ExplainFeasibleNo),
+         finding(check.integral, Msg::ExplainIntegralYes, Msg::ExplainIntegralNo),
+         finding(check.valueMatches, Msg::ExplainValueYes, Msg::ExplainValueNo),
+         finding(check.optimal, Msg::ExplainOptimalYes, Msg::ExplainOptimalNo)});
+    if (!check.failure.empty()) Say(Msg::ExplainCheckError, {check.failure});
 }
 
 }  // namespace ilp

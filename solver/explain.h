@@ -1,4 +1,4 @@
-// Explanations for learners ("Пояснения"): short Russian sentences that say why the solve does
+// Explanations for learners ("Пояснения"): short sentences, in the solve's language, that say why the solve does
 // what the report shows. An observer like the report writers: it turns the steps into sentences
 // and hands each one to a sink as it is made. The text report's sink adds them to the report as
 // lines starting with "» " (TextExplanations); the HTML and LaTeX writers set them as paragraphs.
@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/messages.h"
 #include "solver/solver_host.h"
 #include "solver/steps.h"
 
@@ -31,9 +32,11 @@ public:
     static constexpr std::int32_t kPivotLinesUpTo = 10;
 
     /// `allIterations`: whether every pivot and cut is shown ("Выводить все итерации"); pivots
-    /// are explained only then.
-    Explanations(Sink sink, char separator, bool allIterations)
-        : sink_(std::move(sink)), separator_(separator), allIterations_(allIterations) {}
+    /// are explained only then. The sentences come from the message catalogue in `language`.
+    Explanations(Sink sink, char separator, bool allIterations,
+                 Language language = Language::Russian)
+        : sink_(std::move(sink)), separator_(separator), allIterations_(allIterations),
+          language_(language) {}
 
     void OnOpening(const OpeningStep& step) override;
     void OnInitialTable(const TableView& table) override;
@@ -52,11 +55,15 @@ public:
 
 private:
     void Say(std::string_view text) { sink_(text); }
+    void Say(Msg id, std::initializer_list<std::string_view> args = {}) {
+        sink_(Message(id, language_, args));
+    }
     std::string Num(double v) const;
 
     Sink sink_;
     char separator_;
     bool allIterations_;
+    Language language_;
     const MethodInfo* method_ = nullptr;
     bool maximise_ = true;
     const ProblemInput* problem_ = nullptr;
@@ -70,14 +77,15 @@ private:
 /// after the TextReport in an ObserverList so that its lines follow the report's part of a step.
 class TextExplanations : public Explanations {
 public:
-    TextExplanations(SolverHost& host, char separator, bool allIterations)
+    TextExplanations(SolverHost& host, char separator, bool allIterations,
+                     Language language = Language::Russian)
         : Explanations(
               [&host, line = std::string()](std::string_view text) mutable {
                   line.assign("» ");
                   line.append(text);
                   host.AddLine(line);
               },
-              separator, allIterations) {}
+              separator, allIterations, language) {}
 };
 
 }  // namespace ilp

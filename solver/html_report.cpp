@@ -1,6 +1,8 @@
 #include "solver/html_report.h"
 
+#include "solver/messages.h"
 #include "solver/methods.h"
+#include "solver/report.h"
 #include "solver/number_text.h"
 
 namespace ilp {
@@ -39,16 +41,17 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain)
-    : out_(out), separator_(separator), allIterations_(allIterations) {
+HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                       Language language)
+    : out_(out), separator_(separator), language_(language), allIterations_(allIterations) {
     if (explain)
         explain_.emplace([this](std::string_view text) { Paragraph(text, "explain"); }, separator,
-                         allIterations);
+                         allIterations, language);
 }
 
 void HtmlReport::Begin(std::string_view title) {
     begun_ = true;
-    out_ << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
+    out_ << "<!DOCTYPE html>\n<html lang=\"" << LanguageCode(language_) << "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
          << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
 }
 
@@ -84,30 +87,30 @@ void HtmlReport::Table(const TableView& table, std::string_view caption) {
 }
 
 void HtmlReport::OnOpening(const OpeningStep& step) {
-    const std::string heading = step.method != nullptr ? step.method->heading : "";
+    const std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
     if (!begun_) Begin(heading);
     out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n";
     if (explain_) explain_->OnOpening(step);
 }
 
 void HtmlReport::OnInitialTable(const TableView& table) {
-    Table(table, "Исходная таблица");
+    Table(table, Text(Msg::CaptionInitialTable, language_));
     if (explain_) explain_->OnInitialTable(table);
 }
 
 void HtmlReport::OnBoundingRow(const BoundingRowStep& step) {
     Paragraph("S = " + FloatToStr(step.sum, separator_));
-    if (allIterations_) Table(step.table, "Дополним еще одним ограничением (строка x" +
-                                              std::to_string(step.row) + ")");
+    if (allIterations_)
+        Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
     if (explain_) explain_->OnBoundingRow(step);
 }
 
 void HtmlReport::OnPivot(const PivotStep& step) {
     if (allIterations_) {
-        const std::string trace = "Поворот (x" + std::to_string(step.leaving) + " , x" +
-                                  std::to_string(step.entering) + "): x" +
-                                  std::to_string(step.leaving) + " выходит из базиса, x" +
-                                  std::to_string(step.entering) + " входит";
+        const std::string leaving = "x" + std::to_string(step.leaving);
+        const std::string entering = "x" + std::to_string(step.entering);
+        const std::string trace = Message(Msg::CaptionPivot, language_,
+                                          {"(" + leaving + " , " + entering + ")", leaving, entering});
         if (step.kind == PivotKind::DualSimplex)
             Table(step.table, trace);
         else
@@ -117,14 +120,16 @@ void HtmlReport::OnPivot(const PivotStep& step) {
 }
 
 void HtmlReport::OnLNormalTable(const TableView& table) {
-    if (allIterations_) Table(table, "l-нормальная таблица");
+    if (allIterations_) Table(table, Text(Msg::CaptionLNormalTable, language_));
     if (explain_) explain_->OnLNormalTable(table);
 }
 
 void HtmlReport::OnCut(const CutStep& step) {
     if (allIterations_) {
-        out_ << "<table><caption>Отсечение " << step.pass << " (из строки x"
-             << step.generatingVariable << ")</caption>\n<thead><tr><th></th><th>1</th>";
+        out_ << "<table><caption>"
+             << HtmlEscape(Message(Msg::CaptionCut, language_,
+                                   {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)}))
+             << "</caption>\n<thead><tr><th></th><th>1</th>";
         for (std::int32_t j = 1; j <= step.table.n; ++j)
             out_ << "<th>\u2212x" << step.table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
         out_ << "</tr></thead>\n<tbody><tr><th>x" << step.cutVariable << "</th>";
@@ -135,35 +140,20 @@ void HtmlReport::OnCut(const CutStep& step) {
 }
 
 void HtmlReport::OnCutRowDropped(const TableView& table) {
-    if (allIterations_) Table(table, "Таблица после поворота на отсечении");
+    if (allIterations_) Table(table, Text(Msg::CaptionAfterCutPivot, language_));
 }
 
 void HtmlReport::OnUnsolvable(const UnsolvableStep& step) {
-    if (!unsolvableShown_) Paragraph("Задача неразрешима", "warning");
+    if (!unsolvableShown_) Paragraph(Text(Msg::Unsolvable, language_), "warning");
     unsolvableShown_ = true;
     if (explain_) explain_->OnUnsolvable(step);
 }
 
 void HtmlReport::OnClosing(const ClosingStep& step) {
-    if (!allIterations_) Table(step.table, "Последняя таблица");
-    switch (step.end) {
-        case SolveEnd::Cancelled: Paragraph("Решение прервано пользователем.", "warning"); break;
-        case SolveEnd::PassLimit:
-            Paragraph("Решение не завершено: достигнут предел числа отсечений (" +
-                          std::to_string(step.limit) + ").", "warning");
-            break;
-        case SolveEnd::PivotLimit:
-            Paragraph("Решение не завершено: достигнут предел числа шагов симплекс-метода (" +
-                          std::to_string(step.limit) + ").", "warning");
-            break;
-        case SolveEnd::OutOfRange:
-            Paragraph("Решение не завершено: числа в таблице вышли за пределы допустимого "
-                      "диапазона.", "warning");
-            break;
-        case SolveEnd::Running:
-        case SolveEnd::Unsolvable: break;
-    }
-    Paragraph("Значение целевой функции: " + FloatToStr(step.value, separator_), "result");
+    if (!allIterations_) Table(step.table, Text(Msg::CaptionLastTable, language_));
+    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
+        Paragraph(*unfinished, "warning");
+    Paragraph(Message(Msg::ObjectiveValueIs, language_, {FloatToStr(step.value, separator_)}), "result");
     if (explain_) explain_->OnClosing(step);
     Finish();
 }

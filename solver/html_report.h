@@ -20,8 +20,10 @@ std::string HtmlEscape(std::string_view text);
 
 class HtmlReport : public SolveObserver {
 public:
-    /// `allIterations` as "Выводить все итерации"; `explain` adds the explanations.
-    HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain);
+    /// `allIterations` as "Выводить все итерации"; `explain` adds the explanations; every text
+    /// comes in `language`.
+    HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                Language language = Language::Russian);
 
     void OnOpening(const OpeningStep& step) override;
     void OnInitialTable(const TableView& table) override;
@@ -47,6 +49,7 @@ private:
 
     std::ostream& out_;
     char separator_;
+    Language language_;
     bool allIterations_;
     std::optional<Explanations> explain_;
     bool begun_ = false;

@@ -68,6 +68,7 @@ std::string_view SolveEndName(SolveEnd end) {
         case SolveEnd::PivotLimit: return "pivot-limit";
         case SolveEnd::Cancelled: return "cancelled";
         case SolveEnd::OutOfRange: return "out-of-range";
+        case SolveEnd::NumbersTooLong: return "numbers-too-long";
     }
     return "";
 }

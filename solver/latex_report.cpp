@@ -3,17 +3,28 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "solver/messages.h"
 #include "solver/methods.h"
+#include "solver/report.h"
 #include "solver/number_text.h"
 
 namespace ilp {
 namespace {
 
-constexpr const char* kPreamble =
-    "\\documentclass[a4paper,10pt]{article}\n"
+// The preamble up to the language's part.
+constexpr const char* kPreambleStart =
+    "\\documentclass[a4paper,10pt]{article}\n";
+// Russian: Cyrillic fonts and Russian hyphenation. English needs no Cyrillic (method names and
+// every English text are Latin), so it keeps TeX's standard fonts.
+constexpr const char* kRussianPackages =
     "\\usepackage[T2A]{fontenc}\n"
     "\\usepackage[utf8]{inputenc}\n"
-    "\\usepackage[russian]{babel}\n"
+    "\\usepackage[russian]{babel}\n";
+constexpr const char* kEnglishPackages =
+    "\\usepackage[T1]{fontenc}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage[english]{babel}\n";
+constexpr const char* kPreambleEnd =
     "\\usepackage[margin=2cm]{geometry}\n"
     "\\usepackage{longtable}\n"
     "\\setlength{\\tabcolsep}{3pt}\n"
@@ -90,16 +101,18 @@ std::string LatexText(std::string_view text) {
     return merged;
 }
 
-LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, bool explain)
-    : out_(out), separator_(separator), allIterations_(allIterations) {
+LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                         Language language)
+    : out_(out), separator_(separator), language_(language), allIterations_(allIterations) {
     if (explain)
         explain_.emplace([this](std::string_view text) { Paragraph(text); }, separator,
-                         allIterations);
+                         allIterations, language);
 }
 
 void LatexReport::Begin() {
     begun_ = true;
-    out_ << kPreamble;
+    out_ << kPreambleStart
+         << (language_ == Language::English ? kEnglishPackages : kRussianPackages) << kPreambleEnd;
 }
 
 void LatexReport::Paragraph(std::string_view text, bool bold) {
@@ -137,7 +150,9 @@ void LatexReport::Rows(const TableView& table, std::int32_t rows, RowAt rowAt, L
         // An unnumbered caption, which does not widen the columns.
         if (!caption.empty()) {
             out_ << "\\caption*{\\normalsize\\bfseries " << LatexText(caption);
-            if (parts > 1) out_ << " (столбцы " << (part + 1) << " из " << parts << ")";
+            if (parts > 1)
+                out_ << ' ' << LatexText(Message(Msg::LatexColumnsPart, language_,
+                                                 {std::to_string(part + 1), std::to_string(parts)}));
             out_ << "}\\\\\n";
         }
         out_ << "\\hline\n";
@@ -169,29 +184,29 @@ void LatexReport::Table(const TableView& table, std::string_view caption) {
 
 void LatexReport::OnOpening(const OpeningStep& step) {
     if (!begun_) Begin();
-    out_ << "\\section*{" << LatexText(step.method != nullptr ? step.method->heading : "")
+    out_ << "\\section*{" << LatexText(step.method != nullptr ? MethodHeading(*step.method, language_) : "")
          << "}\n\n";
     if (explain_) explain_->OnOpening(step);
 }
 
 void LatexReport::OnInitialTable(const TableView& table) {
-    Table(table, "Исходная таблица");
+    Table(table, Text(Msg::CaptionInitialTable, language_));
     if (explain_) explain_->OnInitialTable(table);
 }
 
 void LatexReport::OnBoundingRow(const BoundingRowStep& step) {
     Paragraph("S = " + FloatToStr(step.sum, separator_));
     if (allIterations_)
-        Table(step.table, "Дополним еще одним ограничением (строка x" + std::to_string(step.row) + ")");
+        Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
     if (explain_) explain_->OnBoundingRow(step);
 }
 
 void LatexReport::OnPivot(const PivotStep& step) {
     if (allIterations_) {
-        const std::string trace = "Поворот (x" + std::to_string(step.leaving) + ", x" +
-                                  std::to_string(step.entering) + "): x" +
-                                  std::to_string(step.leaving) + " выходит из базиса, x" +
-                                  std::to_string(step.entering) + " входит";
+        const std::string leaving = "x" + std::to_string(step.leaving);
+        const std::string entering = "x" + std::to_string(step.entering);
+        const std::string trace = Message(Msg::CaptionPivot, language_,
+                                          {"(" + leaving + ", " + entering + ")", leaving, entering});
         if (step.kind == PivotKind::DualSimplex)
             Table(step.table, trace);
         else
@@ -201,7 +216,7 @@ void LatexReport::OnPivot(const PivotStep& step) {
 }
 
 void LatexReport::OnLNormalTable(const TableView& table) {
-    if (allIterations_) Table(table, "l-нормальная таблица");
+    if (allIterations_) Table(table, Text(Msg::CaptionLNormalTable, language_));
     if (explain_) explain_->OnLNormalTable(table);
 }
 
@@ -209,42 +224,27 @@ void LatexReport::OnCut(const CutStep& step) {
     if (allIterations_) {
         Rows(step.table, 1, [&](std::int32_t) { return step.cut; },
              [&](std::int32_t) { return step.cutVariable; },
-             "Отсечение " + std::to_string(step.pass) + " (из строки x" +
-                 std::to_string(step.generatingVariable) + ")");
+             Message(Msg::CaptionCut, language_,
+                     {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)}));
     }
     if (explain_) explain_->OnCut(step);
 }
 
 void LatexReport::OnCutRowDropped(const TableView& table) {
-    if (allIterations_) Table(table, "Таблица после поворота на отсечении");
+    if (allIterations_) Table(table, Text(Msg::CaptionAfterCutPivot, language_));
 }
 
 void LatexReport::OnUnsolvable(const UnsolvableStep& step) {
-    if (!unsolvableShown_) Paragraph("Задача неразрешима", true);
+    if (!unsolvableShown_) Paragraph(Text(Msg::Unsolvable, language_), true);
     unsolvableShown_ = true;
     if (explain_) explain_->OnUnsolvable(step);
 }
 
 void LatexReport::OnClosing(const ClosingStep& step) {
-    if (!allIterations_) Table(step.table, "Последняя таблица");
-    switch (step.end) {
-        case SolveEnd::Cancelled: Paragraph("Решение прервано пользователем.", true); break;
-        case SolveEnd::PassLimit:
-            Paragraph("Решение не завершено: достигнут предел числа отсечений (" +
-                          std::to_string(step.limit) + ").", true);
-            break;
-        case SolveEnd::PivotLimit:
-            Paragraph("Решение не завершено: достигнут предел числа шагов симплекс-метода (" +
-                          std::to_string(step.limit) + ").", true);
-            break;
-        case SolveEnd::OutOfRange:
-            Paragraph("Решение не завершено: числа в таблице вышли за пределы допустимого "
-                      "диапазона.", true);
-            break;
-        case SolveEnd::Running:
-        case SolveEnd::Unsolvable: break;
-    }
-    Paragraph("Значение целевой функции: " + FloatToStr(step.value, separator_), true);
+    if (!allIterations_) Table(step.table, Text(Msg::CaptionLastTable, language_));
+    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
+        Paragraph(*unfinished, true);
+    Paragraph(Message(Msg::ObjectiveValueIs, language_, {FloatToStr(step.value, separator_)}), true);
     if (explain_) explain_->OnClosing(step);
     Finish();
 }

@@ -26,8 +26,10 @@ public:
     /// Number columns (the column "1" included) of one part of a table.
     static constexpr std::int32_t kColumnsPerPart = 7;
 
-    /// `allIterations` as "Выводить все итерации"; `explain` adds the explanations.
-    LatexReport(std::ostream& out, char separator, bool allIterations, bool explain);
+    /// `allIterations` as "Выводить все итерации"; `explain` adds the explanations; every text
+    /// comes in `language`.
+    LatexReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                Language language = Language::Russian);
 
     void OnOpening(const OpeningStep& step) override;
     void OnInitialTable(const TableView& table) override;
@@ -57,6 +59,7 @@ private:
 
     std::ostream& out_;
     char separator_;
+    Language language_;
     bool allIterations_;
     std::optional<Explanations> explain_;
     bool begun_ = false;

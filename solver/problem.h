@@ -43,8 +43,8 @@ struct AnswerCheck {
     bool integral = false;      ///< the integrality the method demands
     bool valueMatches = false;  ///< the reported value equals c·x
     bool optimal = false;       ///< the last objective row proves the last relaxation optimal
-    /// Empty when every test passed; else the first failure, in Russian, one short sentence that
-    /// names the row or the variable, e.g. "ограничение 2 нарушено: ...".
+    /// Empty when every test passed; else the first failure, in the check's language, one short
+    /// sentence that names the row or the variable, e.g. "ограничение 2 нарушено: ...".
     std::string failure;
 
     bool Passed() const { return feasible && integral && valueMatches && optimal; }
@@ -86,7 +86,7 @@ struct SolveOutcome {
     /// Dalton and Llewellyn: the value sets of x1..x(n+m0) as the solve read them (slot 0 the
     /// last slot in use, slot 1 the value 0, then the values listed). Empty for other methods.
     std::vector<ValueSet> valueSets;
-    std::string error;           ///< for TooLarge: what is wrong, in Russian
+    std::string error;           ///< for TooLarge: what is wrong, in the options' language
     /// Exact mode: the value and x1..xn as reduced fractions ("41/2"), and the answer check made
     /// exactly (for a finished solve).
     std::string exactValue;

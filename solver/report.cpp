@@ -1,10 +1,12 @@
 #include "solver/report.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 
@@ -33,6 +35,22 @@ void AppendRowLine(std::string& line, std::int32_t label, const double* row, std
 }
 
 }  // namespace
+
+std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language) {
+    switch (step.end) {
+        case SolveEnd::Cancelled: return Text(Msg::ReportCancelled, language);
+        case SolveEnd::PassLimit:
+            return Message(Msg::ReportPassLimit, language, {std::to_string(step.limit)});
+        case SolveEnd::PivotLimit:
+            return Message(Msg::ReportPivotLimit, language, {std::to_string(step.limit)});
+        case SolveEnd::OutOfRange: return Text(Msg::ReportOutOfRange, language);
+        case SolveEnd::NumbersTooLong:
+            return Message(Msg::ReportNumbersTooLong, language, {std::to_string(kMaxExactBits)});
+        case SolveEnd::Running:
+        case SolveEnd::Unsolvable: break;
+    }
+    return std::nullopt;
+}
 
 void TextReport::WriteTable(const TableView& table) {
     if (table.Exact()) return WriteExactTable(table);
@@ -132,7 +150,7 @@ std::string TextReport::ExactValueText(const Rational& value, double approximati
 void TextReport::WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable,
                           const Rational* exactRow) {
     if (exactRow != nullptr) {
-        host_.AddLine("Отсечение:");
+        host_.AddLine(Text(Msg::ReportCut, language_));
         const std::size_t width = ExactWidth(&exactRow, 1, n);
         AppendExactSeparator(separatorLine_, n, width);
         host_.AddLine(separatorLine_);
@@ -141,7 +159,7 @@ void TextReport::WriteCut(const double* row, std::int32_t n, std::int32_t cutVar
         host_.AddLine(separatorLine_);
         return;
     }
-    host_.AddLine("Отсечение:");
+    host_.AddLine(Text(Msg::ReportCut, language_));
     AppendSeparator(separatorLine_, n);
     host_.AddLine(separatorLine_);
     AppendRowLine(line_, cutVariable, row, n, separator_);
@@ -163,17 +181,17 @@ void TextReport::WritePivotTrace(std::int32_t leaving, std::int32_t entering) {
 void TextReport::OnOpening(const OpeningStep& step) {
     cutLoopHasEmptyLine_ = step.method == nullptr || step.method->loop == MethodLoop::DualSimplexWithCuts;
     host_.ClearReport();
-    std::string heading = step.method != nullptr ? step.method->heading : "";
+    std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
     if (step.exact && !heading.empty() && heading.back() == ':') {
         heading.pop_back();
-        heading += " (точная арифметика):";
+        heading = Message(Msg::ReportExactHeading, language_, {heading});
     }
     host_.AddLine(heading);
     host_.AddLine("");
 }
 
 void TextReport::OnInitialTable(const TableView& table) {
-    host_.AddLine("Исходная таблица:");
+    host_.AddLine(Text(Msg::ReportInitialTable, language_));
     WriteTable(table);
 }
 
@@ -183,7 +201,7 @@ void TextReport::OnBoundingRow(const BoundingRowStep& step) {
                                            : FloatToStr(step.sum, separator_));
     if (host_.PrintAllIterations()) {
         host_.AddLine("");
-        host_.AddLine("Дополним еще одним ограничением:");
+        host_.AddLine(Text(Msg::ReportOneMoreConstraint, language_));
         WriteTable(step.table);
     }
 }
@@ -200,7 +218,7 @@ void TextReport::OnPivot(const PivotStep& step) {
 
 void TextReport::OnLNormalTable(const TableView& table) {
     if (!host_.PrintAllIterations()) return;
-    host_.AddLine("l-нормальная таблица:");
+    host_.AddLine(Text(Msg::ReportLNormalTable, language_));
     WriteTable(table);
 }
 
@@ -224,32 +242,9 @@ void TextReport::OnClosing(const ClosingStep& step) {
         WriteTable(step.table);
     }
     // The line that keeps a solve ended by a limit or by the user from reading as a result.
-    std::string& line = line_;
-    switch (step.end) {
-        case SolveEnd::Cancelled: host_.AddLine("Решение прервано пользователем."); break;
-        case SolveEnd::PassLimit:
-        case SolveEnd::PivotLimit:
-            line = step.end == SolveEnd::PassLimit
-                       ? "Решение не завершено: достигнут предел числа отсечений ("
-                       : "Решение не завершено: достигнут предел числа шагов симплекс-метода (";
-            line += std::to_string(step.limit);
-            line += ").";
-            host_.AddLine(line);
-            break;
-        case SolveEnd::OutOfRange:
-            host_.AddLine("Решение не завершено: числа в таблице вышли за пределы допустимого "
-                          "диапазона.");
-            break;
-        case SolveEnd::NumbersTooLong:
-            line = "Решение не завершено: числители и знаменатели дробей в таблице превысили ";
-            line += std::to_string(kMaxExactBits);
-            line += " бит.";
-            host_.AddLine(line);
-            break;
-        case SolveEnd::Running:
-        case SolveEnd::Unsolvable: break;
-    }
-    host_.AddLine("Значение целевой функции:");
+    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
+        host_.AddLine(*unfinished);
+    host_.AddLine(Text(Msg::ReportObjectiveValue, language_));
     host_.AddLine(step.exactValue != nullptr ? ExactValueText(*step.exactValue, step.value)
                                              : FloatToStr(step.value, separator_));
 }

@@ -3,19 +3,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "solver/language.h"
 #include "solver/solver_host.h"
 #include "solver/steps.h"
 
 namespace ilp {
 
+/// The line that keeps a solve ended by a limit, by the user or by its numbers from reading as a
+/// result ("Решение не завершено: …"); nothing for a finished or unsolvable one. The text, HTML
+/// and LaTeX reports all write it.
+std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language);
+
 class TextReport : public SolveObserver {
 public:
     /// Writes to `host` with `separator` as the decimal separator of the numbers. Whether every
     /// pivot, cut and table is written ("Выводить все итерации") is asked of the host at every
-    /// step that depends on it.
-    TextReport(SolverHost& host, char separator) : host_(host), separator_(separator) {}
+    /// step that depends on it. Every text comes in `language`; numbers and tables do not depend
+    /// on it.
+    TextReport(SolverHost& host, char separator, Language language = Language::Russian)
+        : host_(host), separator_(separator), language_(language) {}
 
     void OnOpening(const OpeningStep& step) override;
     void OnInitialTable(const TableView& table) override;
@@ -49,6 +58,7 @@ private:
 
     SolverHost& host_;
     char separator_;
+    Language language_;
     bool cutLoopHasEmptyLine_ = true;  // the dual simplex loop ends each pass with an empty line
     std::string line_;       // the line being built, reused
     std::string separatorLine_;

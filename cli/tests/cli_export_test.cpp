@@ -179,6 +179,39 @@ TEST_P(ExportSample, LatexCompilesWithoutOverfullBoxes) {
     ExpectCompiles(latex.out);
 }
 
+// The page and the document in English: the page says so, the document takes English babel and
+// no Cyrillic fonts, neither has a Russian word left, the page parses and the document compiles.
+TEST_P(ExportSample, EnglishHtmlAndLatex) {
+    const auto cyrillic = [](const std::string& text) {
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3) return true;
+        return false;
+    };
+    const SolveRun russian = Solve(Args({"--format", "html", "--explain"}));
+    const SolveRun html = Solve(Args({"--format", "html", "--explain", "--lang", "en"}));
+    EXPECT_EQ(html.exit, russian.exit);
+    EXPECT_THAT(html.out, StartsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
+    EXPECT_THAT(html.out, HasSubstr("<p class=\"result\">Objective function value: "));
+    EXPECT_EQ(Count(html.out, "<table>"), Count(russian.out, "<table>"));
+    EXPECT_EQ(Count(html.out, "<p class=\"explain\">"), Count(russian.out, "<p class=\"explain\">"));
+    EXPECT_FALSE(cyrillic(html.out));
+
+    const SolveRun latex = Solve(Args({"--format", "latex", "--explain", "--lang", "en"}));
+    EXPECT_THAT(latex.out, HasSubstr("\\usepackage[english]{babel}\n"));
+    EXPECT_THAT(latex.out, Not(HasSubstr("T2A")));
+    EXPECT_THAT(latex.out, Not(HasSubstr("russian")));
+    EXPECT_FALSE(cyrillic(latex.out));
+
+    if (HaveTool("xmllint")) {
+        TempDir dir;
+        const fs::path page = dir.path() / "report.html";
+        Write(page, html.out);
+        EXPECT_EQ(std::system(("xmllint --noout '" + page.string() + "'").c_str()), 0);
+    }
+    if (!HaveTool("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
+    ExpectCompiles(latex.out);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ExportSample, ::testing::ValuesIn(kSampleTable),
                          [](const auto& info) {
                              std::string name = info.param.file;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,11 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 const fs::path kSamples = fs::path(ILP_SOURCE_DIR) / "tests";
+
+// The runs in this process take their language from the environment: LANGUAGE=ru keeps them
+// Russian whatever locale the tests run under (it is ignored under C and POSIX, which are Russian
+// anyway). The built program is started with its locale variables set by each test.
+const bool kRussianInProcess = [] { return ::setenv("LANGUAGE", "ru", 1) == 0; }();
 
 struct CliRun {
     int exit = -1;
@@ -93,7 +99,9 @@ CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::stri
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
-        if (name == "LC_ALL" || name == "LC_NUMERIC" || name == "LANG" || env.count(name)) continue;
+        if (name == "LC_ALL" || name == "LC_NUMERIC" || name == "LANG" || name == "LANGUAGE" ||
+            name == "LC_MESSAGES" || env.count(name))
+            continue;
         variables.push_back(entry);
     }
     for (const auto& [name, value] : env) variables.push_back(name + "=" + value);
@@ -838,6 +846,189 @@ TEST(CliProgram, TheSeparatorComesFromTheRegionalSetting) {
     const CliRun chosen =
         RunProgram({"solve", file, "--brief", "--decimal-separator", "."}, {{"LANG", "ru_RU.UTF-8"}});
     EXPECT_THAT(chosen.out, HasSubstr("|  0.0000E+000 |"));
+}
+
+// --- languages ---------------------------------------------------------------------------------
+
+bool HasCyrillic(const std::string& text) {
+    // The UTF-8 lead bytes of U+0400..U+04FF.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == 0xD0 || b == 0xD1 || b == 0xD2 || b == 0xD3;
+    });
+}
+
+struct EnglishReport {
+    const char* name;
+    std::vector<std::string> args;
+    const char* golden;  ///< under cli/tests/golden
+    int exit;
+    const char* err;
+};
+
+class EnglishReports : public ::testing::TestWithParam<EnglishReport> {};
+
+// Every iteration with the explanations: a finished solve, an unsolvable one and one ended by
+// the pass limit, each the whole report as written down in English.
+TEST_P(EnglishReports, MatchTheirGolden) {
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.end(), {"--explain", "--decimal-separator", ".", "--lang", "en"});
+    const CliRun run = Solve(args);
+    EXPECT_EQ(run.exit, GetParam().exit);
+    EXPECT_EQ(run.err, GetParam().err);
+    EXPECT_EQ(run.out, Slurp(fs::path(ILP_SOURCE_DIR) / "cli/tests/golden" / GetParam().golden));
+}
+
+// The language changes the words only: every line of the Russian report without a Russian word
+// (table rows, numbers, pivots, formulas) is in the English one as it is, at the same place, and
+// every line with Russian words has its English line.
+TEST_P(EnglishReports, KeepTheNumbersAndTablesOfTheRussianReport) {
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.end(), {"--explain", "--decimal-separator", "."});
+    const CliRun russian = Solve(args);
+    args.insert(args.end(), {"--lang", "en"});
+    const CliRun english = Solve(args);
+    EXPECT_EQ(english.exit, russian.exit);
+    const std::vector<std::string> ru = Lines(russian.out), en = Lines(english.out);
+    ASSERT_EQ(en.size(), ru.size());
+    for (std::size_t k = 0; k < ru.size(); ++k) {
+        if (HasCyrillic(ru[k]))
+            EXPECT_FALSE(HasCyrillic(en[k]) || en[k] == ru[k]) << k << ": " << en[k];
+        else
+            EXPECT_EQ(en[k], ru[k]) << k;
+    }
+    EXPECT_THAT(english.out, HasSubstr("Objective function value:\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, EnglishReports,
+    ::testing::Values(
+        EnglishReport{"Finished", {Sample("gomory1_small.tsk")}, "gomory1_small_explain.en.txt", 0, ""},
+        EnglishReport{"Unsolvable", {Sample("gomory1_infeasible.tsk")},
+                      "gomory1_infeasible_explain.en.txt", 1, "The problem is unsolvable\n"},
+        EnglishReport{"PassLimit", {Sample("gomory1_small.tsk"), "--max-passes", "1"},
+                      "gomory1_small_one_pass_explain.en.txt", 3, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The locale chooses the language as gettext would; --lang overrides it; an unknown language is
+// a usage error, said in the locale's language.
+TEST(CliProgram, TheLanguageComesFromTheLocaleOrLang) {
+    const std::string file = Sample("gomory1_small.tsk");
+    const struct {
+        const char* locale;
+        std::vector<std::string> lang;
+        bool english;
+    } cases[] = {
+        {"en_US.UTF-8", {}, true},
+        {"C", {}, false},
+        {"C.UTF-8", {}, false},
+        {"ru_RU.UTF-8", {}, false},
+        {"de_DE.UTF-8", {}, false},
+        {"ru_RU.UTF-8", {"--lang", "en"}, true},
+        {"en_GB.UTF-8", {"--lang", "ru"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + (c.lang.empty() ? "" : " " + c.lang[1]));
+        std::vector<std::string> help{"--help"}, solve{"solve", file, "--brief"};
+        help.insert(help.end(), c.lang.begin(), c.lang.end());
+        solve.insert(solve.end(), c.lang.begin(), c.lang.end());
+        const CliRun helpRun = RunProgram(help, {{"LANG", c.locale}});
+        const CliRun solveRun = RunProgram(solve, {{"LANG", c.locale}});
+        EXPECT_EQ(helpRun.exit, 0);
+        EXPECT_EQ(solveRun.exit, 0);
+        if (c.english) {
+            EXPECT_THAT(helpRun.out, StartsWith("Usage:\n"));
+            EXPECT_THAT(helpRun.out, HasSubstr("  --lang ru|en "));
+            EXPECT_THAT(helpRun.out, HasSubstr("1 Gomory's first algorithm\n"));
+            EXPECT_FALSE(HasCyrillic(helpRun.out));
+            EXPECT_THAT(solveRun.out, StartsWith("Solving the problem by Gomory's first algorithm:\n\n"
+                                                 "Initial table:\n"));
+            EXPECT_THAT(solveRun.out, HasSubstr("\nObjective function value:\n20\n"));
+        } else {
+            EXPECT_THAT(helpRun.out, StartsWith("Использование:\n"));
+            EXPECT_THAT(solveRun.out, StartsWith("Решение задачи по первому алгоритму Гомори:\n\n"
+                                                 "Исходная таблица:\n"));
+        }
+    }
+    // LANGUAGE decides when the locale is not C.
+    EXPECT_THAT(RunProgram({"--help"}, {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:en"}}).out,
+                StartsWith("Usage:\n"));
+
+    const CliRun unknown = RunProgram({"solve", file, "--lang", "xx"}, {{"LANG", "en_US.UTF-8"}});
+    EXPECT_EQ(unknown.exit, 2);
+    EXPECT_THAT(unknown.out, IsEmpty());
+    EXPECT_EQ(unknown.err, "ilp-tutor: --lang: “xx” — the known languages are ru and en.\n"
+                           "Help: ilp-tutor --help\n");
+    const CliRun missing = RunProgram({"solve", file, "--lang"}, {{"LANG", "C"}});
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_EQ(missing.err, "ilp-tutor: после --lang нужен язык: ru или en.\nСправка: ilp-tutor --help\n");
+    EXPECT_EQ(RunProgram({"--help", "--lang", "english"}).exit, 2);
+}
+
+TEST(CliLanguage, UsageErrorsInEnglish) {
+    const std::string file = Sample("gomory1_small.tsk");
+    const CliRun method = Solve({file, "--method", "9", "--lang", "en"});
+    EXPECT_EQ(method.exit, 2);
+    EXPECT_EQ(method.err, "ilp-tutor: --method: the method number “9” must be an integer from 1 to 5.\n"
+                          "Help: ilp-tutor --help\n");
+    const CliRun two = Solve({"--lang", "en", file, "b.tsk"});
+    EXPECT_EQ(two.exit, 2);
+    EXPECT_THAT(two.err, HasSubstr("more than one problem file is given (“" + file + "”, “b.tsk”)."));
+    // After "--" it is a file's name, not the option.
+    const CliRun ended = Solve({"--", "--lang"});
+    EXPECT_EQ(ended.exit, 2);
+    EXPECT_THAT(ended.err, HasSubstr("«--lang»"));
+}
+
+TEST_F(CliFiles, FileErrorsInEnglishWithTheirPlacesFilled) {
+    const std::string bad = Put("bad.tsk", "1\r\n2\r\n2\r\n1 abc \r\n");
+    const CliRun run = Solve({bad, "--lang", "en"});
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_EQ(run.err, "ilp-tutor: File “" + bad +
+                           "”, line 4: objective function coefficient c2: “abc” is not a number.\n");
+
+    const std::string shortFile = Put("short.tsk", "1\r\n2\r\n2\r\n1 2\r\n6 1");
+    EXPECT_EQ(Solve({shortFile, "--lang", "en"}).err,
+              "ilp-tutor: File “" + shortFile +
+                  "”, line 5: the file ended before the value: constraint 1, coefficient of x2.\n");
+
+    const std::string missing = (dir_ / "none.tsk").string();
+    EXPECT_EQ(Solve({missing, "--lang", "en"}).err,
+              "ilp-tutor: Cannot read the file “" + missing + "”: no such file or folder.\n");
+
+    // convert takes --lang as well, for its reading and its writing.
+    const CliRun convert = RunCli({"convert", bad, (dir_ / "out.lp").string(), "--lang", "en"}, true);
+    EXPECT_EQ(convert.exit, 2);
+    EXPECT_THAT(convert.err, HasSubstr("File “" + bad + "”, line 4: "));
+    const CliRun usage = RunCli({"convert", "--lang", "en", bad}, true);
+    EXPECT_EQ(usage.exit, 2);
+    EXPECT_THAT(usage.err, StartsWith("ilp-tutor: convert: two file names are needed, IN and OUT.\n"));
+}
+
+TEST_F(CliFiles, LpRefusalsAndTheVerdictInEnglish) {
+    const std::string lp = Put("free.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n");
+    const CliRun refused = Solve({lp, "--lang", "en"});
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_EQ(refused.err, "ilp-tutor: File “" + lp +
+                               "”: the variable “y” has no lower bound; only problems with x ≥ 0 are "
+                               "solved here.\n");
+    const CliRun verified = Solve({Sample("gomory1_small.tsk"), "--brief", "--verify", "--lang", "en"});
+    EXPECT_EQ(verified.exit, 0);
+    EXPECT_EQ(verified.err, "ilp-tutor: Check: the optimum by branch and bound is 20; it agrees\n");
+}
+
+// JSON keys and codes are an interface: the same in both languages, the method by its name in
+// the method table.
+TEST(CliLanguage, JsonAndStepsDoNotChangeWithTheLanguage) {
+    for (const char* sample : {"gomory1_small.tsk", "gomory1_infeasible.tsk", "dalton_small.tsk"}) {
+        for (const char* mode : {"--json", "--steps"}) {
+            const CliRun russian = Solve({Sample(sample), mode});
+            const CliRun english = Solve({Sample(sample), mode, "--lang", "en"});
+            EXPECT_EQ(english.out, russian.out) << sample << " " << mode;
+            EXPECT_EQ(english.exit, russian.exit);
+        }
+    }
 }
 
 }  // namespace
