@@ -742,7 +742,7 @@ void TForm1::showIndependentCheck(const ilp::ProblemInput& input,
             pump();
             return cancelRequested_;
         });
-    QString text = FromUtf8(ilp::IndependentVerdictText(result, outcome, decimalSeparator_));
+    QString text = FromUtf8(ilp::IndependentVerdictText(result, outcome, decimalSeparator_, lastOptions_.language));
     if (!variableNames_.empty() && static_cast<std::int32_t>(variableNames_.size()) == input.n) {
         QStringList names;
         for (std::size_t j = 0; j < variableNames_.size(); ++j) {
@@ -917,7 +917,8 @@ void TForm1::openClick() {
 
     ilp::ReadOptions options;
     options.callerMethodIsDaltonLlewellyn = UsesValueSets(Metod->currentText());
-    const ilp::ReadResult result = ilp::ReadAnyProblemFile(LocalPath(name), options);
+    const ilp::ReadResult result =
+        ilp::ReadAnyProblemFile(LocalPath(name), options, CurrentLanguage());
     if (result.error || !result.problem) {
         showError(result.error ? FromUtf8(result.error->message) : QString());
         return;
@@ -1035,7 +1036,8 @@ void TForm1::saveClick() {
     problem.minimise = mmax->text() != QLatin1String(texts::kMax);
     if (static_cast<std::int32_t>(variableNames_.size()) == nVar_) problem.variableNames = variableNames_;
     // .tsk, .lp or .mps by the name's extension.
-    if (const auto error = ilp::WriteAnyProblemFile(LocalPath(name), problem))
+    if (const auto error =
+            ilp::WriteAnyProblemFile(LocalPath(name), problem, CurrentLanguage()))
         showError(FromUtf8(error->message));
 }
 
@@ -1124,8 +1126,10 @@ void TForm1::saveReportDocument(const QString& name, bool latex) {
         DeviceStreamBuf buffer(file);
         std::ostream out(&buffer);
         const char separator = lastOptions_.decimalSeparator;
-        ilp::HtmlReport html(out, separator, lastAllIterations_, lastOptions_.explain);
-        ilp::LatexReport tex(out, separator, lastAllIterations_, lastOptions_.explain);
+        ilp::HtmlReport html(out, separator, lastAllIterations_, lastOptions_.explain,
+                           lastOptions_.language);
+        ilp::LatexReport tex(out, separator, lastAllIterations_, lastOptions_.explain,
+                             lastOptions_.language);
         ilp::SolveObserver& writer = latex ? static_cast<ilp::SolveObserver&>(tex) : html;
         // The solve is deterministic: the same input and options give the same steps, so the
         // document says what the memo says. Without a solve the document is empty.

@@ -215,7 +215,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadProblemFile(o.file, readOptions);
+    const ReadResult read = ReadProblemFile(o.file, readOptions, LanguageOf(argc, argv));
     if (!read.problem) {
         err << kProgram << " plot: "
             << (read.error ? read.error->message
@@ -237,6 +237,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     const ProblemInput input = cli::ToProblemInput(*read.problem, o.minimise);
     SolveOptions solveOptions;
+    solveOptions.language = LanguageOf(argc, argv);
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
     QuietHost host(method->name);
     plot::PlotRecorder recorder(input.n);
