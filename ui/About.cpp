@@ -12,14 +12,8 @@
 
 #include <utility>
 
+#include "ui/BuildSettings.h"
 #include "ui/Resources.h"
-
-#ifndef ILP_AUTHOR_EMAIL
-#define ILP_AUTHOR_EMAIL "author@example.org"
-#endif
-#ifndef ILP_AUTHOR_SITE
-#define ILP_AUTHOR_SITE "https://example.org/"
-#endif
 
 namespace ilp::ui {
 
@@ -83,9 +77,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 }  // namespace
 
-TAbout_form::TAbout_form(QWidget* mainWindow)
+TAbout_form::Links TAbout_form::BuiltInLinks() {
+    return {QString::fromUtf8(build::kHomePage).trimmed(),
+            QString::fromUtf8(build::kContactAddress).trimmed()};
+}
+
+TAbout_form::TAbout_form(QWidget* mainWindow, const Links& links)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
+      links_(links),
       openUrl_(DesktopUrlOpener()) {
     LoadResources();
     setObjectName(QStringLiteral("About_form"));
@@ -149,6 +149,15 @@ TAbout_form::TAbout_form(QWidget* mainWindow)
     }
     Label7->setToolTip(QString::fromUtf8(kEmailHint));
     Label8->setToolTip(QString::fromUtf8(kSiteHint));
+    // A link without an address is left out, caption and all.
+    if (AuthorEmail().isEmpty()) {
+        Label6->hide();
+        Label7->hide();
+    }
+    if (AuthorSite().isEmpty()) {
+        Label5->hide();
+        Label8->hide();
+    }
 
     // The button stays on top of the memo it overlaps by a pixel.
     close_about->raise();
@@ -158,11 +167,7 @@ TAbout_form::~TAbout_form() {
     if (About_form == this) About_form = nullptr;
 }
 
-QString TAbout_form::AuthorEmail() { return QString::fromUtf8(ILP_AUTHOR_EMAIL); }
-
-QString TAbout_form::AuthorSite() { return QString::fromUtf8(ILP_AUTHOR_SITE); }
-
-QString TAbout_form::MailUri() {
+QString TAbout_form::MailUri() const {
     return QStringLiteral("mailto:") + AuthorEmail() + QString::fromLatin1(kMailSubject);
 }
 
@@ -184,12 +189,12 @@ void TAbout_form::showOver(QWidget* mainWindow) {
 void TAbout_form::close_aboutClick() { close(); }
 
 void TAbout_form::Label8Click() {
-    if (openUrl_) openUrl_(QUrl(AuthorSite()));
+    if (openUrl_ && !AuthorSite().isEmpty()) openUrl_(QUrl(AuthorSite()));
 }
 
 void TAbout_form::Label7Click() {
     // The address goes into the URI as it is; QUrl encodes what a URI cannot hold.
-    if (openUrl_) openUrl_(QUrl(MailUri()));
+    if (openUrl_ && !AuthorEmail().isEmpty()) openUrl_(QUrl(MailUri()));
 }
 
 bool TAbout_form::eventFilter(QObject* watched, QEvent* event) {
