@@ -100,8 +100,11 @@ public:
         return RealDialogs().getOpenFileName(parent, title, start, filter);
     }
     QString getSaveFileName(QWidget* parent, const QString& title, const QString& start,
-                            const QString& filter) override {
-        return RealDialogs().getSaveFileName(parent, title, start, filter);
+                            const QString& filter, QString* selectedFilter = nullptr) override {
+        return RealDialogs().getSaveFileName(parent, title, start, filter, selectedFilter);
+    }
+    bool confirm(QWidget* parent, const QString& caption, const QString& text) override {
+        return RealDialogs().confirm(parent, caption, text);
     }
     void message(QWidget* parent, MessageKind kind, const QString& caption,
                  const QString& text) override {

@@ -68,6 +68,8 @@ inline constexpr const char* kReportTitle = "Сохранение отчёта";
 // anything else the text.
 inline constexpr const char* kReportFilter =
     "Текстовые файлы (*.txt);;Страница HTML (*.html *.htm);;Документ LaTeX (*.tex);;All files (*)";
+// Asked before a save replaces a file.
+inline constexpr const char* kReplaceFile = "Файл «%1» уже существует. Заменить его?";
 // Under the report: the names an LP or MPS file gave the variables.
 inline constexpr const char* kVariableNames = "Переменные: ";
 
