@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "formats/glpk_formats.h"
@@ -52,6 +54,7 @@ std::string Help() {
         "  ilp-tutor solve ФАЙЛ [параметры]\n"
         "                                 решить задачу из файла (.tsk, .lp или .mps)\n"
         "                                 и вывести отчёт\n"
+        "                                 (ФАЙЛ «-» — задача .tsk из стандартного ввода)\n"
         "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
         "                                 по расширению)\n"
         "  ilp-tutor --help | -h          эта справка\n"
@@ -122,6 +125,13 @@ std::string VariableLegend(const StoredProblem& stored) {
         if (!stored.variableNames[j].empty()) text += " (" + stored.variableNames[j] + ")";
     }
     return text;
+}
+
+// The problem of a command: "-" reads one in this program's format from standard input, any
+// other name is a file read by its extension.
+ReadResult ReadProblemArgument(const std::string& file, const ReadOptions& options = {}) {
+    if (file == "-") return ReadProblemStream(STDIN_FILENO, options);
+    return ReadAnyProblemFile(file, options);
 }
 
 int UsageError(std::ostream& err, const std::string& text) {
@@ -330,7 +340,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadAnyProblemFile(o.file, readOptions);
+    const ReadResult read = ReadProblemArgument(o.file, readOptions);
     if (!read.problem) {
         err << kProgram << ": "
             << (read.error ? read.error->message : "файл задачи не прочитан.") << "\n";
@@ -411,7 +421,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
 int ConvertMain(int argc, char** argv, std::ostream& err) {
     if (argc != 4)
         return UsageError(err, "convert: нужны два имени файла — ВХОД и ВЫХОД.");
-    const ReadResult read = ReadAnyProblemFile(argv[2]);
+    const ReadResult read = ReadProblemArgument(argv[2]);
     if (!read.problem) {
         err << kProgram << ": " << (read.error ? read.error->message : "файл не прочитан.") << "\n";
         return kExitUsage;
@@ -423,11 +433,26 @@ int ConvertMain(int argc, char** argv, std::ostream& err) {
     return kExitFinished;
 }
 
+// The subcommand that follows an option given before it (`ilp-tutor --json solve FILE`), or an
+// empty text. Options belong after the subcommand.
+std::string_view MisplacedSubcommand(int argc, char** argv) {
+    if (argc < 3) return {};
+    const std::string_view first = argv[1];
+    if (first.size() < 2 || first[0] != '-' || first == "--help" || first == "-h" ||
+        first == "--version")
+        return {};
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "solve" || arg == "convert" || arg == "plot") return arg;
+    }
+    return {};
+}
+
 bool WantsCommandLine(int argc, char** argv) {
     if (argc < 2) return false;
     const std::string_view first = argv[1];
     return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
-           first == "--version";
+           first == "--version" || !MisplacedSubcommand(argc, argv).empty();
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -442,6 +467,11 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << kProgram << " " << ILP_VERSION << "\n";
         return kExitFinished;
     }
+    if (const std::string_view command = MisplacedSubcommand(argc, argv); !command.empty())
+        return UsageError(err, "параметр «" + std::string(first) + "» указан перед командой " +
+                                   std::string(command) + "; параметры пишутся после неё: " +
+                                   kProgram + " " + std::string(command) + " ФАЙЛ " +
+                                   std::string(first) + ".");
     // Only reached in a build without the window.
     err << kProgram << ": окно программы в этой сборке отсутствует; доступна только команда "
         << "«" << kProgram << " solve ФАЙЛ.tsk».\n"

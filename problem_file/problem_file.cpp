@@ -532,7 +532,39 @@ SaveTarget FindSaveTarget(const std::string& path) {
     }
 }
 
+// Reads `fd` to its end into `bytes`, at most kMaxFileSize bytes; the reason when it cannot.
+std::optional<std::string> ReadToEnd(int fd, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Describe(errno);
+        }
+        if (got == 0) return std::nullopt;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize)
+            return "файл слишком велик для файла задачи";
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace
+
+ReadResult ReadProblemStream(int fd, const ReadOptions& options) {
+    std::string bytes;
+    if (const std::optional<std::string> unread = ReadToEnd(fd, bytes)) {
+        return ReadResult{std::nullopt, ProblemFileError{"Не удаётся прочитать стандартный ввод: " +
+                                                         *unread + "."}};
+    }
+    StoredProblem problem;
+    if (auto failure = Parse(bytes, options, problem)) {
+        std::string text = "Стандартный ввод";
+        if (failure->line > 0) text += ", строка " + std::to_string(failure->line);
+        text += ": " + failure->text;
+        return ReadResult{std::nullopt, ProblemFileError{std::move(text)}};
+    }
+    return ReadResult{std::move(problem), std::nullopt};
+}
 
 ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options) {
     StoredProblem problem;
@@ -568,23 +600,9 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options) 
         return failed(Describe(error));
     }
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return failed(Describe(error));
-        }
-        if (got == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize) {
-            ::close(fd);
-            return failed("файл слишком велик для файла задачи");
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    const std::optional<std::string> unread = ReadToEnd(fd, bytes);
     ::close(fd);
+    if (unread) return failed(*unread);
 
     StoredProblem problem;
     if (auto failure = Parse(bytes, options, problem)) {

@@ -9,9 +9,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "solver/number_text.h"
 #include "ui/About.h"
@@ -115,9 +119,33 @@ private:
     std::optional<QString> pending_;
 };
 
+// Why the window cannot open here, or nothing when it can: Qt ends the process (SIGABRT) when no
+// platform plugin can start, so a start without a display is caught before Qt is. A platform named
+// by QT_QPA_PLATFORM or -platform is Qt's to judge; otherwise Linux desktops name their display in
+// DISPLAY (X11) or WAYLAND_DISPLAY.
+std::optional<std::string> NoDisplay(int argc, char** argv) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return std::nullopt;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return std::nullopt;
+    return std::string(
+        "ilp-tutor: окно программы не может открыться: нет дисплея (не заданы переменные "
+        "окружения DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM).\n"
+        "Решить задачу можно в командной строке: ilp-tutor solve ФАЙЛ.tsk (справка: ilp-tutor "
+        "--help).\n");
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
+    if (const std::optional<std::string> reason = NoDisplay(argc, argv)) {
+        std::fputs(reason->c_str(), stderr);
+        return kExitNoDisplay;
+    }
     Application app(argc, argv);
     LoadResources();
     QApplication::setApplicationName(QStringLiteral("ilp-tutor"));
