@@ -23,9 +23,8 @@ QString QtDialogs::getSaveFileName(QWidget* parent, const QString& title, const 
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The extension follows the file type shown: a problem saved as "a" under "*.tsk" is "a.tsk".
     dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& type) {
-        dialog.setDefaultSuffix(FilterSuffix(type));
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& type) { dialog.setDefaultSuffix(FilterSuffix(type)); });
     if (dialog.exec() != QDialog::Accepted) return QString();
     if (selectedFilter != nullptr) *selectedFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);

@@ -900,9 +900,8 @@ QString TForm1::startFolder(bool forWriting) const {
 
 QString TForm1::nameToWrite(const QString& name, const QString& fileType, const QString& title) {
     const QString full = AddDefaultSuffix(name, fileType);
-    if (QFileInfo::exists(full) &&
-        !dialogs_->confirm(this, title, Tr(texts::kReplaceFile).arg(QDir::toNativeSeparators(full))))
-        return QString();
+    const QString question = Tr(texts::kReplaceFile).arg(QDir::toNativeSeparators(full));
+    if (QFileInfo::exists(full) && !dialogs_->confirm(this, title, question)) return QString();
     return full;
 }
 

@@ -68,7 +68,8 @@ public:
     std::int32_t NVar() const { return nVar_; }
     std::int32_t NLim() const { return nLim_; }
     /// Sizes the grids and the integer-variable list to n variables and m constraints; a count
-    /// equal to the current one or outside 1..100 is passed over. No cell text is erased.
+    /// equal to the current one or outside 1..100 is passed over. No cell text is erased, and the
+    /// marks of the variables and slacks that stay are kept.
     void ResizeGrids(std::int32_t n, std::int32_t m);
 
     /// Tuning of the solve's progress box (tests shorten the wait) and of the report's size limits

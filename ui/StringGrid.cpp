@@ -48,6 +48,8 @@ protected:
     // control of the window; the arrow keys move between cells.
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QLineEdit*>(object);
+        // The caret before a key counts only for the change that key makes.
+        if (editor != nullptr && event->type() == QEvent::KeyRelease) grid_->caretBeforeKey_ = -1;
         if (editor != nullptr && event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool tab = key->key() == Qt::Key_Tab;

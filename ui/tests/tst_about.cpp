@@ -261,7 +261,8 @@ private slots:
         about_->Label7Click();
         about_->Label8Click();
         std::vector<QUrl> expected;
-        if (!contact.isEmpty()) expected.emplace_back(QStringLiteral("mailto:" TEST_CONTACT "?subject=About_TSK"));
+        if (!contact.isEmpty())
+            expected.emplace_back(QStringLiteral("mailto:" TEST_CONTACT "?subject=About_TSK"));
         if (!homePage.isEmpty()) expected.emplace_back(homePage);
         QCOMPARE(opened_, expected);
         if (!homePage.isEmpty()) {
@@ -279,7 +280,8 @@ private slots:
         TAbout_form form(nullptr);
         QCOMPARE(form.Label8->isHidden(), links.homePage.isEmpty());
         QCOMPARE(form.Label7->isHidden(), links.contactAddress.isEmpty());
-        for (const QString& text : Snapshot(form)) QVERIFY(!text.contains(QStringLiteral("example.org")));
+        for (const QString& text : Snapshot(form))
+            QVERIFY(!text.contains(QStringLiteral("example.org")));
     }
 
     void onlyLeftClicksOnTheLinksCount() {
