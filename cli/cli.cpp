@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "formats/glpk_formats.h"
@@ -76,6 +78,14 @@ std::string VariableLegend(const StoredProblem& stored, Language language) {
         if (!stored.variableNames[j].empty()) list += " (" + stored.variableNames[j] + ")";
     }
     return Message(Msg::CliVariables, language, {list});
+}
+
+// The problem of a command: "-" reads one in this program's format from standard input, any
+// other name is a file read by its extension.
+ReadResult ReadProblemArgument(const std::string& file, const ReadOptions& options,
+                               Language language) {
+    if (file == "-") return ReadProblemStream(STDIN_FILENO, options, language);
+    return ReadAnyProblemFile(file, options, language);
 }
 
 int UsageError(std::ostream& err, const std::string& text, Language language) {
@@ -307,7 +317,7 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadAnyProblemFile(o.file, readOptions, language);
+    const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
     if (!read.problem) {
         err << kProgram << ": "
             << (read.error ? read.error->message : Text(Msg::CliFileNotRead, language)) << "\n";
@@ -391,7 +401,7 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
 // `ilp-tutor convert IN OUT`: the formats by the extensions.
 int ConvertMain(const std::vector<char*>& args, Language language, std::ostream& err) {
     if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
-    const ReadResult read = ReadAnyProblemFile(args[2], {}, language);
+    const ReadResult read = ReadProblemArgument(args[2], {}, language);
     if (!read.problem) {
         err << kProgram << ": "
             << (read.error ? read.error->message : Text(Msg::CliConvertNotRead, language)) << "\n";
@@ -402,6 +412,37 @@ int ConvertMain(const std::vector<char*>& args, Language language, std::ostream&
         return kExitUsage;
     }
     return kExitFinished;
+}
+
+// The subcommand that follows an option given before it (`ilp-tutor --json solve FILE`), or an
+// empty text; `args` are the arguments without --lang. Options belong after the subcommand.
+std::string_view MisplacedSubcommand(const std::vector<char*>& args) {
+    if (args.size() < 3) return {};
+    const std::string_view first = args[1];
+    if (first.size() < 2 || first[0] != '-' || first == "--help" || first == "-h" ||
+        first == "--version")
+        return {};
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "solve" || arg == "convert" || arg == "plot") return arg;
+    }
+    return {};
+}
+
+// The arguments without any "--lang X" (its value unchecked), up to a "--".
+std::vector<char*> WithoutLanguage(int argc, char** argv) {
+    std::vector<char*> rest;
+    bool optionsEnded = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (i > 0 && !optionsEnded && arg == "--lang") {
+            ++i;
+            continue;
+        }
+        optionsEnded = optionsEnded || (i > 0 && arg == "--");
+        rest.push_back(argv[i]);
+    }
+    return rest;
 }
 
 // The first argument that is not part of a leading "--lang X".
@@ -423,7 +464,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
 bool WantsCommandLine(int argc, char** argv) {
     const std::string_view first = Command(argc, argv);
     return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
-           first == "--version";
+           first == "--version" || !MisplacedSubcommand(WithoutLanguage(argc, argv)).empty();
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -441,6 +482,10 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         out << kProgram << " " << ILP_VERSION << "\n";
         return kExitFinished;
     }
+    if (const std::string_view command = MisplacedSubcommand(args); !command.empty())
+        return UsageError(err, Message(Msg::CliOptionBeforeCommand, language,
+                                       {first, command, kProgram}),
+                          language);
     // Only reached in a build without the window.
     return UsageError(err, Message(Msg::CliNoWindow, language, {kProgram}), language);
 }

@@ -525,7 +525,40 @@ SaveTarget FindSaveTarget(const std::string& path) {
     }
 }
 
+// Reads `fd` to its end into `bytes`, at most kMaxFileSize bytes; the reason when it cannot.
+std::optional<std::string> ReadToEnd(int fd, std::string& bytes, Language language) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Describe(errno, language);
+        }
+        if (got == 0) return std::nullopt;
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize)
+            return Text(Msg::FileTooLarge, language);
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace
+
+ReadResult ReadProblemStream(int fd, const ReadOptions& options, Language language) {
+    std::string bytes;
+    if (const std::optional<std::string> unread = ReadToEnd(fd, bytes, language))
+        return ReadResult{std::nullopt,
+                          ProblemFileError{Message(Msg::StdinCannotRead, language, {*unread})}};
+    StoredProblem problem;
+    if (auto failure = Parse(bytes, options, problem, language)) {
+        std::string text =
+            failure->line > 0
+                ? Message(Msg::StdinNamedAtLine, language,
+                          {std::to_string(failure->line), failure->text})
+                : Message(Msg::StdinNamed, language, {failure->text});
+        return ReadResult{std::nullopt, ProblemFileError{std::move(text)}};
+    }
+    return ReadResult{std::move(problem), std::nullopt};
+}
 
 ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options, Language language) {
     StoredProblem problem;
@@ -561,23 +594,9 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options, 
         return failed(Describe(error));
     }
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return failed(Describe(error));
-        }
-        if (got == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize) {
-            ::close(fd);
-            return failed(Text(Msg::FileTooLarge, language));
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    const std::optional<std::string> unread = ReadToEnd(fd, bytes, language);
     ::close(fd);
+    if (unread) return failed(*unread);
 
     StoredProblem problem;
     if (auto failure = Parse(bytes, options, problem, language)) {

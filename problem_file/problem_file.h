@@ -81,6 +81,12 @@ ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options =
                             Language language = Language::Russian);
 ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options = {},
                            Language language = Language::Russian);
+/// Reads a problem in this program's format from an open descriptor — standard input, which may
+/// be a pipe or a terminal — to its end, with the faults of ReadProblemFile except that any kind
+/// of file is read; as much as a file may hold is read at most. The errors name it "стандартный
+/// ввод". The descriptor stays open.
+ReadResult ReadProblemStream(int fd, const ReadOptions& options = {},
+                             Language language = Language::Russian);
 
 /// The exact bytes of the file for `problem` (CR LF line breaks, 6 significant digits). Missing
 /// coefficients and marks are written as 0; a method code outside 1..5 writes no method line.

@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   locales
   libxml2-utils
+  desktop-file-utils shared-mime-info
   texlive-latex-base texlive-lang-cyrillic cm-super-minimal
 )
 

@@ -374,6 +374,9 @@ constexpr Entry kEntries[] = {
     {Msg::FileNamedAtLine, "Файл «{1}», строка {2}: {3}", "File “{1}”, line {2}: {3}"},
     {Msg::FileCannotRead, "Не удаётся прочитать файл «{1}»: {2}.", "Cannot read the file “{1}”: {2}."},
     {Msg::FileTooLarge, "файл слишком велик для файла задачи", "the file is too large for a problem file"},
+    {Msg::StdinNamed, "Стандартный ввод: {1}", "Standard input: {1}"},
+    {Msg::StdinNamedAtLine, "Стандартный ввод, строка {1}: {2}", "Standard input, line {1}: {2}"},
+    {Msg::StdinCannotRead, "Не удаётся прочитать стандартный ввод: {1}.", "Cannot read standard input: {1}."},
     {Msg::FileNotRegular, "это не обычный файл (канал, устройство или сокет)",
      "it is not a regular file (a pipe, a device or a socket)"},
     {Msg::FileNoSuchFile, "нет такой папки или файла", "no such file or folder"},
@@ -487,6 +490,7 @@ constexpr Entry kEntries[] = {
      "  ilp-tutor solve ФАЙЛ [параметры]\n"
      "                                 решить задачу из файла (.tsk, .lp или .mps)\n"
      "                                 и вывести отчёт\n"
+     "                                 (ФАЙЛ «-» — задача .tsk из стандартного ввода)\n"
      "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
      "                                 по расширению)\n"
      "  ilp-tutor --help | -h          эта справка\n"
@@ -539,6 +543,7 @@ constexpr Entry kEntries[] = {
      "  ilp-tutor solve FILE [options]\n"
      "                                 solve the problem from the file (.tsk, .lp or .mps)\n"
      "                                 and print the report\n"
+     "                                 (FILE \"-\": a .tsk problem from standard input)\n"
      "  ilp-tutor convert IN OUT       write the problem in another format (.tsk, .lp, .mps\n"
      "                                 by the extension)\n"
      "  ilp-tutor --help | -h          this help\n"
@@ -627,9 +632,19 @@ constexpr Entry kEntries[] = {
     {Msg::CliConvertUsage, "convert: нужны два имени файла — ВХОД и ВЫХОД.",
      "convert: two file names are needed, IN and OUT."},
     {Msg::CliConvertNotRead, "файл не прочитан.", "the file was not read."},
+    {Msg::CliOptionBeforeCommand,
+     "параметр «{1}» указан перед командой {2}; параметры пишутся после неё: {3} {2} ФАЙЛ {1}.",
+     "the option “{1}” comes before the command {2}; options go after it: {3} {2} FILE {1}."},
     {Msg::CliNoWindow,
      "окно программы в этой сборке отсутствует; доступна только команда «{1} solve ФАЙЛ.tsk».",
      "this build has no window; only the command “{1} solve FILE.tsk” is available."},
+    {Msg::WindowNoDisplay,
+     "{1}: окно программы не может открыться: нет дисплея (не заданы переменные окружения "
+     "DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM).\n"
+     "Решить задачу можно в командной строке: {1} solve ФАЙЛ.tsk (справка: {1} --help).",
+     "{1}: the program's window cannot open: there is no display (none of the environment "
+     "variables DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM is set).\n"
+     "Problems can be solved on the command line: {1} solve FILE.tsk (help: {1} --help)."},
     {Msg::CliCannotStartWindow, "не удаётся запустить окно программы «{1}»: {2}",
      "cannot start the program's window “{1}”: {2}"},
 };

@@ -159,6 +159,9 @@ enum class Msg : std::uint16_t {
     FileNamedAtLine,           // {1} the path, {2} the line, {3} the text
     FileCannotRead,            // {1} the path, {2} the reason
     FileTooLarge,
+    StdinNamed,                // {1} the text
+    StdinNamedAtLine,          // {1} the line, {2} the text
+    StdinCannotRead,           // {1} the reason
     FileNotRegular,
     FileNoSuchFile,
     FileNoPermission,
@@ -241,7 +244,9 @@ enum class Msg : std::uint16_t {
     CliNotSolvedBecause,       // {1} why
     CliConvertUsage,
     CliConvertNotRead,
+    CliOptionBeforeCommand,    // {1} the option, {2} the command, {3} the program
     CliNoWindow,               // {1} the program
+    WindowNoDisplay,           // {1} the program
     CliCannotStartWindow,      // {1} the window's program, {2} the system's reason
 
     Count

@@ -572,5 +572,9 @@ The numbers must be integers, listed in increasing order.
         <source>Не удалось сохранить рисунок в файл «%1»: %2</source>
         <translation>Could not save the picture to the file “%1”: %2</translation>
     </message>
+    <message>
+        <source>Файл «%1» уже существует. Заменить его?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
 </context>
 </TS>

@@ -13,14 +13,8 @@
 
 #include <utility>
 
+#include "ui/BuildSettings.h"
 #include "ui/Resources.h"
-
-#ifndef ILP_AUTHOR_EMAIL
-#define ILP_AUTHOR_EMAIL "author@example.org"
-#endif
-#ifndef ILP_AUTHOR_SITE
-#define ILP_AUTHOR_SITE "https://example.org/"
-#endif
 
 namespace ilp::ui {
 
@@ -93,9 +87,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 }  // namespace
 
-TAbout_form::TAbout_form(QWidget* mainWindow)
+TAbout_form::Links TAbout_form::BuiltInLinks() {
+    return {QString::fromUtf8(build::kHomePage).trimmed(),
+            QString::fromUtf8(build::kContactAddress).trimmed()};
+}
+
+TAbout_form::TAbout_form(QWidget* mainWindow, const Links& links)
     : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
+      links_(links),
       openUrl_(DesktopUrlOpener()) {
     LoadResources();
     setObjectName(QStringLiteral("About_form"));
@@ -157,6 +157,15 @@ TAbout_form::TAbout_form(QWidget* mainWindow)
     }
     Label7->setToolTip(Tr(kEmailHint));
     Label8->setToolTip(Tr(kSiteHint));
+    // A link without an address is left out, caption and all.
+    if (AuthorEmail().isEmpty()) {
+        Label6->hide();
+        Label7->hide();
+    }
+    if (AuthorSite().isEmpty()) {
+        Label5->hide();
+        Label8->hide();
+    }
 
     // The button stays on top of the memo it overlaps by a pixel.
     close_about->raise();
@@ -166,11 +175,7 @@ TAbout_form::~TAbout_form() {
     if (About_form == this) About_form = nullptr;
 }
 
-QString TAbout_form::AuthorEmail() { return QString::fromUtf8(ILP_AUTHOR_EMAIL); }
-
-QString TAbout_form::AuthorSite() { return QString::fromUtf8(ILP_AUTHOR_SITE); }
-
-QString TAbout_form::MailUri() {
+QString TAbout_form::MailUri() const {
     return QStringLiteral("mailto:") + AuthorEmail() + QString::fromLatin1(kMailSubject);
 }
 
@@ -213,12 +218,12 @@ void TAbout_form::retranslate() {
 }
 
 void TAbout_form::Label8Click() {
-    if (openUrl_) openUrl_(QUrl(AuthorSite()));
+    if (openUrl_ && !AuthorSite().isEmpty()) openUrl_(QUrl(AuthorSite()));
 }
 
 void TAbout_form::Label7Click() {
     // The address goes into the URI as it is; QUrl encodes what a URI cannot hold.
-    if (openUrl_) openUrl_(QUrl(MailUri()));
+    if (openUrl_ && !AuthorEmail().isEmpty()) openUrl_(QUrl(MailUri()));
 }
 
 bool TAbout_form::eventFilter(QObject* watched, QEvent* event) {

@@ -2,8 +2,9 @@
 // reaching its author, the e-mail address and the web site. It is created hidden at start-up, after
 // the main window, and shown without blocking the main window by the menu item "От автора".
 //
-// The addresses are build settings (ILP_AUTHOR_EMAIL, ILP_AUTHOR_SITE). The links go to the
-// desktop through a UrlOpener, which tests replace to record what would have been opened.
+// The addresses are build settings (ILP_CONTACT_ADDRESS, ILP_HOME_PAGE); a link whose address is
+// empty is left out, with its caption. The links go to the desktop through a UrlOpener, which
+// tests replace to record what would have been opened.
 #pragma once
 
 #include <QDialog>
@@ -21,15 +22,23 @@ class TAbout_form : public QDialog {
     Q_OBJECT
 
 public:
+    /// The addresses of the links; an empty one is not shown.
+    struct Links {
+        QString homePage;        ///< a web address
+        QString contactAddress;  ///< an e-mail address
+    };
+    /// The build's settings ILP_HOME_PAGE and ILP_CONTACT_ADDRESS.
+    static Links BuiltInLinks();
+
     /// `mainWindow` becomes the owner: the About window stays above it and goes with it.
-    explicit TAbout_form(QWidget* mainWindow = nullptr);
+    explicit TAbout_form(QWidget* mainWindow = nullptr, const Links& links = BuiltInLinks());
     ~TAbout_form() override;
 
-    /// The e-mail address and the web address shown by the links (from the build settings).
-    static QString AuthorEmail();
-    static QString AuthorSite();
+    /// The e-mail address and the web address shown by the links.
+    QString AuthorEmail() const { return links_.contactAddress; }
+    QString AuthorSite() const { return links_.homePage; }
     /// The mail URI of the e-mail link: "mailto:" + address + "?subject=About_TSK".
-    static QString MailUri();
+    QString MailUri() const;
 
     /// Shows the window without blocking `mainWindow` and brings it to the front. A hidden window is
     /// first placed over the centre of `mainWindow` (when given); one already shown stays where the
@@ -54,9 +63,10 @@ public:
 public slots:
     /// "ОК": closes the window, which hides it; the menu shows it again.
     void close_aboutClick();
-    /// The web link: opens the author's web site.
+    /// The web link: opens the home page (nothing without one).
     void Label8Click();
-    /// The e-mail link: starts a new message to the author with the subject "About_TSK".
+    /// The e-mail link: starts a new message to the contact address with the subject "About_TSK"
+    /// (nothing without one).
     void Label7Click();
 
 protected:
@@ -67,6 +77,7 @@ protected:
 private:
     void retranslate();
 
+    Links links_;
     UrlOpener openUrl_;
 };
 

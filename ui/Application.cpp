@@ -9,11 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "solver/language.h"
+#include "solver/messages.h"
 #include "solver/number_text.h"
 #include "ui/About.h"
 #include "ui/Dialogs.h"
@@ -109,8 +115,11 @@ public:
         return RealDialogs().getOpenFileName(parent, title, start, filter);
     }
     QString getSaveFileName(QWidget* parent, const QString& title, const QString& start,
-                            const QString& filter) override {
-        return RealDialogs().getSaveFileName(parent, title, start, filter);
+                            const QString& filter, QString* selectedFilter = nullptr) override {
+        return RealDialogs().getSaveFileName(parent, title, start, filter, selectedFilter);
+    }
+    bool confirm(QWidget* parent, const QString& caption, const QString& text) override {
+        return RealDialogs().confirm(parent, caption, text);
     }
     void message(QWidget* parent, MessageKind kind, const QString& caption,
                  const QString& text) override {
@@ -121,9 +130,34 @@ private:
     std::optional<QString> pending_;
 };
 
+// Why the window cannot open here, or nothing when it can: Qt ends the process (SIGABRT) when no
+// platform plugin can start, so a start without a display is caught before Qt is. A platform named
+// by QT_QPA_PLATFORM or -platform is Qt's to judge; otherwise Linux desktops name their display in
+// DISPLAY (X11) or WAYLAND_DISPLAY.
+std::optional<std::string> NoDisplay(int argc, char** argv) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return std::nullopt;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return std::nullopt;
+    // Qt is not there yet to translate: --lang, else the locale's rule.
+    Language language = LanguageFromEnvironment();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--lang") == 0)
+            if (const auto chosen = LanguageFromCode(argv[i + 1])) language = *chosen;
+    return Message(Msg::WindowNoDisplay, language, {"ilp-tutor"}) + "\n";
+}
+
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
+    if (const std::optional<std::string> reason = NoDisplay(argc, argv)) {
+        std::fputs(reason->c_str(), stderr);
+        return kExitNoDisplay;
+    }
     Application app(argc, argv);
     LoadResources();
     QApplication::setApplicationName(QStringLiteral("ilp-tutor"));

@@ -1,7 +1,12 @@
 #include "ui/Dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
+
+#include "ui/BuildSettings.h"
 
 namespace ilp::ui {
 
@@ -11,9 +16,23 @@ QString QtDialogs::getOpenFileName(QWidget* parent, const QString& title, const 
 }
 
 QString QtDialogs::getSaveFileName(QWidget* parent, const QString& title, const QString& start,
-                                   const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, start, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+                                   const QString& filter, QString* selectedFilter) {
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The extension follows the file type shown: a problem saved as "a" under "*.tsk" is "a.tsk".
+    dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& type) { dialog.setDefaultSuffix(FilterSuffix(type)); });
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    if (selectedFilter != nullptr) *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
+}
+
+bool QtDialogs::confirm(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtDialogs::message(QWidget* parent, MessageKind kind, const QString& caption,
@@ -25,24 +44,62 @@ void QtDialogs::message(QWidget* parent, MessageKind kind, const QString& captio
     box.exec();
 }
 
+QString FilterSuffix(const QString& fileType) {
+    static const QRegularExpression firstPattern(
+        QStringLiteral(R"(\(\s*\*\.([A-Za-z0-9]+)[\s)])"));
+    const QRegularExpressionMatch match = firstPattern.match(fileType);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString AddDefaultSuffix(const QString& name, const QString& fileType) {
+    const QString suffix = FilterSuffix(fileType);
+    // As QFileDialog does: only a name without any dot gets the extension.
+    if (suffix.isEmpty() || name.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        return name;
+    return name + QLatin1Char('.') + suffix;
+}
+
+QString FindSamplesFolder(const QString& programFolder, const QString& currentFolder) {
+    if (!programFolder.isEmpty()) {
+        const QString installed = QDir::cleanPath(
+            QDir(programFolder).absoluteFilePath(QString::fromUtf8(build::kSamplesFromProgram)));
+        if (QFileInfo(installed).isDir()) return installed;
+    }
+    if (!currentFolder.isEmpty()) {
+        const QDir tests(QDir(currentFolder).absoluteFilePath(QStringLiteral("tests")));
+        if (tests.exists() && !tests.entryList({QStringLiteral("*.tsk")}, QDir::Files).isEmpty())
+            return QDir::cleanPath(tests.absolutePath());
+    }
+    return QString();
+}
+
 DialogSeam& RealDialogs() {
     static QtDialogs dialogs;
     return dialogs;
 }
 
-QString ScriptedDialogs::next(const QString& title, const QString& start, const QString& filter) {
+ScriptedDialogs::Answer ScriptedDialogs::next(const QString& title, const QString& start,
+                                              const QString& filter) {
     requests.append({title, start, filter});
-    return answers_.isEmpty() ? QString() : answers_.takeFirst();
+    return answers_.isEmpty() ? Answer{} : answers_.takeFirst();
 }
 
 QString ScriptedDialogs::getOpenFileName(QWidget*, const QString& title, const QString& start,
                                          const QString& filter) {
-    return next(title, start, filter);
+    return next(title, start, filter).name;
 }
 
 QString ScriptedDialogs::getSaveFileName(QWidget*, const QString& title, const QString& start,
-                                         const QString& filter) {
-    return next(title, start, filter);
+                                         const QString& filter, QString* selectedFilter) {
+    Answer answer = next(title, start, filter);
+    if (answer.fileType.isEmpty()) answer.fileType = filter.section(QStringLiteral(";;"), 0, 0);
+    if (selectedFilter != nullptr && !answer.name.isEmpty()) *selectedFilter = answer.fileType;
+    return answer.name;
+}
+
+bool ScriptedDialogs::confirm(QWidget*, const QString& caption, const QString& text) {
+    questions.append({MessageKind::Warning, caption, text});
+    return !confirmAnswers_.isEmpty() && confirmAnswers_.takeFirst();
 }
 
 void ScriptedDialogs::message(QWidget*, MessageKind kind, const QString& caption,

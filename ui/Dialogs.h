@@ -28,10 +28,14 @@ public:
     /// the user cancelled.
     virtual QString getOpenFileName(QWidget* parent, const QString& title, const QString& start,
                                     const QString& filter) = 0;
-    /// A file to write; as getOpenFileName. The dialog adds no extension and does not ask before
-    /// replacing an existing file (the caller writes it atomically).
+    /// A file to write; as getOpenFileName. `selectedFilter`, when given, receives the file type
+    /// the user chose in `filter`. A name typed without an extension gets the chosen type's
+    /// extension (the caller adds it too: AddDefaultSuffix). The dialog does not ask before
+    /// replacing an existing file: the caller asks through confirm, once the name is final.
     virtual QString getSaveFileName(QWidget* parent, const QString& title, const QString& start,
-                                    const QString& filter) = 0;
+                                    const QString& filter, QString* selectedFilter = nullptr) = 0;
+    /// A modal question with the buttons Yes and No; true for Yes. No is the default button.
+    virtual bool confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
     /// A modal message box with one OK button.
     virtual void message(QWidget* parent, MessageKind kind, const QString& caption,
                          const QString& text) = 0;
@@ -43,10 +47,24 @@ public:
     QString getOpenFileName(QWidget* parent, const QString& title, const QString& start,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* parent, const QString& title, const QString& start,
-                            const QString& filter) override;
+                            const QString& filter, QString* selectedFilter = nullptr) override;
+    bool confirm(QWidget* parent, const QString& caption, const QString& text) override;
     void message(QWidget* parent, MessageKind kind, const QString& caption,
                  const QString& text) override;
 };
+
+/// The extension of a file type of a dialog's filter, "Test file (*.tsk)" → "tsk": that of its
+/// first pattern; empty for "All files (*)" or a pattern without a plain extension.
+QString FilterSuffix(const QString& fileType);
+/// `name` with the extension of `fileType` when it has none of its own (as QFileDialog's default
+/// suffix does); otherwise `name` itself.
+QString AddDefaultSuffix(const QString& name, const QString& fileType);
+
+/// The folder of sample problems: `<program's folder>/../share/ilp-tutor/samples` when installed
+/// (the path between the installed bin and share folders, as configured),
+/// else `<current folder>/tests` when it holds a .tsk file (a run from the source tree); empty
+/// when there is none.
+QString FindSamplesFolder(const QString& programFolder, const QString& currentFolder);
 
 /// The one instance of the real dialogs.
 DialogSeam& RealDialogs();
@@ -66,23 +84,35 @@ public:
     };
 
     /// The next file dialog returns `name`; an empty name means "cancelled". With nothing queued a
-    /// dialog is cancelled.
-    void chooseFile(const QString& name) { answers_.append(name); }
-    void cancelFile() { answers_.append(QString()); }
+    /// dialog is cancelled. `fileType` is the file type chosen in a save dialog (empty: the
+    /// filter's first).
+    void chooseFile(const QString& name, const QString& fileType = QString()) {
+        answers_.append(Answer{name, fileType});
+    }
+    void cancelFile() { answers_.append(Answer{}); }
+    /// The next question is answered Yes or No. With nothing queued a question is answered No.
+    void answerConfirm(bool yes) { confirmAnswers_.append(yes); }
 
     QList<Box> boxes;         ///< every message box, in order
     QList<Request> requests;  ///< every file dialog, in order
+    QList<Box> questions;     ///< every question asked, in order
 
     QString getOpenFileName(QWidget* parent, const QString& title, const QString& start,
                             const QString& filter) override;
     QString getSaveFileName(QWidget* parent, const QString& title, const QString& start,
-                            const QString& filter) override;
+                            const QString& filter, QString* selectedFilter = nullptr) override;
+    bool confirm(QWidget* parent, const QString& caption, const QString& text) override;
     void message(QWidget* parent, MessageKind kind, const QString& caption,
                  const QString& text) override;
 
 private:
-    QString next(const QString& title, const QString& start, const QString& filter);
-    QStringList answers_;
+    struct Answer {
+        QString name;
+        QString fileType;
+    };
+    Answer next(const QString& title, const QString& start, const QString& filter);
+    QList<Answer> answers_;
+    QList<bool> confirmAnswers_;
 };
 
 }  // namespace ilp::ui

@@ -182,7 +182,9 @@ QPushButton* MakeButton(QWidget* page, const char* name, const char* caption, co
 TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     : QMainWindow(owner),
       dialogs_(dialogs != nullptr ? dialogs : &RealDialogs()),
-      decimalSeparator_(ilp::DecimalSeparatorFromEnvironment()) {
+      decimalSeparator_(ilp::DecimalSeparatorFromEnvironment()),
+      samplesFolder_(
+          FindSamplesFolder(QCoreApplication::applicationDirPath(), QDir::currentPath())) {
     LoadResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Tr(texts::kAppTitle));
@@ -208,6 +210,7 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     setCentralWidget(PageControl1);
 
     buildInputPage();
+    setDecimalSeparator(decimalSeparator_);
     buildResultPage();
     buildHelpPage();
     buildMenu();
@@ -254,7 +257,7 @@ void TForm1::buildInputPage() {
     CFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     CFun->setColCount(3);
     CFun->setRowCnt(2);
-    connect(CFun, &StringGrid::setEditText, this, &TForm1::CFunSetEditText);
+    CFun->setCellFilter([this](const QString& text) { return cellTextAllowed(text); });
 
     LFun = new StringGrid(kMaxCount + 2, kMaxCount + 1, page);
     LFun->setObjectName(QStringLiteral("LFun"));
@@ -263,7 +266,7 @@ void TForm1::buildInputPage() {
     LFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LFun->setColCount(4);
     LFun->setRowCnt(3);
-    connect(LFun, &StringGrid::setEditText, this, &TForm1::LFunSetEditText);
+    LFun->setCellFilter([this](const QString& text) { return cellTextAllowed(text); });
 
     Var = new QLineEdit(QStringLiteral("2"), page);
     Var->setObjectName(QStringLiteral("Var"));
@@ -281,7 +284,7 @@ void TForm1::buildInputPage() {
     CheckVar->setObjectName(QStringLiteral("CheckVar"));
     CheckVar->setGeometry(152, 24, 137, 81);
     CheckVar->setUniformItemSizes(true);
-    rebuildCheckVar();
+    rebuildCheckVar(nVar_);
 
     go = MakeButton(page, "go", texts::kGo, texts::kGoHint, QRect(560, 8, 97, 33), bold);
     connect(go, &QPushButton::clicked, this, &TForm1::goClick);
@@ -527,6 +530,7 @@ void TForm1::showError(const QString& message) {
 
 void TForm1::ResizeGrids(std::int32_t n, std::int32_t m) {
     if (n != nVar_ && n >= 1 && n <= kMaxCount) {
+        const std::int32_t oldN = nVar_;
         nVar_ = n;
         CFun->setColCount(n + 1);
         LFun->setColCount(n + 2);
@@ -535,22 +539,33 @@ void TForm1::ResizeGrids(std::int32_t n, std::int32_t m) {
             CFun->setCell(i, 0, name);
             LFun->setCell(i + 1, 0, name);
         }
-        rebuildCheckVar();
+        rebuildCheckVar(oldN);
     }
     if (m != nLim_ && m >= 1 && m <= kMaxCount) {
         nLim_ = m;
         LFun->setRowCnt(m + 1);
         for (std::int32_t r = 1; r <= m; ++r) LFun->setCell(0, r, QString::number(r));
-        rebuildCheckVar();
+        rebuildCheckVar(nVar_);
     }
 }
 
-void TForm1::rebuildCheckVar() {
+void TForm1::rebuildCheckVar(std::int32_t oldN) {
+    // The marks of the variables that are still there stay: x1..xn, then the slacks of the
+    // constraints in order, which move with the count of variables.
+    QList<bool> marks;
+    for (int k = 0; k < CheckVar->count(); ++k)
+        marks << (CheckVar->item(k)->checkState() == Qt::Checked);
+    const auto marked = [&](std::int32_t variable, std::int32_t slack) {
+        const qsizetype k = variable > 0 ? variable - 1 : qsizetype{oldN} + slack - 1;
+        if (variable > oldN || k >= marks.size()) return false;
+        return marks[k];
+    };
     CheckVar->clear();
     for (std::int32_t i = 1; i <= nVar_ + nLim_; ++i) {
         auto* item = new QListWidgetItem(QStringLiteral("x%1").arg(i), CheckVar);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(Qt::Unchecked);
+        const bool mark = i <= nVar_ ? marked(i, 0) : marked(0, i - nVar_);
+        item->setCheckState(mark ? Qt::Checked : Qt::Unchecked);
         item->setSizeHint(QSize(0, 13));
     }
 }
@@ -581,21 +596,19 @@ void TForm1::countChange(QLineEdit* field, bool variables) {
     }
 }
 
-void TForm1::CFunSetEditText(int column, int row, const QString&) {
-    filterCell(CFun, column, row);
+void TForm1::setDecimalSeparator(char separator) {
+    decimalSeparator_ = separator;
+    for (StringGrid* grid : {CFun, LFun}) grid->setDecimalSeparator(QLatin1Char(separator));
 }
 
-void TForm1::LFunSetEditText(int column, int row, const QString&) {
-    filterCell(LFun, column, row);
-}
-
-void TForm1::filterCell(StringGrid* grid, int column, int row) {
-    const QString text = grid->cell(column, row);
-    if (text.isEmpty() || text == QLatin1String("-")) return;
+bool TForm1::cellTextAllowed(const QString& text) const {
+    // A number being typed: empty, a lone minus, or a text StrToFloat reads.
+    if (text.isEmpty() || text == QLatin1String("-")) return true;
     try {
         (void)ilp::StrToFloat(Utf8(text), decimalSeparator_);
+        return true;
     } catch (const ilp::EConvertError&) {
-        grid->setCell(column, row, QString());
+        return false;
     }
 }
 
@@ -909,11 +922,10 @@ void TForm1::finishProgress() {
 
 void TForm1::openClick() {
     if (solving_) return;
-    if (openStart_.isEmpty()) openStart_ = QDir::current().filePath(QStringLiteral("tests"));
-    const QString name = dialogs_->getOpenFileName(this, Tr(texts::kOpenTitle), openStart_,
+    const QString name = dialogs_->getOpenFileName(this, Tr(texts::kOpenTitle), startFolder(false),
                                                    Tr(texts::kProblemFilter));
     if (name.isEmpty()) return;
-    openStart_ = name;
+    problemFolder_ = QFileInfo(name).absolutePath();
 
     ilp::ReadOptions options;
     options.callerMethodIsDaltonLlewellyn = UsesValueSets(Metod->currentText());
@@ -989,6 +1001,24 @@ void TForm1::openClick() {
     }
 }
 
+QString TForm1::startFolder(bool forWriting) const {
+    // An installed samples folder is read-only: a save dialog opened there could not write.
+    const auto usable = [forWriting](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isDir() &&
+               (!forWriting || QFileInfo(folder).isWritable());
+    };
+    if (usable(problemFolder_)) return problemFolder_;
+    if (usable(samplesFolder_)) return samplesFolder_;
+    return QDir::homePath();
+}
+
+QString TForm1::nameToWrite(const QString& name, const QString& fileType, const QString& title) {
+    const QString full = AddDefaultSuffix(name, fileType);
+    const QString question = Tr(texts::kReplaceFile).arg(QDir::toNativeSeparators(full));
+    if (QFileInfo::exists(full) && !dialogs_->confirm(this, title, question)) return QString();
+    return full;
+}
+
 void TForm1::saveClick() {
     if (solving_) return;
     const QString method = Metod->currentText();
@@ -998,11 +1028,13 @@ void TForm1::saveClick() {
         showError(Tr(texts::kSaveNeedsMethod).arg(method));
         return;
     }
-    if (saveStart_.isEmpty()) saveStart_ = QDir::current().filePath(QStringLiteral("tests"));
-    const QString name = dialogs_->getSaveFileName(this, Tr(texts::kSaveTitle), saveStart_,
-                                                   Tr(texts::kProblemFilter));
+    QString fileType;
+    const QString chosenName = dialogs_->getSaveFileName(
+        this, Tr(texts::kSaveTitle), startFolder(true), Tr(texts::kProblemFilter), &fileType);
+    if (chosenName.isEmpty()) return;
+    problemFolder_ = QFileInfo(chosenName).absolutePath();
+    const QString name = nameToWrite(chosenName, fileType, Tr(texts::kSaveTitle));
     if (name.isEmpty()) return;
-    saveStart_ = name;
 
     ilp::StoredProblem problem;
     problem.methodCode = chosen->code;
@@ -1043,11 +1075,14 @@ void TForm1::saveClick() {
 
 void TForm1::save_report_menuClick() {
     if (solving_) return;
-    if (reportStart_.isEmpty()) reportStart_ = QDir::currentPath();
-    const QString name = dialogs_->getSaveFileName(this, Tr(texts::kReportTitle), reportStart_,
-                                                   Tr(texts::kReportFilter));
+    QString fileType;
+    const QString chosen = dialogs_->getSaveFileName(
+        this, Tr(texts::kReportTitle), reportFolder_.isEmpty() ? startFolder(true) : reportFolder_,
+        Tr(texts::kReportFilter), &fileType);
+    if (chosen.isEmpty()) return;
+    reportFolder_ = QFileInfo(chosen).absolutePath();
+    const QString name = nameToWrite(chosen, fileType, Tr(texts::kReportTitle));
     if (name.isEmpty()) return;
-    reportStart_ = name;
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm") ||
         suffix == QLatin1String("tex")) {

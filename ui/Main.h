@@ -56,14 +56,20 @@ public:
     ~TForm1() override;
 
     /// The decimal separator of cell texts and of the report, read once at start-up.
-    void setDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+    void setDecimalSeparator(char separator);
     char decimalSeparator() const { return decimalSeparator_; }
+
+    /// The folder the first Open or Save dialog shows (found at start-up: FindSamplesFolder); with
+    /// none, the user's home. Later dialogs show the folder of the file chosen last.
+    void setSamplesFolder(const QString& folder) { samplesFolder_ = folder; }
+    const QString& samplesFolder() const { return samplesFolder_; }
 
     /// The counts the grids are sized to.
     std::int32_t NVar() const { return nVar_; }
     std::int32_t NLim() const { return nLim_; }
     /// Sizes the grids and the integer-variable list to n variables and m constraints; a count
-    /// equal to the current one or outside 1..100 is passed over. No cell text is erased.
+    /// equal to the current one or outside 1..100 is passed over. No cell text is erased, and the
+    /// marks of the variables and slacks that stay are kept.
     void ResizeGrids(std::int32_t n, std::int32_t m);
 
     /// Tuning of the solve's progress box (tests shorten the wait) and of the report's size limits
@@ -151,8 +157,6 @@ public slots:
     void saveClick();
     void MetodChange();
     void goClick();
-    void CFunSetEditText(int column, int row, const QString& value);
-    void LFunSetEditText(int column, int row, const QString& value);
     void go_menuClick();
     void save_menuClick();
     void open_menuClick();
@@ -188,10 +192,13 @@ private:
     /// The error box: the message with its final full stop, the application title, an error icon.
     void showError(const QString& message);
     void countChange(QLineEdit* field, bool variables);
-    void filterCell(StringGrid* grid, int column, int row);
+    /// The cell filter of both grids: whether a text typed into a cell may stand.
+    bool cellTextAllowed(const QString& text) const;
     /// A cell's number: the empty text is 0, anything else goes through StrToFloat.
     double cellValue(const StringGrid* grid, int column, int row) const;
-    void rebuildCheckVar();
+    /// Lists x1..x(NVar+NLim) for the marks, keeping the marks of the variables and slacks that
+    /// stay; `oldN` is the count of variables the list was made for.
+    void rebuildCheckVar(std::int32_t oldN);
     void flushReport();
     /// Drops the tail's oldest lines until it holds at most the tail limit (the newest line is
     /// kept whole whatever its size).
@@ -208,9 +215,15 @@ private:
     char decimalSeparator_ = '.';
     std::int32_t nVar_ = 2;
     std::int32_t nLim_ = 2;
-    QString openStart_;
-    QString saveStart_;
-    QString reportStart_;
+    /// The folder a dialog starts in: that of the problem file chosen last, else the samples, else
+    /// home; for writing, only a folder the user may write in.
+    QString startFolder(bool forWriting) const;
+    /// The name a save dialog returned, with its type's extension; empty when the file exists and
+    /// the user does not want it replaced.
+    QString nameToWrite(const QString& name, const QString& fileType, const QString& title);
+    QString samplesFolder_;
+    QString problemFolder_;
+    QString reportFolder_;
 
     // The solve in progress.
     bool solving_ = false;

@@ -70,6 +70,9 @@ inline constexpr const char* kReportTitle = QT_TRANSLATE_NOOP("TForm1", "Сох�
 // anything else the text.
 inline constexpr const char* kReportFilter =
     QT_TRANSLATE_NOOP("TForm1", "Текстовые файлы (*.txt);;Страница HTML (*.html *.htm);;Документ LaTeX (*.tex);;All files (*)");
+// Asked before a save replaces a file.
+inline constexpr const char* kReplaceFile =
+    QT_TRANSLATE_NOOP("TForm1", "Файл «%1» уже существует. Заменить его?");
 // Under the report: the names an LP or MPS file gave the variables.
 inline constexpr const char* kVariableNames = QT_TRANSLATE_NOOP("TForm1", "Переменные: ");
 

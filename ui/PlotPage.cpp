@@ -1,6 +1,7 @@
 #include "ui/PlotPage.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -154,14 +155,21 @@ void PlotPage::keyPressEvent(QKeyEvent* event) {
 void PlotPage::savePictureClick() {
     if (!scene_) return;
     if (saveStart_.isEmpty()) saveStart_ = QDir::currentPath();
+    QString fileType;
     QString name = dialogs_.getSaveFileName(this, Tr(texts::kSavePictureTitle), saveStart_,
-                                            Tr(texts::kPictureFilter));
+                                            Tr(texts::kPictureFilter), &fileType);
     if (name.isEmpty()) return;
-    // A name without a picture's extension is saved as PNG, and says so.
+    // A name without an extension gets the chosen type's; one without a picture's extension is
+    // saved as PNG, and says so.
+    name = AddDefaultSuffix(name, fileType);
     if (!name.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) &&
         !name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         name += QStringLiteral(".png");
-    saveStart_ = name;
+    saveStart_ = QFileInfo(name).absolutePath();
+    if (QFileInfo::exists(name) &&
+        !dialogs_.confirm(this, Tr(texts::kSavePictureTitle),
+                          Tr(texts::kReplaceFile).arg(QDir::toNativeSeparators(name))))
+        return;
     const QString error = SavePicture(name, *scene_, caption());
     if (!error.isEmpty())
         dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,9 +22,10 @@ public:
         editor->setFrame(false);
         const QPersistentModelIndex cell(index);
         StringGrid* grid = grid_;
-        QObject::connect(editor, &QLineEdit::textEdited, grid, [grid, cell](const QString& text) {
-            if (cell.isValid()) grid->editorEdited(cell, text);
-        });
+        QObject::connect(editor, &QLineEdit::textEdited, grid,
+                         [grid, editor, cell](const QString& text) {
+                             if (cell.isValid()) grid->editorEdited(editor, cell, text);
+                         });
         grid_->editorCreated(editor);
         return editor;
     }
@@ -46,6 +48,8 @@ protected:
     // control of the window; the arrow keys move between cells.
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QLineEdit*>(object);
+        // The caret before a key counts only for the change that key makes.
+        if (editor != nullptr && event->type() == QEvent::KeyRelease) grid_->caretBeforeKey_ = -1;
         if (editor != nullptr && event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const bool tab = key->key() == Qt::Key_Tab;
@@ -54,6 +58,19 @@ protected:
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 grid_->leaveGrid(tab);
+                return true;
+            }
+            grid_->caretBeforeKey_ = editor->cursorPosition();
+            // The other decimal key types the separator in force.
+            const QChar separator = grid_->decimalSeparator();
+            const QChar other = separator == u',' ? QChar(u'.')
+                                : separator == u'.' ? QChar(u',')
+                                                    : QChar();
+            if (!other.isNull() && key->text() == QString(other)) {
+                const int code = separator == u',' ? int(Qt::Key_Comma) : int(Qt::Key_Period);
+                QKeyEvent typed(QEvent::KeyPress, code, key->modifiers(), QString(separator),
+                                key->isAutoRepeat(), static_cast<quint16>(key->count()));
+                QCoreApplication::sendEvent(editor, &typed);
                 return true;
             }
         }
@@ -152,9 +169,23 @@ void StringGrid::leaveGrid(bool forward) {
     QWidget::focusNextPrevChild(forward);
 }
 
-void StringGrid::editorEdited(const QModelIndex& index, const QString& text) {
+void StringGrid::editorEdited(QLineEdit* editor, const QModelIndex& index, const QString& text) {
     QTableWidgetItem* cellItem = item(index.row(), index.column());
     if (cellItem == nullptr) return;
+    if (filter_ && !filter_(text)) {
+        // The change is undone: the text the cell holds comes back, the caret where it was
+        // before the key (for a change without a key, such as a paste from the menu, before the
+        // inserted text).
+        const QString kept = cellItem->text();
+        const int grown = static_cast<int>(text.size() - kept.size());
+        const int caret = caretBeforeKey_ >= 0 ? caretBeforeKey_
+                                               : editor->cursorPosition() - std::max(grown, 0);
+        caretBeforeKey_ = -1;
+        editor->setText(kept);
+        editor->setCursorPosition(std::clamp(caret, 0, static_cast<int>(kept.size())));
+        return;
+    }
+    caretBeforeKey_ = -1;
     if (cellItem->text() != text) cellItem->setText(text);
     emit setEditText(index.column() + 1, index.row() + 1, text);
 }

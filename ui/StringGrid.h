@@ -4,13 +4,18 @@
 // The fixed row 0 and column 0 are the table's own header sections, so they stay in place while
 // the cells scroll. Cells outside the current size are hidden, not removed: shrinking the grid
 // hides their texts and growing it shows them again. Every change the user makes in a cell's
-// editor (each key, paste or deletion) is stored at once and reported by setEditText.
+// editor (each key, paste or deletion) is stored at once and reported by setEditText — unless the
+// cell filter refuses the new text: then the editor goes back to the text the cell holds, and
+// nothing is stored or reported. The decimal key the grid does not use ("." where "," is the
+// separator, "," where "." is) types the separator in force, as spreadsheets do.
 #pragma once
 
 #include <QPointer>
 #include <QTableWidget>
 
 #include <QLineEdit>
+
+#include <functional>
 
 namespace ilp::ui {
 
@@ -35,6 +40,13 @@ public:
     int maxColumns() const { return maxColumns_; }
     int maxRows() const { return maxRows_; }
 
+    /// Whether a text the user makes in a cell's editor may stand; none set: every text.
+    using CellFilter = std::function<bool(const QString& text)>;
+    void setCellFilter(CellFilter filter) { filter_ = std::move(filter); }
+    /// The decimal separator of the cells, "." or ","; the other of the two keys types it.
+    void setDecimalSeparator(QChar separator) { separator_ = separator; }
+    QChar decimalSeparator() const { return separator_; }
+
     /// Makes (column, row) the current cell and opens its editor; returns the editor (null for a
     /// header or hidden cell).
     QLineEdit* editCell(int column, int row);
@@ -47,7 +59,7 @@ signals:
 
 private:
     friend class CellDelegate;
-    void editorEdited(const QModelIndex& index, const QString& text);
+    void editorEdited(QLineEdit* editor, const QModelIndex& index, const QString& text);
     void editorCreated(QLineEdit* editor) { editor_ = editor; }
     /// Moves the focus to the next (or previous) control after the grid in the tab order.
     void leaveGrid(bool forward);
@@ -58,6 +70,9 @@ private:
     int rowCount_;
     QString corner_;
     QPointer<QLineEdit> editor_;
+    CellFilter filter_;
+    int caretBeforeKey_ = -1;  // where the editor's caret was when the last key came
+    QChar separator_ = QLatin1Char('.');
 };
 
 }  // namespace ilp::ui

@@ -603,6 +603,29 @@ TEST(CliOptions, WantsCommandLine) {
     EXPECT_FALSE(wants({}));
     EXPECT_FALSE(wants({"a.tsk"}));
     EXPECT_FALSE(wants({"tests/solve.tsk"}));
+    // An option before a subcommand comes to the command line, which refuses it as bad usage;
+    // options before a file are the window's (Qt's own among them).
+    EXPECT_TRUE(wants({"--json", "solve", "a.tsk"}));
+    EXPECT_TRUE(wants({"--min", "convert", "a.tsk", "b.lp"}));
+    EXPECT_TRUE(wants({"-x", "plot", "a.tsk"}));
+    EXPECT_FALSE(wants({"--min", "a.tsk"}));
+    EXPECT_FALSE(wants({"-style", "fusion", "solve.tsk"}));
+    EXPECT_FALSE(wants({"-", "solve.tsk"}));
+}
+
+TEST(CliOptions, OptionBeforeSubcommandIsBadUsage) {
+    const std::string sample = (kSamples / "gomory1_small.tsk").string();
+    for (const auto& [option, command] :
+         {std::pair{"--json", "solve"}, {"--brief", "solve"}, {"--min", "convert"}}) {
+        const CliRun run = RunCli({option, command, sample, "out.lp"}, true);
+        EXPECT_EQ(run.exit, 2) << option;
+        EXPECT_THAT(run.err, HasSubstr(std::string("«") + option + "» указан перед командой " +
+                                       command));
+        EXPECT_THAT(run.err, HasSubstr("Справка: ilp-tutor --help"));
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(RunCli({"--help", "solve", sample}, true).exit, 0);
+    EXPECT_EQ(RunCli({"--version", "solve"}, true).exit, 0);
 }
 
 struct Usage {

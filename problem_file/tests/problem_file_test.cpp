@@ -594,6 +594,56 @@ TEST_F(ProblemFileDisk, ReadFailuresNameTheFile) {
                   "», строка 4: коэффициент целевой функции c2: «abc» не является числом.");
 }
 
+// Standard input: a pipe is read to its end as the file would be, its faults name it, and no more
+// is taken than a file may hold.
+TEST_F(ProblemFileDisk, ReadsAProblemFromAPipe) {
+    const auto throughPipe = [](const std::string& bytes) {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        // A writer on its own thread, so that more than the pipe's buffer can be offered.
+        auto writer = std::async(std::launch::async, [&bytes, fd = ends[1]] {
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+                if (n <= 0) break;  // the reader has gone
+                done += static_cast<std::size_t>(n);
+            }
+            ::close(fd);
+        });
+        ReadResult read = ReadProblemStream(ends[0]);
+        ::close(ends[0]);
+        writer.get();
+        return read;
+    };
+    const fs::path sample = fs::path(ILP_SOURCE_DIR) / "tests" / "gomory2_mixed.tsk";
+    const ReadResult piped = throughPipe(Slurp(sample));
+    ASSERT_TRUE(piped.problem) << piped.error->message;
+    const ReadResult file = ReadProblemFile(sample);
+    ASSERT_TRUE(file.problem);
+    EXPECT_EQ(FormatProblemFile(*piped.problem), FormatProblemFile(*file.problem));
+    EXPECT_EQ(piped.problem->marks, file.problem->marks);
+
+    const ReadResult bad = throughPipe(kHead + "1 abc \r\n");
+    EXPECT_FALSE(bad.problem);
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(bad.error->message,
+              "Стандартный ввод, строка 4: коэффициент целевой функции c2: «abc» не является "
+              "числом.");
+    const ReadResult empty = throughPipe("");
+    EXPECT_FALSE(empty.problem);
+    ASSERT_TRUE(empty.error);
+    EXPECT_THAT(empty.error->message, StartsWith("Стандартный ввод"));
+
+    // The reader stops early: the writer then meets a closed pipe, an error rather than a signal.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const ReadResult huge = throughPipe(std::string((64u << 20) + 1, ' '));
+    std::signal(SIGPIPE, previous);
+    EXPECT_FALSE(huge.problem);
+    ASSERT_TRUE(huge.error);
+    EXPECT_EQ(huge.error->message,
+              "Не удаётся прочитать стандартный ввод: файл слишком велик для файла задачи.");
+}
+
 TEST_F(ProblemFileDisk, ReadsAFileWithAByteOrderMark) {
     const fs::path file = dir_ / "marked.tsk";
     Put(file, "\xEF\xBB\xBF" + kExample2);

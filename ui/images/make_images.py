@@ -2,6 +2,7 @@
 """Draws the program's pictures and writes them as PNG files next to this script.
 
     app.png    64 x 64   window and application icon
+    app.svg    the same icon drawn as SVG, for the desktop's icon theme (any size)
     help.png   16 x 16   picture of the help menu item
     about.png 204 x 140  picture of the About window
 
@@ -286,6 +287,43 @@ def draw_icon(path):
     canvas.write_png(path)
 
 
+def draw_icon_svg(path):
+    """The icon of draw_icon with the same shapes, as a scalable SVG document."""
+    ox, oy, unit = 12.0, 52.0, 10.0
+
+    def at(u, v):
+        return (ox + u * unit, oy - v * unit)
+
+    def pts(points):
+        return " ".join("%g,%g" % p for p in points)
+
+    shape = [(0.0, 0.0), (3.7, 0.0), (3.2, 2.2), (1.6, 3.5), (0.0, 3.0)]
+    body = []
+    body.append('<polygon points="%s" fill="#ffffff" fill-opacity="0.30" stroke="#ffffff" '
+                'stroke-opacity="0.85" stroke-width="1.8" stroke-linejoin="round"/>'
+                % pts([at(u, v) for u, v in shape]))
+    (x1, y1), (x2, y2) = at(0.6, 4.0), at(4.0, 0.6)
+    body.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#ff8a4c" stroke-width="3" '
+                'stroke-linecap="round"/>' % (x1, y1, x2, y2))
+    for u in range(0, 5):
+        for v in range(0, 5):
+            keep = inside_convex(shape, u, v) and u + v <= 4
+            cx, cy = at(u, v)
+            body.append('<circle cx="%g" cy="%g" r="%g" fill="#ffffff" fill-opacity="%g"/>'
+                        % (cx, cy, 2.6 if keep else 1.5, 1.0 if keep else 0.55))
+    cx, cy = at(3, 1)
+    body.append('<circle cx="%g" cy="%g" r="4.2" fill="#ffc629"/>' % (cx, cy))
+    text = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">\n'
+            '<defs><linearGradient id="back" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#3f7fbf"/><stop offset="1" stop-color="#24507f"/>'
+            '</linearGradient></defs>\n'
+            '<rect x="2" y="2" width="60" height="60" rx="11" ry="11" fill="url(#back)"/>\n'
+            + "\n".join(body) + "\n</svg>\n")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
 def draw_help(path):
     size = 16
     canvas = Canvas(size, size)
@@ -307,4 +345,5 @@ if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     draw_about(os.path.join(here, "about.png"))
     draw_icon(os.path.join(here, "app.png"))
+    draw_icon_svg(os.path.join(here, "app.svg"))
     draw_help(os.path.join(here, "help.png"))

@@ -1,5 +1,6 @@
 // The About window: its texts and layout, hiding and showing again, one instance over the main
-// window, and the two links, recorded through the URL seam instead of reaching the desktop.
+// window, and the two links, recorded through the URL seam instead of reaching the desktop; a link
+// without an address is left out.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -29,6 +30,11 @@ QStringList Snapshot(const TAbout_form& form) {
     return texts;
 }
 
+// The addresses of the tests' windows (a top-level domain that is never registered).
+#define TEST_HOME_PAGE "https://ilp-tutor.invalid/"
+#define TEST_CONTACT "tutor@ilp-tutor.invalid"
+const TAbout_form::Links kTestLinks{QStringLiteral(TEST_HOME_PAGE), QStringLiteral(TEST_CONTACT)};
+
 // The offscreen platform cannot raise windows and says so at every showOver; nothing else is hidden.
 QtMessageHandler previousHandler = nullptr;
 void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -48,7 +54,7 @@ private slots:
         main_ = std::make_unique<QWidget>();
         main_->setWindowTitle(QStringLiteral("main"));
         main_->setGeometry(120, 80, 676, 516);
-        about_ = new TAbout_form(main_.get());
+        about_ = new TAbout_form(main_.get(), kTestLinks);
         about_->setUrlOpener([this](const QUrl& url) { opened_.push_back(url); });
         opened_.clear();
     }
@@ -100,11 +106,11 @@ private slots:
                                 << QPoint(32, 144) << 10 << true << false << red;
         QTest::newRow("Label6") << "Label6" << QString::fromUtf8("Адрес электронной почты:")
                                 << QPoint(8, 232) << 10 << false << false << plain;
-        QTest::newRow("Label7") << "Label7" << QString::fromUtf8(ILP_AUTHOR_EMAIL)
+        QTest::newRow("Label7") << "Label7" << QStringLiteral(TEST_CONTACT)
                                 << QPoint(192, 232) << 10 << false << true << blue;
         QTest::newRow("Label5") << "Label5" << QString::fromUtf8("Адрес в Интернет:")
                                 << QPoint(8, 251) << 10 << false << false << plain;
-        QTest::newRow("Label8") << "Label8" << QString::fromUtf8(ILP_AUTHOR_SITE)
+        QTest::newRow("Label8") << "Label8" << QStringLiteral(TEST_HOME_PAGE)
                                 << QPoint(192, 251) << 10 << false << true << blue;
     }
     void labels() {
@@ -209,7 +215,7 @@ private slots:
         about_->showOver(main_.get());
         QTest::mouseClick(about_->Label8, Qt::LeftButton);
         QCOMPARE(opened_.size(), std::size_t{1});
-        QCOMPARE(opened_[0].toString(), QString::fromUtf8(ILP_AUTHOR_SITE));
+        QCOMPARE(opened_[0].toString(), QStringLiteral(TEST_HOME_PAGE));
         QVERIFY(about_->isVisible());
     }
 
@@ -218,10 +224,64 @@ private slots:
         QTest::mouseClick(about_->Label7, Qt::LeftButton);
         QCOMPARE(opened_.size(), std::size_t{1});
         const QUrl& url = opened_[0];
-        QCOMPARE(url.toString(), QString::fromUtf8("mailto:" ILP_AUTHOR_EMAIL "?subject=About_TSK"));
+        QCOMPARE(url.toString(), QStringLiteral("mailto:" TEST_CONTACT "?subject=About_TSK"));
         QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-        QCOMPARE(url.path(), QString::fromUtf8(ILP_AUTHOR_EMAIL));
+        QCOMPARE(url.path(), QStringLiteral(TEST_CONTACT));
         QCOMPARE(url.query(), QStringLiteral("subject=About_TSK"));
+    }
+
+    // A link whose address is empty is not shown, nor is its caption, and clicking where it would
+    // be opens nothing; the other link stays as it is.
+    void emptyAddressLeavesTheLinkOut_data() {
+        QTest::addColumn<QString>("homePage");
+        QTest::addColumn<QString>("contact");
+        QTest::newRow("neither") << QString() << QString();
+        QTest::newRow("home page only") << QStringLiteral(TEST_HOME_PAGE) << QString();
+        QTest::newRow("contact only") << QString() << QStringLiteral(TEST_CONTACT);
+    }
+    void emptyAddressLeavesTheLinkOut() {
+        QFETCH(QString, homePage);
+        QFETCH(QString, contact);
+        main_.reset();
+        main_ = std::make_unique<QWidget>();
+        about_ = new TAbout_form(main_.get(), {homePage, contact});
+        about_->setUrlOpener([this](const QUrl& url) { opened_.push_back(url); });
+        about_->showOver(main_.get());
+        QVERIFY(QTest::qWaitForWindowExposed(about_));
+
+        QCOMPARE(about_->Label8->isVisible(), !homePage.isEmpty());
+        QCOMPARE(about_->Label5->isVisible(), !homePage.isEmpty());
+        QCOMPARE(about_->Label7->isVisible(), !contact.isEmpty());
+        QCOMPARE(about_->Label6->isVisible(), !contact.isEmpty());
+        for (QLabel* label : about_->findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            QVERIFY2(!label->text().contains(QStringLiteral("example")), qPrintable(label->text()));
+            QVERIFY(!label->text().contains(QStringLiteral("@")) || label == about_->Label7);
+        }
+        about_->Label7Click();
+        about_->Label8Click();
+        std::vector<QUrl> expected;
+        if (!contact.isEmpty())
+            expected.emplace_back(QStringLiteral("mailto:" TEST_CONTACT "?subject=About_TSK"));
+        if (!homePage.isEmpty()) expected.emplace_back(homePage);
+        QCOMPARE(opened_, expected);
+        if (!homePage.isEmpty()) {
+            opened_.clear();
+            QTest::mouseClick(about_->Label8, Qt::LeftButton);
+            QCOMPARE(opened_, std::vector<QUrl>{QUrl(homePage)});
+        }
+    }
+
+    // The build's own settings: empty unless set when configuring, never a placeholder.
+    void builtInLinksAreNoPlaceholders() {
+        const TAbout_form::Links links = TAbout_form::BuiltInLinks();
+        QVERIFY(!links.homePage.contains(QStringLiteral("example.org")));
+        QVERIFY(!links.contactAddress.contains(QStringLiteral("example.org")));
+        TAbout_form form(nullptr);
+        QCOMPARE(form.Label8->isHidden(), links.homePage.isEmpty());
+        QCOMPARE(form.Label7->isHidden(), links.contactAddress.isEmpty());
+        for (const QString& text : Snapshot(form))
+            QVERIFY(!text.contains(QStringLiteral("example.org")));
     }
 
     void onlyLeftClicksOnTheLinksCount() {

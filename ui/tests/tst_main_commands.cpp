@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -137,6 +138,12 @@ private slots:
     void explanationsSwitch();
     void saveReportAsHtmlAndLatex();
     void aboutWindowIsOne();
+    void fileDialogsStartInFolders();
+    void samplesFolderIsFound();
+    void saveAddsTheTypesExtension_data();
+    void saveAddsTheTypesExtension();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
 
 private:
     // A file of the test folder holding exactly `bytes`; its path.
@@ -479,7 +486,8 @@ void MainCommandsTest::roundTrip() {
     QCOMPARE(w.dialogs.requests[0].title, QStringLiteral("Сохранение данных"));
     QCOMPARE(w.dialogs.requests[0].filter,
              QStringLiteral("Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)"));
-    QCOMPARE(w.dialogs.requests[0].start, QDir::current().filePath("tests"));
+    // A folder, so that the name field starts empty.
+    QVERIFY(QFileInfo(w.dialogs.requests[0].start).isDir());
 
     // A second window, set up differently, opens it.
     Window v(separator);
@@ -517,10 +525,10 @@ void MainCommandsTest::roundTrip() {
     QVERIFY(!g.CIter->isChecked());
     QCOMPARE(g.PageControl1->currentWidget(), g.TabSheet3);
 
-    // The second dialog starts at the name chosen last.
+    // The second dialog starts in the folder of the file chosen last, with no name.
     v.dialogs.cancelFile();
     g.openClick();
-    QCOMPARE(v.dialogs.requests[1].start, file);
+    QCOMPARE(v.dialogs.requests[1].start, QFileInfo(file).absolutePath());
 }
 
 void MainCommandsTest::openKeepsMethodForUnknownCode_data() {
@@ -770,6 +778,181 @@ void MainCommandsTest::aboutWindowIsOne() {
     w.form->about_menu->trigger();
     QCOMPARE(w.form->findChildren<TAbout_form*>().size(), 1);
     QVERIFY(w.form->isVisible());  // not modal, the main window stays
+}
+
+// The file dialogs open in a folder, never on a name: first the samples (or home without them),
+// then the folder of the problem file chosen last; the report's dialog keeps its own last folder.
+void MainCommandsTest::fileDialogsStartInFolders() {
+    const QString samples = QDir(dir_.path()).filePath("samples");
+    const QString other = QDir(dir_.path()).filePath("other");
+    QVERIFY(QDir().mkpath(samples));
+    QVERIFY(QDir().mkpath(other));
+    Window w;
+    TForm1& f = *w.form;
+    f.setSamplesFolder(samples);
+    EnterSmallProblem(f);
+    f.goClick();
+    f.openClick();
+    f.saveClick();
+    f.save_report_menu->trigger();
+    QCOMPARE(w.dialogs.requests.size(), 3);
+    for (const auto& request : w.dialogs.requests) QCOMPARE(request.start, samples);
+
+    w.dialogs.chooseFile(QDir(other).filePath("a.tsk"));
+    f.saveClick();
+    QVERIFY(QFile::exists(QDir(other).filePath("a.tsk")));
+    f.openClick();
+    f.saveClick();
+    QCOMPARE(w.dialogs.requests[4].start, other);
+    QCOMPARE(w.dialogs.requests[5].start, other);
+    w.dialogs.chooseFile(QDir(dir_.path()).filePath("r.txt"));
+    f.save_report_menu->trigger();
+    f.save_report_menu->trigger();
+    QCOMPARE(w.dialogs.requests[6].start, other);  // no report saved yet: the problems' folder
+    QCOMPARE(w.dialogs.requests[7].start, QDir(dir_.path()).absolutePath());
+    f.openClick();
+    QCOMPARE(w.dialogs.requests[8].start, other);  // the problems' folder is its own
+
+    // Without samples, and before any file was chosen: the user's home.
+    Window v;
+    v.form->setSamplesFolder(QString());
+    v.form->openClick();
+    QCOMPARE(v.dialogs.requests[0].start, QDir::homePath());
+    // A samples folder that has gone is passed over as well.
+    v.form->setSamplesFolder(QDir(dir_.path()).filePath("gone"));
+    v.form->saveClick();
+    QCOMPARE(v.dialogs.requests[1].start, QDir::homePath());
+    QVERIFY(w.dialogs.boxes.isEmpty());
+}
+
+// The samples: those installed beside the programs first, then a "tests" folder of .tsk files in
+// the current folder (a run from the source tree), else none.
+void MainCommandsTest::samplesFolderIsFound() {
+    const QDir root(dir_.path());
+    const QString bin = root.filePath("prefix/bin");
+    const QString installed = root.filePath("prefix/share/ilp-tutor/samples");
+    const QString source = root.filePath("source");
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(QDir().mkpath(source + "/tests"));
+    QCOMPARE(FindSamplesFolder(bin, source), QString());  // a tests folder without problems
+    QFile sample(source + "/tests/a.tsk");
+    QVERIFY(sample.open(QIODevice::WriteOnly));
+    sample.close();
+    QCOMPARE(FindSamplesFolder(bin, source), QDir::cleanPath(source + "/tests"));
+    QVERIFY(QDir().mkpath(installed));
+    QCOMPARE(FindSamplesFolder(bin, source), QDir::cleanPath(installed));
+    QCOMPARE(FindSamplesFolder(bin, QString()), QDir::cleanPath(installed));
+    QCOMPARE(FindSamplesFolder(QString(), root.filePath("nowhere")), QString());
+}
+
+void MainCommandsTest::saveAddsTheTypesExtension_data() {
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("starts");  // the start of the file written
+    QTest::newRow("problem") << false << "Test file (*.tsk)" << "задача" << "задача.tsk"
+                             << QByteArray("1\r\n");
+    QTest::newRow("problem as LP") << false << "LP (*.lp)" << "задача" << "задача.lp"
+                                   << QByteArray("\\*");
+    QTest::newRow("problem as MPS") << false << "MPS (*.mps)" << "задача" << "задача.mps"
+                                    << QByteArray("*");
+    QTest::newRow("problem, own extension") << false << "Test file (*.tsk)" << "задача.lp"
+                                            << "задача.lp" << QByteArray("\\*");
+    QTest::newRow("problem, all files") << false << "All files (*)" << "задача" << "задача"
+                                        << QByteArray("1\r\n");
+    QTest::newRow("report as text") << true << "Текстовые файлы (*.txt)" << "отчёт" << "отчёт.txt"
+                                    << QByteArray("Решение задачи");
+    QTest::newRow("report as HTML") << true << "Страница HTML (*.html *.htm)" << "отчёт"
+                                    << "отчёт.html" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("report as LaTeX") << true << "Документ LaTeX (*.tex)" << "отчёт" << "отчёт.tex"
+                                     << QByteArray("\\documentclass");
+}
+
+// A name typed without an extension gets that of the file type chosen in the dialog, and the
+// file is written in that format.
+void MainCommandsTest::saveAddsTheTypesExtension() {
+    QFETCH(bool, report);
+    QFETCH(QString, fileType);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, starts);
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    f.goClick();
+    const QDir folder(dir_.path());
+    QFile::remove(folder.filePath(written));
+    w.dialogs.chooseFile(folder.filePath(typed), fileType);
+    if (report)
+        f.save_report_menu->trigger();
+    else
+        f.saveClick();
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    QVERIFY(w.dialogs.questions.isEmpty());
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith(starts), bytes.left(40).constData());
+    if (typed != written) QVERIFY(!QFile::exists(folder.filePath(typed)));
+}
+
+void MainCommandsTest::saveAsksBeforeReplacing_data() {
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("problem, replaced") << false << true;
+    QTest::newRow("problem, kept") << false << false;
+    QTest::newRow("report, replaced") << true << true;
+    QTest::newRow("report, kept") << true << false;
+}
+
+// Saving over an existing file asks first (about the name with its extension added); No writes
+// nothing. A new file is written without a question.
+void MainCommandsTest::saveAsksBeforeReplacing() {
+    QFETCH(bool, report);
+    QFETCH(bool, replace);
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    f.goClick();
+    const QDir folder(dir_.path());
+    const QString name = folder.filePath(report ? "old.txt" : "old.tsk");
+    {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old content");
+    }
+    const auto save = [&] {
+        if (report)
+            f.save_report_menu->trigger();
+        else
+            f.saveClick();
+    };
+    w.dialogs.chooseFile(folder.filePath("old"));  // the first file type adds the extension
+    w.dialogs.answerConfirm(replace);
+    save();
+    QCOMPARE(w.dialogs.questions.size(), 1);
+    QCOMPARE(w.dialogs.questions[0].caption,
+             report ? QStringLiteral("Сохранение отчёта") : QStringLiteral("Сохранение данных"));
+    QCOMPARE(w.dialogs.questions[0].text,
+             QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(name));
+    QVERIFY(w.dialogs.boxes.isEmpty());
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (replace) {
+        QVERIFY(bytes != "old content");
+        QVERIFY(bytes.startsWith(report ? QByteArray("Решение задачи") : QByteArray("1\r\n")));
+    } else {
+        QCOMPARE(bytes, QByteArray("old content"));
+    }
+
+    const QString fresh = folder.filePath(report ? "new.txt" : "new.tsk");
+    QFile::remove(fresh);
+    w.dialogs.chooseFile(fresh);
+    save();
+    QCOMPARE(w.dialogs.questions.size(), 1);
+    QVERIFY(QFile::exists(fresh));
 }
 
 QTEST_MAIN(MainCommandsTest)

@@ -34,8 +34,10 @@ private slots:
     void countAboveRangeOfIntegers();
     void growthAndShrinkKeepTexts();
     void constraintCountKeepsRows();
+    void marksStayWithTheirVariables();
     void cellFilter_data();
     void cellFilter();
+    void cellFilterKeepsCaret();
     void clearUsesCountTexts();
     void clearStopsAtBadCount_data();
     void clearStopsAtBadCount();
@@ -216,24 +218,124 @@ void MainInputTest::constraintCountKeepsRows() {
     QCOMPARE(f.Lim->text(), QStringLiteral("3"));
 }
 
+void MainInputTest::marksStayWithTheirVariables() {
+    Window w;
+    TForm1& f = *w.form;
+    f.Metod->setCurrentIndex(1);  // Gomory's second algorithm: the marks are in use
+    QVERIFY(f.CheckVar->isEnabled());
+    // x1, x2 and the slacks x3, x4 of the two constraints; x2 and both slacks marked, by keys.
+    f.CheckVar->setFocus();
+    for (int row : {1, 2, 3}) {
+        f.CheckVar->setCurrentRow(row);
+        QTest::keyClick(f.CheckVar, Qt::Key_Space);
+    }
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, true, true, true}));
+
+    // A variable more: the slacks move down a place with their marks; the new one is unmarked.
+    Retype(f.Var, "3");
+    QCOMPARE(Items(f.CheckVar), QStringList({"x1", "x2", "x3", "x4", "x5"}));
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, true, false, true, true}));
+    // A constraint fewer: its slack goes, the rest stay.
+    Retype(f.Lim, "1");
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, true, false, true}));
+    // Two variables fewer (one key at a time: "3" → "" → "1"), then back up.
+    f.Var->end(false);
+    QTest::keyClick(f.Var, Qt::Key_Backspace);
+    QTest::keyClick(f.Var, Qt::Key_1);
+    QCOMPARE(f.NVar(), 1);
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, true}));
+    Retype(f.Var, "2");
+    Retype(f.Lim, "2");
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, false, true, false}));
+    // Marks survive a count that is refused.
+    Retype(f.Var, "x");
+    QCOMPARE(f.Var->text(), QStringLiteral("2"));
+    QCOMPARE(Marks(f.CheckVar), QList<bool>({false, false, true, false}));
+}
+
 void MainInputTest::cellFilter_data() {
     QTest::addColumn<char>("separator");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
 
+    // A key that would make the text no number is dropped; the text stays as it was.
     QTest::newRow("lone minus") << '.' << "-" << "-";
     QTest::newRow("negative") << '.' << "-5" << "-5";
-    QTest::newRow("minus letter") << '.' << "-x" << "";
+    QTest::newRow("minus letter") << '.' << "-x" << "-";
     QTest::newRow("letters") << '.' << "abc" << "";
+    QTest::newRow("letter inside a number") << '.' << "1x2" << "12";
     QTest::newRow("exponent without digits") << '.' << "1e" << "1e";
     QTest::newRow("point under point") << '.' << "2.5" << "2.5";
-    QTest::newRow("comma under point") << '.' << "2," << "";
-    QTest::newRow("point under comma") << ',' << "2." << "";
-    QTest::newRow("point then digit under comma") << ',' << "2.5" << "5";
     QTest::newRow("comma under comma") << ',' << "2," << "2,";
     QTest::newRow("decimal comma") << ',' << "2,5" << "2,5";
     QTest::newRow("trailing blank") << '.' << "1 " << "1 ";
-    QTest::newRow("blank inside") << '.' << "1 0" << "";
+    QTest::newRow("blank inside") << '.' << "1 0" << "1 ";
+    // The other decimal key types the separator in force.
+    QTest::newRow("comma under point") << '.' << "2," << "2.";
+    QTest::newRow("comma then digit under point") << '.' << "2,5" << "2.5";
+    QTest::newRow("point under comma") << ',' << "2." << "2,";
+    QTest::newRow("point then digit under comma") << ',' << "2.5" << "2,5";
+    QTest::newRow("second separator dropped") << ',' << "2,5.1" << "2,51";
+    QTest::newRow("negative fraction under comma") << ',' << "-.5" << "-,5";
+}
+
+void MainInputTest::cellFilterKeepsCaret() {
+    Window w(',');
+    StringGrid* grid = w.form->LFun;
+    QLineEdit* editor = grid->editCell(3, 2);
+    QVERIFY(editor != nullptr);
+    QSignalSpy edits(grid, &StringGrid::setEditText);
+    QTest::keyClicks(editor, "12");
+    QCOMPARE(edits.size(), 2);
+
+    // A stray letter in the middle: nothing changes, the caret stays between the digits, and
+    // the next digit goes there.
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_X);
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("12"));
+    QCOMPARE(editor->text(), QStringLiteral("12"));
+    QCOMPARE(editor->cursorPosition(), 1);
+    QCOMPARE(edits.size(), 2);  // no change reported
+    QTest::keyClick(editor, Qt::Key_Period);
+    QCOMPARE(editor->text(), QStringLiteral("1,2"));
+    QCOMPARE(editor->cursorPosition(), 2);
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("1,2"));
+    QCOMPARE(edits.size(), 3);
+    QCOMPARE(edits.last().at(2).toString(), QStringLiteral("1,2"));
+
+    // A deletion that leaves no number is undone with the caret where it was.
+    editor->selectAll();
+    QTest::keyClicks(editor, "1e5");
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("1e5"));
+    editor->setCursorPosition(1);
+    QTest::keyClick(editor, Qt::Key_Backspace);  // "e5" is no number
+    QCOMPARE(editor->text(), QStringLiteral("1e5"));
+    QCOMPARE(editor->cursorPosition(), 1);
+    QTest::keyClick(editor, Qt::Key_Delete);  // "15" is one
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("15"));
+    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Minus);  // "-15"
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("-15"));
+    QTest::keyClick(editor, Qt::Key_Minus);  // "--15" is no number
+    QCOMPARE(editor->text(), QStringLiteral("-15"));
+    QCOMPARE(editor->cursorPosition(), 1);
+    editor->setText(QStringLiteral("12"));
+    grid->setCell(3, 2, QStringLiteral("12"));
+
+    // Replacing the whole text by a letter keeps the number too.
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_A);
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("12"));
+    QCOMPARE(editor->text(), QStringLiteral("12"));
+
+    // A paste goes through the same filter.
+    editor->selectAll();
+    editor->insert(QStringLiteral("3.5"));  // pasted text is taken as it is: no separator swap
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("12"));
+    editor->selectAll();
+    editor->insert(QStringLiteral("-7,25"));
+    QCOMPARE(grid->cell(3, 2), QStringLiteral("-7,25"));
+    QVERIFY(w.dialogs.boxes.isEmpty());
 }
 
 void MainInputTest::cellFilter() {

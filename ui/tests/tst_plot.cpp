@@ -271,6 +271,32 @@ void PlotTest::savesPngAndSvg() {
     QCOMPARE(png.size(), kPictureSize);
     QCOMPARE(png.pixelColor(2, png.height() - 2), colours::kBackground);
 
+    // The chosen type's extension; saving over a file asks first, and No writes nothing.
+    const QString typed = QDir(dir_.path()).filePath(QStringLiteral("как SVG"));
+    w.dialogs.chooseFile(typed, QStringLiteral("Рисунок SVG (*.svg)"));
+    page->savePictureClick();
+    QVERIFY(QFile::exists(typed + QStringLiteral(".svg")));
+    QVERIFY(!QFile::exists(typed + QStringLiteral(".png")));
+    QVERIFY(w.dialogs.questions.isEmpty());
+    page->setStep(0);
+    w.dialogs.chooseFile(svg);
+    w.dialogs.answerConfirm(false);
+    page->savePictureClick();
+    QCOMPARE(w.dialogs.questions.size(), 1);
+    QCOMPARE(w.dialogs.questions[0].text,
+             QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(svg));
+    svgFile.close();
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QCOMPARE(svgFile.readAll(), bytes);
+    w.dialogs.chooseFile(svg);
+    w.dialogs.answerConfirm(true);
+    page->savePictureClick();
+    QCOMPARE(w.dialogs.questions.size(), 2);
+    svgFile.close();
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QVERIFY(svgFile.readAll() != bytes);  // the picture of step 0
+    QVERIFY(w.dialogs.boxes.isEmpty());
+
     // A folder that does not exist: the error box names the file.
     const QString bad = QDir(dir_.path()).filePath(QStringLiteral("нет/рисунок.png"));
     w.dialogs.chooseFile(bad);
