@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/stream_host.h"
 #include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
 #include "solver/answer_check.h"
@@ -38,7 +39,6 @@ constexpr int kExitCheckFailed = 4;
 constexpr int kExitDisagrees = 5;
 
 constexpr const char* kProgram = "ilp-tutor";
-constexpr const char* kUnsolvable = "Задача неразрешима";
 
 // The help text; the list of methods comes from the method table.
 std::string Help() {
@@ -220,36 +220,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
     return std::nullopt;
 }
 
-// Prints every report line as soon as the solver hands it over; the report is never kept.
-class StreamHost final : public SolverHost {
-public:
-    StreamHost(std::string_view method, bool allIterations, std::ostream* report,
-               std::ostream& err)
-        : method_(method), allIterations_(allIterations), report_(report), err_(err) {}
-
-    std::string_view MethodText() override { return method_; }
-    bool PrintAllIterations() override { return allIterations_; }
-    void ClearReport() override {}
-    void AddLine(std::string_view line) override {
-        if (report_) *report_ << line << '\n';
-    }
-    void ShowUnsolvable() override {
-        // The solver may meet the condition more than once in one solve; one line says it.
-        if (unsolvableShown_) return;
-        unsolvableShown_ = true;
-        err_ << kUnsolvable << '\n';
-    }
-    // A report that can no longer be written (a closed pipe, a full disk) ends the solve.
-    bool CancelRequested() override { return report_ && !report_->good(); }
-
-private:
-    std::string_view method_;
-    bool allIterations_;
-    std::ostream* report_;
-    std::ostream& err_;
-    bool unsolvableShown_ = false;
-};
-
 // The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the
 // objective and x are null: the last table's numbers are no answer.
 nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
@@ -364,6 +334,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
                             : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
                                                   : nullptr;
     const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions, writer);
+    host.Flush();
     if (o.format == "html") html.Finish();
     if (o.format == "latex") latex.Finish();
     // Every finished answer is checked against the problem as entered before it is reported.
