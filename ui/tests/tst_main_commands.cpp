@@ -446,8 +446,19 @@ void MainCommandsTest::reportJustPastLimitIsWhole() {
 // Once the tail has had to drop lines the solve writes no more of the middle; the report still
 // ends with the whole report's last table, its closing lines and the value.
 void MainCommandsTest::reportPastItsTailSkipsTheMiddle() {
-    Window w;
-    TForm1& f = *w.form;
+    // The window, counting the lines the solve hands it.
+    class CountingForm : public TForm1 {
+    public:
+        using TForm1::TForm1;
+        void AddLine(std::string_view line) override {
+            ++linesHanded;
+            TForm1::AddLine(line);
+        }
+        qsizetype linesHanded = 0;
+    };
+    ScriptedDialogs dialogs;
+    CountingForm f(nullptr, &dialogs);
+    f.show();
     // max 5x1 + 4x2 + 3x3 + 7x4 under four packing rows: a solve of many tables.
     f.ResizeGrids(4, 4);
     const char* objective[] = {"5", "4", "3", "7"};
@@ -460,6 +471,7 @@ void MainCommandsTest::reportPastItsTailSkipsTheMiddle() {
         for (int j = 0; j < 5; ++j) f.LFun->setCell(j + 1, i + 1, rows[i][j]);
     f.goClick();
     const QStringList full = ReportLines(f);
+    QCOMPARE(f.linesHanded, full.size());
     const double value = f.lastOutcome().value;
     const auto heading = [](const QString& line) { return line.startsWith(QStringLiteral("      |")); };
     QVERIFY(std::count_if(full.begin(), full.end(), heading) >= 8);
@@ -472,7 +484,10 @@ void MainCommandsTest::reportPastItsTailSkipsTheMiddle() {
 
     f.setReportLimit(kHeadLimit);
     f.setReportTailLimit(LimitBytes(fullEnd));
+    f.linesHanded = 0;
     f.goClick();
+    // The middle was not made: the head, the tail until it overflowed, then only the end.
+    QVERIFY2(f.linesHanded < full.size() / 2, qPrintable(QString::number(f.linesHanded)));
     QCOMPARE(f.lastOutcome().value, value);
     const QStringList cut = ReportLines(f);
     qsizetype noteAt = 0;
