@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/stream_host.h"
 #include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
 #include "solver/answer_check.h"
@@ -200,38 +201,6 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
     return std::nullopt;
 }
 
-// Prints every report line as soon as the solver hands it over; the report is never kept.
-class StreamHost final : public SolverHost {
-public:
-    StreamHost(std::string_view method, bool allIterations, std::ostream* report,
-               std::ostream& err, Language language)
-        : method_(method), allIterations_(allIterations), report_(report), err_(err),
-          language_(language) {}
-
-    std::string_view MethodText() override { return method_; }
-    bool PrintAllIterations() override { return allIterations_; }
-    void ClearReport() override {}
-    void AddLine(std::string_view line) override {
-        if (report_) *report_ << line << '\n';
-    }
-    void ShowUnsolvable() override {
-        // The solver may meet the condition more than once in one solve; one line says it.
-        if (unsolvableShown_) return;
-        unsolvableShown_ = true;
-        err_ << Text(Msg::Unsolvable, language_) << '\n';
-    }
-    // A report that can no longer be written (a closed pipe, a full disk) ends the solve.
-    bool CancelRequested() override { return report_ && !report_->good(); }
-
-private:
-    std::string_view method_;
-    bool allIterations_;
-    std::ostream* report_;
-    std::ostream& err_;
-    Language language_;
-    bool unsolvableShown_ = false;
-};
-
 // The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the
 // objective and x are null: the last table's numbers are no answer.
 nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
@@ -352,6 +321,7 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
                             : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
                                                   : nullptr;
     const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions, writer);
+    host.Flush();
     if (o.format == "html") html.Finish();
     if (o.format == "latex") latex.Finish();
     // Every finished answer is checked against the problem as entered before it is reported.

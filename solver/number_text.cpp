@@ -5,9 +5,11 @@
 #include "solver/number_text.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
@@ -280,38 +282,100 @@ std::string FloatToStr(double value, char decimalSeparator)
 // ---------------------------------------------------------------------------------------------
 // The cell number "%-9.5e"
 
-void AppendCellNumber(std::string& out, double value, char decimalSeparator)
+namespace {
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// |value| scaled by 10^(4 - exponent): one correctly rounded multiplication or division.
+double ScaledToFiveDigits(double magnitude, int exponent)
 {
+    const int shift = 4 - exponent;
+    return shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
+}
+
+// The cell's five digits d1d2d3d4d5 as a number (10000..99999) and the exponent of the first one,
+// without the digit string, where that is sure to give what the digit string gives: the value is
+// scaled into 10000 ≤ q < 100000 by one operation on an exact power of ten, so q is off by at most
+// 1.2e-11, and the 18-digit step moves it by at most 5e-14. Rounding half up then decides alike
+// unless q's fraction lies near one half; there, and for exponents beyond the exact powers of
+// ten, it returns false and the digit string decides.
+bool FiveDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
+{
+    constexpr double kSmallest = 1e-17;  // exponents from -17 ...
+    constexpr double kLargest = 1e26;    // ... to 25 scale by an exact power of ten
+    if (!(magnitude >= kSmallest && magnitude < kLargest)) return false;
+    // 2^binary ≤ magnitude < 2^(binary + 1), so the decimal exponent is floor(binary·log10 2) or
+    // one more; 78913 / 2^18 is log10 2 to within 2e-7, exact enough for |binary| < 1000.
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int e = (binary * 78913) >> 18;
+    double q = ScaledToFiveDigits(magnitude, e);
+    if (q >= 100000.0) {
+        ++e;
+        if (4 - e < -kLargestExactPower) return false;
+        q = ScaledToFiveDigits(magnitude, e);
+    }
+    if (q < 10000.0 || q >= 100000.0) return false;
+    const double whole = std::floor(q);
+    const double fraction = q - whole;  // exact: q < 2^17
+    if (std::fabs(fraction - 0.5) < 1e-6) return false;
+    digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    if (digits == 100000) {
+        digits = 10000;
+        ++e;
+    }
+    exponent = e;
+    return true;
+}
+
+}  // namespace
+
+char* WriteCellNumber(char* out, double value, char decimalSeparator)
+{
+    char* p = out;
     if (!std::isfinite(value)) {
         // Never met in a sound table, but printed in the width of a number so that the columns of
         // a table still line up: 12 characters when the value does not pass "≥ 0" (NaN, -INF),
         // otherwise 11, like a negative and a non-negative number.
-        const std::size_t start = out.size();
-        AppendNonFinite(out, value);
+        const char* text = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
+        const std::size_t length = std::strlen(text);
+        std::memcpy(p, text, length);
         const std::size_t width = std::isnan(value) || value < 0 ? 12 : 11;
-        out.append(width - (out.size() - start), kBlank);
-        return;
+        std::memset(p + length, kBlank, width - length);
+        return p + width;
     }
     if (value == 0.0) {
         // Either zero, without a sign.
-        char text[] = "0.0000E+000";
-        text[1] = decimalSeparator;
-        out.append(text, 11);
-        return;
+        std::memcpy(p, "0.0000E+000", 11);
+        p[1] = decimalSeparator;
+        return p + 11;
     }
 
-    Digits d = EighteenDigits(value);
-    CutHalfUp(d, 5);
-
-    char text[16];
-    char* p = text;
     if (value < 0) *p++ = '-';
-    *p++ = d.digit[0];
-    *p++ = decimalSeparator;
-    std::memcpy(p, &d.digit[1], 4);
-    p += 4;
+    std::uint32_t five = 0;
+    int exponent = 0;
+    if (FiveDigitsQuickly(std::fabs(value), five, exponent)) {
+        p[5] = static_cast<char>('0' + five % 10);
+        five /= 10;
+        p[4] = static_cast<char>('0' + five % 10);
+        five /= 10;
+        p[3] = static_cast<char>('0' + five % 10);
+        five /= 10;
+        p[2] = static_cast<char>('0' + five % 10);
+        p[0] = static_cast<char>('0' + five / 10);
+    } else {
+        Digits d = EighteenDigits(value);
+        CutHalfUp(d, 5);
+        p[0] = d.digit[0];
+        std::memcpy(p + 2, &d.digit[1], 4);
+        exponent = d.exponent;
+    }
+    p[1] = decimalSeparator;
+    p += 6;
     *p++ = 'E';
-    int exponent = d.exponent;
     if (exponent < 0) {
         *p++ = '-';
         exponent = -exponent;
@@ -322,7 +386,13 @@ void AppendCellNumber(std::string& out, double value, char decimalSeparator)
     *p++ = static_cast<char>('0' + exponent / 100);
     *p++ = static_cast<char>('0' + exponent / 10 % 10);
     *p++ = static_cast<char>('0' + exponent % 10);
-    out.append(text, static_cast<std::size_t>(p - text));
+    return p;
+}
+
+void AppendCellNumber(std::string& out, double value, char decimalSeparator)
+{
+    char text[kCellNumberMaxLength];
+    out.append(text, static_cast<std::size_t>(WriteCellNumber(text, value, decimalSeparator) - text));
 }
 
 std::string CellNumber(double value, char decimalSeparator)

@@ -50,6 +50,11 @@ std::string FloatToStr(double value, char decimalSeparator);
 /// padded with blanks to the width of a number whose table fragment it takes (12 characters for
 /// NaN and -INF, which fail the test "≥ 0", 11 for INF), so the columns of a table stay aligned.
 void AppendCellNumber(std::string& out, double value, char decimalSeparator);
+/// The longest cell number: "-d.ddddE-xxx", and NaN and -INF padded to it.
+inline constexpr std::size_t kCellNumberMaxLength = 12;
+/// AppendCellNumber into `out`, which has room for kCellNumberMaxLength characters; returns the
+/// end of what was written.
+char* WriteCellNumber(char* out, double value, char decimalSeparator);
 std::string CellNumber(double value, char decimalSeparator);
 
 /// The label number "%-3d": the integer left-justified and padded with blanks to 3 characters.

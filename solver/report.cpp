@@ -1,6 +1,7 @@
 #include "solver/report.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,18 +20,34 @@ void AppendSeparator(std::string& line, std::int32_t n) {
     for (std::int32_t j = 0; j <= n; ++j) line += "--------------|";
 }
 
-// " x%-3d |" then the cells of `row`, columns 0..n.
+// " x%-3d |" then the cells of `row`, columns 0..n. Every cell takes 15 characters: a non-negative
+// number (-0.0 included) two blanks and its 11, a negative one a blank and its 12, then " |". The
+// line is sized once and the cells are written in place; a zero, most cells of a table, is one
+// copy of its whole fragment.
 void AppendRowLine(std::string& line, std::int32_t label, const double* row, std::int32_t n,
                    char separator) {
+    constexpr std::size_t kFragment = 15;
+    char zero[kFragment + 1] = "  0.0000E+000 |";
+    zero[3] = separator;
     line.clear();
     line += " x";
     AppendLabelNumber(line, label);
     line += " |";
+    const std::size_t start = line.size();
+    line.resize(start + kFragment * (static_cast<std::size_t>(n) + 1));
+    char* p = line.data() + start;
     for (std::int32_t j = 0; j <= n; ++j) {
-        // -0.0 passes this test, so both zeros take the two-blank fragment.
-        line += row[j] >= 0 ? "  " : " ";
-        AppendCellNumber(line, row[j], separator);
-        line += " |";
+        const double value = row[j];
+        if (value == 0.0) {
+            std::memcpy(p, zero, kFragment);
+            p += kFragment;
+            continue;
+        }
+        *p++ = ' ';
+        if (value >= 0) *p++ = ' ';
+        p = WriteCellNumber(p, value, separator);
+        *p++ = ' ';
+        *p++ = '|';
     }
 }
 
@@ -178,8 +195,70 @@ void TextReport::WritePivotTrace(std::int32_t leaving, std::int32_t entering) {
     host_.AddLine(line);
 }
 
+TextReport::HeldStep& TextReport::Hold(HeldKind kind, bool writesTable) {
+    if (writesTable) heldCount_ = 0;
+    if (heldCount_ == kMaxHeld) {
+        std::rotate(held_.begin(), held_.begin() + 1, held_.begin() + static_cast<std::ptrdiff_t>(kMaxHeld));
+        --heldCount_;
+    }
+    if (heldCount_ == held_.size()) held_.emplace_back();
+    HeldStep& step = held_[heldCount_++];
+    step.kind = kind;
+    step.hasTable = false;
+    return step;
+}
+
+void TextReport::Keep(HeldStep& step, const TableView& table) {
+    step.colVar.assign(table.colVar.begin(), table.colVar.end());
+    const auto rows = static_cast<std::size_t>(table.rows);
+    const auto stride = static_cast<std::size_t>(table.n) + 1;
+    if (step.table.Rows() != rows || step.table.Stride() != stride) step.table = SimplexTable(rows, stride);
+    for (std::int32_t i = 0; i < table.rows; ++i)
+        std::copy_n(table.Row(i), stride, step.table[static_cast<std::size_t>(i)]);
+    step.view = TableView{&step.table, table.rows, table.n, {}, nullptr};
+    if (table.Exact()) {
+        if (step.exact.Rows() != rows || step.exact.Stride() != stride) step.exact = ExactTable(rows, stride);
+        for (std::int32_t i = 0; i < table.rows; ++i)
+            std::copy_n(table.ExactRow(i), stride, step.exact[static_cast<std::size_t>(i)]);
+        step.view.exact = &step.exact;
+    }
+    step.hasTable = true;
+}
+
+void TextReport::WriteHeld() {
+    writingHeld_ = true;
+    for (std::size_t k = 0; k < heldCount_; ++k) {
+        HeldStep& step = held_[k];
+        if (step.hasTable) {
+            // The copies may have moved with the slots: the views are made here.
+            step.view.table = &step.table;
+            step.view.colVar = step.colVar;
+            if (step.view.exact != nullptr) step.view.exact = &step.exact;
+            step.bounding.table = step.view;
+            step.pivot.table = step.view;
+            if (step.bounding.exactSum != nullptr) step.bounding.exactSum = &step.exactSum;
+        }
+        switch (step.kind) {
+            case HeldKind::InitialTable: OnInitialTable(step.view); break;
+            case HeldKind::BoundingRow: OnBoundingRow(step.bounding); break;
+            case HeldKind::Pivot: OnPivot(step.pivot); break;
+            case HeldKind::LNormalTable: OnLNormalTable(step.view); break;
+            case HeldKind::Cut:
+                WriteCut(step.cutRow.data(), step.view.n, step.cutVariable,
+                         step.exactCutRow.empty() ? nullptr : step.exactCutRow.data());
+                break;
+            case HeldKind::CutRowDropped: OnCutRowDropped(step.view); break;
+            case HeldKind::EmptyLine: host_.AddLine(""); break;
+        }
+    }
+    heldCount_ = 0;
+    writingHeld_ = false;
+}
+
 void TextReport::OnOpening(const OpeningStep& step) {
     cutLoopHasEmptyLine_ = step.method == nullptr || step.method->loop == MethodLoop::DualSimplexWithCuts;
+    skippingMiddle_ = false;
+    heldCount_ = 0;
     host_.ClearReport();
     std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
     if (step.exact && !heading.empty() && heading.back() == ':') {
@@ -191,11 +270,19 @@ void TextReport::OnOpening(const OpeningStep& step) {
 }
 
 void TextReport::OnInitialTable(const TableView& table) {
+    if (SkipMiddle()) return Keep(Hold(HeldKind::InitialTable, true), table);
     host_.AddLine(Text(Msg::ReportInitialTable, language_));
     WriteTable(table);
 }
 
 void TextReport::OnBoundingRow(const BoundingRowStep& step) {
+    if (SkipMiddle()) {
+        HeldStep& held = Hold(HeldKind::BoundingRow, host_.PrintAllIterations());
+        Keep(held, step.table);
+        held.bounding = step;
+        if (step.exactSum != nullptr) held.exactSum = *step.exactSum;
+        return;
+    }
     // The largest sum S is written whether or not every iteration is.
     host_.AddLine(step.exactSum != nullptr ? ExactValueText(*step.exactSum, step.sum)
                                            : FloatToStr(step.sum, separator_));
@@ -208,6 +295,13 @@ void TextReport::OnBoundingRow(const BoundingRowStep& step) {
 
 void TextReport::OnPivot(const PivotStep& step) {
     if (!host_.PrintAllIterations()) return;
+    if (SkipMiddle()) {
+        const bool writesTable = step.kind == PivotKind::DualSimplex;
+        HeldStep& held = Hold(HeldKind::Pivot, writesTable);
+        held.pivot = step;
+        if (writesTable) Keep(held, step.table);
+        return;
+    }
     WritePivotTrace(step.leaving, step.entering);
     host_.AddLine("");
     if (step.kind == PivotKind::DualSimplex) {
@@ -218,25 +312,46 @@ void TextReport::OnPivot(const PivotStep& step) {
 
 void TextReport::OnLNormalTable(const TableView& table) {
     if (!host_.PrintAllIterations()) return;
+    if (SkipMiddle()) return Keep(Hold(HeldKind::LNormalTable, true), table);
     host_.AddLine(Text(Msg::ReportLNormalTable, language_));
     WriteTable(table);
 }
 
 void TextReport::OnCut(const CutStep& step) {
-    if (host_.PrintAllIterations()) WriteCut(step.cut, step.table.n, step.cutVariable, step.exactCut);
+    if (!host_.PrintAllIterations()) return;
+    if (SkipMiddle()) {
+        // Only the cut row is written, not the table.
+        HeldStep& held = Hold(HeldKind::Cut, false);
+        held.view.n = step.table.n;
+        held.cutVariable = step.cutVariable;
+        held.cutRow.assign(step.cut, step.cut + step.table.n + 1);
+        held.exactCutRow.clear();
+        if (step.exactCut != nullptr)
+            held.exactCutRow.assign(step.exactCut, step.exactCut + step.table.n + 1);
+        return;
+    }
+    WriteCut(step.cut, step.table.n, step.cutVariable, step.exactCut);
 }
 
 void TextReport::OnCutRowDropped(const TableView& table) {
-    if (host_.PrintAllIterations()) WriteTable(table);
+    if (!host_.PrintAllIterations()) return;
+    if (SkipMiddle()) return Keep(Hold(HeldKind::CutRowDropped, true), table);
+    WriteTable(table);
 }
 
 void TextReport::OnPassEnd(int /*pass*/) {
-    if (cutLoopHasEmptyLine_) host_.AddLine("");
+    if (!cutLoopHasEmptyLine_) return;
+    if (SkipMiddle()) {
+        Hold(HeldKind::EmptyLine, false);
+        return;
+    }
+    host_.AddLine("");
 }
 
 void TextReport::OnUnsolvable(const UnsolvableStep& /*step*/) { host_.ShowUnsolvable(); }
 
 void TextReport::OnClosing(const ClosingStep& step) {
+    if (skippingMiddle_) WriteHeld();
     if (!host_.PrintAllIterations()) {
         host_.AddLine("");
         WriteTable(step.table);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "solver/language.h"
 #include "solver/solver_host.h"
@@ -50,6 +51,39 @@ public:
     void WritePivotTrace(std::int32_t leaving, std::int32_t entering);
 
 private:
+    // Once the host's head is full (SolverHost::ReportHeadFull), the middle of the report is no
+    // longer written: the steps that would write lines are held instead, from the last one that
+    // writes a table on (a copy of its table), and at the closing they are written, so the report
+    // ends with the same lines as a whole one: at least the last table and what follows it.
+    enum class HeldKind { InitialTable, BoundingRow, Pivot, LNormalTable, Cut, CutRowDropped, EmptyLine };
+    struct HeldStep {
+        HeldKind kind = HeldKind::EmptyLine;
+        bool hasTable = false;  // the copies below hold its table
+        SimplexTable table;
+        ExactTable exact;
+        std::vector<std::int32_t> colVar;
+        TableView view;  // of the copies above, pointed at them when written
+        BoundingRowStep bounding;
+        Rational exactSum;
+        PivotStep pivot;
+        std::vector<double> cutRow;
+        std::vector<Rational> exactCutRow;
+        std::int32_t cutVariable = 0;
+    };
+    // At most this many steps are held; the oldest give way.
+    static constexpr std::size_t kMaxHeld = 256;
+    // Whether the step about to be written is held rather than written: the host's head is full
+    // (once it is, for the rest of the solve).
+    bool SkipMiddle() {
+        if (writingHeld_) return false;
+        return skippingMiddle_ || (skippingMiddle_ = host_.ReportHeadFull());
+    }
+    // A new held step; `writesTable`: it starts the held steps anew.
+    HeldStep& Hold(HeldKind kind, bool writesTable);
+    // Copies `table` into `step` and points its view at the copy.
+    static void Keep(HeldStep& step, const TableView& table);
+    // Writes the held steps.
+    void WriteHeld();
     // Exact mode: a table of fractions, each column as wide as its widest cell allows.
     void WriteExactTable(const TableView& table);
     // A number as exact mode writes a value: the fraction and, when it is no integer, its
@@ -60,6 +94,10 @@ private:
     char separator_;
     Language language_;
     bool cutLoopHasEmptyLine_ = true;  // the dual simplex loop ends each pass with an empty line
+    bool skippingMiddle_ = false;      // the host's head was full: steps are held, not written
+    bool writingHeld_ = false;
+    std::vector<HeldStep> held_;  // slots, reused from solve to solve
+    std::size_t heldCount_ = 0;   // the held steps: held_[0 .. heldCount_)
     std::string line_;       // the line being built, reused
     std::string separatorLine_;
 };

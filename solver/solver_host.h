@@ -27,6 +27,14 @@ public:
     virtual bool CancelRequested() { return false; }
     /// A sign of life: called once per pass of a cut loop with the pass number (from 1).
     virtual void PassStarted(int /*pass*/) {}
+    /// Whether the report shown has no more room for the solve's middle (the window keeps a
+    /// report's head up to a limit, then only its last lines, and has begun to drop them). Asked
+    /// by the text report before each intermediate step it would write; from the first true on,
+    /// it formats no more of the middle: it holds the last step that would write lines (a copy of
+    /// its table) and at the closing writes that step, the empty lines after it and the closing
+    /// lines, so the report still ends with the lines a whole report ends with. A host that
+    /// answers true shows that lines were left out.
+    virtual bool ReportHeadFull() { return false; }
 };
 
 }  // namespace ilp

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -61,7 +62,8 @@ namespace {
 
 constexpr int kMaxCount = 100;                     // largest number of variables or constraints
 constexpr qint64 kPumpIntervalMs = 50;             // events are handled at most this often
-constexpr std::size_t kReportChunk = 4u << 20;     // report bytes handed to the memo at once
+constexpr std::size_t kReportChunk = 1u << 20;     // report bytes handed to the memo at once
+constexpr std::size_t kReportChunkSlack = 64u << 10;  // room for the line that passes the chunk
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -790,6 +792,20 @@ void TForm1::ClearReport() {
     reportTail_.clear();
     reportTail_.shrink_to_fit();
     reportTailDropped_ = false;
+    reportSkipping_ = false;
+}
+
+bool TForm1::ReportHeadFull() {
+    // Past the head, once the tail has had to drop lines, the middle is lost anyway: the solve
+    // need not format it.
+    if (!reportCut_ || !reportTailDropped_) return false;
+    if (!reportSkipping_) {
+        // What the tail holds now is from the middle; the report ends with its last step and
+        // closing lines, which come after the note alone.
+        reportSkipping_ = true;
+        reportTail_.clear();
+    }
+    return true;
 }
 
 void TForm1::AddLine(std::string_view line) {
@@ -806,10 +822,17 @@ void TForm1::AddLine(std::string_view line) {
         return;
     }
     reportBytes_ += bytes;
-    if (bufferLines_ > 0) reportBuffer_ += '\n';
-    reportBuffer_.append(line.data(), line.size());
-    ++bufferLines_;
+    appendToBuffer(line);
     if (reportBuffer_.size() >= kReportChunk) flushReport();
+}
+
+void TForm1::appendToBuffer(std::string_view text) {
+    if (reportBuffer_.capacity() < kReportChunk + kReportChunkSlack)
+        reportBuffer_.reserve(kReportChunk + kReportChunkSlack);
+    // Every line but the report's first follows a line feed.
+    if (reportLines_ > 0 || bufferLines_ > 0) reportBuffer_ += '\n';
+    reportBuffer_.append(text.data(), text.size());
+    ++bufferLines_;
 }
 
 void TForm1::trimReportTail() {
@@ -832,37 +855,48 @@ void TForm1::trimReportTail() {
 
 void TForm1::finishReport() {
     flushReport();
-    if (!reportCut_) return;
+    if (reportCut_) finishCutReport();
+    // The buffers' room serves a solve's chunks; between solves it is given back.
+    reportBuffer_ = std::string();
+    reportChunk_ = QString();
+}
+
+void TForm1::finishCutReport() {
     trimReportTail();
     // Nothing dropped means the report is whole, and it is shown so, without the note.
-    if (reportTailDropped_) {
-        reportBuffer_ = Utf8(Tr(texts::kReportCut).arg(
-            static_cast<double>(reportLimit_) / (1024.0 * 1024.0), 0, 'g', 4));
-        bufferLines_ = 1;
-    }
+    if (reportTailDropped_)
+        appendToBuffer(Utf8(Tr(texts::kReportCut).arg(
+            static_cast<double>(reportLimit_) / (1024.0 * 1024.0), 0, 'g', 4)));
     if (!reportTail_.empty()) {
-        if (bufferLines_ > 0) reportBuffer_ += '\n';
-        reportBuffer_.append(reportTail_, 0, reportTail_.size() - 1);
-        bufferLines_ += std::count(reportTail_.begin(), reportTail_.end(), '\n');
+        // The tail's lines, each ended by a line feed: one piece, its last line feed left off.
+        appendToBuffer(std::string_view(reportTail_).substr(0, reportTail_.size() - 1));
+        bufferLines_ += std::count(reportTail_.begin(), reportTail_.end(), '\n') - 1;
     }
     reportTail_.clear();
     reportTail_.shrink_to_fit();
     reportTailDropped_ = false;
+    reportSkipping_ = false;
     reportCut_ = false;
     flushReport();
 }
 
 void TForm1::flushReport() {
     if (bufferLines_ == 0) return;
-    QString chunk = QString::fromUtf8(reportBuffer_.data(), static_cast<qsizetype>(reportBuffer_.size()));
-    if (reportLines_ > 0) chunk.prepend(QLatin1Char('\n'));
+    // Decoded into the same UTF-16 buffer every time (UTF-8 never gives more UTF-16 units than
+    // bytes); both buffers keep their room for the next chunk.
+    const auto bytes = static_cast<qsizetype>(reportBuffer_.size());
+    reportChunk_.resize(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QChar* begin = reportChunk_.data();
+    const QChar* end = decoder.appendToBuffer(begin, QByteArrayView(reportBuffer_.data(), bytes));
+    reportChunk_.resize(end - begin);
     reportBuffer_.clear();
-    reportBuffer_.shrink_to_fit();
     reportLines_ += bufferLines_;
     bufferLines_ = 0;
-    QTextCursor end(Res->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(chunk);
+    QTextCursor cursor(Res->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(reportChunk_);
+    reportChunk_.resize(0);
 }
 
 void TForm1::ShowUnsolvable() {

@@ -99,6 +99,10 @@ public:
     void ShowUnsolvable() override;
     bool CancelRequested() override;
     void PassStarted(int pass) override;
+    /// True once the head has reached the report limit and the tail has had to drop lines: the
+    /// solve's middle is then no longer formatted, and the tail holds the report's last step and
+    /// its closing lines.
+    bool ReportHeadFull() override;
 
     // ---- controls, named as their object names ----
     QTabWidget* PageControl1 = nullptr;
@@ -200,11 +204,15 @@ private:
     /// stay; `oldN` is the count of variables the list was made for.
     void rebuildCheckVar(std::int32_t oldN);
     void flushReport();
+    /// Adds one line (or several joined by line feeds) to the lines not yet in the memo.
+    void appendToBuffer(std::string_view text);
     /// Drops the tail's oldest lines until it holds at most the tail limit (the newest line is
     /// kept whole whatever its size).
     void trimReportTail();
     /// Ends the report of the solve just run: a report cut at the limit gets its kept tail.
     void finishReport();
+    /// The note and the kept tail of a report cut at the limit.
+    void finishCutReport();
     void pump();
     void finishProgress();
     /// Runs the last solve again with the HTML or the LaTeX writer streaming into `name`.
@@ -248,6 +256,7 @@ private:
 
     // The report: lines not yet in the memo, joined by line feeds.
     std::string reportBuffer_;
+    QString reportChunk_;  // the buffer decoded for the memo, its room kept between chunks
     std::int64_t bufferLines_ = 0;
     std::int64_t reportLines_ = 0;  // lines already in the memo since it was cleared
     std::int64_t reportBytes_ = 0;
@@ -258,6 +267,7 @@ private:
     // costs a copy of at most the tail limit per tail limit of report.
     std::string reportTail_;
     bool reportTailDropped_ = false;
+    bool reportSkipping_ = false;  // the solve was told the head is full: it skips the middle
     std::int64_t reportTailLimit_ = kDefaultReportTailLimit;
 };
 

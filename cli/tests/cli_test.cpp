@@ -821,6 +821,28 @@ TEST(CliOutput, AFailingOutputEndsTheSolveWithAnError) {
     EXPECT_THAT(err.str(), HasSubstr("не удаётся записать результат"));
 }
 
+// Report and messages on one terminal: "Задача неразрешима" comes where the solve met it, after
+// the report's lines before it, though the report's lines are written in large pieces.
+TEST(CliOutput, OneStreamForReportAndMessagesKeepsTheirOrder) {
+    for (const char* file : {"gomory1_infeasible.tsk", "gomory1_no_integer.tsk"}) {
+        SCOPED_TRACE(file);
+        const CliRun apart = Solve({Sample(file)});
+        ASSERT_EQ(apart.err, "Задача неразрешима\n");
+        std::string args[] = {"ilp-tutor", "solve", Sample(file)};
+        char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
+        std::ostringstream both;
+        EXPECT_EQ(SolveMain(3, argv, both, both), 1);
+        const std::string text = both.str();
+        const std::size_t at = text.find(apart.err);
+        ASSERT_NE(at, std::string::npos) << text;
+        // Whole lines of the report before it, the rest after it.
+        ASSERT_GT(at, 0u);
+        EXPECT_EQ(text[at - 1], '\n');
+        EXPECT_EQ(text.substr(0, at) + text.substr(at + apart.err.size()), apart.out);
+        EXPECT_NE(text.substr(at + apart.err.size()), "") << "the message came last";
+    }
+}
+
 TEST(CliMain, WithoutTheWindowOnlyTheCommandLine) {
     const CliRun run = RunCli({}, true);
     EXPECT_EQ(run.exit, 2);

@@ -18,6 +18,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace ilp {
 namespace {
@@ -533,6 +534,69 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"en_US.UTF-8", "ru_RU.UTF-8", nullptr, '.'},
                     LocaleCase{"fr_FR.UTF-8", nullptr, "en_US.UTF-8", ','},
                     LocaleCase{nullptr, "POSIX", "ru_RU.UTF-8", '.'}));
+
+
+// The cell number by its definition, through the C library's digits: |x| to 18 significant
+// digits, cut half up to five.
+std::string CellByDefinition(double x)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17e", std::fabs(x));
+    std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
+    int exponent = std::atoi(text + 20);
+    std::string five = digits.substr(0, 5);
+    if (digits[5] >= '5') {
+        int i = 4;
+        while (i >= 0 && five[i] == '9') five[i--] = '0';
+        if (i >= 0) {
+            ++five[i];
+        } else {
+            five[0] = '1';
+            ++exponent;
+        }
+    }
+    char out[40];
+    std::snprintf(out, sizeof out, "%s%c.%sE%c%03d", x < 0 ? "-" : "", five[0], five.substr(1).c_str(),
+                  exponent < 0 ? '-' : '+', std::abs(exponent));
+    return out;
+}
+
+// Table values across the exponents the quick way serves and beyond it, with the values that
+// sit on a tie of the sixth digit, their neighbours, and fractions as a solve makes them.
+TEST(CellNumber, AgreesWithItsDefinitionOnTiesAndAcrossExponents)
+{
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> fiveDigits(10000, 99999);
+    std::vector<double> values;
+    for (int e = -22; e <= 30; ++e) {
+        const double scale = std::pow(10.0, e);
+        for (int k = 0; k < 300; ++k) values.push_back(mantissa(random) * scale);
+        for (int k = 0; k < 100; ++k) {
+            const double tie = (fiveDigits(random) + 0.5) * std::pow(10.0, e - 4);
+            values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+        }
+        values.push_back(9.99995 * scale);
+        values.push_back(99999.5 * scale);
+        values.push_back(scale);
+        values.push_back(std::nextafter(scale, 0.0));
+    }
+    for (int num = 1; num < 200; ++num)
+        for (int den = 1; den < 40; ++den) values.push_back(static_cast<double>(num) / den);
+    for (const double v : values)
+        for (const double x : {v, -v}) ASSERT_EQ(CellByDefinition(x), CellNumber(x, '.')) << x;
+}
+
+TEST(CellNumber, WritesInPlaceWhatItAppends)
+{
+    for (const double x : {0.0, -0.0, 2.5, -1e-300, 1e300, kNaN, kInf, -kInf}) {
+        char text[kCellNumberMaxLength + 1];
+        std::memset(text, '#', sizeof text);
+        char* end = WriteCellNumber(text, x, ',');
+        EXPECT_EQ(CellNumber(x, ','), std::string(text + 0, end));
+        EXPECT_EQ('#', text[kCellNumberMaxLength]);
+    }
+}
 
 }  // namespace
 }  // namespace ilp

@@ -1,5 +1,6 @@
 // The main window's commands: the solve (button and F5) with its conversion errors, the progress
 // box and the report limit, Open and Save through the problem files, and saving the report.
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -124,6 +125,7 @@ private slots:
     void reportIsCutAtLimit_data();
     void reportIsCutAtLimit();
     void reportJustPastLimitIsWhole();
+    void reportPastItsTailSkipsTheMiddle();
     void roundTrip_data();
     void roundTrip();
     void openKeepsMethodForUnknownCode_data();
@@ -446,6 +448,60 @@ void MainCommandsTest::reportJustPastLimitIsWhole() {
     QCOMPARE(cut.mid(0, headLines), lines.mid(0, headLines));
     QVERIFY(cut[headLines].contains(QStringLiteral("середина пропущена")));
     QCOMPARE(cut.mid(headLines + 1), lines.mid(headLines + 1));
+}
+
+// Once the tail has had to drop lines the solve writes no more of the middle; the report still
+// ends with the whole report's last table, its closing lines and the value.
+void MainCommandsTest::reportPastItsTailSkipsTheMiddle() {
+    // The window, counting the lines the solve hands it.
+    class CountingForm : public TForm1 {
+    public:
+        using TForm1::TForm1;
+        void AddLine(std::string_view line) override {
+            ++linesHanded;
+            TForm1::AddLine(line);
+        }
+        qsizetype linesHanded = 0;
+    };
+    ScriptedDialogs dialogs;
+    CountingForm f(nullptr, &dialogs);
+    f.show();
+    // max 5x1 + 4x2 + 3x3 + 7x4 under four packing rows: a solve of many tables.
+    f.ResizeGrids(4, 4);
+    const char* objective[] = {"5", "4", "3", "7"};
+    const char* rows[4][5] = {{"23", "3", "5", "2", "4"},
+                              {"19", "4", "2", "5", "3"},
+                              {"17", "2", "3", "4", "5"},
+                              {"21", "5", "4", "3", "2"}};
+    for (int j = 0; j < 4; ++j) f.CFun->setCell(j + 1, 1, objective[j]);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 5; ++j) f.LFun->setCell(j + 1, i + 1, rows[i][j]);
+    f.goClick();
+    const QStringList full = ReportLines(f);
+    QCOMPARE(f.linesHanded, full.size());
+    const double value = f.lastOutcome().value;
+    const auto heading = [](const QString& line) { return line.startsWith(QStringLiteral("      |")); };
+    QVERIFY(std::count_if(full.begin(), full.end(), heading) >= 8);
+    qsizetype lastTable = full.size() - 1;
+    while (lastTable > 0 && !heading(full[lastTable])) --lastTable;
+    const QStringList fullEnd = full.mid(lastTable);
+    QVERIFY(fullEnd.contains(QStringLiteral("Значение целевой функции:")));
+    constexpr int kHeadLimit = 2000;
+    QVERIFY(LimitBytes(full) > kHeadLimit + 4 * LimitBytes(fullEnd));  // the tail overflows
+
+    f.setReportLimit(kHeadLimit);
+    f.setReportTailLimit(LimitBytes(fullEnd));
+    f.linesHanded = 0;
+    f.goClick();
+    // The middle was not made: the head, the tail until it overflowed, then only the end.
+    QVERIFY2(f.linesHanded < full.size() / 2, qPrintable(QString::number(f.linesHanded)));
+    QCOMPARE(f.lastOutcome().value, value);
+    const QStringList cut = ReportLines(f);
+    qsizetype noteAt = 0;
+    while (noteAt < cut.size() && !cut[noteAt].contains(QStringLiteral("середина пропущена"))) ++noteAt;
+    QVERIFY2(noteAt < cut.size(), qPrintable(cut.join('\n')));
+    QCOMPARE(cut.mid(0, noteAt), full.mid(0, noteAt));
+    QCOMPARE(cut.mid(noteAt + 1), fullEnd);
 }
 
 void MainCommandsTest::roundTrip_data() {
