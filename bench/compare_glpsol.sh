@@ -5,7 +5,11 @@
 # both alike; per size class the median wall time and the median peak memory of each, and their
 # ratios ours / glpsol. Usage: bash bench/compare_glpsol.sh [ROUNDS]   (default 5). glpsol solves the
 # 100 x 100 problems to their integer optimum (seconds each), where a method of ours may stop at its
-# pass limit: that class compares start-up and reading more than solving.
+# pass limit: that class compares start-up and reading more than solving. A problem on which glpsol
+# does not finish within 120 s in a first trial run (it can stall in its preprocessing) is left
+# out of both columns and named. Peak memory is measured in separate runs under GNU time, whose
+# own small size is the floor of both columns (a child forked from this script would carry the
+# script's size as its peak).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +18,11 @@ if ! command -v glpsol >/dev/null; then
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends glpk-utils
+fi
+if [ ! -x /usr/bin/time ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends time
 fi
 bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DILP_BUILD_TESTS=OFF \
@@ -51,13 +60,23 @@ for cls, tsk in problems:
     lp = tsk[:-4] + ".lp" if tsk.startswith(work) else os.path.join(work, os.path.basename(tsk)[:-4] + ".lp")
     if subprocess.run([exe, "convert", tsk, lp], capture_output=True).returncode != 0:
         continue  # a problem the formats cannot state (e.g. a method code it does not know)
+    try:
+        subprocess.run(["glpsol", "--lp", lp], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=120)
+    except subprocess.TimeoutExpired:
+        print("left out: glpsol does not finish %s within 120 s" % os.path.basename(lp))
+        continue
     runs.append((cls, [exe, "solve", tsk, "--brief"], ["glpsol", "--lp", lp]))
 
 def measure(cmd):
     start = time.perf_counter()
-    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, _, usage = os.wait4(p.pid, 0)
-    return time.perf_counter() - start, usage.ru_maxrss
+    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - start
+    peak = os.path.join(work, "peak")
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak] + cmd, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    with open(peak) as f:
+        return elapsed, int(f.read().split()[-1])
 
 times = {}
 for _ in range(rounds):

@@ -8,7 +8,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libgmp-dev
-  libglpk-dev
+  libglpk-dev libsuitesparse-dev zlib1g-dev libltdl-dev
   xvfb xauth xdotool x11-apps
   fonts-dejavu-core fonts-liberation2
   locales

@@ -37,7 +37,6 @@ bool NearInteger(const Rational& x, Rational& rounded) {
     rounded = x;
     return IsInteger(x);
 }
-Rational IntegerPart(const Rational& x) { return Trunc(x); }
 
 template <class T>
 bool Admissible(const ValueSet& set, const T& x) {
