@@ -706,6 +706,7 @@ void TForm1::goClick() {
     lastAllIterations_ = CIter->isChecked();
     solving_ = true;
     cancelRequested_ = false;
+    unsolvableShown_ = false;
     pass_ = 0;
     lastPump_ = 0;
     progressShown_ = false;
@@ -900,6 +901,9 @@ void TForm1::flushReport() {
 }
 
 void TForm1::ShowUnsolvable() {
+    // A method may meet the condition more than once in one solve; one box says it.
+    if (unsolvableShown_) return;
+    unsolvableShown_ = true;
     flushReport();
     dialogs_->message(this, MessageKind::Error, Tr(texts::kUnsolvableCaption),
                       Tr(texts::kUnsolvable));

@@ -236,6 +236,7 @@ private:
     // The solve in progress.
     bool solving_ = false;
     bool cancelRequested_ = false;
+    bool unsolvableShown_ = false;  ///< the box of this solve is shown: one box per solve
     int pass_ = 0;
     int progressDelayMs_ = 1000;
     QElapsedTimer solveTimer_;

@@ -300,6 +300,15 @@ void MainCommandsTest::unsolvableBox() {
     Window w;
     TForm1& f = *w.form;
     EnterUnsolvableProblem(f);
+    // One box per solve, with every method (some meet the condition twice in one solve).
+    for (int method = 1; method < f.Metod->count(); ++method) {
+        f.Metod->setCurrentIndex(method);
+        f.goClick();
+        QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
+        QCOMPARE(w.dialogs.boxes.size(), method);
+    }
+    w.dialogs.boxes.clear();
+    f.Metod->setCurrentIndex(0);
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
     QCOMPARE(w.dialogs.boxes.size(), 1);
