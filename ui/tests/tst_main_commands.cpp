@@ -239,7 +239,7 @@ void MainCommandsTest::solveConversionErrors() {
     QFETCH(QString, message);
     Window w;
     TForm1& f = *w.form;
-    f.Res->setPlainText("earlier report");
+    f.Res->append("earlier report");
     {
         const QSignalBlocker quiet(f.Var), quietToo(f.Lim);
         f.Var->setText(var);
@@ -282,7 +282,7 @@ void MainCommandsTest::solveWithUnknownMethodAddsEmptyLine() {
 void MainCommandsTest::countTooLargeForTable() {
     Window w;
     TForm1& f = *w.form;
-    f.Res->setPlainText("earlier report");
+    f.Res->append("earlier report");
     f.Var->setText("2000000");
     f.Lim->setText("2000000");
     QCOMPARE(f.NVar(), 2);
