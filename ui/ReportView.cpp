@@ -171,6 +171,23 @@ std::string ReportView::bytes(std::int64_t from, std::int64_t to) const {
     return out;
 }
 
+char ReportView::byteAt(std::int64_t offset) const {
+    return blocks_[static_cast<std::size_t>(offset >> kBlockShift)][offset & kBlockMask];
+}
+
+std::int64_t ReportView::skipCharacters(std::int64_t from, std::int64_t count,
+                                        std::int64_t limit) const {
+    for (std::int64_t pos = from; pos < limit; ++pos)
+        if (StartsCharacter(byteAt(pos)) && count-- == 0) return pos;
+    return limit;
+}
+
+std::int64_t ReportView::countCharacters(std::int64_t from, std::int64_t to) const {
+    std::int64_t count = 0;
+    for (std::int64_t pos = from; pos < to; ++pos) count += StartsCharacter(byteAt(pos)) ? 1 : 0;
+    return count;
+}
+
 std::size_t ReportView::lineAtRow(std::int64_t row) const {
     const auto after = std::upper_bound(
         lines_.begin(), lines_.end(), row,
@@ -277,17 +294,23 @@ void ReportView::paintEvent(QPaintEvent*) {
     for (std::size_t line = lineAtRow(row); y < height && row < rows && line < lines_.size(); ++line) {
         const Line& current = lines_[line];
         const std::int64_t end = lineEnd(line);
-        text = bytes(current.start, end);
+        const std::int64_t lineRows = rowsFor(current.chars);
+        // Only the rows on screen are read, however long the line.
+        const std::int64_t firstRow = row - current.firstRow;
+        const std::int64_t shownRows =
+            std::min(lineRows - firstRow, std::int64_t{(height - y + rowHeight_ - 1) / rowHeight_});
+        const std::int64_t from = skipCharacters(current.start, firstRow * columns_, end);
+        text = bytes(from, skipCharacters(from, shownRows * columns_, end));
         CharacterStarts(text, starts);
         const auto chars = static_cast<std::int64_t>(starts.size()) - 1;
-        const std::int64_t lineRows = rowsFor(current.chars);
-        for (std::int64_t r = row - current.firstRow; r < lineRows && y < height; ++r, ++row, y += rowHeight_) {
-            const std::int64_t first = std::min(r * columns_, chars);
+        for (std::int64_t k = 0; k < shownRows; ++k, ++row, y += rowHeight_) {
+            const std::int64_t r = firstRow + k;
+            const std::int64_t first = std::min(k * columns_, chars);
             const std::int64_t past = std::min(first + columns_, chars);
             // The selected characters of this row, and the line feed after its last row.
             const auto charAt = [&](std::int64_t offset) {
                 return std::lower_bound(starts.begin() + first, starts.begin() + past,
-                                        offset - current.start) - starts.begin();
+                                        offset - from) - starts.begin();
             };
             const std::int64_t selectedFirst = charAt(selectionFrom);
             std::int64_t selectedPast = charAt(selectionTo);
@@ -359,14 +382,7 @@ std::int64_t ReportView::offsetAt(QPoint point) const {
     const Line& current = lines_[line];
     const auto column = std::clamp<std::int64_t>(
         qRound((point.x() - kMargin) / charWidth_), 0, columns_);
-    const std::int64_t index =
-        std::min<std::int64_t>((row - current.firstRow) * columns_ + column, current.chars);
-    const std::string text = bytes(current.start, lineEnd(line));
-    std::int64_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (StartsCharacter(text[i]) && seen++ == index)
-            return current.start + static_cast<std::int64_t>(i);
-    return lineEnd(line);
+    return skipCharacters(current.start, (row - current.firstRow) * columns_ + column, lineEnd(line));
 }
 
 void ReportView::selectWordAt(std::int64_t offset) {
@@ -374,20 +390,25 @@ void ReportView::selectWordAt(std::int64_t offset) {
         std::upper_bound(lines_.begin(), lines_.end(), offset,
                          [](std::int64_t o, const Line& l) { return o < l.start; }) -
         lines_.begin() - 1);
-    const Line& current = lines_[line];
-    const std::string text = bytes(current.start, lineEnd(line));
+    // A word is looked for within kWordReach characters either side.
+    constexpr std::int64_t kWordReach = 256;
+    const std::int64_t lineStart = lines_[line].start;
+    const std::int64_t end = lineEnd(line);
+    const std::int64_t before = countCharacters(lineStart, offset);
+    const std::int64_t from = skipCharacters(lineStart, std::max<std::int64_t>(0, before - kWordReach), end);
+    const std::string text = bytes(from, skipCharacters(offset, kWordReach, end));
     std::vector<std::int64_t> starts;
     CharacterStarts(text, starts);
     const QList<uint> codes = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
     if (codes.size() + 1 != static_cast<qsizetype>(starts.size())) return;  // not valid UTF-8
-    auto at = std::lower_bound(starts.begin(), starts.end(), offset - current.start) - starts.begin();
-    auto from = at;
-    auto to = at;
-    while (from > 0 && IsWordCharacter(codes[from - 1])) --from;
-    while (to < codes.size() && IsWordCharacter(codes[to])) ++to;
-    if (from == to) return;
-    anchor_ = current.start + starts[from];
-    cursor_ = current.start + starts[to];
+    auto at = std::lower_bound(starts.begin(), starts.end(), offset - from) - starts.begin();
+    auto first = at;
+    auto past = at;
+    while (first > 0 && IsWordCharacter(codes[first - 1])) --first;
+    while (past < codes.size() && IsWordCharacter(codes[past])) ++past;
+    if (first == past) return;
+    anchor_ = from + starts[first];
+    cursor_ = from + starts[past];
     viewport()->update();
 }
 

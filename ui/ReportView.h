@@ -91,6 +91,10 @@ private:
 
     std::int64_t lineEnd(std::size_t line) const;  // byte offset of its line feed, or the end
     std::string bytes(std::int64_t from, std::int64_t to) const;
+    char byteAt(std::int64_t offset) const;
+    /// The offset `count` characters on from `from` (a character's start), `limit` at the most.
+    std::int64_t skipCharacters(std::int64_t from, std::int64_t count, std::int64_t limit) const;
+    std::int64_t countCharacters(std::int64_t from, std::int64_t to) const;
     QString decode(std::int64_t from, std::int64_t to) const;
     std::int64_t rowsFor(std::uint32_t chars) const;
     std::size_t lineAtRow(std::int64_t row) const;

@@ -216,6 +216,13 @@ void ReportViewTest::textAcrossBlocks() {
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(view.writeUtf8(buffer));
     QVERIFY(buffer.data() == QByteArray::fromStdString(text));
+    // Rows deep inside long lines, found by scrolling: the one whose last character crosses the
+    // block's end, and the start of the next line.
+    view.verticalScrollBar()->setValue(10485);
+    Drag(view.viewport(), shown.at(0, 74), shown.at(0, 76));
+    QCOMPARE(view.selectedText(), QStringLiteral("aд"));
+    Drag(view.viewport(), shown.at(0, 75), shown.at(1, 5));
+    QCOMPARE(view.selectedText(), QStringLiteral("д\nконец"));
     // The last line, dragged from its start to its end after scrolling there.
     view.scrollToEnd();
     const int lastRow = static_cast<int>(view.rowCount() - 1 - view.firstVisibleRow());
