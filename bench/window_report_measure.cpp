@@ -1,6 +1,6 @@
 // Measures the window's result tab with a long report, offscreen (QT_QPA_PLATFORM=offscreen):
 // the real window solves a generated n x n problem with every iteration printed, and the program
-// prints the report's size, the time of the window's whole solve against the same solve without
+// prints the report's size (UTF-8 bytes), the time of the window's whole solve against the same solve without
 // a report and the independent optimum's search (which the window runs after the solve), and the
 // peak memory above the window's resting memory (VmHWM against VmRSS before the solve, from
 // /proc/self/status). A measuring program, built with the benchmarks and never run by the tests.
@@ -11,8 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +22,7 @@
 #include "solver/assembly.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
+#include "ui/ReportView.h"
 #include "ui/StringGrid.h"
 
 namespace {
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
         form.goClick();
         const double window = Seconds(timer);
         const long peak = StatusKb("VmHWM");
-        const double megabytes = static_cast<double>(form.Res->document()->characterCount()) / 1e6;
+        const double megabytes = static_cast<double>(form.Res->byteCount()) / 1e6;
 
         // The same solve without a report (only the first and the last table are written, to a
         // host that drops them), and the independent optimum the window looks for after it.

@@ -300,6 +300,14 @@ picture that cannot be written.
         <translation>Save report…</translation>
     </message>
     <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
         <source>График</source>
         <translation>Plot</translation>
     </message>

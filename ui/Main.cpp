@@ -48,6 +48,7 @@
 #include "ui/About.h"
 #include "ui/MainTexts.h"
 #include "ui/PlotPage.h"
+#include "ui/ReportView.h"
 #include "ui/Resources.h"
 #include "ui/StringGrid.h"
 #include "ui/Translation.h"
@@ -351,13 +352,10 @@ void TForm1::buildInputPage() {
 }
 
 void TForm1::buildResultPage() {
-    Res = new QPlainTextEdit(TabSheet2);
+    // Read-only, wrapped at its width, the vertical scroll bar always shown.
+    Res = new ReportView(TabSheet2);
     Res->setObjectName(QStringLiteral("Res"));
-    Res->setReadOnly(true);
-    Res->setUndoRedoEnabled(false);
     Res->setFont(ReportFont());
-    Res->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Res->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Check = new QLabel(TabSheet2);
     Check->setObjectName(QStringLiteral("Check"));
     Check->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -733,10 +731,7 @@ void TForm1::goClick() {
         return;
     }
     PageControl1->setCurrentWidget(TabSheet2);
-    QTextCursor end(Res->document());
-    end.movePosition(QTextCursor::End);
-    Res->setTextCursor(end);
-    Res->ensureCursorVisible();
+    Res->scrollToEnd();
 }
 
 // After the method's own solve, never in its place: the optimum by GLPK's branch and cut with the
@@ -859,7 +854,6 @@ void TForm1::finishReport() {
     if (reportCut_) finishCutReport();
     // The buffers' room serves a solve's chunks; between solves it is given back.
     reportBuffer_ = std::string();
-    reportChunk_ = QString();
 }
 
 void TForm1::finishCutReport() {
@@ -883,21 +877,11 @@ void TForm1::finishCutReport() {
 
 void TForm1::flushReport() {
     if (bufferLines_ == 0) return;
-    // Decoded into the same UTF-16 buffer every time (UTF-8 never gives more UTF-16 units than
-    // bytes); both buffers keep their room for the next chunk.
-    const auto bytes = static_cast<qsizetype>(reportBuffer_.size());
-    reportChunk_.resize(bytes);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QChar* begin = reportChunk_.data();
-    const QChar* end = decoder.appendToBuffer(begin, QByteArrayView(reportBuffer_.data(), bytes));
-    reportChunk_.resize(end - begin);
+    // The view keeps the UTF-8 as it is; the buffer keeps its room for the next chunk.
+    Res->append(reportBuffer_);
     reportBuffer_.clear();
     reportLines_ += bufferLines_;
     bufferLines_ = 0;
-    QTextCursor cursor(Res->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(reportChunk_);
-    reportChunk_.resize(0);
 }
 
 void TForm1::ShowUnsolvable() {
@@ -1127,14 +1111,10 @@ void TForm1::save_report_menuClick() {
         saveReportDocument(name, suffix == QLatin1String("tex"));
         return;
     }
-    QString text = Res->toPlainText();
-    if (!text.isEmpty()) text += QLatin1Char('\n');
+    // The report's UTF-8 as the view keeps it, ended by a line feed.
     QSaveFile file(name);
     bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        const QByteArray bytes = text.toUtf8();
-        written = file.write(bytes) == bytes.size();
-    }
+    if (written && Res->byteCount() > 0) written = Res->writeUtf8(file) && file.write("\n", 1) == 1;
     if (written) written = file.commit();
     if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, file.errorString()));
 }

@@ -45,6 +45,7 @@ namespace ilp::ui {
 
 class StringGrid;
 class PlotPage;
+class ReportView;
 
 class TForm1 : public QMainWindow, public ilp::SolverHost {
     Q_OBJECT
@@ -127,7 +128,7 @@ public:
     QComboBox* Metod = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
-    QPlainTextEdit* Res = nullptr;
+    ReportView* Res = nullptr;
     /// Under the report: the independent optimum's verdict after a solve (and the names an LP or
     /// MPS file gave the variables).
     QLabel* Check = nullptr;
@@ -257,7 +258,6 @@ private:
 
     // The report: lines not yet in the memo, joined by line feeds.
     std::string reportBuffer_;
-    QString reportChunk_;  // the buffer decoded for the memo, its room kept between chunks
     std::int64_t bufferLines_ = 0;
     std::int64_t reportLines_ = 0;  // lines already in the memo since it was cleared
     std::int64_t reportBytes_ = 0;

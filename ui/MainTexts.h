@@ -82,6 +82,9 @@ inline constexpr const char* kUnsolvableCaption = QT_TRANSLATE_NOOP("TForm1", "�
 inline constexpr const char* kUnsolvable = QT_TRANSLATE_NOOP("TForm1", "Задача неразрешима");
 inline constexpr const char* kReportCut =
     QT_TRANSLATE_NOOP("TForm1", "… отчёт слишком велик: показаны первые %1 МБ и последние строки, середина пропущена.");
+// The report view's context menu.
+inline constexpr const char* kCopy = QT_TRANSLATE_NOOP("TForm1", "Копировать");
+inline constexpr const char* kSelectAll = QT_TRANSLATE_NOOP("TForm1", "Выделить всё");
 inline constexpr const char* kSolving = QT_TRANSLATE_NOOP("TForm1", "Решение задачи… проход %1");
 inline constexpr const char* kSolvingStart = QT_TRANSLATE_NOOP("TForm1", "Решение задачи…");
 inline constexpr const char* kCancelSolve = QT_TRANSLATE_NOOP("TForm1", "Прервать");

@@ -13,6 +13,7 @@
 
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
+#include "ui/ReportView.h"
 #include "ui/StringGrid.h"
 
 namespace ilp::ui::testing {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -118,6 +119,7 @@ private slots:
     void solveConversionErrors_data();
     void solveConversionErrors();
     void solveWithUnknownMethodAddsEmptyLine();
+    void solveShowsTheReportsEnd();
     void countTooLargeForTable();
     void unsolvableBox();
     void longSolveCanBeCancelled();
@@ -239,7 +241,7 @@ void MainCommandsTest::solveConversionErrors() {
     QFETCH(QString, message);
     Window w;
     TForm1& f = *w.form;
-    f.Res->setPlainText("earlier report");
+    f.Res->append("earlier report");
     {
         const QSignalBlocker quiet(f.Var), quietToo(f.Lim);
         f.Var->setText(var);
@@ -279,10 +281,24 @@ void MainCommandsTest::solveWithUnknownMethodAddsEmptyLine() {
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
 }
 
+void MainCommandsTest::solveShowsTheReportsEnd() {
+    Window w;
+    TForm1& f = *w.form;
+    EnterProblemNeedingCuts(f);
+    f.goClick();
+    const QScrollBar* bar = f.Res->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 0, "the report is longer than the tab");
+    QCOMPARE(bar->value(), bar->maximum());
+    // Scrolled back to the top, the next solve again shows its report's end.
+    f.Res->verticalScrollBar()->setValue(0);
+    f.goClick();
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
 void MainCommandsTest::countTooLargeForTable() {
     Window w;
     TForm1& f = *w.form;
-    f.Res->setPlainText("earlier report");
+    f.Res->append("earlier report");
     f.Var->setText("2000000");
     f.Lim->setText("2000000");
     QCOMPARE(f.NVar(), 2);
