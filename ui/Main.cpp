@@ -24,11 +24,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStringDecoder>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,7 +60,7 @@ namespace {
 
 constexpr int kMaxCount = 100;                     // largest number of variables or constraints
 constexpr qint64 kPumpIntervalMs = 50;             // events are handled at most this often
-constexpr std::size_t kReportChunk = 1u << 20;     // report bytes handed to the memo at once
+constexpr std::size_t kReportChunk = 1u << 20;     // report bytes handed to the view at once
 constexpr std::size_t kReportChunkSlack = 64u << 10;  // room for the line that passes the chunk
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
@@ -807,7 +804,7 @@ bool TForm1::ReportHeadFull() {
 void TForm1::AddLine(std::string_view line) {
     const auto bytes = static_cast<std::int64_t>(line.size()) + 1;
     if (!reportCut_ && reportBytes_ + bytes > reportLimit_) {
-        // The head is full: the memo keeps it, and from here on only the latest lines are kept.
+        // The head is full: the view keeps it, and from here on only the latest lines are kept.
         reportCut_ = true;
         flushReport();
     }
@@ -1185,7 +1182,7 @@ void TForm1::saveReportDocument(const QString& name, bool latex) {
                              lastOptions_.language);
         ilp::SolveObserver& writer = latex ? static_cast<ilp::SolveObserver&>(tex) : html;
         // The solve is deterministic: the same input and options give the same steps, so the
-        // document says what the memo says. Without a solve the document is empty.
+        // document says what the view shows. Without a solve the document is empty.
         bool cancelled = false;
         if (haveLastSolve_) {
             ilp::SolveOptions options = lastOptions_;

@@ -6,7 +6,7 @@
 // VarChange...). The handler turns the controls into plain data (ilp::ProblemInput,
 // ilp::StoredProblem), calls the core (RunSolveCommand, ReadProblemFile, WriteProblemFile) and
 // shows what comes back. While a solve runs the window is the solver's host: report lines are
-// collected in large pieces and handed to the result memo (a report past its limit keeps its head
+// collected in large pieces and handed to the result view (a report past its limit keeps its head
 // and its last lines), and after about a second a progress box shows the pass count and lets the
 // user cancel. File dialogs and message boxes go through a DialogSeam so tests can answer them.
 // Conversion errors are caught in the handler that met them and shown in the error box; the
@@ -169,7 +169,7 @@ public slots:
     void about_menuClick();
     void help_menuClick();
     void Button1Click();
-    /// "Сохранить отчёт…": writes the report to a UTF-8 file, by the file's type: the memo's text,
+    /// "Сохранить отчёт…": writes the report to a UTF-8 file, by the file's type: the view's text,
     /// or the last solve run again (it is deterministic) into an HTML page (.html, .htm) or a
     /// LaTeX document (.tex), streamed to the file.
     void save_report_menuClick();
@@ -205,7 +205,7 @@ private:
     /// stay; `oldN` is the count of variables the list was made for.
     void rebuildCheckVar(std::int32_t oldN);
     void flushReport();
-    /// Adds one line (or several joined by line feeds) to the lines not yet in the memo.
+    /// Adds one line (or several joined by line feeds) to the lines not yet in the result view.
     void appendToBuffer(std::string_view text);
     /// Drops the tail's oldest lines until it holds at most the tail limit (the newest line is
     /// kept whole whatever its size).
@@ -256,10 +256,10 @@ private:
     // Names of x1..xn from the LP or MPS file opened last (empty otherwise).
     std::vector<std::string> variableNames_;
 
-    // The report: lines not yet in the memo, joined by line feeds.
+    // The report: lines not yet in the result view, joined by line feeds.
     std::string reportBuffer_;
     std::int64_t bufferLines_ = 0;
-    std::int64_t reportLines_ = 0;  // lines already in the memo since it was cleared
+    std::int64_t reportLines_ = 0;  // lines already in the result view since it was cleared
     std::int64_t reportBytes_ = 0;
     std::int64_t reportLimit_ = kDefaultReportLimit;
     bool reportCut_ = false;  // the head is full: further lines go to the tail
