@@ -179,6 +179,7 @@ if [ "${ILP_SMOKE_INNER:-}" = 1 ]; then
     exit $?
 fi
 
-# The whole run is bounded, the virtual server's start included.
+# The whole run is bounded, the virtual server's start included. -noreset: by default the server
+# resets when its last client leaves, and a run starting during the reset finds no display.
 ILP_SMOKE_INNER=1 timeout --kill-after=10 150 \
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "${BASH_SOURCE[0]}" "$exe"
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" bash "${BASH_SOURCE[0]}" "$exe"
