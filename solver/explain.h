@@ -75,17 +75,30 @@ private:
 
 /// The explanations as lines of the text report: each sentence a line starting with "» ". Put it
 /// after the TextReport in an ObserverList so that its lines follow the report's part of a step.
+/// Once the host's head is full (SolverHost::ReportHeadFull) the middle of the report is left out,
+/// and so are its explanations; those of the end (the answer, the reason, the limit) still come.
 class TextExplanations : public Explanations {
 public:
     TextExplanations(SolverHost& host, char separator, bool allIterations,
                      Language language = Language::Russian)
         : Explanations(
-              [&host, line = std::string()](std::string_view text) mutable {
+              [this, &host, line = std::string()](std::string_view text) mutable {
+                  if (!atEnd_ && (middleLeftOut_ || (middleLeftOut_ = host.ReportHeadFull())))
+                      return;
                   line.assign("» ");
                   line.append(text);
                   host.AddLine(line);
               },
               separator, allIterations, language) {}
+
+    void OnClosing(const ClosingStep& step) override {
+        atEnd_ = true;
+        Explanations::OnClosing(step);
+    }
+
+private:
+    bool middleLeftOut_ = false;
+    bool atEnd_ = false;
 };
 
 }  // namespace ilp

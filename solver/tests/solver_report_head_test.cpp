@@ -108,6 +108,37 @@ TEST_P(ReportHeadFullTest, LeavesOutTheMiddleAndEndsAsTheWholeReport) {
     }
 }
 
+// With explanations: once the head is full, the middle's explanations are left out with it, and
+// the end's (the answer, its check) still follow the value as in the whole report.
+TEST(ReportHeadFull, LeavesOutTheMiddlesExplanationsAndKeepsTheEnds) {
+    const ProblemInput problem = Packing(5);
+    SolveOptions options;
+    options.maxPasses = 40;
+    options.explain = true;
+    const auto isExplanation = [](const std::string& line) { return line.rfind("» ", 0) == 0; };
+    const auto closing = [](const std::vector<std::string>& lines) {
+        const auto value = std::find(lines.begin(), lines.end(), "Значение целевой функции:");
+        return std::vector<std::string>(value, lines.end());
+    };
+
+    HeadHost whole(kMethodNames[0], true, 0);
+    RunSolveCommand(problem, whole, options);
+    const std::vector<std::string> wholeClosing = closing(whole.lines);
+    ASSERT_GT(wholeClosing.size(), 2u);
+    ASSERT_TRUE(std::any_of(wholeClosing.begin(), wholeClosing.end(), isExplanation));
+    ASSERT_GT(std::count_if(whole.lines.begin(), whole.lines.end() - wholeClosing.size(), isExplanation),
+              20);
+
+    HeadHost cut(kMethodNames[0], true, 60);
+    RunSolveCommand(problem, cut, options);
+    ASSERT_NE(HeadHost::kNever, cut.fullFrom);
+    const std::vector<std::string> cutClosing = closing(cut.lines);
+    EXPECT_EQ(wholeClosing, cutClosing);
+    const auto middleEnd = cut.lines.end() - static_cast<std::ptrdiff_t>(cutClosing.size());
+    EXPECT_EQ(0, std::count_if(cut.lines.begin() + static_cast<std::ptrdiff_t>(cut.fullFrom) + 1,
+                               middleEnd, isExplanation));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Methods, ReportHeadFullTest,
     ::testing::Values(HeadCase{"Gomory1", 0, false, true}, HeadCase{"Gomory3", 2, false, true},
