@@ -94,25 +94,43 @@ int UsageError(std::ostream& err, const std::string& text, Language language) {
     return kExitUsage;
 }
 
-// The arguments without "--lang ru|en" (looked for up to a "--" that ends the options), and the
-// language they ask for: the last --lang, or else the locale's. Returns an exit status for a
-// --lang without a known language.
-std::optional<int> TakeLanguage(int argc, char** argv, std::vector<char*>& rest, Language& language,
-                                std::ostream& err) {
-    language = LanguageFromEnvironment();
+// The arguments without any "--lang X" (looked for up to a "--" that ends the options), and the
+// values of those options in their order (null for a --lang without one).
+struct LanguageSplit {
+    std::vector<char*> rest;
+    std::vector<const char*> values;
+};
+
+LanguageSplit SplitLanguage(int argc, char** argv) {
+    LanguageSplit split;
     bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (i == 0 || optionsEnded || arg != "--lang") {
-            optionsEnded = optionsEnded || (i > 0 && arg == "--");
-            rest.push_back(argv[i]);
+        if (i > 0 && !optionsEnded && arg == "--lang") {
+            split.values.push_back(i + 1 < argc ? argv[++i] : nullptr);
             continue;
         }
-        if (i + 1 >= argc) return UsageError(err, Text(Msg::CliLanguageNeeded, language), language);
-        const std::optional<Language> chosen = LanguageFromCode(argv[++i]);
-        if (!chosen) return UsageError(err, Message(Msg::CliLanguageBad, language, {argv[i]}), language);
+        optionsEnded = optionsEnded || (i > 0 && arg == "--");
+        split.rest.push_back(argv[i]);
+    }
+    return split;
+}
+
+// The arguments without "--lang ru|en", and the language they ask for: the last --lang, or else
+// the locale's. Returns an exit status for a --lang without a known language.
+std::optional<int> TakeLanguage(int argc, char** argv, std::vector<char*>& rest, Language& language,
+                                std::ostream& err) {
+    language = LanguageFromEnvironment();
+    LanguageSplit split = SplitLanguage(argc, argv);
+    for (const char* value : split.values) {
+        if (value == nullptr)
+            return UsageError(err, Text(Msg::CliLanguageNeeded, language), language);
+        const std::optional<Language> chosen = LanguageFromCode(value);
+        if (!chosen)
+            return UsageError(err, Message(Msg::CliLanguageBad, language, {value}), language);
         language = *chosen;
     }
+    rest = std::move(split.rest);
     return std::nullopt;
 }
 
@@ -399,29 +417,6 @@ std::string_view MisplacedSubcommand(const std::vector<char*>& args) {
     return {};
 }
 
-// The arguments without any "--lang X" (its value unchecked), up to a "--".
-std::vector<char*> WithoutLanguage(int argc, char** argv) {
-    std::vector<char*> rest;
-    bool optionsEnded = false;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i > 0 && !optionsEnded && arg == "--lang") {
-            ++i;
-            continue;
-        }
-        optionsEnded = optionsEnded || (i > 0 && arg == "--");
-        rest.push_back(argv[i]);
-    }
-    return rest;
-}
-
-// The first argument that is not part of a leading "--lang X".
-std::string_view Command(int argc, char** argv) {
-    int i = 1;
-    while (i < argc && std::string_view(argv[i]) == "--lang") i += 2;
-    return i < argc ? argv[i] : "";
-}
-
 }  // namespace
 
 int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -432,9 +427,10 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
 }
 
 bool WantsCommandLine(int argc, char** argv) {
-    const std::string_view first = Command(argc, argv);
+    const std::vector<char*> args = SplitLanguage(argc, argv).rest;
+    const std::string_view first = args.size() >= 2 ? args[1] : "";
     return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
-           first == "--version" || !MisplacedSubcommand(WithoutLanguage(argc, argv)).empty();
+           first == "--version" || !MisplacedSubcommand(args).empty();
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {

@@ -144,10 +144,10 @@ std::optional<std::string> NoDisplay(int argc, char** argv) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             return std::nullopt;
     // Qt is not there yet to translate: --lang, else the locale's rule.
-    Language language = LanguageFromEnvironment();
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--lang") == 0)
-            if (const auto chosen = LanguageFromCode(argv[i + 1])) language = *chosen;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const Language language =
+        FindLanguageArgument(arguments).language.value_or(LanguageFromEnvironment());
     return Message(Msg::WindowNoDisplay, language, {"ilp-tutor"}) + "\n";
 }
 

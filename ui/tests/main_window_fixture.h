@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,9 +13,13 @@
 #include <QTest>
 
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
+#include "ui/PlotCommand.h"
 #include "ui/ReportView.h"
 #include "ui/StringGrid.h"
 
@@ -56,6 +63,33 @@ inline QList<bool> Marks(const QListWidget* list) {
     QList<bool> marks;
     for (int i = 0; i < list->count(); ++i) marks << (list->item(i)->checkState() == Qt::Checked);
     return marks;
+}
+
+/// A file of `folder` holding exactly `bytes`; its path, or an empty text when it was not written.
+inline QString WriteFile(const QString& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(folder).filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+/// What `ilp-tutor plot ARGS` printed and returned.
+struct PlotRun {
+    int exit = -1;
+    std::string out, err;
+};
+
+inline PlotRun RunPlot(std::vector<std::string> args) {
+    args.insert(args.begin(), {"ilp-tutor", "plot"});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    PlotRun r;
+    r.exit = PlotMain(static_cast<int>(args.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
 }
 
 /// A fresh window on scripted dialogs, shown and active, with the point as decimal separator.

@@ -41,6 +41,8 @@
 
 using namespace ilp::ui;
 using ilp::Language;
+using ilp::ui::testing::PlotRun;
+using ilp::ui::testing::RunPlot;
 using ilp::ui::testing::Window;
 
 namespace {
@@ -168,24 +170,6 @@ QStringList Misfits(QWidget* top) {
             misfits << QStringLiteral("the tabs are wider than their bar");
     }
     return misfits;
-}
-
-struct PlotRun {
-    int exit = -1;
-    std::string out, err;
-};
-
-PlotRun RunPlot(std::vector<std::string> args) {
-    args.insert(args.begin(), {"ilp-tutor", "plot"});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::ostringstream out, err;
-    PlotRun r;
-    r.exit = PlotMain(static_cast<int>(args.size()), argv.data(), out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
 }
 
 }  // namespace

@@ -152,10 +152,7 @@ private slots:
 private:
     // A file of the test folder holding exactly `bytes`; its path.
     QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = QDir(dir_.path()).filePath(name);
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
-        return path;
+        return WriteFile(dir_.path(), name, bytes);
     }
 
     QTemporaryDir dir_;

@@ -50,10 +50,7 @@ private slots:
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
-        const QString path = QDir(dir_.path()).filePath(name);
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return {};
-        return path;
+        return WriteFile(dir_.path(), name, bytes);
     }
 
     QTemporaryDir dir_;

@@ -85,24 +85,6 @@ void EnterProblemNeedingCuts(TForm1& f) {
     f.LFun->setCell(2, 2, "1");
 }
 
-struct PlotRun {
-    int exit = -1;
-    std::string out, err;
-};
-
-PlotRun RunPlot(std::vector<std::string> args) {
-    args.insert(args.begin(), {"ilp-tutor", "plot"});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::ostringstream out, err;
-    PlotRun r;
-    r.exit = PlotMain(static_cast<int>(args.size()), argv.data(), out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
 QString Sample(const char* name) { return QStringLiteral(ILP_SOURCE_DIR "/tests/") + name; }
 
 }  // namespace
