@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <charconv>
@@ -173,13 +174,11 @@ QString StepFileName(const QString& out, int step, int steps) {
     return name;
 }
 
-// The language of the command: the last valid "--lang CODE", else the locale's.
+// The language of the command: its --lang as the window reads it, else the locale's.
 Language LanguageOf(int argc, char** argv) {
-    std::optional<Language> chosen;
-    for (int i = 2; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "--lang")
-            if (const auto language = LanguageFromCode(argv[++i])) chosen = language;
-    return chosen.value_or(LanguageFromEnvironment());
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return FindLanguageArgument(arguments).language.value_or(LanguageFromEnvironment());
 }
 
 }  // namespace
@@ -200,8 +199,9 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         app = std::make_unique<QGuiApplication>(appArgc, appArgv);
     };
     // English messages and captions for this command only: its translator goes when it returns.
+    const Language language = LanguageOf(argc, argv);
     std::unique_ptr<QTranslator> english;
-    if (LanguageOf(argc, argv) == Language::English && CurrentLanguage() != Language::English) {
+    if (language == Language::English && CurrentLanguage() != Language::English) {
         makeApplication();
         LoadResources();
         english = std::make_unique<QTranslator>();
@@ -215,7 +215,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadProblemFile(o.file, readOptions, LanguageOf(argc, argv));
+    const ReadResult read = ReadProblemFile(o.file, readOptions, language);
     if (!read.problem) {
         err << kProgram << " plot: "
             << (read.error ? read.error->message
@@ -237,7 +237,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     const ProblemInput input = cli::ToProblemInput(*read.problem, o.minimise);
     SolveOptions solveOptions;
-    solveOptions.language = LanguageOf(argc, argv);
+    solveOptions.language = language;
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
     QuietHost host(method->name);
     plot::PlotRecorder recorder(input.n);
