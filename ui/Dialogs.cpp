@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "ui/BuildSettings.h"
+#include "ui/MainTexts.h"
 
 namespace ilp::ui {
 
@@ -57,6 +58,12 @@ QString AddDefaultSuffix(const QString& name, const QString& fileType) {
     if (suffix.isEmpty() || name.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
         return name;
     return name + QLatin1Char('.') + suffix;
+}
+
+bool MayReplace(DialogSeam& dialogs, QWidget* parent, const QString& title, const QString& name) {
+    if (!QFileInfo::exists(name)) return true;
+    return dialogs.confirm(parent, title,
+                           texts::Tr(texts::kReplaceFile).arg(QDir::toNativeSeparators(name)));
 }
 
 QString FindSamplesFolder(const QString& programFolder, const QString& currentFolder) {

@@ -59,6 +59,9 @@ QString FilterSuffix(const QString& fileType);
 /// `name` with the extension of `fileType` when it has none of its own (as QFileDialog's default
 /// suffix does); otherwise `name` itself.
 QString AddDefaultSuffix(const QString& name, const QString& fileType);
+/// Whether `name` may be written: no file has that name, or the user agrees to replace it (asked
+/// through `dialogs`, in a box titled `title`).
+bool MayReplace(DialogSeam& dialogs, QWidget* parent, const QString& title, const QString& name);
 
 /// The folder of sample problems: `<program's folder>/../share/ilp-tutor/samples` when installed
 /// (the path between the installed bin and share folders, as configured),

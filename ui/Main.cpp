@@ -1033,9 +1033,7 @@ QString TForm1::startFolder(bool forWriting) const {
 
 QString TForm1::nameToWrite(const QString& name, const QString& fileType, const QString& title) {
     const QString full = AddDefaultSuffix(name, fileType);
-    const QString question = Tr(texts::kReplaceFile).arg(QDir::toNativeSeparators(full));
-    if (QFileInfo::exists(full) && !dialogs_->confirm(this, title, question)) return QString();
-    return full;
+    return MayReplace(*dialogs_, this, title, full) ? full : QString();
 }
 
 void TForm1::saveClick() {

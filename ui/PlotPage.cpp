@@ -166,10 +166,7 @@ void PlotPage::savePictureClick() {
         !name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         name += QStringLiteral(".png");
     saveStart_ = QFileInfo(name).absolutePath();
-    if (QFileInfo::exists(name) &&
-        !dialogs_.confirm(this, Tr(texts::kSavePictureTitle),
-                          Tr(texts::kReplaceFile).arg(QDir::toNativeSeparators(name))))
-        return;
+    if (!MayReplace(dialogs_, this, Tr(texts::kSavePictureTitle), name)) return;
     const QString error = SavePicture(name, *scene_, caption());
     if (!error.isEmpty())
         dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),
