@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) {
         const int n = std::atoi(argv[k]);
         ilp::ProblemInput problem = ilp::bench::GeneratedProblem(n);
-        problem.direction = "max>";  // as the window's direction button reads
+        problem.maximise = true;
         SilentDialogs dialogs;
         ilp::ui::TForm1 form(nullptr, &dialogs);
         form.show();

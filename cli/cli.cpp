@@ -18,6 +18,7 @@
 
 #include "cli/stream_host.h"
 #include "formats/glpk_formats.h"
+#include "runner/solve_runner.h"
 #include "problem_file/problem_file.h"
 #include "solver/answer_check.h"
 #include "solver/html_report.h"
@@ -222,7 +223,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
 // The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the
 // objective and x are null: the last table's numbers are no answer.
 nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
-                       std::string_view direction, const std::optional<AnswerCheck>& check,
+                       bool maximise, const std::optional<AnswerCheck>& check,
                        const std::optional<IndependentResult>& independent) {
     using json = nlohmann::ordered_json;
     const bool answer = outcome.status == SolveStatus::Finished;
@@ -234,7 +235,7 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
     }
     json j{{"status", SolveStatusName(outcome.status)},
            {"method", method.name},
-           {"direction", direction == "max>" ? "max" : "min"},
+           {"direction", maximise ? "max" : "min"},
            {"objective", answer ? number(outcome.value) : json(nullptr)},
            {"x", std::move(x)},
            {"cuts", outcome.cuts},
@@ -264,6 +265,8 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
             {"objective", optimum ? number(independent->objective) : json(nullptr)},
             {"x", std::move(ix)},
             {"agrees", independent->agrees ? json(*independent->agrees) : json(nullptr)}};
+        if (!independent->rowsDemandingMore.empty())
+            j["independent"]["rows_demanding_more"] = independent->rowsDemandingMore;
     }
     return j;
 }
@@ -276,7 +279,7 @@ ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
     input.m0 = stored.m;
     input.objective = stored.objective;
     input.constraints = stored.constraints;
-    input.direction = minimise ? "min>" : "max>";
+    input.maximise = !minimise;
     input.intMarks = stored.marks;
     input.objectiveTexts = stored.objectiveTexts;
     input.constraintTexts = stored.constraintTexts;
@@ -319,15 +322,19 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
         return kExitUsage;
     }
     const MethodInfo& method = *MethodByCode(code);
-    const ProblemInput input = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
 
-    SolveOptions solveOptions;
+    SolveRequest request;
+    request.problem = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
+    request.method = method.method;
+    request.independent = o.verify;
+    SolveOptions& solveOptions = request.options;
     solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
     solveOptions.exact = o.exact;
     solveOptions.language = language;
     const bool text = o.format == "text" && !o.json && !o.steps;
     solveOptions.explain = o.explain && text;
+    const ProblemInput& input = request.problem;
 
     // The text report goes to stdout unless --json, --steps or another format takes its place.
     StreamHost host(method.name, !o.brief, text ? &out : nullptr, err, language);
@@ -338,26 +345,24 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
                             : o.format == "html"  ? static_cast<SolveObserver*>(&html)
                             : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
                                                   : nullptr;
-    const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions, writer);
-    host.Flush();
-    if (o.format == "html") html.Finish();
-    if (o.format == "latex") latex.Finish();
-    // Every finished answer is checked against the problem as entered before it is reported.
-    std::optional<AnswerCheck> check;
-    if (outcome.status == SolveStatus::Finished)
-        check = outcome.exactCheck ? *outcome.exactCheck
-                                   : CheckAnswer(input, method.method, outcome, language);
-    // The independent optimum comes after the method's own solve, never in its place.
-    std::optional<IndependentResult> independent;
-    if (o.verify) {
-        independent = SolveIndependently(input, method.method, outcome.valueSets, &outcome);
+    // The report is out before the independent search starts: a reader of a pipe sees it first.
+    RunHooks hooks;
+    hooks.solved = [&] {
+        host.Flush();
+        if (o.format == "html") html.Finish();
+        if (o.format == "latex") latex.Finish();
+    };
+    const SolveResult result = RunSolve(request, host, writer, hooks);
+    const SolveOutcome& outcome = result.outcome;
+    const std::optional<AnswerCheck>& check = result.check;
+    const std::optional<IndependentResult>& independent = result.independent;
+    if (independent)
         err << kProgram << ": "
             << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)
             << "\n";
-    }
     if (!o.json && !o.steps && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
     if (o.json)
-        out << Summary(outcome, method, input.direction, check, independent).dump() << '\n';
+        out << Summary(outcome, method, input.maximise, check, independent).dump() << '\n';
     out.flush();
     if (!out.good()) {
         err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";

@@ -12,7 +12,7 @@ struct ProblemInput;
 namespace ilp::cli {
 
 /// The problem input the window holds after opening `stored` (the value-set words one memo line
-/// each, every line followed by CR LF), with the direction "min>" or "max>".
+/// each, every line followed by CR LF), maximising unless `minimise`.
 ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
 
 /// Runs `ilp-tutor solve ...`; argv[0] is the program, argv[1] is "solve". The report goes to

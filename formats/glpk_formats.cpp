@@ -206,9 +206,25 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
 
     // The marks are kept whatever the method, so that choosing the second algorithm later marks
     // the file's integer variables.
-    out.methodCode = integers == n ? 1 : 2;
     out.marks.assign(static_cast<std::size_t>(n + out.m), false);
     for (int j = 0; j < n; ++j) out.marks[j] = integer[j];
+    out.methodCode = integers == n ? 1 : 2;
+    if (integers == n) {
+        // The first algorithm would also demand every slack integral, which a row with
+        // fractional data does not give of itself: that would answer another problem than the
+        // file's. Such a file goes to the second algorithm with its variables marked, and the
+        // slacks of the rows that are integral anyway marked too (a stronger cut, the same
+        // problem).
+        const std::vector<Demand> all(static_cast<std::size_t>(n + out.m), Demand::Integer);
+        std::vector<Demand> stated = all;
+        std::fill(stated.begin() + n, stated.end(), Demand::Free);
+        const std::vector<std::int32_t> fractional = RowsDemandingMore(all, stated, n, out.constraints);
+        if (!fractional.empty()) {
+            out.methodCode = 2;
+            for (int r = 1; r <= out.m; ++r) out.marks[static_cast<std::size_t>(n + r - 1)] = true;
+            for (std::int32_t r : fractional) out.marks[static_cast<std::size_t>(n + r - 1)] = false;
+        }
+    }
     if (std::all_of(out.variableNames.begin(), out.variableNames.end(),
                     [](const std::string& s) { return s.empty(); }))
         out.variableNames.clear();
@@ -358,13 +374,14 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
 
 enum class Kind { Continuous, Integer, Values };
 
-// Builds into P the problem of `input` with the integrality of `method`: columns x1..xn first
+// Builds into P the problem of `input` with the integrality `demand` (of x1..x(n+m), as
+// DemandedIntegrality or StatedIntegrality gives it): columns x1..xn first
 // (so the library's x_j is column j), then an explicit slack column s_i for a constraint whose
 // slack must be integral but is not so of itself (a coefficient or b not integral, or a variable
 // of the row not integral) or must take admissible values, then one binary selector per
 // admissible value of each variable restricted to values. A constraint with no such slack stays
 // the row b_i >= a_i·x.
-bool BuildExactModel(glp_prob* P, const ProblemInput& in, const MethodInfo& method,
+bool BuildExactModel(glp_prob* P, const ProblemInput& in, const std::vector<Demand>& demand,
                      const std::vector<ValueSet>& sets,
                      const std::vector<std::string>& variableNames,
                      const std::vector<std::string>& rowNames) {
@@ -385,20 +402,12 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const MethodInfo& meth
             if (!std::isfinite(a(i, j))) return false;
 
     std::vector<Kind> kind(static_cast<std::size_t>(n + m), Kind::Continuous);
-    for (int k = 0; k < n + m; ++k) {
-        switch (method.integrality) {
-            case Integrality::AllVariables: kind[k] = Kind::Integer; break;
-            case Integrality::Marked:
-                if (k < static_cast<int>(in.intMarks.size()) && in.intMarks[k])
-                    kind[k] = Kind::Integer;
-                break;
-            case Integrality::ValueSets:
-                if (k < static_cast<int>(sets.size()) && sets[k][0] != 1) kind[k] = Kind::Values;
-                break;
-        }
+    for (int k = 0; k < n + m && k < static_cast<int>(demand.size()); ++k) {
+        if (demand[k] == Demand::Integer) kind[k] = Kind::Integer;
+        if (demand[k] == Demand::ValueSet && k < static_cast<int>(sets.size())) kind[k] = Kind::Values;
     }
 
-    glp_set_obj_dir(P, in.direction == "max>" ? GLP_MAX : GLP_MIN);
+    glp_set_obj_dir(P, in.maximise ? GLP_MAX : GLP_MIN);
     std::set<std::string> used{"obj"};  // the objective's name
     glp_set_obj_name(P, "obj");
     glp_add_cols(P, n);
@@ -505,7 +514,7 @@ ProblemInput InputOf(const StoredProblem& stored) {
     input.m0 = stored.m;
     input.objective = stored.objective;
     input.constraints = stored.constraints;
-    input.direction = stored.minimise ? "min>" : "max>";
+    input.maximise = !stored.minimise;
     input.intMarks = stored.marks;
     if (stored.valueSetWords) {
         for (const auto& word : *stored.valueSetWords) input.valueSets += word + "\r\n";
@@ -579,7 +588,9 @@ std::string FormatProblemAs(const StoredProblem& problem, FileFormat format) {
     const ProblemInput input = InputOf(problem);
     Prob P(glp_create_prob());
     glp_set_prob_name(P.get(), "ilp-tutor");
-    if (!BuildExactModel(P.get(), input, *method, ValueSetsOf(input, *method),
+    const std::vector<ValueSet> sets = ValueSetsOf(input, *method);
+    if (!BuildExactModel(P.get(), input,
+                         DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets), sets,
                          problem.variableNames, problem.rowNames))
         return "";
     return WriteThroughLibrary(P.get(), format).value_or("");
@@ -635,8 +646,14 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
     if (info == nullptr) return result;
     std::vector<ValueSet> sets = valueSets;
     if (info->usesValueSets && sets.empty()) sets = ValueSetsOf(input, *info);
+    // The problem as the user stated it, not the method's stronger form of it.
+    const std::vector<Demand> stated =
+        StatedIntegrality(*info, input.n, input.m0, input.intMarks, sets);
+    result.rowsDemandingMore = RowsDemandingMore(
+        DemandedIntegrality(*info, input.n, input.m0, input.intMarks, sets), stated, input.n,
+        input.constraints);
     Prob P(glp_create_prob());
-    if (!BuildExactModel(P.get(), input, *info, sets, {}, {})) return result;
+    if (!BuildExactModel(P.get(), input, stated, sets, {}, {})) return result;
 
     // The relaxation first, by the simplex method, then branch and cut from its basis. The MIP
     // presolver is not used: its integer preprocessing ignores the time limit and can run for
@@ -683,7 +700,17 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
         result.status = IndependentStatus::NotRun;
     }
 
-    if (outcome) {
+    if (outcome && !result.rowsDemandingMore.empty() && result.status == IndependentStatus::Optimal) {
+        // The method answers a stronger problem than the one stated: its optimum is never
+        // better than the stated one. An equal value agrees and a better one cannot be right;
+        // a worse one, or no point at all, is no verdict either way.
+        if (outcome->status == SolveStatus::Finished) {
+            const bool better = input.maximise ? outcome->value > result.objective
+                                                          : outcome->value < result.objective;
+            if (SameValue(outcome->value, result.objective)) result.agrees = true;
+            else if (better) result.agrees = false;
+        }
+    } else if (outcome) {
         if (outcome->status == SolveStatus::Finished) {
             if (result.status == IndependentStatus::Optimal)
                 result.agrees = SameValue(outcome->value, result.objective);
@@ -704,6 +731,13 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
     switch (result.status) {
         case IndependentStatus::Optimal: {
             const std::string value = FloatToStr(result.objective, separator);
+            if (!result.rowsDemandingMore.empty() && !result.agrees.has_value() &&
+                (finished || unsolvable)) {
+                std::string rows;
+                for (std::int32_t r : result.rowsDemandingMore)
+                    rows += (rows.empty() ? "" : ", ") + std::to_string(r);
+                return Message(Msg::VerdictOptimalStronger, language, {value, rows});
+            }
             const Msg id = !(finished || unsolvable)    ? Msg::VerdictOptimalUnfinished
                            : result.agrees.value_or(false) ? Msg::VerdictOptimalAgrees
                                                            : Msg::VerdictOptimalDisagrees;

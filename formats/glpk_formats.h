@@ -15,12 +15,17 @@
 //   bound  x_j = v               ->  v >= x_j  and, when v > 0,  -v >= -x_j
 // A free variable or a negative lower bound is refused (x >= 0 is the only sign solved here), as
 // are an objective constant, an empty problem and more than 100 variables or rows after the
-// conversion. Integer variables: all integer -> Gomory's first algorithm (code 1); some integer ->
+// conversion. Integer variables: all integer and every converted row integral (b and every
+// coefficient) -> Gomory's first algorithm (code 1); all integer with a fractional row -> the
+// second (code 2) with every variable marked and the slacks of the integral rows (the first
+// would demand integral slacks that a fractional row does not give, another problem than the
+// file's); some integer ->
 // the second (code 2) with those variables marked; none -> the second with nothing marked, whose
 // answer is then the optimum of the linear problem. A binary variable is an integer one with the
 // bound 1 >= x_j.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,10 +81,16 @@ struct IndependentResult {
     /// Whether the method's finished solve agrees: nothing when there is nothing to compare (the
     /// solve did not finish, or the library found no proved answer).
     std::optional<bool> agrees;
+    /// The rows whose slack the method demands integral although the problem as stated leaves
+    /// it free and its data do not make it integral (fractional data): the method then answers
+    /// a stronger problem than the one solved here, and `agrees` is true only for an equal
+    /// optimum, otherwise empty.
+    std::vector<std::int32_t> rowsDemandingMore;
 };
 
-/// The optimum of `input` by GLPK's branch and cut with the integrality `method` demands (every x
-/// and every slack for AllVariables, the marked ones for Marked, the admissible values of
+/// The optimum of `input` by GLPK's branch and cut with the integrality the user stated for
+/// `method` (StatedIntegrality: every x for AllVariables, the slacks only where the method's demand
+/// follows from the data — see rowsDemandingMore —, the marked ones for Marked, the admissible values of
 /// `valueSets` — as a solve read them, slot 0 the last slot in use — for ValueSets, modelled with
 /// one binary selector per admissible value), within kIndependentTimeLimitMs. `cancelled`, when
 /// given, is asked at each step of the search (between its nodes, a few times a node; a window

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int j = 0; j < input.n; ++j) row.push_back(1 + (r + j) % 3);
         input.constraints.push_back(row);
     }
-    input.direction = (shape & 0x40) ? "min>" : "max>";
+    input.maximise = (shape & 0x40) == 0;
     input.valueSets.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     DiscardingHost host;

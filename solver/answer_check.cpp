@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/assembly.h"
 #include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
@@ -120,20 +121,14 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
         return i - 1 < input.constraints.size() ? input.constraints[i - 1] : kNone;
     };
     // Which of x1..x(n+m0) the method demands integral, and for Dalton and Llewellyn the set of
-    // each restricted one (nullptr: unrestricted; a variable without a set is unrestricted too).
-    auto demandsInteger = [&](std::size_t k) {
-        switch (method) {
-            case Method::Gomory1:
-            case Method::Gomory3:
-            case Method::Dantzig: return true;
-            case Method::Gomory2: return k - 1 < input.intMarks.size() && input.intMarks[k - 1];
-            default: return false;
-        }
-    };
+    // each restricted one (nullptr: unrestricted).
+    const MethodInfo* info = FindMethod(method);
+    const std::vector<Demand> demand =
+        info != nullptr ? DemandedIntegrality(*info, input.n, input.m0, input.intMarks, outcome.valueSets)
+                        : std::vector<Demand>(n + m0, Demand::Free);
+    auto demandsInteger = [&](std::size_t k) { return demand[k - 1] == Demand::Integer; };
     auto setOf = [&](std::size_t k) -> const ValueSet* {
-        if (method != Method::DaltonLlewellyn || k - 1 >= outcome.valueSets.size()) return nullptr;
-        const ValueSet& set = outcome.valueSets[k - 1];
-        return set[0] == 1 ? nullptr : &set;
+        return demand[k - 1] == Demand::ValueSet ? &outcome.valueSets[k - 1] : nullptr;
     };
     auto nameOf = [&](std::size_t k) {
         return k <= n ? Message(Msg::CheckVariable, language, {Var(static_cast<std::int64_t>(k))})
@@ -163,6 +158,14 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
         }
     }
 
+    // A row with b = 0 has no scale of its own at a point where it is tight: its terms there are
+    // 0 but for the rounding a continuous variable keeps from the table, and that rounding is of
+    // the scale of the answer's values (a value that should be 0 comes out as 1.3e-15 beside
+    // values of 60). Such a row's continuous terms count at the answer's scale. A row with b != 0
+    // keeps b as its scale, however small.
+    Wide answerScale = 0;
+    for (double v : point) answerScale = std::max<Wide>(answerScale, std::fabs(static_cast<Wide>(v)));
+
     // The rows at that point: rows[0] the objective, rows[i] constraint i.
     std::vector<RowAtAnswer> rows(m0 + 1);
     for (std::size_t j = 0; j < n; ++j) {
@@ -175,9 +178,11 @@ AnswerCheck CheckAnswer(const ProblemInput& input, Method method, const SolveOut
         Wide ax = 0;
         Wide magnitude = std::fabs(static_cast<Wide>(At(row, 0)));
         for (std::size_t j = 0; j < n; ++j) {
-            const Wide term = static_cast<Wide>(At(row, j + 1)) * point[j];
-            ax += term;
-            magnitude += std::fabs(term);
+            const Wide a = At(row, j + 1);
+            ax += a * point[j];
+            Wide scale = std::fabs(static_cast<Wide>(point[j]));
+            if (At(row, 0) == 0 && demand[j] == Demand::Free) scale = std::max(scale, answerScale);
+            magnitude += std::fabs(a) * scale;
         }
         rows[i] = {static_cast<Wide>(At(row, 0)) - ax, magnitude};
     }
@@ -283,17 +288,20 @@ AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
                             : Message(Msg::CheckViolated, language,
                                       {std::to_string(k - n + 1), RationalText(variables[k])});
     }
+    const std::vector<Demand> demand =
+        info != nullptr ? DemandedIntegrality(*info, static_cast<std::int32_t>(n),
+                                              static_cast<std::int32_t>(answer.constraints.size()),
+                                              intMarks, valueSets)
+                        : std::vector<Demand>(variables.size(), Demand::Integer);
     for (std::size_t k = 0; k < variables.size() && integralWhy.empty(); ++k) {
         const Rational& v = variables[k];
         bool ok = true;
-        switch (info != nullptr ? info->integrality : Integrality::AllVariables) {
-            case Integrality::AllVariables: ok = IsInteger(v); break;
-            case Integrality::Marked: ok = !(k < intMarks.size() && intMarks[k]) || IsInteger(v); break;
-            case Integrality::ValueSets:
-                if (k < valueSets.size() && valueSets[k][0] != 1) {
-                    ok = false;
-                    for (std::int32_t s = 1; s <= valueSets[k][0]; ++s) ok = ok || v == valueSets[k][s];
-                }
+        switch (demand[k]) {
+            case Demand::Free: break;
+            case Demand::Integer: ok = IsInteger(v); break;
+            case Demand::ValueSet:
+                ok = false;
+                for (std::int32_t s = 1; s <= valueSets[k][0]; ++s) ok = ok || v == valueSets[k][s];
                 break;
         }
         if (!ok)
@@ -312,6 +320,43 @@ AnswerCheck CheckExactAnswer(const ExactAnswer& answer, Method method,
                                  {std::to_string(j + 1), RationalText(answer.objectiveRow[j])});
     return Verdict(std::move(feasibleWhy), std::move(integralWhy), std::move(valueWhy),
                    std::move(optimalWhy));
+}
+
+}  // namespace ilp
+
+namespace ilp {
+
+AnswerCheck CheckOutcome(const ProblemInput& input, Method method, const SolveOutcome& outcome,
+                         Language language) {
+    if (!outcome.exact) return CheckAnswer(input, method, outcome, language);
+    ExactAnswer answer;
+    const std::size_t n = static_cast<std::size_t>(std::max(input.n, 0));
+    for (std::size_t j = 0; j < n; ++j)
+        answer.objective.push_back(EnteredRational(input.objective, &input.objectiveTexts, j,
+                                                   input.textSeparator));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(input.m0, 0)); ++i) {
+        static const std::vector<double> kNone;
+        const std::vector<double>& row = i < input.constraints.size() ? input.constraints[i] : kNone;
+        const std::vector<std::string>* texts =
+            i < input.constraintTexts.size() ? &input.constraintTexts[i] : nullptr;
+        std::vector<Rational> entered;
+        for (std::size_t q = 0; q <= n; ++q)
+            entered.push_back(EnteredRational(row, texts, q, input.textSeparator));
+        answer.constraints.push_back(std::move(entered));
+    }
+    answer.x = outcome.exact->x;
+    answer.value = outcome.exact->value;
+    answer.objectiveRow = outcome.exact->objectiveRow;
+    return CheckExactAnswer(answer, method, input.intMarks, outcome.valueSets, language);
+}
+
+}  // namespace ilp
+
+namespace ilp {
+
+std::string AnswerCheckText(const AnswerCheck& check, Language language) {
+    return check.Passed() ? std::string(Text(Msg::CheckVerdictPassed, language))
+                          : Message(Msg::CheckVerdictFailed, language, {check.failure});
 }
 
 }  // namespace ilp

@@ -26,14 +26,16 @@ inline constexpr double kCheckRelative = 1e-9;
 /// `input` solved by `method`. Variables 1..n are x1..xn, variables n+1..n+m0 the slacks
 /// s_i = b_i - a_i·x of the constraints as entered.
 ///
-/// - integral: Gomory's first and third algorithms and Dantzig's demand every x_j and every s_i
-///   integral; the second demands the variables marked in input.intMarks; Dalton and Llewellyn's
-///   demands every restricted variable (outcome.valueSets[k-1] for variable k, a set whose slot
-///   0 is not 1) to equal one of its admissible values, slots 1..slot 0. Method::None fails.
+/// - integral: what DemandedIntegrality (methods.h) says of `method`: Gomory's first and third
+///   algorithms and Dantzig's demand every x_j and every s_i integral; the second demands the
+///   variables marked in input.intMarks; Dalton and Llewellyn's demands every restricted variable
+///   (outcome.valueSets[k-1] for variable k, a set whose slot 0 is not 1) to equal one of its
+///   admissible values, slots 1..slot 0. Method::None fails.
 ///   An x_j that passes stands for its integer (or admissible value) in what follows: the
 ///   answer is that point, and the slacks are those of that point.
 /// - feasible: x_j >= 0 and s_i >= 0 at that point, each within kCheckRelative of its own rows'
-///   magnitudes.
+///   magnitudes (a row with b = 0 counts its continuous variables' terms at least at the
+///   answer's largest |x_j|: it has no scale of its own where it is tight).
 /// - valueMatches: outcome.value equals c·x at that point, within kCheckRelative of |value| +
 ///   Σ|c_j|·max(1, |x_j|).
 /// - optimal: outcome.objectiveRow has n entries, none below -kTolerance.
@@ -56,6 +58,16 @@ struct ExactAnswer {
     Rational value;                                  ///< the reported value
     std::vector<Rational> objectiveRow;              ///< row 0 of the last table, columns 1..n
 };
+
+/// The check of a finished answer in the number type of its solve: exactly (CheckExactAnswer,
+/// the entered numbers read again from their texts) when `outcome` carries exact numbers, else
+/// CheckAnswer. The one check every front end shows.
+AnswerCheck CheckOutcome(const ProblemInput& input, Method method, const SolveOutcome& outcome,
+                         Language language = Language::Russian);
+
+/// The check's verdict for the user, one line in `language`: "Проверка ответа: …" or
+/// "Проверка ответа не пройдена: <the failure>".
+std::string AnswerCheckText(const AnswerCheck& check, Language language = Language::Russian);
 
 /// The same tests as CheckAnswer, exactly: no tolerance anywhere (b - a.x >= 0, integral means an
 /// integer, the value equals c.x, every row-0 entry >= 0).

@@ -42,6 +42,22 @@ namespace {
 
 double At(const std::vector<double>& v, std::size_t k) { return k < v.size() ? v[k] : 0.0; }
 
+}  // namespace
+
+Rational EnteredRational(const std::vector<double>& values, const std::vector<std::string>* texts,
+                         std::size_t k, char separator) {
+    if (texts != nullptr && k < texts->size() && !(*texts)[k].empty()) {
+        try {
+            return StrToRational((*texts)[k], separator);
+        } catch (const EConvertError&) {
+            // A file token of the stream form outside the cell grammar: its double's value.
+        }
+    }
+    return Rational(k < values.size() ? values[k] : 0.0);
+}
+
+namespace {
+
 // A number of the input in the solve's type: the double, or exactly the value of its text.
 template <class T>
 T Entry(const std::vector<double>& values, const std::vector<std::string>* texts, std::size_t k,
@@ -51,14 +67,7 @@ T Entry(const std::vector<double>& values, const std::vector<std::string>* texts
         (void)separator;
         return At(values, k);
     } else {
-        if (texts != nullptr && k < texts->size() && !(*texts)[k].empty()) {
-            try {
-                return StrToRational((*texts)[k], separator);
-            } catch (const EConvertError&) {
-                // A file token of the stream form outside the cell grammar: its double's value.
-            }
-        }
-        return Rational(At(values, k));
+        return EnteredRational(values, texts, k, separator);
     }
 }
 
@@ -141,7 +150,7 @@ namespace {
 template <class T>
 void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& host,
               const SolveOptions& options, SolveObserver* steps, SolveOutcome& outcome) {
-    s.Maximise = input.direction == "max>";
+    s.Maximise = input.maximise;
     s.MaxPasses = options.maxPasses;
     TextReport report(host, options.decimalSeparator, options.language);
     ObserverList observers;
@@ -172,24 +181,11 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     if constexpr (BasicSolverState<T>::kExact) {
         outcome.exactValue = RationalText(value);
         for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.exactX.push_back(RationalText(s.Table[i][0]));
-        if (outcome.status == SolveStatus::Finished) {
-            // The answer checked exactly against the problem as entered (read again from its texts).
-            ExactSolverState entered;
-            entered.SolveMethod = s.SolveMethod;
-            entered.Maximise = true;
-            ProblemInput plain = input;
-            plain.direction = "max>";
-            AssembleProblem(entered, plain);
-            ExactAnswer answer;
-            for (std::int32_t j = 1; j <= s.NVar; ++j) answer.objective.push_back(-entered.Table[0][j]);
-            for (std::int32_t i = 1; i <= s.NLim0; ++i)
-                answer.constraints.emplace_back(entered.Table[s.NVar + i], entered.Table[s.NVar + i] + s.NVar + 1);
-            for (std::int32_t i = 1; i <= s.NVar; ++i) answer.x.push_back(s.Table[i][0]);
-            answer.value = value;
-            for (std::int32_t j = 1; j <= s.NVar; ++j) answer.objectiveRow.push_back(s.Table[0][j]);
-            outcome.exactCheck = CheckExactAnswer(answer, s.SolveMethod, input.intMarks, s.DLSets,
-                                                  options.language);
-        }
+        SolveOutcome::ExactNumbers exact;
+        exact.value = value;
+        for (std::int32_t i = 1; i <= s.NVar; ++i) exact.x.push_back(s.Table[i][0]);
+        for (std::int32_t j = 1; j <= s.NVar; ++j) exact.objectiveRow.push_back(s.Table[0][j]);
+        outcome.exact = std::move(exact);
     }
 }
 
@@ -204,7 +200,8 @@ SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
         return outcome;
     }
 
-    const Method method = MethodFromText(host.MethodText());
+    const Method method =
+        options.method != Method::None ? options.method : MethodFromText(host.MethodText());
     if (method == Method::None) {
         host.AddLine("");
         outcome.status = SolveStatus::NotRun;

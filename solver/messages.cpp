@@ -329,6 +329,12 @@ constexpr Entry kEntries[] = {
     {Msg::CheckExactNotInteger, "переменная {1} не целая: {2}", "variable {1} is not integer: {2}"},
     {Msg::CheckExactNoMethod, "метод не выбран", "no method is chosen"},
     {Msg::CheckRowIncomplete, "строка целевой функции неполна", "the objective row is incomplete"},
+    {Msg::CheckVerdictPassed,
+     "Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
+     "оптимальность подтверждена",
+     "Answer check: the constraints hold, the integrality holds, the value equals c·x, "
+     "optimality is confirmed"},
+    {Msg::CheckVerdictFailed, "Проверка ответа не пройдена: {1}", "The answer failed its check: {1}"},
 
     // The size check.
     {Msg::SizeNoVariables, "Число переменных должно быть не меньше 1.",
@@ -481,6 +487,13 @@ constexpr Entry kEntries[] = {
      "Check: branch and bound did not find the optimum within {1} s"},
     {Msg::VerdictCancelled, "Проверка: прервана", "Check: cancelled"},
     {Msg::VerdictNotRun, "Проверка: не выполнена", "Check: not done"},
+    {Msg::VerdictOptimalStronger,
+     "Проверка: оптимум задачи в её постановке по методу ветвей и границ — {1}; метод требует "
+     "ещё целых дополнительных переменных строк {2} (данные этих строк дробные) и решает более "
+     "строгую задачу, поэтому его ответ с этим оптимумом не сравнивается",
+     "Check: the optimum of the problem as stated, by branch and bound, is {1}; the method also "
+     "demands integral slack variables of rows {2} (their data are fractional) and solves a "
+     "stronger problem, so its answer is not compared with this optimum"},
 
     // The command line.
     {Msg::CliHelp,

@@ -128,6 +128,8 @@ enum class Msg : std::uint16_t {
     CheckExactNotInteger,      // {1} the variable, {2} its value
     CheckExactNoMethod,
     CheckRowIncomplete,
+    CheckVerdictPassed,
+    CheckVerdictFailed,        // {1} the failure
 
     // The size check of a problem before its table is built.
     SizeNoVariables,
@@ -218,6 +220,7 @@ enum class Msg : std::uint16_t {
     VerdictTimeLimit,          // {1} the seconds
     VerdictCancelled,
     VerdictNotRun,
+    VerdictOptimalStronger,    // {1} the optimum, {2} the rows ("1, 3")
 
     // The command line.
     CliHelp,                   // {1} the lines of the methods

@@ -1,5 +1,8 @@
 #include "solver/methods.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ilp {
 namespace {
 
@@ -58,6 +61,57 @@ const MethodInfo* MethodByName(std::string_view text) {
 Method MethodFromText(std::string_view text) {
     const MethodInfo* m = MethodByName(text);
     return m ? m->method : Method::None;
+}
+
+std::vector<Demand> DemandedIntegrality(const MethodInfo& method, std::int32_t n, std::int32_t m0,
+                                        const std::vector<bool>& marks,
+                                        const std::vector<ValueSet>& valueSets) {
+    const std::size_t count = static_cast<std::size_t>(std::max(n, 0)) + std::max(m0, 0);
+    std::vector<Demand> demand(count, Demand::Free);
+    for (std::size_t k = 0; k < count; ++k) {
+        switch (method.integrality) {
+            case Integrality::AllVariables: demand[k] = Demand::Integer; break;
+            case Integrality::Marked:
+                if (k < marks.size() && marks[k]) demand[k] = Demand::Integer;
+                break;
+            case Integrality::ValueSets:
+                if (k < valueSets.size() && valueSets[k][0] != 1) demand[k] = Demand::ValueSet;
+                break;
+        }
+    }
+    return demand;
+}
+
+std::vector<Demand> StatedIntegrality(const MethodInfo& method, std::int32_t n, std::int32_t m0,
+                                      const std::vector<bool>& marks,
+                                      const std::vector<ValueSet>& valueSets) {
+    std::vector<Demand> demand = DemandedIntegrality(method, n, m0, marks, valueSets);
+    if (method.integrality == Integrality::AllVariables)
+        for (std::size_t k = static_cast<std::size_t>(std::max(n, 0)); k < demand.size(); ++k)
+            demand[k] = Demand::Free;
+    return demand;
+}
+
+std::vector<std::int32_t> RowsDemandingMore(const std::vector<Demand>& demanded,
+                                            const std::vector<Demand>& stated, std::int32_t n,
+                                            const std::vector<std::vector<double>>& rows) {
+    const auto integral = [](double v) { return std::isfinite(v) && v == std::floor(v); };
+    std::vector<std::int32_t> more;
+    const std::size_t vars = static_cast<std::size_t>(std::max(n, 0));
+    for (std::size_t k = vars; k < demanded.size() && k < stated.size(); ++k) {
+        if (demanded[k] != Demand::Integer || stated[k] != Demand::Free) continue;
+        const std::size_t i = k - vars;
+        static const std::vector<double> kNone;
+        const std::vector<double>& row = i < rows.size() ? rows[i] : kNone;
+        const auto at = [&](std::size_t q) { return q < row.size() ? row[q] : 0.0; };
+        bool ofItself = integral(at(0));
+        for (std::size_t j = 0; j < vars && ofItself; ++j) {
+            const double a = at(j + 1);
+            if (a != 0 && (!integral(a) || stated[j] == Demand::Free)) ofItself = false;
+        }
+        if (!ofItself) more.push_back(static_cast<std::int32_t>(i + 1));
+    }
+    return more;
 }
 
 }  // namespace ilp

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "solver/language.h"
 #include "solver/solver_state.h"
@@ -55,5 +56,38 @@ const char* MethodHeading(const MethodInfo& method, Language language);
 
 /// The method whose name is exactly `text`, nullptr for any other text.
 const MethodInfo* MethodByName(std::string_view text);
+
+/// What an answer must satisfy of one variable beyond x >= 0.
+enum class Demand : std::uint8_t {
+    Free,      ///< any value
+    Integer,   ///< an integer
+    ValueSet,  ///< one of the admissible values of its set
+};
+
+/// The one rule of what must be integral. For `method`, the demand on each of x1..x(n+m0): the
+/// variables, then the slacks s_i = b_i - a_i·x of the rows as entered. AllVariables demands
+/// every one integral; Marked the ones marked in `marks` (missing marks are unmarked); ValueSets
+/// restricts those whose set in `valueSets` (slot 0 the last slot in use) lists values.
+/// The cuts' termination test, both answer checks, the explanations, the LP and MPS writer and
+/// the independent optimum all ask this.
+std::vector<Demand> DemandedIntegrality(const MethodInfo& method, std::int32_t n, std::int32_t m0,
+                                        const std::vector<bool>& marks,
+                                        const std::vector<ValueSet>& valueSets);
+
+/// What the user stated of the same variables: the demands on x1..xn as above, and on a slack
+/// only what the user said of it (a mark, or a value set). A method whose rule demands every
+/// slack integral demands more than this wherever a row's slack is not integral of itself at
+/// every point that meets the stated demands (see RowsDemandingMore).
+std::vector<Demand> StatedIntegrality(const MethodInfo& method, std::int32_t n, std::int32_t m0,
+                                      const std::vector<bool>& marks,
+                                      const std::vector<ValueSet>& valueSets);
+
+/// The rows (1-based) whose slack `demanded` asks to be integral while `stated` leaves it free
+/// and the row does not make it integral of itself: its b or a coefficient of it is not an
+/// integer, or it has a nonzero coefficient on a variable the stated demands leave non-integral.
+/// `rows` are the rows as entered, each b then a_1..a_n (missing entries 0).
+std::vector<std::int32_t> RowsDemandingMore(const std::vector<Demand>& demanded,
+                                            const std::vector<Demand>& stated, std::int32_t n,
+                                            const std::vector<std::vector<double>>& rows);
 
 }  // namespace ilp

@@ -24,8 +24,8 @@ struct ProblemInput {
     std::vector<double> objective;
     /// Constraint rows, each b_i then a_i1..a_in. Missing rows or entries count as 0.
     std::vector<std::vector<double>> constraints;
-    /// The direction caption: "max>" maximises, any other text minimises.
-    std::string direction = "max>";
+    /// Maximise c·x (or minimise it).
+    bool maximise = true;
     /// Integrality marks of x1..x(n+m0) for Gomory's second algorithm; missing marks are unmarked.
     std::vector<bool> intMarks;
     /// The value-set text for Dalton and Llewellyn: the memo's lines, each followed by CR LF.
@@ -62,6 +62,8 @@ enum class SolveStatus {
 };
 
 struct SolveOptions {
+    /// The method. Method::None takes it from the host's method text (a test's host).
+    Method method = Method::None;
     char decimalSeparator = '.';
     /// Pass limit of the methods that have none of their own (Gomory 1, Gomory 2, Dalton and
     /// Llewellyn). Dantzig's method and Gomory 3 keep their limit of 42 passes.
@@ -87,11 +89,16 @@ struct SolveOutcome {
     /// last slot in use, slot 1 the value 0, then the values listed). Empty for other methods.
     std::vector<ValueSet> valueSets;
     std::string error;           ///< for TooLarge: what is wrong, in the options' language
-    /// Exact mode: the value and x1..xn as reduced fractions ("41/2"), and the answer check made
-    /// exactly (for a finished solve).
+    /// Exact mode: the value and x1..xn as reduced fractions ("41/2"), and the numbers the
+    /// exact answer check reads.
     std::string exactValue;
     std::vector<std::string> exactX;
-    std::optional<AnswerCheck> exactCheck;
+    struct ExactNumbers {
+        Rational value;                      ///< the value in the last table
+        std::vector<Rational> x;             ///< x1..xn in it
+        std::vector<Rational> objectiveRow;  ///< its row 0, columns 1..n
+    };
+    std::optional<ExactNumbers> exact;
     /// For Unsolvable: why (the first time the solve found it).
     UnsolvableReason unsolvableReason = UnsolvableReason::NoFeasiblePoint;
 };

@@ -139,7 +139,7 @@ struct BasicSolverState : BasicTableau<T> {
     // --- how the solve runs and ends -------------------------------------------------------------
     Method SolveMethod = Method::None;  ///< fixed when the solve starts: it decides which
                                         ///< arrays exist, so it cannot change within a solve
-    bool Maximise = true;          ///< the direction caption is exactly "max>"
+    bool Maximise = true;          ///< maximise the entered objective (else minimise it)
     int MaxPasses = 1000;          ///< pass limit of Gomory 1, Gomory 2 and Dalton-Llewellyn
     int MaxPivots = kMaxPivotsPerRun;  ///< pivot limit of one DualSimplex call or auxiliary phase
     SolveEnd End = SolveEnd::Running;

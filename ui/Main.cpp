@@ -36,6 +36,8 @@
 #include <utility>
 
 #include "formats/glpk_formats.h"
+#include "runner/solve_runner.h"
+#include "solver/answer_check.h"
 #include "problem_file/problem_file.h"
 #include "solver/html_report.h"
 #include "solver/latex_report.h"
@@ -355,6 +357,7 @@ void TForm1::buildResultPage() {
     Res->setFont(ReportFont());
     Check = new QLabel(TabSheet2);
     Check->setObjectName(QStringLiteral("Check"));
+    Check->setTextFormat(Qt::PlainText);
     Check->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Check->setWordWrap(true);
     Check->hide();
@@ -682,22 +685,28 @@ void TForm1::goClick() {
         showError(QString::fromUtf8(error.what()));
         return;
     }
-    input.direction = Utf8(mmax->text());
+    input.maximise = mmax->text() == QLatin1String(texts::kMax);
     const std::int64_t marks =
         std::min<std::int64_t>(std::int64_t{input.n} + input.m0, CheckVar->count());
     for (std::int64_t k = 0; k < marks; ++k)
         input.intMarks.push_back(CheckVar->item(static_cast<int>(k))->checkState() == Qt::Checked);
     input.valueSets = MemoLinesCrLf(DLVar);
 
-    ilp::SolveOptions options;
+    ilp::SolveRequest request;
+    const ilp::MethodInfo* chosen = MethodNamed(Metod->currentText());
+    request.method = chosen != nullptr ? chosen->method : ilp::Method::None;
+    ilp::SolveOptions& options = request.options;
+    options.method = request.method;
     options.decimalSeparator = decimalSeparator_;
     options.exact = Exact->isChecked();
     options.explain = CExplain->isChecked();
     options.language = CurrentLanguage();
+    // Every solve that reaches a verdict or a limit is compared with the independent optimum.
+    request.independent = true;
+    request.problem = std::move(input);
     haveLastSolve_ = true;
-    lastInput_ = input;
+    lastInput_ = request.problem;
     lastOptions_ = options;
-    lastMethod_ = SolverMethodText(Metod->currentText());
     lastAllIterations_ = CIter->isChecked();
     solving_ = true;
     cancelRequested_ = false;
@@ -706,22 +715,36 @@ void TForm1::goClick() {
     lastPump_ = 0;
     progressShown_ = false;
     solveTimer_.start();
-    ilp::SolveOutcome outcome;
+    ilp::SolveResult result;
     QString failure;
+    Check->clear();
+    Check->hide();
     // The picture page keeps what it needs of a two-variable solve.
-    ilp::plot::PlotRecorder picture(input.n);
+    ilp::plot::PlotRecorder picture(request.problem.n);
+    // The independent search runs after the report is shown; between its steps the window
+    // handles its events (the progress box, its cancel button and closing the window work as
+    // during the solve).
+    ilp::RunHooks hooks;
+    hooks.solved = [this] { finishReport(); };
+    hooks.cancelled = [this] {
+        pump();
+        return cancelRequested_;
+    };
+    bool reportFinished = false;
     try {
-        outcome = ilp::RunSolveCommand(input, *this, options, &picture);
+        result = ilp::RunSolve(request, *this, &picture, hooks);
+        reportFinished = true;
     } catch (const std::bad_alloc&) {
-        outcome.status = ilp::SolveStatus::TooLarge;
+        result.outcome.status = ilp::SolveStatus::TooLarge;
         failure = Tr(texts::kOutOfMemory);
     }
-    finishReport();
-    showIndependentCheck(input, outcome);
+    if (!reportFinished) finishReport();
+    const ilp::SolveOutcome& outcome = result.outcome;
+    showVerdicts(result);
     finishProgress();
     solving_ = false;
     lastOutcome_ = outcome;
-    TabSheet4->setSolve(picture.take(), input.n, decimalSeparator_);
+    TabSheet4->setSolve(picture.take(), request.problem.n, decimalSeparator_);
     if (outcome.status == ilp::SolveStatus::TooLarge) {
         // Nothing was solved and nothing reached the report.
         showError(failure.isEmpty() ? FromUtf8(outcome.error) : failure);
@@ -731,36 +754,30 @@ void TForm1::goClick() {
     Res->scrollToEnd();
 }
 
-// After the method's own solve, never in its place: the optimum by GLPK's branch and cut with the
-// integrality the method demands, on this thread, within its few seconds. The search asks between
-// its steps whether to stop; there the window handles its events (the progress box, its cancel
-// button and closing the window work as during the solve).
-void TForm1::showIndependentCheck(const ilp::ProblemInput& input,
-                                  const ilp::SolveOutcome& outcome) {
+// Under the report: the check of a finished answer against the problem as entered, then the
+// independent optimum's verdict, and the names an LP or MPS file gave the variables. All of it
+// comes from files or the solve, so it is shown as plain text.
+void TForm1::showVerdicts(const ilp::SolveResult& result) {
     Check->clear();
     Check->hide();
-    const ilp::MethodInfo* method = MethodNamed(Metod->currentText());
-    const bool solved = outcome.status == ilp::SolveStatus::Finished ||
-                        outcome.status == ilp::SolveStatus::Unsolvable ||
-                        outcome.status == ilp::SolveStatus::PassLimit ||
-                        outcome.status == ilp::SolveStatus::OutOfRange;
-    if (method == nullptr || !solved || cancelRequested_) return;
-    const ilp::IndependentResult result = ilp::SolveIndependently(
-        input, method->method, outcome.valueSets, &outcome, [this] {
-            pump();
-            return cancelRequested_;
-        });
-    QString text = FromUtf8(ilp::IndependentVerdictText(result, outcome, decimalSeparator_, lastOptions_.language));
-    if (!variableNames_.empty() && static_cast<std::int32_t>(variableNames_.size()) == input.n) {
+    const ilp::Language language = lastOptions_.language;
+    QStringList lines;
+    if (!variableNames_.empty() &&
+        static_cast<std::int32_t>(variableNames_.size()) == lastInput_.n) {
         QStringList names;
         for (std::size_t j = 0; j < variableNames_.size(); ++j) {
             QString name = QStringLiteral("x%1").arg(j + 1);
             if (!variableNames_[j].empty()) name += " (" + FromUtf8(variableNames_[j]) + ")";
             names << name;
         }
-        text = Tr(texts::kVariableNames) + names.join(QStringLiteral(", ")) + "\n" + text;
+        lines << Tr(texts::kVariableNames) + names.join(QStringLiteral(", "));
     }
-    Check->setText(text);
+    if (result.check) lines << FromUtf8(ilp::AnswerCheckText(*result.check, language));
+    if (result.independent)
+        lines << FromUtf8(ilp::IndependentVerdictText(*result.independent, result.outcome,
+                                                      decimalSeparator_, language));
+    if (lines.isEmpty()) return;
+    Check->setText(lines.join(QLatin1Char('\n')));
     Check->show();
 }
 
@@ -990,9 +1007,9 @@ void TForm1::openClick() {
     Var->setText(QString::number(problem.n));
     Lim->setText(QString::number(problem.m));
     ResizeGrids(problem.n, problem.m);
-    // The direction: an LP or MPS file always states it, a .tsk file only for a minimisation.
-    if (problem.minimise || ilp::FormatOfPath(LocalPath(name)) != ilp::FileFormat::Tsk)
-        mmax->setText(QString::fromLatin1(problem.minimise ? texts::kMin : texts::kMax));
+    // The direction is the file's: an LP or MPS file states it, a .tsk file minimises with its
+    // min line and maximises without one.
+    mmax->setText(QString::fromLatin1(problem.minimise ? texts::kMin : texts::kMax));
     variableNames_ = problem.variableNames;
 
     if (fileMethod != nullptr && fileMethod->usesMarks) {
@@ -1149,9 +1166,10 @@ private:
 // progress box and its cancel are the window's, as in a solve.
 class ReplayHost final : public ilp::SolverHost {
 public:
-    ReplayHost(ilp::SolverHost& window, std::string_view method, bool allIterations)
-        : window_(window), method_(method), allIterations_(allIterations) {}
-    std::string_view MethodText() override { return method_; }
+    ReplayHost(ilp::SolverHost& window, bool allIterations)
+        : window_(window), allIterations_(allIterations) {}
+    // The method comes with the options.
+    std::string_view MethodText() override { return {}; }
     bool PrintAllIterations() override { return allIterations_; }
     void ClearReport() override {}
     void AddLine(std::string_view) override {}
@@ -1161,7 +1179,6 @@ public:
 
 private:
     ilp::SolverHost& window_;
-    std::string_view method_;
     bool allIterations_;
 };
 
@@ -1185,7 +1202,7 @@ void TForm1::saveReportDocument(const QString& name, bool latex) {
         if (haveLastSolve_) {
             ilp::SolveOptions options = lastOptions_;
             options.explain = false;  // the writer explains; the text report is dropped
-            ReplayHost host(*this, lastMethod_, lastAllIterations_);
+            ReplayHost host(*this, lastAllIterations_);
             solving_ = true;
             cancelRequested_ = false;
             pass_ = 0;

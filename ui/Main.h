@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runner/solve_runner.h"
 #include "solver/problem.h"
 #include "solver/solver_host.h"
 #include "ui/Dialogs.h"
@@ -218,7 +219,7 @@ private:
     void finishProgress();
     /// Runs the last solve again with the HTML or the LaTeX writer streaming into `name`.
     void saveReportDocument(const QString& name, bool latex);
-    void showIndependentCheck(const ilp::ProblemInput& input, const ilp::SolveOutcome& outcome);
+    void showVerdicts(const ilp::SolveResult& result);
 
     DialogSeam* dialogs_;
     char decimalSeparator_ = '.';
@@ -251,7 +252,6 @@ private:
     bool haveLastSolve_ = false;
     ilp::ProblemInput lastInput_;
     ilp::SolveOptions lastOptions_;
-    std::string lastMethod_;
     bool lastAllIterations_ = true;
     // Names of x1..xn from the LP or MPS file opened last (empty otherwise).
     std::vector<std::string> variableNames_;

@@ -740,6 +740,29 @@ TEST_F(CliFiles, VerifyGivesTheOptimumWhereDantzigsCutStops) {
     EXPECT_THAT(run.err, HasSubstr("Проверка: метод не завершил решение; оптимум — 26\n"));
 }
 
+TEST_F(CliFiles, AnAllIntegerFileWithFractionalDataKeepsItsMeaning) {
+    // Gomory's first algorithm would also demand an integral slack of 10.25 >= 2.5x1 + 1.5x2,
+    // which no integer point has: the file goes to the second algorithm with x1, x2 and the
+    // slack of the integral row marked, and its optimum, 6, is found and confirmed.
+    const std::string file =
+        (fs::path(ILP_SOURCE_DIR) / "formats/tests/data/fractional_integer.mps").string();
+    const CliRun run = Solve({file, "--json", "--verify"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json.status, "optimal");
+    EXPECT_NEAR(*json.objective, 6, 1e-9);
+    EXPECT_EQ(json.independent["agrees"], true);
+    // Asked for the first algorithm, the method answers a stronger problem: --verify says so
+    // instead of agreeing, and names the row.
+    const CliRun first = Solve({file, "--json", "--verify", "--method", "1"});
+    const Json strong = ParseJson(first.out);
+    EXPECT_EQ(strong.status, "unsolvable");
+    EXPECT_TRUE(strong.independent["agrees"].is_null());
+    EXPECT_EQ(strong.independent["rows_demanding_more"], nlohmann::json::array({1}));
+    EXPECT_THAT(first.err, HasSubstr("оптимум задачи в её постановке по методу ветвей и границ — 6; "
+                                     "метод требует ещё целых дополнительных переменных строк 1"));
+}
+
 TEST_F(CliFiles, TheDirectionComesFromTheFile) {
     const std::string lp = Put("a.lp",
                                "\\ fruit\nMinimize\n cost: 3 apples + 2 pears\nSubject To\n"
@@ -787,10 +810,10 @@ TEST(CliInput, FromTheStoredProblem) {
     const ProblemInput input = ToProblemInput(*read.problem, true);
     EXPECT_EQ(input.n, 2);
     EXPECT_EQ(input.m0, 2);
-    EXPECT_EQ(input.direction, "min>");
+    EXPECT_FALSE(input.maximise);
     EXPECT_EQ(input.constraints, (std::vector<std::vector<double>>{{6, 2, 3}, {4, 1, -1}}));
     EXPECT_EQ(input.valueSets, "x1:\r\n1,2,3,4,5,6,10,15\r\nx2:1,7,9.\r\n");
-    EXPECT_EQ(ToProblemInput(*read.problem, false).direction, "max>");
+    EXPECT_TRUE(ToProblemInput(*read.problem, false).maximise);
 
     const ReadResult marked = ParseProblemFile("2 1 1 1 2 1 1 0");
     ASSERT_TRUE(marked.problem);

@@ -353,7 +353,7 @@ ProblemInput Input(std::vector<double> c, std::vector<std::vector<double>> rows,
     in.m0 = static_cast<int>(rows.size());
     in.objective = std::move(c);
     in.constraints = std::move(rows);
-    in.direction = minimise ? "min>" : "max>";
+    in.maximise = !minimise;
     return in;
 }
 
@@ -379,14 +379,21 @@ TEST(FormatsIndependent, GivesTheOptimumWhereDantzigsCutStopsAtItsLimit) {
               "Проверка: метод не завершил решение; оптимум — 26");
 }
 
-TEST(FormatsIndependent, DemandsTheIntegralityOfTheMethod) {
+TEST(FormatsIndependent, SolvesTheProblemAsStated) {
     // max x1 + x2; 4.5 >= 2x1 + x2, 3 >= x2 (x2 <= 3):
-    //  - every variable and slack integral (Gomory 1): an integral x makes 2x1 + x2 integral, so
-    //    the slack 4.5 - 2x1 - x2 never is: no point at all;
+    //  - Gomory 1 demands every variable and slack integral, but the problem as stated asks only
+    //    x integral: 3 (at (0, 3) or (1, 2)). An integral x makes 2x1 + x2 integral, so the
+    //    slack 4.5 - 2x1 - x2 never is: the method demands more of row 1, and says so;
     //  - x1 marked only (Gomory 2): x1 = 0, x2 = 3 -> 3; x1 = 1, x2 = 2.5 -> 3.5 (best).
     //  - x2 limited to {0, 1} (Dalton and Llewellyn): x1 = 1.75, x2 = 1 -> 2.75.
     const ProblemInput base = Input({1, 1}, {{4.5, 2, 1}, {3, 0, 1}});
-    EXPECT_EQ(SolveIndependently(base, Method::Gomory1, {}).status, IndependentStatus::NoInteger);
+    const IndependentResult first = SolveIndependently(base, Method::Gomory1, {});
+    ASSERT_EQ(first.status, IndependentStatus::Optimal);
+    EXPECT_NEAR(first.objective, 3, 1e-9);
+    EXPECT_EQ(first.rowsDemandingMore, std::vector<std::int32_t>{1});
+    // Integral data demand nothing more: the second row's slack is integral of itself.
+    EXPECT_TRUE(SolveIndependently(Input({1, 1}, {{4, 2, 1}, {3, 0, 1}}), Method::Gomory1, {})
+                    .rowsDemandingMore.empty());
 
     ProblemInput marked = base;
     marked.intMarks = {true, false, false, false};

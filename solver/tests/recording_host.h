@@ -101,7 +101,7 @@ inline std::vector<double> Row(const SolverState& s, std::int32_t i) {
     return std::vector<double>(s.Table[i], s.Table[i] + s.NVar + 1);
 }
 
-/// A problem of n variables "max>" (or "min>") with constraint rows b, a1..an.
+/// A problem of n variables, maximised (or minimised), with constraint rows b, a1..an.
 inline ProblemInput MakeProblem(std::vector<double> objective,
                                 std::vector<std::vector<double>> constraints, bool maximise = true) {
     ProblemInput p;
@@ -109,7 +109,7 @@ inline ProblemInput MakeProblem(std::vector<double> objective,
     p.m0 = static_cast<std::int32_t>(constraints.size());
     p.objective = std::move(objective);
     p.constraints = std::move(constraints);
-    p.direction = maximise ? "max>" : "min>";
+    p.maximise = maximise;
     return p;
 }
 
@@ -117,7 +117,7 @@ inline ProblemInput MakeProblem(std::vector<double> objective,
 inline SolverState Assembled(const ProblemInput& input, Method method) {
     SolverState s;
     s.SolveMethod = method;
-    s.Maximise = input.direction == "max>";
+    s.Maximise = input.maximise;
     AssembleProblem(s, input);
     for (std::int32_t j = 1; j <= s.NVar; ++j) s.ColVar[j - 1] = j;
     return s;

@@ -348,7 +348,7 @@ double ExactValue(const std::vector<double>& c, const std::vector<double>& x) {
 
 // The best integer point of 0 <= x <= upper, by exact feasibility and exact comparison.
 std::optional<std::vector<double>> BestPoint(const ProblemInput& p, const std::vector<int>& upper) {
-    const bool maximise = p.direction == "max>";
+    const bool maximise = p.maximise;
     std::optional<std::vector<double>> best;
     std::vector<double> x(upper.size(), 0.0);
     for (;;) {
@@ -402,7 +402,7 @@ std::string WhyWrong(const ProblemInput& p, const std::optional<std::vector<doub
 
 std::string Describe(const ProblemInput& p, const SolveOutcome& out, const AnswerCheck& check) {
     char buf[64];
-    std::string s = p.direction + " c =";
+    std::string s = std::string(p.maximise ? "max>" : "min>") + " c =";
     for (double c : p.objective) s += (std::snprintf(buf, sizeof buf, " %.17g", c), buf);
     for (const auto& row : p.constraints) {
         s += "\n  row:";
@@ -430,6 +430,18 @@ TEST(AnswerCheckScaled, TheWrongAnswerFailsAsInfeasible) {
     EXPECT_NE(check.failure.find("ограничение 2"), std::string::npos) << check.failure;
     // The true optimum passes: its slacks, 7e-12 and 0, are integral at the scale of a unit.
     EXPECT_TRUE(CheckAnswer(Scaled(), Method::Gomory1, Answer({7, 0, 0}, 2.1e-11)).Passed());
+}
+
+// A mixed answer whose continuous variable should be 0 but carries the table's rounding: a row
+// 0 >= x2 (a right-hand side of 0) is met within the answer's scale, not judged by the noise
+// alone; a real violation of the same row still fails.
+TEST(AnswerCheckRules, ZeroRightHandSideAndNoiseInAContinuousVariable) {
+    const ProblemInput p = WithMarks(MakeProblem({1, 1}, {{0, 0, 1}, {63, 1, 1}}),
+                                     {true, false, false, false});
+    EXPECT_TRUE(CheckAnswer(p, Method::Gomory2, Answer({63, 1.33e-15}, 63)).Passed());
+    const AnswerCheck wrong = CheckAnswer(p, Method::Gomory2, Answer({62, 1}, 63));
+    EXPECT_FALSE(wrong.feasible);
+    EXPECT_NE(wrong.failure.find("ограничение 1"), std::string::npos) << wrong.failure;
 }
 
 TEST(AnswerCheckScaled, WhatEveryMethodFinishesWithPassesOnlyWhenRight) {
@@ -473,7 +485,7 @@ ScaledProblem GenerateScaled(std::mt19937& rng, bool maximise) {
     ProblemInput& p = r.input;
     p.n = pick(2, 3);
     p.m0 = pick(2, 3);
-    p.direction = maximise ? "max>" : "min>";
+    p.maximise = maximise;
     for (int j = 0; j < p.n; ++j) {
         switch (pick(0, 2)) {
             case 0: p.objective.push_back(maximise ? pick(-1, 9) : pick(0, 9)); break;

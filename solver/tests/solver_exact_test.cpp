@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "solver/answer_check.h"
 #include "solver/exact.h"
 #include "solver/number_text.h"
 #include "solver/problem.h"
@@ -63,8 +64,9 @@ TEST(ExactReport, FractionTablesAndTheHeading) {
     EXPECT_LT(host.Find("9/2 = 4.5"), host.lines.size());  // the bounding row's sum S
     EXPECT_EQ(host.lines[host.lines.size() - 2], "20");
     EXPECT_EQ(out.exactValue, "20");
-    ASSERT_TRUE(out.exactCheck);
-    EXPECT_TRUE(out.exactCheck->Passed()) << out.exactCheck->failure;
+    ASSERT_TRUE(out.exact);
+    const AnswerCheck check = CheckOutcome(MakeProblem({5, 4}, {{24, 6, 4}, {6, 1, 2}}), Method::Gomory1, out);
+    EXPECT_TRUE(check.Passed()) << check.failure;
     // No cell is noise: every cell of every table is a fraction, none in the double format.
     for (const std::string& line : host.lines) EXPECT_EQ(line.find("E+"), std::string::npos) << line;
 }
@@ -145,7 +147,7 @@ TEST(ExactSolve, TheFirstAlgorithmFinishesWhereThePlainRulesGoOnForever) {
 
 // Brute force over the integer points of a box, exactly enough for small integer data.
 std::optional<double> IntegerOptimum(const ProblemInput& p, int box) {
-    const bool maximise = p.direction == "max>";
+    const bool maximise = p.maximise;
     std::optional<double> best;
     std::vector<int> x(static_cast<std::size_t>(p.n), 0);
     for (;;) {
@@ -179,8 +181,8 @@ TEST_P(ExactSweep, FinishedSolvesAreTheOptimum) {
         ProblemInput p;
         p.n = pick(2, 3);
         p.m0 = pick(1, 3);
-        p.direction = k % 3 != 0 ? "max>" : "min>";
-        for (int j = 0; j < p.n; ++j) p.objective.push_back(p.direction == "max>" ? pick(-1, 9) : pick(0, 9));
+        p.maximise = k % 3 != 0;
+        for (int j = 0; j < p.n; ++j) p.objective.push_back(p.maximise ? pick(-1, 9) : pick(0, 9));
         std::vector<double> first = {double(pick(4, 12))};
         for (int j = 0; j < p.n; ++j) first.push_back(pick(1, 4));
         p.constraints.push_back(first);
@@ -203,8 +205,9 @@ TEST_P(ExactSweep, FinishedSolvesAreTheOptimum) {
             ++finished;
             ASSERT_TRUE(best.has_value());
             EXPECT_DOUBLE_EQ(out.value, *best);
-            ASSERT_TRUE(out.exactCheck);
-            EXPECT_TRUE(out.exactCheck->Passed()) << out.exactCheck->failure;
+            ASSERT_TRUE(out.exact);
+            const AnswerCheck check = CheckOutcome(p, method, out);
+            EXPECT_TRUE(check.Passed()) << check.failure;
         } else if (out.status == SolveStatus::Unsolvable) {
             EXPECT_FALSE(best.has_value());
         } else {

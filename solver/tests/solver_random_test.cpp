@@ -32,7 +32,7 @@ RandomProblem Generate(std::mt19937& rng, bool maximise) {
     ProblemInput& p = r.input;
     p.n = pick(2, 4);
     p.m0 = pick(1, 4);
-    p.direction = maximise ? "max>" : "min>";
+    p.maximise = maximise;
     for (int j = 0; j < p.n; ++j) p.objective.push_back(maximise ? pick(-1, 9) : pick(0, 9));
     std::vector<double> first = {double(pick(4, 14))};
     for (int j = 0; j < p.n; ++j) first.push_back(pick(1, 4));
@@ -48,7 +48,7 @@ RandomProblem Generate(std::mt19937& rng, bool maximise) {
 
 std::optional<double> BruteForce(const RandomProblem& r) {
     const ProblemInput& p = r.input;
-    const bool maximise = p.direction == "max>";
+    const bool maximise = p.maximise;
     std::optional<double> best;
     std::vector<int> x(p.n, 0);
     for (;;) {

@@ -40,7 +40,7 @@ double Value(const std::vector<double>& c, const std::vector<double>& x) {
 // Best value of the entered objective over the points whose coordinates come from `domain`
 // (one list of candidate values per variable).
 std::optional<double> Enumerate(const ProblemInput& p, const std::vector<std::vector<double>>& domain) {
-    const bool maximise = p.direction == "max>";
+    const bool maximise = p.maximise;
     std::optional<double> best;
     std::vector<std::size_t> index(domain.size(), 0);
     std::vector<double> x(domain.size());
@@ -432,7 +432,7 @@ ProblemInput FeasibleEqualityProblem(std::mt19937& rng, int n, int m0) {
     };
     ProblemInput p;
     p.n = n;
-    p.direction = "max>";
+    p.maximise = true;
     for (int j = 0; j < n; ++j) p.objective.push_back(pick(-3, 9));
     p.constraints.push_back(row(1, 3, pick(0, 5)));
     const int pairs = (m0 - 1) * 2 / 5;

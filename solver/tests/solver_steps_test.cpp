@@ -495,7 +495,7 @@ TEST(Assembly, RowsOfTheTable) {
     EXPECT_EQ(s.NRow, 6);
     EXPECT_EQ(s.Table.Rows(), 8u);
 
-    p.direction = "min>";
+    p.maximise = false;
     EXPECT_EQ(Row(Assembled(p, Method::Gomory1), 0), (std::vector<double>{0, 3, 2, 0}));
     p.objective = {3};  // short objective: zeros
     EXPECT_EQ(Row(Assembled(p, Method::Gomory1), 0), (std::vector<double>{0, 3, 0, 0}));
@@ -590,7 +590,7 @@ TEST(Assembly, CountsOutsideWhatATableCanHold) {
 
     ProblemInput none;  // one variable, no constraints: min x1 is 0 at once
     none.n = 1;
-    none.direction = "min>";
+    none.maximise = false;
     none.objective = {1};
     EXPECT_EQ(RunSolveCommand(none, host).status, SolveStatus::Finished);
 }

@@ -598,8 +598,9 @@ void MainCommandsTest::roundTrip() {
         QCOMPARE(Marks(g.CheckVar), QList<bool>({true, false, false, false, true}));
     QCOMPARE(g.DLVar->toPlainText(), method == 4 ? QStringLiteral("x1:1,2,3\nx2:5.")
                                                   : QStringLiteral("old text"));
-    // Untouched by Open from the button: direction, all iterations, the page.
-    QCOMPARE(g.mmax->text(), QStringLiteral("min>"));
+    // The direction is the file's (a file without a min line maximises); all iterations and
+    // the page stay untouched by Open from the button.
+    QCOMPARE(g.mmax->text(), QStringLiteral("max>"));
     QVERIFY(!g.CIter->isChecked());
     QCOMPARE(g.PageControl1->currentWidget(), g.TabSheet3);
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,6 +48,7 @@ private slots:
     void minimisationSurvivesTsk();
     void refusedLpLeavesTheWindowAsItWas();
     void verdictForAnUnsolvableProblem();
+    void aFailedAnswerCheckIsShown();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -82,6 +84,8 @@ void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
     QVERIFY(!f.Check->isHidden());
     QCOMPARE(f.Check->text(),
              QStringLiteral("Переменные: x1 (apples), x2 (pears)\n"
+                            "Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
+                            "оптимальность подтверждена\n"
                             "Проверка: оптимум по методу ветвей и границ — 6; совпадает"));
     // The report itself is what it always was: its last line is the closing empty one.
     QVERIFY(f.Res->toPlainText().endsWith(QStringLiteral("\n")));
@@ -116,7 +120,9 @@ void MainFormatsTest::saveWritesTheFormatOfTheName() {
         g.goClick();
         QCOMPARE(g.lastOutcome().value, 11.0);
         QCOMPARE(g.Check->text(),
-                 QStringLiteral("Проверка: оптимум по методу ветвей и границ — 11; совпадает"));
+                 QStringLiteral("Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
+                                "оптимальность подтверждена\n"
+                                "Проверка: оптимум по методу ветвей и границ — 11; совпадает"));
     }
 }
 
@@ -139,10 +145,13 @@ void MainFormatsTest::minimisationSurvivesTsk() {
     v.dialogs.chooseFile(min);
     g.openClick();
     QCOMPARE(g.mmax->text(), QStringLiteral("min>"));
-    // A file without the line keeps today's meaning: Open leaves the button as it is.
+    // A file without the line is a maximisation, whatever the button showed before; solved,
+    // it is solved as one.
     v.dialogs.chooseFile(max);
     g.openClick();
-    QCOMPARE(g.mmax->text(), QStringLiteral("min>"));
+    QCOMPARE(g.mmax->text(), QStringLiteral("max>"));
+    g.goClick();
+    QCOMPARE(g.lastOutcome().value, 11.0);
 }
 
 void MainFormatsTest::refusedLpLeavesTheWindowAsItWas() {
@@ -173,6 +182,35 @@ void MainFormatsTest::verdictForAnUnsolvableProblem() {
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
     QCOMPARE(f.Check->text(),
              QStringLiteral("Проверка: по методу ветвей и границ допустимой точки нет; совпадает"));
+}
+
+void MainFormatsTest::aFailedAnswerCheckIsShown() {
+    // max 3e-12 x1 + 1e12 x2 + 3e-12 x3 with 7e-12 >= 2x2 + 3e-12 x3, 7e-12 >= 1e-12 x1 + 2x3:
+    // in doubles the first algorithm finishes at (8, 3.5e-12, 0), which breaks the second row.
+    // The window says so under the report, as the command line does.
+    Window w;
+    TForm1& f = *w.form;
+    f.Var->setText("3");
+    f.Metod->setCurrentIndex(0);
+    const char* objective[] = {"3e-12", "1e12", "3e-12"};
+    for (int j = 0; j < 3; ++j) f.CFun->setCell(j + 1, 1, objective[j]);
+    const char* rows[2][4] = {{"7e-12", "0", "2", "3e-12"}, {"7e-12", "1e-12", "0", "2"}};
+    for (int i = 0; i < 2; ++i)
+        for (int q = 0; q < 4; ++q) f.LFun->setCell(q + 1, i + 1, rows[i][q]);
+    f.goClick();
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QVERIFY2(f.Check->text().startsWith(
+                 QStringLiteral("Проверка ответа не пройдена: ограничение 2 нарушено")),
+             qPrintable(f.Check->text()));
+    // An exact solve's answer is checked exactly, and shown the same way.
+    Window v;
+    TForm1& g = *v.form;
+    EnterSmallProblem(g);
+    g.Exact->setChecked(true);
+    g.goClick();
+    QCOMPARE(g.lastOutcome().exactValue, std::string("11"));
+    QVERIFY2(g.Check->text().startsWith(QStringLiteral("Проверка ответа: ограничения выполнены")),
+             qPrintable(g.Check->text()));
 }
 
 QTEST_MAIN(MainFormatsTest)

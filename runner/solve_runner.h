@@ -1,0 +1,54 @@
+// One solve as every front end runs it. The window, the command line, `plot` and the export each
+// turn their controls or arguments into a SolveRequest — plain data: the problem as entered, the
+// method by its enum, the direction as a bool, the options — and hand it to RunSolve with the
+// writers they want. RunSolve runs the method (the text report to the host, every step to the
+// writer), checks a finished answer against the problem as entered in the number type of the
+// solve, and, when asked, computes the independent optimum. The front ends only show what comes
+// back.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "formats/glpk_formats.h"
+#include "solver/methods.h"
+#include "solver/problem.h"
+#include "solver/steps.h"
+
+namespace ilp {
+
+/// What to solve.
+struct SolveRequest {
+    ProblemInput problem;           ///< as entered: rows, objective, direction, marks, value sets
+    Method method = Method::None;   ///< never a display name
+    SolveOptions options;           ///< separator, pass limit, exact, explanations, language
+    bool independent = false;       ///< also the independent optimum (--verify, the window)
+};
+
+/// What a solve gave, as one value.
+struct SolveResult {
+    SolveOutcome outcome;
+    /// The answer check of a finished solve (exact in exact mode); empty otherwise.
+    std::optional<AnswerCheck> check;
+    /// The independent optimum, when asked for and the solve got as far as a verdict or a limit.
+    std::optional<IndependentResult> independent;
+
+    /// Whether the finished answer failed its check.
+    bool CheckFailed() const { return check && !check->Passed(); }
+};
+
+/// What a front end does between the parts of a run.
+struct RunHooks {
+    /// Called once the method's solve has ended and its report is complete, before the check
+    /// and the independent search (a front end writes its report out here).
+    std::function<void()> solved;
+    /// Asked between the steps of the independent search; true ends it.
+    std::function<bool()> cancelled;
+};
+
+/// Runs `request`. The report's lines go to `host` (which also answers "all iterations", shows
+/// the unsolvable box and may cancel); `writer`, when given, is told every step as well.
+SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserver* writer = nullptr,
+                     const RunHooks& hooks = {});
+
+}  // namespace ilp
