@@ -1,14 +1,71 @@
 #include "runner/solve_runner.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "solver/answer_check.h"
+#include "solver/assembly.h"
+#include "solver/messages.h"
+#include "solver/number_text.h"
 
 namespace ilp {
+namespace {
+
+// Gomory's third algorithm keeps its table integral: every number of the problem must be an
+// integer (exactly, from its text, in exact mode). What is wrong, in `language`; empty when
+// nothing is.
+std::string AllIntegerRefusal(const ProblemInput& input, bool exact, Language language) {
+    const auto fractional = [&](const std::vector<double>& values,
+                                const std::vector<std::string>* texts, std::size_t k) {
+        if (exact) return !IsInteger(EnteredRational(values, texts, k, input.textSeparator));
+        const double v = k < values.size() ? values[k] : 0.0;
+        return std::isfinite(v) && v != std::floor(v);
+    };
+    const auto shown = [&](const std::vector<double>& values,
+                           const std::vector<std::string>* texts, std::size_t k) {
+        if (texts != nullptr && k < texts->size() && !(*texts)[k].empty()) return (*texts)[k];
+        return FloatToStr(k < values.size() ? values[k] : 0.0, input.textSeparator);
+    };
+    const std::size_t n = static_cast<std::size_t>(std::max(input.n, 0));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(input.m0, 0)); ++i) {
+        static const std::vector<double> kNone;
+        const std::vector<double>& row = i < input.constraints.size() ? input.constraints[i] : kNone;
+        const std::vector<std::string>* texts =
+            i < input.constraintTexts.size() ? &input.constraintTexts[i] : nullptr;
+        for (std::size_t q = 0; q <= n; ++q)
+            if (fractional(row, texts, q))
+                return Message(Msg::ThirdAlgorithmFractionalRow, language,
+                               {std::to_string(i + 1), shown(row, texts, q)});
+    }
+    for (std::size_t j = 0; j < n; ++j)
+        if (fractional(input.objective, &input.objectiveTexts, j))
+            return Message(Msg::ThirdAlgorithmFractionalObjective, language,
+                           {"x" + std::to_string(j + 1), shown(input.objective, &input.objectiveTexts, j)});
+    return {};
+}
+
+}  // namespace
 
 SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserver* writer,
                      const RunHooks& hooks) {
     SolveResult result;
     SolveOptions options = request.options;
     options.method = request.method;
+    // An all-integer method on fractional data would end with an answer that fails its own
+    // check: it is refused before anything is solved, with what to do instead.
+    const MethodInfo* method = FindMethod(request.method);
+    if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts &&
+        CheckProblemSize(request.problem, options.language).empty()) {
+        std::string refusal = AllIntegerRefusal(request.problem, options.exact, options.language);
+        if (!refusal.empty()) {
+            result.outcome.status = SolveStatus::NotRun;
+            result.outcome.error = std::move(refusal);
+            if (hooks.solved) hooks.solved();
+            return result;
+        }
+    }
     result.outcome = RunSolveCommand(request.problem, host, options, writer);
     const SolveOutcome& outcome = result.outcome;
     if (hooks.solved) hooks.solved();

@@ -46,7 +46,9 @@ struct RunHooks {
     std::function<bool()> cancelled;
 };
 
-/// Runs `request`. The report's lines go to `host` (which also answers "all iterations", shows
+/// Runs `request`. Gomory's third algorithm is refused on fractional data before anything is
+/// solved (status NotRun, the reason and the remedy in `outcome.error`; nothing reaches the
+/// host). The report's lines go to `host` (which also answers "all iterations", shows
 /// the unsolvable box and may cancel); `writer`, when given, is told every step as well.
 SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserver* writer = nullptr,
                      const RunHooks& hooks = {});

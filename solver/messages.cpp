@@ -346,6 +346,20 @@ constexpr Entry kEntries[] = {
      "The problem is too large: at most 10000 variables and 10000 constraints are allowed."},
     {Msg::SizeTooManyCells, "Задача слишком велика: таблица превысила бы 20000000 элементов.",
      "The problem is too large: the table would exceed 20000000 entries."},
+    {Msg::ThirdAlgorithmFractionalRow,
+     "Третий алгоритм Гомори работает только с целыми числами, а в ограничении {1} есть дробное "
+     "число {2}. Умножьте ограничение на общий знаменатель его чисел или выберите второй алгоритм "
+     "Гомори, отметив целочисленные переменные.",
+     "Gomory's third algorithm works only with integers, and constraint {1} holds the fractional "
+     "number {2}. Multiply the constraint by the common denominator of its numbers, or choose "
+     "Gomory's second algorithm and mark the integer variables."},
+    {Msg::ThirdAlgorithmFractionalObjective,
+     "Третий алгоритм Гомори работает только с целыми числами, а коэффициент целевой функции при "
+     "{1} дробный: {2}. Умножьте целевую функцию на общий знаменатель её коэффициентов или "
+     "выберите второй алгоритм Гомори, отметив целочисленные переменные.",
+     "Gomory's third algorithm works only with integers, and the objective coefficient of {1} is "
+     "fractional: {2}. Multiply the objective by the common denominator of its coefficients, or "
+     "choose Gomory's second algorithm and mark the integer variables."},
 
     // Problem files.
     {Msg::FileLine, "Строка {1}: {2}", "Line {1}: {2}"},

@@ -136,6 +136,8 @@ enum class Msg : std::uint16_t {
     SizeNegativeConstraints,
     SizeTooManyCounts,
     SizeTooManyCells,
+    ThirdAlgorithmFractionalRow,        // {1} the row, {2} the number
+    ThirdAlgorithmFractionalObjective,  // {1} the variable, {2} the number
 
     // Reading and writing problem files.
     FileLine,                  // {1} the line, {2} the text

@@ -745,8 +745,9 @@ void TForm1::goClick() {
     solving_ = false;
     lastOutcome_ = outcome;
     TabSheet4->setSolve(picture.take(), request.problem.n, decimalSeparator_);
-    if (outcome.status == ilp::SolveStatus::TooLarge) {
-        // Nothing was solved and nothing reached the report.
+    if (outcome.status == ilp::SolveStatus::TooLarge ||
+        (outcome.status == ilp::SolveStatus::NotRun && !outcome.error.empty())) {
+        // Nothing was solved and nothing reached the report (too large, or refused).
         showError(failure.isEmpty() ? FromUtf8(outcome.error) : failure);
         return;
     }

@@ -87,5 +87,38 @@ TEST(SolveRunner, TheExactCheckReadsTheEnteredTexts) {
     EXPECT_TRUE(result.check->Passed()) << result.check->failure;
 }
 
+// Gomory's third algorithm keeps an integral table: fractional data are refused before the solve
+// with the place and what to do, in either number type and language; integral data are solved.
+TEST(SolveRunner, TheThirdAlgorithmRefusesFractionalData) {
+    struct Case {
+        ProblemInput problem;
+        Language language;
+        const char* says;
+    };
+    ProblemInput textual = MakeProblem({5, 4}, {{24, 6, 4}, {6, 1, 2}});
+    textual.constraintTexts = {{"24", "6", "4"}, {"6", "1", "2.5"}};  // exact mode reads the text
+    const Case cases[] = {
+        {MakeProblem({5, 4}, {{24, 6, 4}, {6.5, 1, 2}}), Language::Russian,
+         "в ограничении 2 есть дробное число 6.5. Умножьте ограничение"},
+        {MakeProblem({5, 4.25}, {{24, 6, 4}}), Language::English,
+         "the objective coefficient of x2 is fractional: 4.25. Multiply the objective"},
+        {textual, Language::Russian, "в ограничении 2 есть дробное число 2.5"},
+    };
+    for (const Case& c : cases) {
+        SolveRequest request;
+        request.problem = c.problem;
+        request.method = Method::Gomory3;
+        request.options.language = c.language;
+        request.options.exact = &c == &cases[2];
+        RecordingHost host("", true);
+        const SolveResult result = RunSolve(request, host);
+        EXPECT_EQ(result.outcome.status, SolveStatus::NotRun);
+        EXPECT_NE(result.outcome.error.find(c.says), std::string::npos) << result.outcome.error;
+        EXPECT_TRUE(host.lines.empty());
+    }
+    RecordingHost host("", false);
+    EXPECT_EQ(RunSolve(Sample(Method::Gomory3, false), host).outcome.status, SolveStatus::Finished);
+}
+
 }  // namespace
 }  // namespace ilp
