@@ -334,6 +334,11 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
     JsonStepsWriter steps(out);
     HtmlReport html(out, solveOptions.decimalSeparator, !o.brief, o.explain, language);
     LatexReport latex(out, solveOptions.decimalSeparator, !o.brief, o.explain, language);
+    // The names a problem file gave its variables end the page or the document, escaped there.
+    if (!stored.variableNames.empty()) {
+        html.SetClosingNote(VariableLegend(stored, language));
+        latex.SetClosingNote(VariableLegend(stored, language));
+    }
     SolveObserver* writer = o.steps ? static_cast<SolveObserver*>(&steps)
                             : o.format == "html"  ? static_cast<SolveObserver*>(&html)
                             : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
@@ -355,7 +360,7 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
             << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)
             << "\n";
     }
-    if (!o.json && !o.steps && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
+    if (text && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
     if (o.json)
         out << Summary(outcome, method, input.direction, check, independent).dump() << '\n';
     out.flush();

@@ -162,6 +162,7 @@ void HtmlReport::Finish() {
     if (ended_) return;
     if (!begun_) Begin("");
     ended_ = true;
+    if (!closingNote_.empty()) Paragraph(closingNote_);
     out_ << "</body>\n</html>\n";
     out_.flush();
 }

@@ -83,6 +83,7 @@ std::string LatexText(std::string_view text) {
             case '<': out += "$<$"; break;
             case '>': out += "$>$"; break;
             case '|': out += "$|$"; break;
+            case '"': out += "\\textquotedbl{}"; break;
             default: out += c;
         }
         ++i;
@@ -253,6 +254,7 @@ void LatexReport::Finish() {
     if (ended_) return;
     if (!begun_) Begin();
     ended_ = true;
+    if (!closingNote_.empty()) Paragraph(closingNote_);
     // An empty document is not an error to LaTeX, but says nothing either.
     out_ << "\\mbox{}\n\\end{document}\n";
     out_.flush();

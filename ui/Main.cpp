@@ -355,6 +355,8 @@ void TForm1::buildResultPage() {
     Res->setFont(ReportFont());
     Check = new QLabel(TabSheet2);
     Check->setObjectName(QStringLiteral("Check"));
+    // The verdict and the file's variable names are shown as they are, never as rich text.
+    Check->setTextFormat(Qt::PlainText);
     Check->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Check->setWordWrap(true);
     Check->hide();
