@@ -195,9 +195,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
             } else if (arg == "--decimal-separator") {
                 const auto text = value(arg);
                 if (!text) return usage(Msg::CliSeparatorNeeded);
-                const bool printable = text->size() == 1 && (*text)[0] > ' ' &&
-                                       (*text)[0] < 0x7F && !((*text)[0] >= '0' && (*text)[0] <= '9');
-                if (!printable) return usage(Msg::CliSeparatorBad, {*text});
+                // Only a point or a comma makes a number every reader (and LaTeX) takes as one.
+                if (*text != "." && *text != ",") return usage(Msg::CliSeparatorBad, {*text});
                 o.separator = (*text)[0];
             } else if (arg == "--max-passes") {
                 const auto text = value(arg);

@@ -504,8 +504,9 @@ constexpr Entry kEntries[] = {
      "                           (по умолчанию выводятся все итерации)\n"
      "  --method N               метод решения вместо указанного в файле:\n"
      "{1}"
-     "  --decimal-separator C    десятичный разделитель в отчёте (по умолчанию — из\n"
-     "                           региональных настроек: LC_ALL, LC_NUMERIC, LANG)\n"
+     "  --decimal-separator C    десятичный разделитель в отчёте, «.» или «,» (по\n"
+     "                           умолчанию — из региональных настроек: LC_ALL,\n"
+     "                           LC_NUMERIC, LANG)\n"
      "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
      "                           собственного предела (по умолчанию 1000)\n"
      "  --exact                  точная арифметика: те же методы на рациональных числах,\n"
@@ -557,8 +558,8 @@ constexpr Entry kEntries[] = {
      "                           (by default every iteration is printed)\n"
      "  --method N               the method instead of the file's:\n"
      "{1}"
-     "  --decimal-separator C    the decimal separator of the report (by default from\n"
-     "                           the locale: LC_ALL, LC_NUMERIC, LANG)\n"
+     "  --decimal-separator C    the decimal separator of the report, \".\" or \",\" (by\n"
+     "                           default from the locale: LC_ALL, LC_NUMERIC, LANG)\n"
      "  --max-passes N           the limit on the passes with cuts for the methods without\n"
      "                           a limit of their own (by default 1000)\n"
      "  --exact                  exact arithmetic: the same methods on rational numbers,\n"
@@ -601,8 +602,8 @@ constexpr Entry kEntries[] = {
      "--method: the method number “{1}” must be an integer from 1 to 5."},
     {Msg::CliSeparatorNeeded, "после --decimal-separator нужен один знак.",
      "--decimal-separator needs one character."},
-    {Msg::CliSeparatorBad, "--decimal-separator: «{1}» — нужен один знак ASCII, не цифра и не пробел.",
-     "--decimal-separator: “{1}” — one ASCII character is needed, neither a digit nor a space."},
+    {Msg::CliSeparatorBad, "--decimal-separator: «{1}» — нужна точка «.» или запятая «,».",
+     "--decimal-separator: “{1}” — a point “.” or a comma “,” is needed."},
     {Msg::CliPassesNeeded, "после --max-passes нужно число проходов.",
      "--max-passes needs a number of passes."},
     {Msg::CliPassesBad, "--max-passes: «{1}» должно быть целым числом не меньше 1.",

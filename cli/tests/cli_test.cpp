@@ -657,9 +657,18 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"PassesZero", {"a.tsk", "--max-passes", "0"}, "не меньше 1"},
         Usage{"PassesNegative", {"a.tsk", "--max-passes", "-5"}, "не меньше 1"},
         Usage{"PassesHuge", {"a.tsk", "--max-passes", "99999999999"}, "не меньше 1"},
-        Usage{"SeparatorTwo", {"a.tsk", "--decimal-separator", ",,"}, "нужен один знак"},
-        Usage{"SeparatorDigit", {"a.tsk", "--decimal-separator", "5"}, "нужен один знак"},
-        Usage{"SeparatorEmpty", {"a.tsk", "--decimal-separator", ""}, "нужен один знак"},
+        Usage{"SeparatorTwo", {"a.tsk", "--decimal-separator", ",,"}, "«,,» — нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorDigit", {"a.tsk", "--decimal-separator", "5"}, "нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorEmpty", {"a.tsk", "--decimal-separator", ""}, "нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorMissing", {"a.tsk", "--decimal-separator"}, "после --decimal-separator нужен один знак"},
+        // Signs that would break a number in LaTeX (or read as anything but a number).
+        Usage{"SeparatorCaret", {"a.tsk", "--decimal-separator", "^"}, "«^» — нужна точка"},
+        Usage{"SeparatorTilde", {"a.tsk", "--decimal-separator", "~"}, "«~» — нужна точка"},
+        Usage{"SeparatorLess", {"a.tsk", "--decimal-separator", "<"}, "«<» — нужна точка"},
+        Usage{"SeparatorBar", {"a.tsk", "--decimal-separator", "|"}, "«|» — нужна точка"},
+        Usage{"SeparatorQuote", {"a.tsk", "--decimal-separator", "\""}, "«\"» — нужна точка"},
+        Usage{"SeparatorSemicolon", {"a.tsk", "--decimal-separator", ";"}, "«;» — нужна точка"},
+        Usage{"SeparatorMiddleDot", {"a.tsk", "--decimal-separator", "·"}, "«·» — нужна точка"},
         Usage{"MissingFile", {"/nonexistent/x.tsk"},
               "Не удаётся прочитать файл «/nonexistent/x.tsk»"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -1016,6 +1025,10 @@ TEST(CliLanguage, UsageErrorsInEnglish) {
     EXPECT_EQ(method.exit, 2);
     EXPECT_EQ(method.err, "ilp-tutor: --method: the method number “9” must be an integer from 1 to 5.\n"
                           "Help: ilp-tutor --help\n");
+    const CliRun separator = Solve({file, "--decimal-separator", "^", "--lang", "en"});
+    EXPECT_EQ(separator.exit, 2);
+    EXPECT_EQ(separator.err, "ilp-tutor: --decimal-separator: “^” — a point “.” or a comma “,” is needed.\n"
+                             "Help: ilp-tutor --help\n");
     const CliRun two = Solve({"--lang", "en", file, "b.tsk"});
     EXPECT_EQ(two.exit, 2);
     EXPECT_THAT(two.err, HasSubstr("more than one problem file is given (“" + file + "”, “b.tsk”)."));
