@@ -390,14 +390,29 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
     return kExitUsage;
 }
 
-// `ilp-tutor convert IN OUT`: the formats by the extensions.
-int ConvertMain(const std::vector<char*>& args, Language language, std::ostream& err) {
+// `ilp-tutor convert IN OUT`: the formats by the extensions; OUT "-" writes the problem in this
+// program's format to standard output, as IN "-" reads it from standard input.
+int ConvertMain(const std::vector<char*>& args, Language language, std::ostream& out,
+                std::ostream& err) {
     if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
     const ReadResult read = ReadProblemArgument(args[2], {}, language);
     if (!read.problem) {
         err << kProgram << ": "
             << (read.error ? read.error->message : Text(Msg::CliConvertNotRead, language)) << "\n";
         return kExitUsage;
+    }
+    if (std::string_view(args[3]) == "-") {
+        if (const auto refused = CheckProblemForSaving(*read.problem, language)) {
+            err << kProgram << ": " << refused->message << "\n";
+            return kExitUsage;
+        }
+        out << FormatProblemFile(*read.problem);
+        out.flush();
+        if (!out.good()) {
+            err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
+            return kExitUsage;
+        }
+        return kExitFinished;
     }
     if (const auto error = WriteAnyProblemFile(args[3], *read.problem, language)) {
         err << kProgram << ": " << error->message << "\n";
@@ -443,7 +458,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (const auto exit = TakeLanguage(argc, argv, args, language, err)) return *exit;
     const std::string_view first = args.size() >= 2 ? args[1] : "";
     if (first == "solve") return Solve(std::move(args), language, out, err);
-    if (first == "convert") return ConvertMain(args, language, err);
+    if (first == "convert") return ConvertMain(args, language, out, err);
     if (first == "--help" || first == "-h") {
         out << Help(language);
         return kExitFinished;

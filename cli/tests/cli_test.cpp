@@ -789,6 +789,20 @@ TEST_F(CliFiles, ConvertBetweenTheThreeFormats) {
     EXPECT_EQ(Slurp(back), original);
 }
 
+// OUT "-" is standard output, in this program's format, never a file named "-".
+TEST_F(CliFiles, ConvertToStandardOutput) {
+    const std::string original = Slurp(kSamples / "gomory1_small.tsk");
+    const std::string mps = (dir_ / "a.mps").string();
+    ASSERT_EQ(RunCli({"convert", Put("a.tsk", original), mps}, true).exit, 0);
+    ASSERT_FALSE(fs::exists("-"));
+    const CliRun run = RunCli({"convert", mps, "-"}, true);
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.out, original);
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(fs::exists("-"));
+    EXPECT_FALSE(fs::exists(dir_ / "-"));
+}
+
 TEST(CliInput, FromTheStoredProblem) {
     const ReadResult read = ParseProblemFile(
         "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\nx1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.");
@@ -828,6 +842,15 @@ TEST(CliOutput, AFailingOutputEndsTheSolveWithAnError) {
     char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
     EXPECT_EQ(SolveMain(3, argv, out, err), 2);
     EXPECT_THAT(err.str(), HasSubstr("не удаётся записать результат"));
+
+    // The same for a problem converted to standard output that cannot be written.
+    std::ostream convertOut(nullptr);
+    std::ostringstream convertErr;
+    std::string convertArgs[] = {"ilp-tutor", "convert", Sample("dalton_three.tsk"), "-"};
+    char* convertArgv[] = {convertArgs[0].data(), convertArgs[1].data(), convertArgs[2].data(),
+                           convertArgs[3].data(), nullptr};
+    EXPECT_EQ(Main(4, convertArgv, convertOut, convertErr), 2);
+    EXPECT_THAT(convertErr.str(), HasSubstr("не удаётся записать результат"));
 }
 
 // Report and messages on one terminal: "Задача неразрешима" comes where the solve met it, after
