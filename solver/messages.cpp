@@ -393,6 +393,8 @@ constexpr Entry kEntries[] = {
     {Msg::FileBusy, "файл занят", "the file is busy"},
     {Msg::FileIoError, "ошибка ввода-вывода", "input/output error"},
     {Msg::FileFileTooLarge, "файл слишком велик", "the file is too large"},
+    {Msg::FileNotOpen, "поток закрыт", "the stream is closed"},
+    {Msg::FileWriteStopped, "запись прервана, файл не записан", "writing was stopped, the file was not written"},
     {Msg::FileNotSaved, "Файл не сохранён: {1}", "The file was not saved: {1}"},
     {Msg::FileSaveNoMethod, "метод не выбран из списка (прочитать такой файл было бы невозможно).",
      "no method is chosen from the list (such a file could not be read)."},

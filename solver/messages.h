@@ -176,6 +176,8 @@ enum class Msg : std::uint16_t {
     FileBusy,
     FileIoError,
     FileFileTooLarge,
+    FileNotOpen,
+    FileWriteStopped,
     FileNotSaved,              // {1} the reason
     FileSaveNoMethod,
     FileSaveVariables,         // {1} n

@@ -79,7 +79,8 @@ std::string Slurp(const fs::path& path) {
 }
 
 // Runs the built program with its standard output and error captured in files.
-CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                  bool closedStdin = false) {
     const fs::path dir = fs::temp_directory_path() / ("cli_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string outPath = dir / "out", errPath = dir / "err";
@@ -87,6 +88,7 @@ CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::stri
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (closedStdin) posix_spawn_file_actions_addclose(&actions, 0);
 
     std::vector<std::string> all{ILP_TUTOR_EXE};
     all.insert(all.end(), args.begin(), args.end());
@@ -910,6 +912,16 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     const CliRun help = RunProgram({"--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_THAT(help.out, StartsWith("Использование:\n"));
+}
+
+// A closed standard input is told in the program's words, in either language.
+TEST(CliProgram, AClosedStandardInputIsToldInOurWords) {
+    const CliRun russian = RunProgram({"solve", "-"}, {}, true);
+    EXPECT_EQ(russian.exit, 2);
+    EXPECT_EQ(russian.err, "ilp-tutor: Не удаётся прочитать стандартный ввод: поток закрыт.\n");
+    const CliRun english = RunProgram({"convert", "-", "x.tsk", "--lang", "en"}, {}, true);
+    EXPECT_EQ(english.exit, 2);
+    EXPECT_EQ(english.err, "ilp-tutor: Cannot read standard input: the stream is closed.\n");
 }
 
 TEST(CliProgram, TheSeparatorComesFromTheRegionalSetting) {
