@@ -197,6 +197,7 @@ void LatexReport::OnInitialTable(const TableView& table) {
 
 void LatexReport::OnBoundingRow(const BoundingRowStep& step) {
     Paragraph("S = " + FloatToStr(step.sum, separator_));
+    if (!step.leftOut.empty()) Paragraph(LeftOutOfSumText(step.leftOut, language_));
     if (allIterations_)
         Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
     if (explain_) explain_->OnBoundingRow(step);

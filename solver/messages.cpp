@@ -18,6 +18,11 @@ constexpr Entry kEntries[] = {
     {Msg::ReportExactHeading, "{1} (точная арифметика):", "{1} (exact arithmetic):"},
     {Msg::ReportInitialTable, "Исходная таблица:", "Initial table:"},
     {Msg::ReportOneMoreConstraint, "Дополним еще одним ограничением:", "One more constraint is added:"},
+    {Msg::ReportLeftOutOfSum,
+     "Не входят ни в одно ограничение и с ростом не улучшают целевую функцию, поэтому в сумму S "
+     "не включены (значение 0 для них не хуже любого другого): {1}",
+     "In no constraint and not improving the objective as they grow, so left out of the sum S "
+     "(the value 0 is as good for them as any): {1}"},
     {Msg::ReportLNormalTable, "l-нормальная таблица:", "l-normal table:"},
     {Msg::ReportCut, "Отсечение:", "Cut:"},
     {Msg::ReportObjectiveValue, "Значение целевой функции:", "Objective function value:"},
@@ -227,6 +232,11 @@ constexpr Entry kEntries[] = {
      "решений, поэтому нельзя построить ограничивающую строку для l-нормальной таблицы.",
      "The problem is unsolvable for the method: the sum of the variables is unbounded on the "
      "feasible set, so no bounding row can be built for the l-normal table."},
+    {Msg::ExplainFreeVariableUnbounded,
+     "Задача неразрешима: переменная {1} не входит ни в одно ограничение, а с её ростом растёт "
+     "целевая функция, поэтому целевая функция не ограничена.",
+     "The problem is unsolvable: the variable {1} is in no constraint, and the objective grows "
+     "as it grows, so the objective is unbounded."},
     {Msg::ExplainTryBounds, "Что попробовать: добавьте ограничения сверху на переменные.",
      "What to try: add upper bounds on the variables."},
     {Msg::ExplainCutWithoutPivot,
@@ -549,7 +559,8 @@ constexpr Entry kEntries[] = {
      "                                 and print the report\n"
      "                                 (FILE \"-\": a .tsk problem from standard input)\n"
      "  ilp-tutor convert IN OUT       write the problem in another format (.tsk, .lp, .mps\n"
-     "                                 by the extension)\n"
+     "                                 by the extension; IN and OUT \"-\": .tsk from\n"
+     "                                 standard input and to standard output)\n"
      "  ilp-tutor --help | -h          this help\n"
      "  ilp-tutor --version            the program's version\n"
      "\n"

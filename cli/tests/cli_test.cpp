@@ -805,6 +805,73 @@ TEST_F(CliFiles, ConvertToStandardOutput) {
     EXPECT_FALSE(fs::exists(dir_ / "-"));
 }
 
+// A variable in no constraint (x3 below). When its growth does not improve the objective, 0 is
+// as good a value for it as any: the sum S leaves it out, a note says so, and every method finds
+// the optimum GLPK finds. When its growth improves the objective, the objective is unbounded and
+// the explanation names the variable.
+TEST_F(CliFiles, AVariableInNoConstraint) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::optional<double> optimum;  // none: unbounded
+        bool note = true;               // no bounding row is needed when every column is positive
+        // Dantzig's cuts need not end: with x3 free of cost they reach their pass limit here,
+        // which is no answer, but no wrong "unsolvable" either.
+        bool dantzigFinishes = true;
+    };
+    const Case cases[] = {
+        {"max, c3 < 0", "1\r\n3\r\n2\r\n1 1 -1 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", 1},
+        {"max, c3 = 0", "1\r\n3\r\n2\r\n1 1 0 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", 1, true, false},
+        {"min, c3 = 0", "1\r\n3\r\n2\r\n1 1 0 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n", 2},
+        {"min, c3 > 0", "1\r\n3\r\n2\r\n1 1 4 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n", 2, false},
+        {"max, c3 > 0", "1\r\n3\r\n2\r\n1 1 2 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", std::nullopt},
+        {"min, c3 < 0", "1\r\n3\r\n2\r\n1 1 -1 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Put("free.tsk", c.file);
+        if (!c.optimum) {
+            const CliRun run = Solve({file, "--json"});
+            EXPECT_EQ(run.exit, 1);
+            EXPECT_EQ(ParseJson(run.out).reason, "sum-unbounded");
+            const CliRun explained = Solve({file, "--explain", "--brief"});
+            EXPECT_THAT(explained.out, HasSubstr("» Задача неразрешима: переменная x3 не входит ни в "
+                                                 "одно ограничение, а с её ростом растёт целевая "
+                                                 "функция, поэтому целевая функция не ограничена.\n"));
+            continue;
+        }
+        for (const char* method : {"1", "3", "4"}) {
+            SCOPED_TRACE(method);
+            const CliRun run = Solve({file, "--json", "--verify", "--method", method});
+            const Json json = ParseJson(run.out);
+            if (std::string_view(method) == "4" && !c.dantzigFinishes) {
+                EXPECT_EQ(json.status, "pass-limit");
+                continue;
+            }
+            EXPECT_EQ(run.exit, 0) << run.err;
+            EXPECT_EQ(json.status, "optimal");
+            ASSERT_TRUE(json.objective.has_value());
+            EXPECT_NEAR(*json.objective, *c.optimum, 1e-9);
+            EXPECT_EQ(json.independent.value("agrees", false), true);
+        }
+        const CliRun exact = Solve({file, "--json", "--exact"});
+        EXPECT_EQ(exact.exit, 0) << exact.err;
+        EXPECT_EQ(nlohmann::json::parse(exact.out).value("objective_exact", ""),
+                  std::to_string(static_cast<int>(*c.optimum)));
+        const CliRun report = Solve({file, "--brief"});
+        if (!c.note) {
+            EXPECT_THAT(report.out, Not(HasSubstr("в сумму S")));
+            continue;
+        }
+        EXPECT_THAT(report.out, HasSubstr("\nНе входят ни в одно ограничение и с ростом не улучшают "
+                                          "целевую функцию, поэтому в сумму S не включены "
+                                          "(значение 0 для них не хуже любого другого): x3\n"));
+        const CliRun steps = Solve({file, "--steps"});
+        EXPECT_THAT(steps.out, HasSubstr("\"left-out\":[3]"));
+    }
+}
+
 TEST(CliInput, FromTheStoredProblem) {
     const ReadResult read = ParseProblemFile(
         "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\nx1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.");
