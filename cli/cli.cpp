@@ -196,9 +196,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream&
             } else if (arg == "--decimal-separator") {
                 const auto text = value(arg);
                 if (!text) return usage(Msg::CliSeparatorNeeded);
-                const bool printable = text->size() == 1 && (*text)[0] > ' ' &&
-                                       (*text)[0] < 0x7F && !((*text)[0] >= '0' && (*text)[0] <= '9');
-                if (!printable) return usage(Msg::CliSeparatorBad, {*text});
+                // Only a point or a comma makes a number every reader (and LaTeX) takes as one.
+                if (*text != "." && *text != ",") return usage(Msg::CliSeparatorBad, {*text});
                 o.separator = (*text)[0];
             } else if (arg == "--max-passes") {
                 const auto text = value(arg);
@@ -341,6 +340,11 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
     JsonStepsWriter steps(out);
     HtmlReport html(out, solveOptions.decimalSeparator, !o.brief, o.explain, language);
     LatexReport latex(out, solveOptions.decimalSeparator, !o.brief, o.explain, language);
+    // The names a problem file gave its variables end the page or the document, escaped there.
+    if (!stored.variableNames.empty()) {
+        html.SetClosingNote(VariableLegend(stored, language));
+        latex.SetClosingNote(VariableLegend(stored, language));
+    }
     SolveObserver* writer = o.steps ? static_cast<SolveObserver*>(&steps)
                             : o.format == "html"  ? static_cast<SolveObserver*>(&html)
                             : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
@@ -360,7 +364,7 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
         err << kProgram << ": "
             << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)
             << "\n";
-    if (!o.json && !o.steps && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
+    if (text && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
     if (o.json)
         out << Summary(outcome, method, input.maximise, check, independent).dump() << '\n';
     out.flush();
@@ -391,14 +395,29 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
     return kExitUsage;
 }
 
-// `ilp-tutor convert IN OUT`: the formats by the extensions.
-int ConvertMain(const std::vector<char*>& args, Language language, std::ostream& err) {
+// `ilp-tutor convert IN OUT`: the formats by the extensions; OUT "-" writes the problem in this
+// program's format to standard output, as IN "-" reads it from standard input.
+int ConvertMain(const std::vector<char*>& args, Language language, std::ostream& out,
+                std::ostream& err) {
     if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
     const ReadResult read = ReadProblemArgument(args[2], {}, language);
     if (!read.problem) {
         err << kProgram << ": "
             << (read.error ? read.error->message : Text(Msg::CliConvertNotRead, language)) << "\n";
         return kExitUsage;
+    }
+    if (std::string_view(args[3]) == "-") {
+        if (const auto refused = CheckProblemForSaving(*read.problem, language)) {
+            err << kProgram << ": " << refused->message << "\n";
+            return kExitUsage;
+        }
+        out << FormatProblemFile(*read.problem);
+        out.flush();
+        if (!out.good()) {
+            err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
+            return kExitUsage;
+        }
+        return kExitFinished;
     }
     if (const auto error = WriteAnyProblemFile(args[3], *read.problem, language)) {
         err << kProgram << ": " << error->message << "\n";
@@ -444,7 +463,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (const auto exit = TakeLanguage(argc, argv, args, language, err)) return *exit;
     const std::string_view first = args.size() >= 2 ? args[1] : "";
     if (first == "solve") return Solve(std::move(args), language, out, err);
-    if (first == "convert") return ConvertMain(args, language, err);
+    if (first == "convert") return ConvertMain(args, language, out, err);
     if (first == "--help" || first == "-h") {
         out << Help(language);
         return kExitFinished;

@@ -426,6 +426,7 @@ std::string Describe(int error, Language language) {
         case ETXTBSY: return text(Msg::FileBusy);
         case EIO: return text(Msg::FileIoError);
         case EFBIG: return text(Msg::FileFileTooLarge);
+        case EBADF: return text(Msg::FileNotOpen);
         default: return std::strerror(error);
     }
 }
@@ -749,5 +750,7 @@ std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
     }
     return std::nullopt;
 }
+
+std::string SystemErrorText(int error, Language language) { return Describe(error, language); }
 
 }  // namespace ilp

@@ -118,4 +118,8 @@ std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
                                                     const std::string& content,
                                                     Language language = Language::Russian);
 
+/// A system error (an errno value) in the words this program's file messages use, in
+/// `language`; the system's own text only for errors that files hardly ever meet.
+std::string SystemErrorText(int error, Language language = Language::Russian);
+
 }  // namespace ilp

@@ -280,7 +280,10 @@ void Explanations::OnClosing(const ClosingStep& step) {
                     break;
                 case UnsolvableReason::NoPointAfterCuts: Say(Msg::ExplainNoPointAfterCuts, {row}); break;
                 case UnsolvableReason::SumUnbounded:
-                    Say(Msg::ExplainSumUnbounded);
+                    if (u.freeVariable > 0)
+                        Say(Msg::ExplainFreeVariableUnbounded, {Var(u.freeVariable)});
+                    else
+                        Say(Msg::ExplainSumUnbounded);
                     Say(Msg::ExplainTryBounds);
                     break;
                 case UnsolvableReason::CutWithoutPivotColumn: Say(Msg::ExplainCutWithoutPivot, {row}); break;

@@ -100,6 +100,7 @@ void HtmlReport::OnInitialTable(const TableView& table) {
 
 void HtmlReport::OnBoundingRow(const BoundingRowStep& step) {
     Paragraph("S = " + FloatToStr(step.sum, separator_));
+    if (!step.leftOut.empty()) Paragraph(LeftOutOfSumText(step.leftOut, language_));
     if (allIterations_)
         Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
     if (explain_) explain_->OnBoundingRow(step);
@@ -162,6 +163,7 @@ void HtmlReport::Finish() {
     if (ended_) return;
     if (!begun_) Begin("");
     ended_ = true;
+    if (!closingNote_.empty()) Paragraph(closingNote_);
     out_ << "</body>\n</html>\n";
     out_.flush();
 }

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "solver/explain.h"
 #include "solver/steps.h"
@@ -38,6 +39,10 @@ public:
     bool CancelRequested() override { return !out_.good(); }
     bool WantsCutsInOriginalVariables() const override { return explain_.has_value(); }
 
+    /// A paragraph written last, just before the page ends (the names the problem file gave
+    /// its variables); escaped as every other text.
+    void SetClosingNote(std::string text) { closingNote_ = std::move(text); }
+
     /// Ends the page if the solve did not (a solve that never started writes an empty page).
     void Finish();
 
@@ -56,6 +61,7 @@ private:
     bool ended_ = false;
     bool unsolvableShown_ = false;
     std::string pendingCaption_;  // the caption of the next table (a pivot's)
+    std::string closingNote_;
     std::string mantissa_;
 };
 

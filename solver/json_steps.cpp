@@ -116,11 +116,13 @@ void JsonStepsWriter::OnInitialTable(const TableView& table) {
 }
 
 void JsonStepsWriter::OnBoundingRow(const BoundingRowStep& step) {
-    Emit(out_, json{{"step", "bounding-row"},
-                    {"sum", Number(step.sum)},
-                    {"bound", Number(step.bound)},
-                    {"row", step.row},
-                    {"table", Table(step.table)}});
+    json line{{"step", "bounding-row"},
+              {"sum", Number(step.sum)},
+              {"bound", Number(step.bound)},
+              {"row", step.row},
+              {"table", Table(step.table)}};
+    if (!step.leftOut.empty()) line["left-out"] = step.leftOut;
+    Emit(out_, line);
 }
 
 void JsonStepsWriter::OnPivot(const PivotStep& step) {

@@ -83,6 +83,7 @@ std::string LatexText(std::string_view text) {
             case '<': out += "$<$"; break;
             case '>': out += "$>$"; break;
             case '|': out += "$|$"; break;
+            case '"': out += "\\textquotedbl{}"; break;
             default: out += c;
         }
         ++i;
@@ -196,6 +197,7 @@ void LatexReport::OnInitialTable(const TableView& table) {
 
 void LatexReport::OnBoundingRow(const BoundingRowStep& step) {
     Paragraph("S = " + FloatToStr(step.sum, separator_));
+    if (!step.leftOut.empty()) Paragraph(LeftOutOfSumText(step.leftOut, language_));
     if (allIterations_)
         Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
     if (explain_) explain_->OnBoundingRow(step);
@@ -253,6 +255,7 @@ void LatexReport::Finish() {
     if (ended_) return;
     if (!begun_) Begin();
     ended_ = true;
+    if (!closingNote_.empty()) Paragraph(closingNote_);
     // An empty document is not an error to LaTeX, but says nothing either.
     out_ << "\\mbox{}\n\\end{document}\n";
     out_.flush();

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "solver/explain.h"
 #include "solver/steps.h"
@@ -44,6 +45,10 @@ public:
     bool CancelRequested() override { return !out_.good(); }
     bool WantsCutsInOriginalVariables() const override { return explain_.has_value(); }
 
+    /// A paragraph written last, just before the document ends (the names the problem file
+    /// gave its variables); escaped as every other text.
+    void SetClosingNote(std::string text) { closingNote_ = std::move(text); }
+
     /// Ends the document if the solve did not (a solve that never started writes an empty one).
     void Finish();
 
@@ -66,6 +71,7 @@ private:
     bool ended_ = false;
     bool unsolvableShown_ = false;
     std::string mantissa_;
+    std::string closingNote_;
 };
 
 }  // namespace ilp

@@ -193,6 +193,14 @@ private:
     std::int32_t failedRow_ = 0;
 };
 
+// Whether column j is 0 in every constraint row (n+1..n+m): the variable is in no constraint.
+template <class T>
+bool InNoConstraint(const BasicSolverState<T>& s, std::int32_t j) {
+    for (std::int32_t i = s.NVar + 1; i <= s.NVar + s.NLim; ++i)
+        if (s.Table[i][j] != 0) return false;
+    return true;
+}
+
 // First row among 1..n+m of the form (M > 0, 1, ..., 1), 0 if none.
 template <class T>
 std::int32_t FindBoundingRow(const BasicSolverState<T>& s) {
@@ -248,6 +256,17 @@ void MakeLNormal(BasicSolverState<T>& s, SolveObserver& observer) {
         for (std::int32_t i = 0; i <= n + m; ++i)
             for (std::int32_t j = 0; j <= n; ++j) s.LTable[i][j] = s.Table[i][j];
         for (std::int32_t j = 1; j <= n; ++j) s.LTable[0][j] = -1;
+        // A variable in no constraint whose growth does not improve the objective (its entry of
+        // row 0 is not negative) is 0 in some optimum whenever there is one; the sum left
+        // without it bounds the others, and x1 + ... + xn <= M then cuts off no such optimum.
+        // Counted, it would make the sum unbounded on any problem.
+        std::vector<std::int32_t> leftOut;
+        for (std::int32_t j = 1; j <= n; ++j) {
+            if (s.Table[0][j] >= 0 && InNoConstraint(s, j)) {
+                s.LTable[0][j] = 0;
+                leftOut.push_back(j);
+            }
+        }
 
         AuxiliaryProblem<T> aux(s, observer);
         const AuxResult result = aux.Run();
@@ -263,9 +282,14 @@ void MakeLNormal(BasicSolverState<T>& s, SolveObserver& observer) {
         if (result == AuxResult::Infeasible)
             return ReportUnsolvable(s, observer, {UnsolvableReason::NoFeasiblePoint,
                                                   SolvePlace::AuxiliaryPhase1, aux.FailedRow()});
-        if (result == AuxResult::Unbounded)
-            return ReportUnsolvable(s, observer, {UnsolvableReason::SumUnbounded,
-                                                  SolvePlace::AuxiliaryPhase2, 0});
+        if (result == AuxResult::Unbounded) {
+            // A variable in no constraint that improves the objective as it grows makes the
+            // objective itself unbounded; the explanation names it.
+            UnsolvableStep step{UnsolvableReason::SumUnbounded, SolvePlace::AuxiliaryPhase2, 0};
+            for (std::int32_t j = 1; j <= n && step.freeVariable == 0; ++j)
+                if (s.Table[0][j] < 0 && InNoConstraint(s, j)) step.freeVariable = j;
+            return ReportUnsolvable(s, observer, step);
+        }
 
         // Adding the bounding constraint.
         p = n + m + 1;
@@ -277,6 +301,7 @@ void MakeLNormal(BasicSolverState<T>& s, SolveObserver& observer) {
         NoteOriginalRow(s, p);
         BoundingRowStep step{ToDouble(S), ToDouble(row[0]), p, ViewOf(s)};
         if constexpr (BasicSolverState<T>::kExact) step.exactSum = &S;
+        step.leftOut = std::move(leftOut);
         observer.OnBoundingRow(step);
     }
 

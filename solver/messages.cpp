@@ -18,6 +18,11 @@ constexpr Entry kEntries[] = {
     {Msg::ReportExactHeading, "{1} (точная арифметика):", "{1} (exact arithmetic):"},
     {Msg::ReportInitialTable, "Исходная таблица:", "Initial table:"},
     {Msg::ReportOneMoreConstraint, "Дополним еще одним ограничением:", "One more constraint is added:"},
+    {Msg::ReportLeftOutOfSum,
+     "Не входят ни в одно ограничение и с ростом не улучшают целевую функцию, поэтому в сумму S "
+     "не включены (значение 0 для них не хуже любого другого): {1}",
+     "In no constraint and not improving the objective as they grow, so left out of the sum S "
+     "(the value 0 is as good for them as any): {1}"},
     {Msg::ReportLNormalTable, "l-нормальная таблица:", "l-normal table:"},
     {Msg::ReportCut, "Отсечение:", "Cut:"},
     {Msg::ReportObjectiveValue, "Значение целевой функции:", "Objective function value:"},
@@ -227,6 +232,11 @@ constexpr Entry kEntries[] = {
      "решений, поэтому нельзя построить ограничивающую строку для l-нормальной таблицы.",
      "The problem is unsolvable for the method: the sum of the variables is unbounded on the "
      "feasible set, so no bounding row can be built for the l-normal table."},
+    {Msg::ExplainFreeVariableUnbounded,
+     "Задача неразрешима: переменная {1} не входит ни в одно ограничение, а с её ростом растёт "
+     "целевая функция, поэтому целевая функция не ограничена.",
+     "The problem is unsolvable: the variable {1} is in no constraint, and the objective grows "
+     "as it grows, so the objective is unbounded."},
     {Msg::ExplainTryBounds, "Что попробовать: добавьте ограничения сверху на переменные.",
      "What to try: add upper bounds on the variables."},
     {Msg::ExplainCutWithoutPivot,
@@ -413,6 +423,8 @@ constexpr Entry kEntries[] = {
     {Msg::FileBusy, "файл занят", "the file is busy"},
     {Msg::FileIoError, "ошибка ввода-вывода", "input/output error"},
     {Msg::FileFileTooLarge, "файл слишком велик", "the file is too large"},
+    {Msg::FileNotOpen, "поток закрыт", "the stream is closed"},
+    {Msg::FileWriteStopped, "запись прервана, файл не записан", "writing was stopped, the file was not written"},
     {Msg::FileNotSaved, "Файл не сохранён: {1}", "The file was not saved: {1}"},
     {Msg::FileSaveNoMethod, "метод не выбран из списка (прочитать такой файл было бы невозможно).",
      "no method is chosen from the list (such a file could not be read)."},
@@ -519,7 +531,8 @@ constexpr Entry kEntries[] = {
      "                                 и вывести отчёт\n"
      "                                 (ФАЙЛ «-» — задача .tsk из стандартного ввода)\n"
      "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
-     "                                 по расширению)\n"
+     "                                 по расширению; ВХОД и ВЫХОД «-» — .tsk из\n"
+     "                                 стандартного ввода и в стандартный вывод)\n"
      "  ilp-tutor --help | -h          эта справка\n"
      "  ilp-tutor --version            версия программы\n"
      "\n"
@@ -531,8 +544,9 @@ constexpr Entry kEntries[] = {
      "                           (по умолчанию выводятся все итерации)\n"
      "  --method N               метод решения вместо указанного в файле:\n"
      "{1}"
-     "  --decimal-separator C    десятичный разделитель в отчёте (по умолчанию — из\n"
-     "                           региональных настроек: LC_ALL, LC_NUMERIC, LANG)\n"
+     "  --decimal-separator C    десятичный разделитель в отчёте, «.» или «,» (по\n"
+     "                           умолчанию — из региональных настроек: LC_ALL,\n"
+     "                           LC_NUMERIC, LANG)\n"
      "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
      "                           собственного предела (по умолчанию 1000)\n"
      "  --exact                  точная арифметика: те же методы на рациональных числах,\n"
@@ -572,7 +586,8 @@ constexpr Entry kEntries[] = {
      "                                 and print the report\n"
      "                                 (FILE \"-\": a .tsk problem from standard input)\n"
      "  ilp-tutor convert IN OUT       write the problem in another format (.tsk, .lp, .mps\n"
-     "                                 by the extension)\n"
+     "                                 by the extension; IN and OUT \"-\": .tsk from\n"
+     "                                 standard input and to standard output)\n"
      "  ilp-tutor --help | -h          this help\n"
      "  ilp-tutor --version            the program's version\n"
      "\n"
@@ -584,8 +599,8 @@ constexpr Entry kEntries[] = {
      "                           (by default every iteration is printed)\n"
      "  --method N               the method instead of the file's:\n"
      "{1}"
-     "  --decimal-separator C    the decimal separator of the report (by default from\n"
-     "                           the locale: LC_ALL, LC_NUMERIC, LANG)\n"
+     "  --decimal-separator C    the decimal separator of the report, \".\" or \",\" (by\n"
+     "                           default from the locale: LC_ALL, LC_NUMERIC, LANG)\n"
      "  --max-passes N           the limit on the passes with cuts for the methods without\n"
      "                           a limit of their own (by default 1000)\n"
      "  --exact                  exact arithmetic: the same methods on rational numbers,\n"
@@ -628,8 +643,8 @@ constexpr Entry kEntries[] = {
      "--method: the method number “{1}” must be an integer from 1 to 5."},
     {Msg::CliSeparatorNeeded, "после --decimal-separator нужен один знак.",
      "--decimal-separator needs one character."},
-    {Msg::CliSeparatorBad, "--decimal-separator: «{1}» — нужен один знак ASCII, не цифра и не пробел.",
-     "--decimal-separator: “{1}” — one ASCII character is needed, neither a digit nor a space."},
+    {Msg::CliSeparatorBad, "--decimal-separator: «{1}» — нужна точка «.» или запятая «,».",
+     "--decimal-separator: “{1}” — a point “.” or a comma “,” is needed."},
     {Msg::CliPassesNeeded, "после --max-passes нужно число проходов.",
      "--max-passes needs a number of passes."},
     {Msg::CliPassesBad, "--max-passes: «{1}» должно быть целым числом не меньше 1.",

@@ -18,6 +18,7 @@ enum class Msg : std::uint16_t {
     ReportExactHeading,        // {1} the method's heading without its final colon
     ReportInitialTable,
     ReportOneMoreConstraint,
+    ReportLeftOutOfSum,        // {1} "x3, x5"
     ReportLNormalTable,
     ReportCut,
     ReportObjectiveValue,
@@ -82,6 +83,7 @@ enum class Msg : std::uint16_t {
     ExplainTrySigns,
     ExplainNoPointAfterCuts,   // {1} the row note or nothing
     ExplainSumUnbounded,
+    ExplainFreeVariableUnbounded,  // {1} "x3"
     ExplainTryBounds,
     ExplainCutWithoutPivot,    // {1} the row note or nothing
     ExplainDataReason,
@@ -180,6 +182,8 @@ enum class Msg : std::uint16_t {
     FileBusy,
     FileIoError,
     FileFileTooLarge,
+    FileNotOpen,
+    FileWriteStopped,
     FileNotSaved,              // {1} the reason
     FileSaveNoMethod,
     FileSaveVariables,         // {1} n

@@ -53,6 +53,15 @@ void AppendRowLine(std::string& line, std::int32_t label, const double* row, std
 
 }  // namespace
 
+std::string LeftOutOfSumText(const std::vector<std::int32_t>& variables, Language language) {
+    std::string list;
+    for (const std::int32_t j : variables) {
+        if (!list.empty()) list += ", ";
+        list += "x" + std::to_string(j);
+    }
+    return Message(Msg::ReportLeftOutOfSum, language, {list});
+}
+
 std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language) {
     switch (step.end) {
         case SolveEnd::Cancelled: return Text(Msg::ReportCancelled, language);
@@ -286,6 +295,7 @@ void TextReport::OnBoundingRow(const BoundingRowStep& step) {
     // The largest sum S is written whether or not every iteration is.
     host_.AddLine(step.exactSum != nullptr ? ExactValueText(*step.exactSum, step.sum)
                                            : FloatToStr(step.sum, separator_));
+    if (!step.leftOut.empty()) host_.AddLine(LeftOutOfSumText(step.leftOut, language_));
     if (host_.PrintAllIterations()) {
         host_.AddLine("");
         host_.AddLine(Text(Msg::ReportOneMoreConstraint, language_));

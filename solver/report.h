@@ -18,6 +18,10 @@ namespace ilp {
 /// and LaTeX reports all write it.
 std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language);
 
+/// The note under S naming the variables in no constraint that the sum leaves out
+/// (BoundingRowStep::leftOut); every report writes it.
+std::string LeftOutOfSumText(const std::vector<std::int32_t>& variables, Language language);
+
 class TextReport : public SolveObserver {
 public:
     /// Writes to `host` with `separator` as the decimal separator of the numbers. Whether every

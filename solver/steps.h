@@ -52,6 +52,9 @@ struct BoundingRowStep {
     std::int32_t row = 0;    ///< its row (and variable) number
     TableView table;         ///< the table with the new row
     const Rational* exactSum = nullptr;  ///< exact mode: S exactly
+    /// Variables in no constraint whose growth does not improve the objective, left out of S: 0
+    /// is as good a value for them as any. Empty for nearly every problem.
+    std::vector<std::int32_t> leftOut = {};
 };
 
 struct PivotStep {
@@ -93,6 +96,9 @@ struct UnsolvableStep {
     UnsolvableReason reason = UnsolvableReason::NoFeasiblePoint;
     SolvePlace place = SolvePlace::DualSimplex;
     std::int32_t row = 0;  ///< the row that showed it, where there is one (0 otherwise)
+    /// For an unbounded sum: a variable in no constraint whose growth improves the objective, so
+    /// that the objective itself is unbounded (0 when there is none).
+    std::int32_t freeVariable = 0;
 };
 
 struct StoppedStep {

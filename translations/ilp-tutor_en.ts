@@ -105,10 +105,6 @@ picture that cannot be written.
         <source>--step %1: в этом решении шаги от 0 до %2.</source>
         <translation>--step %1: this solve has steps 0 to %2.</translation>
     </message>
-    <message>
-        <source>не удалось записать «%1»: %2</source>
-        <translation>could not write “%1”: %2</translation>
-    </message>
 </context>
 <context>
     <name>TAbout_form</name>

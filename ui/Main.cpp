@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <ostream>
 #include <streambuf>
@@ -41,6 +42,7 @@
 #include "problem_file/problem_file.h"
 #include "solver/html_report.h"
 #include "solver/latex_report.h"
+#include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/plot_geometry.h"
@@ -77,6 +79,31 @@ QString FromUtf8(std::string_view text) {
 }
 
 std::string LocalPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+// What stands at `name` that a report must not replace: a folder, or a pipe, a device or a socket
+// (which QSaveFile would write into directly). Empty when the name may be written.
+QString UnwritableTarget(const QString& name) {
+    const QFileInfo info(name);
+    if (info.isDir()) return FromUtf8(ilp::Text(ilp::Msg::FileIsFolder, CurrentLanguage()));
+    if (info.exists() && !info.isFile())
+        return FromUtf8(ilp::Text(ilp::Msg::FileNotRegular, CurrentLanguage()));
+    return {};
+}
+
+// Why a file could not be written, in this program's words rather than Qt's English: Qt's own
+// texts for a folder and an abandoned write, and the system's texts of an errno value.
+QString SaveErrorText(const QFileDevice& file) {
+    const ilp::Language language = CurrentLanguage();
+    const QString qt = file.errorString();
+    if (qt == QLatin1String("Filename refers to a directory"))
+        return FromUtf8(ilp::Text(ilp::Msg::FileIsFolder, language));
+    if (qt == QLatin1String("Writing canceled by application"))
+        return FromUtf8(ilp::Text(ilp::Msg::FileWriteStopped, language));
+    for (int error = 1; error < 256; ++error)
+        if (qt == QString::fromLocal8Bit(std::strerror(error)))
+            return FromUtf8(ilp::SystemErrorText(error, language));
+    return qt;
+}
 
 /// The method whose name is exactly `text`, in Russian or in English; nullptr for any other text.
 const ilp::MethodInfo* MethodNamed(const QString& text) {
@@ -357,6 +384,7 @@ void TForm1::buildResultPage() {
     Res->setFont(ReportFont());
     Check = new QLabel(TabSheet2);
     Check->setObjectName(QStringLiteral("Check"));
+    // The verdict and the file's variable names are shown as they are, never as rich text.
     Check->setTextFormat(Qt::PlainText);
     Check->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Check->setWordWrap(true);
@@ -1124,12 +1152,16 @@ void TForm1::save_report_menuClick() {
         saveReportDocument(name, suffix == QLatin1String("tex"));
         return;
     }
+    if (const QString refused = UnwritableTarget(name); !refused.isEmpty()) {
+        showError(Tr(texts::kReportWriteFailed).arg(name, refused));
+        return;
+    }
     // The report's UTF-8 as the view keeps it, ended by a line feed.
     QSaveFile file(name);
     bool written = file.open(QIODevice::WriteOnly);
     if (written && Res->byteCount() > 0) written = Res->writeUtf8(file) && file.write("\n", 1) == 1;
     if (written) written = file.commit();
-    if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, file.errorString()));
+    if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, SaveErrorText(file)));
 }
 
 namespace {
@@ -1186,6 +1218,10 @@ private:
 }  // namespace
 
 void TForm1::saveReportDocument(const QString& name, bool latex) {
+    if (const QString refused = UnwritableTarget(name); !refused.isEmpty()) {
+        showError(Tr(texts::kReportWriteFailed).arg(name, refused));
+        return;
+    }
     QSaveFile file(name);
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
@@ -1232,7 +1268,7 @@ void TForm1::saveReportDocument(const QString& name, bool latex) {
         written = out.good() && file.error() == QFileDevice::NoError;
     }
     if (written) written = file.commit();
-    if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, file.errorString()));
+    if (!written) showError(Tr(texts::kReportWriteFailed).arg(name, SaveErrorText(file)));
 }
 
 // ---- the menu ------------------------------------------------------------------------------

@@ -262,12 +262,9 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     for (int k = first; k <= last; ++k) {
         const QString name = o.all ? StepFileName(target, k, steps) : target;
         const plot::Scene scene = plot::BuildScene(data, k, separator);
-        const QString error = SavePicture(name, scene, StepCaption(data, scene, separator));
+        const QString error = SavePicture(name, scene, StepCaption(data, scene, separator), language);
         if (!error.isEmpty()) {
-            err << kProgram << " plot: "
-                << T(QT_TRANSLATE_NOOP("PlotCommand", "не удалось записать «%1»: %2"), name.toStdString(),
-                     error.toStdString())
-                << "\n";
+            err << kProgram << " plot: " << error.toStdString() << "\n";
             return kExitUsage;
         }
         out << name.toStdString() << "\n";

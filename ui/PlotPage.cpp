@@ -13,6 +13,7 @@
 
 #include "ui/PlotPicture.h"
 #include "ui/PlotTexts.h"
+#include "ui/Translation.h"
 
 namespace ilp::ui {
 
@@ -167,10 +168,8 @@ void PlotPage::savePictureClick() {
         name += QStringLiteral(".png");
     saveStart_ = QFileInfo(name).absolutePath();
     if (!MayReplace(dialogs_, this, Tr(texts::kSavePictureTitle), name)) return;
-    const QString error = SavePicture(name, *scene_, caption());
-    if (!error.isEmpty())
-        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),
-                         Tr(texts::kPictureWriteFailed).arg(name, error) + QLatin1Char('.'));
+    const QString error = SavePicture(name, *scene_, caption(), CurrentLanguage());
+    if (!error.isEmpty()) dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), error);
 }
 
 }  // namespace ilp::ui

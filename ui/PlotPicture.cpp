@@ -1,18 +1,21 @@
 #include "ui/PlotPicture.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
 
+#include "problem_file/problem_file.h"
 #include "ui/PlotTexts.h"
 
 namespace ilp::ui {
@@ -465,14 +468,14 @@ QString NoPictureText(const plot::PlotData& data, std::int32_t variables) {
 }
 
 QString SavePicture(const QString& file, const plot::Scene& scene, const QString& caption,
-                    QSize size) {
+                    Language language, QSize size) {
     const bool svg = file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-    bool painted = false;
-    if (svg) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    bool painted = buffer.open(QIODevice::WriteOnly);
+    if (painted && svg) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&out);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(caption);
@@ -482,20 +485,21 @@ QString SavePicture(const QString& file, const plot::Scene& scene, const QString
             PaintScene(painter, QRectF(QPointF(0, 0), size), scene, caption);
             painted = painter.end();
         }
-    } else {
+    } else if (painted) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(c::kBackground);
         {
             QPainter painter(&image);
             PaintScene(painter, QRectF(QPointF(0, 0), size), scene, caption);
         }
-        painted = image.save(&out, "PNG");
+        painted = !image.isNull() && image.save(&buffer, "PNG");
     }
-    if (!painted) {
-        out.cancelWriting();
-        return out.errorString().isEmpty() ? QStringLiteral("—") : out.errorString();
-    }
-    if (!out.commit()) return out.errorString();
+    buffer.close();
+    if (!painted || bytes.isEmpty())
+        return Tr(texts::kPictureWriteFailed).arg(file, QStringLiteral("—")) + QLatin1Char('.');
+    if (const auto error = WriteFileAtomically(QFile::encodeName(file).toStdString(),
+                                               bytes.toStdString(), language))
+        return QString::fromStdString(error->message);
     return {};
 }
 

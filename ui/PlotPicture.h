@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include "solver/language.h"
 #include "solver/plot_geometry.h"
 
 class QPainter;
@@ -57,8 +58,11 @@ QString NoPictureText(const plot::PlotData& data, std::int32_t variables);
 inline constexpr QSize kPictureSize{960, 680};
 
 /// Writes the picture to `file`: SVG when its name ends in ".svg" (any case), PNG otherwise.
-/// Returns an empty text on success, else what went wrong.
+/// The picture is made in memory and written as problem files are (a temporary file in the same
+/// folder, renamed over the target only when all of it was written): a failed write keeps the
+/// old file, and a folder, a pipe or a device is never replaced. Returns an empty text on
+/// success, else the whole message, naming the file, in `language`.
 QString SavePicture(const QString& file, const plot::Scene& scene, const QString& caption,
-                    QSize size = kPictureSize);
+                    Language language, QSize size = kPictureSize);
 
 }  // namespace ilp::ui

@@ -243,6 +243,55 @@ TEST(Export, WideTablesAreSplitAndCompile) {
     ExpectCompiles(latex.out);
 }
 
+// Names an MPS file gives its variables reach the page and the document only as text: the
+// legend is a paragraph before the page or the document ends, every special sign escaped. The
+// text report keeps the names as they are, on its last line.
+TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
+    TempDir dir;
+    const fs::path mps = dir.path() / "hostile.mps";
+    Write(mps, "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\nCOLUMNS\n"
+               " <script>alert(1)</script> obj 1 c1 1\n a&b obj 1 c1 2\n x_1{} obj 1 c1 3\n"
+               " p\"q\\r%s#t$u^v~w|y obj 1 c1 4\nRHS\n rhs c1 5\nENDATA\n");
+    const std::string names = "<script>alert(1)</script>), x2 (a&b), x3 (x_1{}), x4 (p\"q\\r%s#t$u^v~w|y)";
+
+    const SolveRun text = Solve({mps.string(), "--brief"});
+    ASSERT_EQ(text.exit, 0) << text.err;
+    EXPECT_THAT(text.out, ::testing::EndsWith("\nПеременные: x1 (" + names + "\n"));
+
+    for (const char* language : {"ru", "en"}) {
+        SCOPED_TRACE(language);
+        const SolveRun html = Solve({mps.string(), "--brief", "--format", "html", "--lang", language});
+        EXPECT_EQ(html.exit, 0);
+        EXPECT_THAT(html.out, Not(HasSubstr("<script")));
+        EXPECT_THAT(html.out, Not(HasSubstr("a&b")));
+        EXPECT_THAT(html.out, HasSubstr("x1 (&lt;script&gt;alert(1)&lt;/script&gt;), x2 (a&amp;b), "
+                                        "x3 (x_1{}), x4 (p&quot;q\\r%s#t$u^v~w|y)</p>\n"
+                                        "</body>\n</html>\n"));
+        EXPECT_THAT(html.out, ::testing::EndsWith("</html>\n"));
+        if (HaveTool("xmllint")) {
+            TempDir pageDir;
+            const fs::path page = pageDir.path() / "report.html";
+            Write(page, html.out);
+            EXPECT_EQ(std::system(("xmllint --noout '" + page.string() + "'").c_str()), 0);
+            // Parsed as a browser would: the page has no element but its own.
+            const fs::path count = pageDir.path() / "count.txt";
+            EXPECT_EQ(std::system(("xmllint --html --xpath 'count(//script)+count(//body/*[not(self::h1 "
+                                   "or self::p or self::table)])' '" + page.string() + "' >'" +
+                                   count.string() + "' 2>&1").c_str()),
+                      0);
+            EXPECT_EQ(Slurp(count), "0\n");
+        }
+
+        const SolveRun latex = Solve({mps.string(), "--brief", "--format", "latex", "--lang", language});
+        EXPECT_EQ(latex.exit, 0);
+        EXPECT_THAT(latex.out, HasSubstr("(a\\&b), $x_{3}$ (x\\_1\\{\\}), $x_{4}$ (p\\textquotedbl{}q"
+                                         "\\textbackslash{}r\\%s\\#t\\$u\\^{}v\\~{}w$|$y)\n\n"
+                                         "\\mbox{}\n\\end{document}\n"));
+        EXPECT_THAT(latex.out, ::testing::EndsWith("\\end{document}\n"));
+        if (HaveTool("pdflatex")) ExpectCompiles(latex.out);
+    }
+}
+
 TEST(Export, FormatOptionsAreChecked) {
     const std::string sample = (kSamples / "gomory1_small.tsk").string();
     EXPECT_EQ(Solve({sample, "--format", "pdf"}).exit, 2);

@@ -79,7 +79,8 @@ std::string Slurp(const fs::path& path) {
 }
 
 // Runs the built program with its standard output and error captured in files.
-CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                  bool closedStdin = false) {
     const fs::path dir = fs::temp_directory_path() / ("cli_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string outPath = dir / "out", errPath = dir / "err";
@@ -87,6 +88,7 @@ CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::stri
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (closedStdin) posix_spawn_file_actions_addclose(&actions, 0);
 
     std::vector<std::string> all{ILP_TUTOR_EXE};
     all.insert(all.end(), args.begin(), args.end());
@@ -657,9 +659,18 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"PassesZero", {"a.tsk", "--max-passes", "0"}, "не меньше 1"},
         Usage{"PassesNegative", {"a.tsk", "--max-passes", "-5"}, "не меньше 1"},
         Usage{"PassesHuge", {"a.tsk", "--max-passes", "99999999999"}, "не меньше 1"},
-        Usage{"SeparatorTwo", {"a.tsk", "--decimal-separator", ",,"}, "нужен один знак"},
-        Usage{"SeparatorDigit", {"a.tsk", "--decimal-separator", "5"}, "нужен один знак"},
-        Usage{"SeparatorEmpty", {"a.tsk", "--decimal-separator", ""}, "нужен один знак"},
+        Usage{"SeparatorTwo", {"a.tsk", "--decimal-separator", ",,"}, "«,,» — нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorDigit", {"a.tsk", "--decimal-separator", "5"}, "нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorEmpty", {"a.tsk", "--decimal-separator", ""}, "нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorMissing", {"a.tsk", "--decimal-separator"}, "после --decimal-separator нужен один знак"},
+        // Signs that would break a number in LaTeX (or read as anything but a number).
+        Usage{"SeparatorCaret", {"a.tsk", "--decimal-separator", "^"}, "«^» — нужна точка"},
+        Usage{"SeparatorTilde", {"a.tsk", "--decimal-separator", "~"}, "«~» — нужна точка"},
+        Usage{"SeparatorLess", {"a.tsk", "--decimal-separator", "<"}, "«<» — нужна точка"},
+        Usage{"SeparatorBar", {"a.tsk", "--decimal-separator", "|"}, "«|» — нужна точка"},
+        Usage{"SeparatorQuote", {"a.tsk", "--decimal-separator", "\""}, "«\"» — нужна точка"},
+        Usage{"SeparatorSemicolon", {"a.tsk", "--decimal-separator", ";"}, "«;» — нужна точка"},
+        Usage{"SeparatorMiddleDot", {"a.tsk", "--decimal-separator", "·"}, "«·» — нужна точка"},
         Usage{"MissingFile", {"/nonexistent/x.tsk"},
               "Не удаётся прочитать файл «/nonexistent/x.tsk»"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -803,6 +814,87 @@ TEST_F(CliFiles, ConvertBetweenTheThreeFormats) {
     EXPECT_EQ(Slurp(back), original);
 }
 
+// OUT "-" is standard output, in this program's format, never a file named "-".
+TEST_F(CliFiles, ConvertToStandardOutput) {
+    const std::string original = Slurp(kSamples / "gomory1_small.tsk");
+    const std::string mps = (dir_ / "a.mps").string();
+    ASSERT_EQ(RunCli({"convert", Put("a.tsk", original), mps}, true).exit, 0);
+    ASSERT_FALSE(fs::exists("-"));
+    const CliRun run = RunCli({"convert", mps, "-"}, true);
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.out, original);
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(fs::exists("-"));
+    EXPECT_FALSE(fs::exists(dir_ / "-"));
+}
+
+// A variable in no constraint (x3 below). When its growth does not improve the objective, 0 is
+// as good a value for it as any: the sum S leaves it out, a note says so, and every method finds
+// the optimum GLPK finds. When its growth improves the objective, the objective is unbounded and
+// the explanation names the variable.
+TEST_F(CliFiles, AVariableInNoConstraint) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::optional<double> optimum;  // none: unbounded
+        bool note = true;               // no bounding row is needed when every column is positive
+        // Dantzig's cuts need not end: with x3 free of cost they reach their pass limit here,
+        // which is no answer, but no wrong "unsolvable" either.
+        bool dantzigFinishes = true;
+    };
+    const Case cases[] = {
+        {"max, c3 < 0", "1\r\n3\r\n2\r\n1 1 -1 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", 1},
+        {"max, c3 = 0", "1\r\n3\r\n2\r\n1 1 0 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", 1, true, false},
+        {"min, c3 = 0", "1\r\n3\r\n2\r\n1 1 0 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n", 2},
+        {"min, c3 > 0", "1\r\n3\r\n2\r\n1 1 4 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n", 2, false},
+        {"max, c3 > 0", "1\r\n3\r\n2\r\n1 1 2 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", std::nullopt},
+        {"min, c3 < 0", "1\r\n3\r\n2\r\n1 1 -1 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Put("free.tsk", c.file);
+        if (!c.optimum) {
+            const CliRun run = Solve({file, "--json"});
+            EXPECT_EQ(run.exit, 1);
+            EXPECT_EQ(ParseJson(run.out).reason, "sum-unbounded");
+            const CliRun explained = Solve({file, "--explain", "--brief"});
+            EXPECT_THAT(explained.out, HasSubstr("» Задача неразрешима: переменная x3 не входит ни в "
+                                                 "одно ограничение, а с её ростом растёт целевая "
+                                                 "функция, поэтому целевая функция не ограничена.\n"));
+            continue;
+        }
+        for (const char* method : {"1", "3", "4"}) {
+            SCOPED_TRACE(method);
+            const CliRun run = Solve({file, "--json", "--verify", "--method", method});
+            const Json json = ParseJson(run.out);
+            if (std::string_view(method) == "4" && !c.dantzigFinishes) {
+                EXPECT_EQ(json.status, "pass-limit");
+                continue;
+            }
+            EXPECT_EQ(run.exit, 0) << run.err;
+            EXPECT_EQ(json.status, "optimal");
+            ASSERT_TRUE(json.objective.has_value());
+            EXPECT_NEAR(*json.objective, *c.optimum, 1e-9);
+            EXPECT_EQ(json.independent.value("agrees", false), true);
+        }
+        const CliRun exact = Solve({file, "--json", "--exact"});
+        EXPECT_EQ(exact.exit, 0) << exact.err;
+        EXPECT_EQ(nlohmann::json::parse(exact.out).value("objective_exact", ""),
+                  std::to_string(static_cast<int>(*c.optimum)));
+        const CliRun report = Solve({file, "--brief"});
+        if (!c.note) {
+            EXPECT_THAT(report.out, Not(HasSubstr("в сумму S")));
+            continue;
+        }
+        EXPECT_THAT(report.out, HasSubstr("\nНе входят ни в одно ограничение и с ростом не улучшают "
+                                          "целевую функцию, поэтому в сумму S не включены "
+                                          "(значение 0 для них не хуже любого другого): x3\n"));
+        const CliRun steps = Solve({file, "--steps"});
+        EXPECT_THAT(steps.out, HasSubstr("\"left-out\":[3]"));
+    }
+}
+
 TEST(CliInput, FromTheStoredProblem) {
     const ReadResult read = ParseProblemFile(
         "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\nx1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.");
@@ -842,6 +934,15 @@ TEST(CliOutput, AFailingOutputEndsTheSolveWithAnError) {
     char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
     EXPECT_EQ(SolveMain(3, argv, out, err), 2);
     EXPECT_THAT(err.str(), HasSubstr("не удаётся записать результат"));
+
+    // The same for a problem converted to standard output that cannot be written.
+    std::ostream convertOut(nullptr);
+    std::ostringstream convertErr;
+    std::string convertArgs[] = {"ilp-tutor", "convert", Sample("dalton_three.tsk"), "-"};
+    char* convertArgv[] = {convertArgs[0].data(), convertArgs[1].data(), convertArgs[2].data(),
+                           convertArgs[3].data(), nullptr};
+    EXPECT_EQ(Main(4, convertArgv, convertOut, convertErr), 2);
+    EXPECT_THAT(convertErr.str(), HasSubstr("не удаётся записать результат"));
 }
 
 // Report and messages on one terminal: "Задача неразрешима" comes where the solve met it, after
@@ -901,6 +1002,16 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     const CliRun help = RunProgram({"--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_THAT(help.out, StartsWith("Использование:\n"));
+}
+
+// A closed standard input is told in the program's words, in either language.
+TEST(CliProgram, AClosedStandardInputIsToldInOurWords) {
+    const CliRun russian = RunProgram({"solve", "-"}, {}, true);
+    EXPECT_EQ(russian.exit, 2);
+    EXPECT_EQ(russian.err, "ilp-tutor: Не удаётся прочитать стандартный ввод: поток закрыт.\n");
+    const CliRun english = RunProgram({"convert", "-", "x.tsk", "--lang", "en"}, {}, true);
+    EXPECT_EQ(english.exit, 2);
+    EXPECT_EQ(english.err, "ilp-tutor: Cannot read standard input: the stream is closed.\n");
 }
 
 TEST(CliProgram, TheSeparatorComesFromTheRegionalSetting) {
@@ -1039,6 +1150,10 @@ TEST(CliLanguage, UsageErrorsInEnglish) {
     EXPECT_EQ(method.exit, 2);
     EXPECT_EQ(method.err, "ilp-tutor: --method: the method number “9” must be an integer from 1 to 5.\n"
                           "Help: ilp-tutor --help\n");
+    const CliRun separator = Solve({file, "--decimal-separator", "^", "--lang", "en"});
+    EXPECT_EQ(separator.exit, 2);
+    EXPECT_EQ(separator.err, "ilp-tutor: --decimal-separator: “^” — a point “.” or a comma “,” is needed.\n"
+                             "Help: ilp-tutor --help\n");
     const CliRun two = Solve({"--lang", "en", file, "b.tsk"});
     EXPECT_EQ(two.exit, 2);
     EXPECT_THAT(two.err, HasSubstr("more than one problem file is given (“" + file + "”, “b.tsk”)."));

@@ -17,6 +17,8 @@
 #include <utility>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "solver/number_text.h"
 #include "solver/methods.h"
 #include "solver/problem.h"
@@ -141,6 +143,8 @@ private slots:
     void saveReport();
     void explanationsSwitch();
     void saveReportAsHtmlAndLatex();
+    void saveReportNeverReplacesWhatIsNotAFile_data();
+    void saveReportNeverReplacesWhatIsNotAFile();
     void aboutWindowIsOne();
     void fileDialogsStartInFolders();
     void samplesFolderIsFound();
@@ -757,6 +761,9 @@ void MainCommandsTest::saveReport() {
     f.save_report_menu->trigger();
     QCOMPARE(w.dialogs.boxes.size(), 1);
     QVERIFY(w.dialogs.boxes[0].text.contains(QStringLiteral("missing/отчёт.txt")));
+    // The system's reason in the program's words, as for problem files.
+    QVERIFY2(w.dialogs.boxes[0].text.endsWith(QStringLiteral(": нет такой папки или файла.")),
+             qPrintable(w.dialogs.boxes[0].text));
 }
 
 // "Пояснения": off by default, below "Выводить все итерации" and after it in the tab order; on,
@@ -784,6 +791,48 @@ void MainCommandsTest::explanationsSwitch() {
     QCOMPARE(rest, plain);
     QVERIFY(explained.contains(QStringLiteral("» Задача: max 3x1 + 2x2")));
     QVERIFY(explained.contains(QStringLiteral("» Ответ: x1 = 3, x2 = 1, значение 11; отсечений: 0")));
+}
+
+// A folder, or a pipe, under the report's name stays what it is, for every format; the error box
+// says why in the program's words, not Qt's English.
+void MainCommandsTest::saveReportNeverReplacesWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("reason");
+    // As the error box ends them: a full stop unless the text ends in a bracket.
+    const QString folder = QStringLiteral("это папка, а не файл.");
+    const QString pipe = QStringLiteral("это не обычный файл (канал, устройство или сокет)");
+    QTest::newRow("folder, text") << "folder.txt" << false << folder;
+    QTest::newRow("folder, HTML") << "folder.html" << false << folder;
+    QTest::newRow("pipe, text") << "pipe.txt" << true << pipe;
+    QTest::newRow("pipe, LaTeX") << "pipe.tex" << true << pipe;
+}
+
+void MainCommandsTest::saveReportNeverReplacesWhatIsNotAFile() {
+    QFETCH(QString, name);
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(name);
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(target));
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    f.goClick();
+    w.dialogs.chooseFile(target);
+    w.dialogs.answerConfirm(true);  // "replace?": yes
+    f.save_report_menu->trigger();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QCOMPARE(w.dialogs.boxes[0].text,
+             QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2").arg(target, reason));
+    const QFileInfo after(target);
+    QVERIFY(pipe ? !after.isFile() && !after.isDir() && after.exists() : after.isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot),
+             QStringList{name});
 }
 
 // HTML and LaTeX by the file's type: the last solve run again into the file, with the switches it

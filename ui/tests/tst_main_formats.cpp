@@ -49,6 +49,7 @@ private slots:
     void refusedLpLeavesTheWindowAsItWas();
     void verdictForAnUnsolvableProblem();
     void aFailedAnswerCheckIsShown();
+    void variableNamesAreShownAsPlainText();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -90,6 +91,23 @@ void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
     // The report itself is what it always was: its last line is the closing empty one.
     QVERIFY(f.Res->toPlainText().endsWith(QStringLiteral("\n")));
     QVERIFY(!f.Res->toPlainText().contains(QStringLiteral("Проверка")));
+}
+
+// Names from a file are text under the report, never markup.
+void MainFormatsTest::variableNamesAreShownAsPlainText() {
+    const QString file = writeFile(
+        "names.mps", "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\nCOLUMNS\n"
+                     " <b>bold</b> obj 1 c1 1\n <img/src=x> obj 1 c1 2\nRHS\n rhs c1 5\nENDATA\n");
+    Window w;
+    TForm1& f = *w.form;
+    w.dialogs.chooseFile(file);
+    f.openClick();
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    f.goClick();
+    QVERIFY(!f.Check->isHidden());
+    QCOMPARE(f.Check->textFormat(), Qt::PlainText);
+    QVERIFY2(f.Check->text().startsWith(QStringLiteral("Переменные: x1 (<b>bold</b>), x2 (<img/src=x>)\n")),
+             qPrintable(f.Check->text()));
 }
 
 void MainFormatsTest::saveWritesTheFormatOfTheName() {

@@ -13,6 +13,10 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +104,10 @@ private slots:
     void plotCommandWritesOneSvgPerStep();
     void plotCommandRefuses_data();
     void plotCommandRefuses();
+    void picturesNeverReplaceWhatIsNotAFile_data();
+    void picturesNeverReplaceWhatIsNotAFile();
+    void aFailedWriteKeepsTheOldPicture_data();
+    void aFailedWriteKeepsTheOldPicture();
 
 private:
     QTemporaryDir dir_;
@@ -373,6 +381,98 @@ void PlotTest::plotCommandRefuses() {
     QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
     QVERIFY(run.out.empty());
     QVERIFY(!QFile::exists(QDir::temp().filePath(QStringLiteral("ilp-plot-never.svg"))));
+}
+
+// A pipe, a device or a folder under a picture's name stays what it is: the command refuses it as
+// `convert` refuses it, and writes nothing.
+void PlotTest::picturesNeverReplaceWhatIsNotAFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    const QString fifo = QDir(dir_.path()).filePath(QStringLiteral("pipe.svg"));
+    QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString folder = QDir(dir_.path()).filePath(QStringLiteral("folder.png"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString notRegular = QStringLiteral("это не обычный файл (канал, устройство или сокет)");
+    QTest::newRow("pipe") << fifo << notRegular;
+    QTest::newRow("device") << QStringLiteral("/dev/null") << notRegular;
+    QTest::newRow("folder") << folder << QStringLiteral("это папка, а не файл");
+}
+
+void PlotTest::picturesNeverReplaceWhatIsNotAFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
+    const PlotRun run = RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()});
+    QCOMPARE(run.exit, 2);
+    QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
+    QVERIFY2(QString::fromStdString(run.err).contains(target), run.err.c_str());
+    QVERIFY(run.out.empty());
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &after), 0);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+}
+
+// A write that fails part way (here: past the process's limit on a file's size, which root meets
+// too) keeps the old picture, leaves no temporary file and says so, for SVG and PNG alike, on the
+// command line and in the window.
+void PlotTest::aFailedWriteKeepsTheOldPicture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("svg") << QStringLiteral("old.svg");
+    QTest::newRow("png") << QStringLiteral("old.png");
+}
+
+void PlotTest::aFailedWriteKeepsTheOldPicture() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(name);
+    const QByteArray old("the old picture\n");
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), old.size());
+    }
+    Window w;
+    EnterProblemNeedingCuts(*w.form);
+    w.form->goClick();
+    PlotPage* page = w.form->TabSheet4;
+    page->setStep(0);
+    QVERIFY(page->scene() != nullptr);
+
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 200;  // less than any picture
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const PlotRun run = RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()});
+    w.dialogs.chooseFile(target);
+    w.dialogs.answerConfirm(true);
+    page->savePictureClick();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QCOMPARE(run.exit, 2);
+    QVERIFY(run.out.empty());
+    const QString expected = QStringLiteral("Не удаётся сохранить файл «%1»: файл слишком велик. "
+                                            "Прежнее содержимое файла не изменено.")
+                                 .arg(target);
+    QCOMPARE(QString::fromStdString(run.err), QStringLiteral("ilp-tutor plot: ") + expected + "\n");
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QCOMPARE(w.dialogs.boxes[0].kind, MessageKind::Error);
+    QCOMPARE(w.dialogs.boxes[0].text, expected);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{name});
+
+    // With room again, both write the picture in place of the old one.
+    QCOMPARE(RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()}).exit, 0);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().size() > 1000);
 }
 
 QTEST_MAIN(PlotTest)
