@@ -41,13 +41,15 @@ public:
     TerminalCapture(const TerminalCapture&) = delete;
     TerminalCapture& operator=(const TerminalCapture&) = delete;
 
-    /// What the library printed (its first few kilobytes).
+    /// What the library printed (its last few kilobytes).
     const std::string& Printed() const { return text_; }
 
 private:
     static int Hook(void* info, const char* s) {
         auto* self = static_cast<TerminalCapture*>(info);
-        if (self->text_.size() < 4096) self->text_ += s;
+        // The end is kept: a reader's error comes after its warnings.
+        self->text_ += s;
+        if (self->text_.size() > 8192) self->text_.erase(0, self->text_.size() - 4096);
         return 1;  // handled: the library prints nothing
     }
     static int Silent(void*, const char*) { return 1; }
@@ -647,9 +649,11 @@ struct NumberPlace {
 constexpr double kSmallestNumber = 1e-30;
 constexpr double kLargestNumber = 1e30;
 
+// A number that is not finite is not this check's: it stops a problem before (NotRun, or the
+// refusal to save).
 bool Takeable(double v) {
     const double a = std::fabs(v);
-    return v == 0 || (a >= kSmallestNumber && a <= kLargestNumber);
+    return v == 0 || !std::isfinite(v) || (a >= kSmallestNumber && a <= kLargestNumber);
 }
 
 // The first number of `in` (the objective, then each row's b and a_i1..a_in) the library cannot
@@ -665,8 +669,9 @@ std::optional<NumberPlace> UntakeableNumber(const ProblemInput& in) {
     return std::nullopt;
 }
 
-std::string PlaceText(const NumberPlace& place, Language language) {
-    const std::string number = ShortestText(place.value);
+std::string PlaceText(const NumberPlace& place, Language language, char separator = '.') {
+    std::string number = ShortestText(place.value);
+    std::replace(number.begin(), number.end(), '.', separator);
     const std::string where =
         place.row == 0 ? Message(Msg::FormatsPlaceObjective, language, {std::to_string(place.column)})
         : place.column == 0
@@ -696,6 +701,11 @@ std::optional<Model> BuildExactModel(const ProblemInput& in, const MethodInfo& m
         const auto& row = in.constraints[i - 1];
         return j < static_cast<int>(row.size()) ? row[j] : 0.0;
     };
+    for (int j = 1; j <= n; ++j)
+        if (!std::isfinite(c(j))) return std::nullopt;
+    for (int i = 1; i <= m; ++i)
+        for (int j = 0; j <= n; ++j)
+            if (!std::isfinite(a(i, j))) return std::nullopt;
     if (UntakeableNumber(in)) return std::nullopt;
 
     std::vector<Kind> kind(static_cast<std::size_t>(n + m), Kind::Continuous);
@@ -1147,7 +1157,7 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
             return Message(Msg::VerdictFailed, language,
                            {PlaceText(NumberPlace{result.place.row, result.place.column,
                                                   result.place.value},
-                                      language)});
+                                      language, separator)});
     }
     return {};
 }

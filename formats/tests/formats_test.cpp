@@ -593,6 +593,13 @@ TEST(FormatsUntakeableEdges, TheLimitsThemselvesAreTaken) {
     const ProblemInput in = Input({1, 1e-30}, {{1e30, 1, 1e-30}, {4, 1, 0}});
     const IndependentResult r = SolveIndependently(in, Method::Gomory2, {});
     EXPECT_EQ(r.status, IndependentStatus::Optimal);
+    // A number that is not finite stops the check before, as it always did.
+    EXPECT_EQ(SolveIndependently(Input({1, HUGE_VAL}, {{4, 1, 1}}), Method::Gomory2, {}).status,
+              IndependentStatus::NotRun);
+    // The verdict writes the number with the report's separator.
+    const IndependentResult tiny =
+        SolveIndependently(Input({1, 1}, {{4, 1, 2.5e-31}}), Method::Gomory2, {});
+    EXPECT_THAT(IndependentVerdictText(tiny, SolveOutcome{}, ','), HasSubstr("число 2,5e-31 ("));
 }
 
 // An internal error of the library inside a guarded call (a call the library refuses: no
