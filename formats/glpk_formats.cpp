@@ -566,21 +566,22 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
     std::optional<bool> mpsMaximise;
     std::string source = path;
     std::optional<TemporaryFile> copy;
-    std::ostringstream bytes;
+    // Read at once into its size (the memory the file takes, once).
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
     {
         std::ifstream in(path, std::ios::binary);
-        bytes << in.rdbuf();
-        if (!in && !in.eof()) return failed(text(Msg::FormatsCannotRead));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!in) return failed(text(Msg::FormatsCannotRead));
     }
     const std::string most = std::to_string(kMaxCount);
-    switch (format == FileFormat::Lp ? ScanLp(bytes.view()) : ScanMps(bytes.view())) {
+    switch (format == FileFormat::Lp ? ScanLp(bytes) : ScanMps(bytes)) {
         case TooMany::Nothing: break;
         case TooMany::Variables: return failed(Message(Msg::FormatsTooManyNames, language, {most}));
         case TooMany::Rows: return failed(Message(Msg::FormatsTooManyRows, language, {most}));
     }
     if (format == FileFormat::Mps) {
         copy.emplace();
-        if (!copy->Ok() || !copy->Write(TakeObjectiveSense(bytes.str(), mpsMaximise)))
+        if (!copy->Ok() || !copy->Write(TakeObjectiveSense(bytes, mpsMaximise)))
             return failed(text(Msg::FormatsNoCopy));
         source = copy->Path();
     }
