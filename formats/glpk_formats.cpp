@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "formats/glpk_guard.h"
 #include "solver/messages.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
@@ -31,36 +33,23 @@ constexpr int kMaxCount = 100;
 // installed for the length of one library call sequence and replaced by a silent one after it.
 class TerminalCapture {
 public:
-    TerminalCapture() { glp_term_hook(&TerminalCapture::Hook, this); }
+    TerminalCapture() { Install(this); }
     ~TerminalCapture() { glp_term_hook(&TerminalCapture::Silent, nullptr); }
+    /// Sends what the library prints to `capture` (again: after an error freed the library's
+    /// environment, its hooks are gone).
+    static void Install(TerminalCapture* capture) { glp_term_hook(&TerminalCapture::Hook, capture); }
     TerminalCapture(const TerminalCapture&) = delete;
     TerminalCapture& operator=(const TerminalCapture&) = delete;
 
-    /// The lines that say what went wrong: those naming a place "file:line:" or an error.
-    std::string ErrorLines() const {
-        std::string result;
-        std::istringstream lines(text_);
-        std::string line;
-        while (std::getline(lines, line)) {
-            const bool place = line.find(':') != std::string::npos &&
-                               line.find_first_of("0123456789") != std::string::npos;
-            const bool error = line.find("rror") != std::string::npos;
-            if (!(place || error) || line.rfind("Reading", 0) == 0 ||
-                line.rfind("reading", 0) == 0)
-                continue;
-            std::string clean;
-            for (char c : line)
-                clean += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-            if (!result.empty()) result += "; ";
-            result += clean;
-        }
-        return result;
-    }
+    /// What the library printed (its last few kilobytes).
+    const std::string& Printed() const { return text_; }
 
 private:
     static int Hook(void* info, const char* s) {
         auto* self = static_cast<TerminalCapture*>(info);
-        if (self->text_.size() < 4096) self->text_ += s;
+        // The end is kept: a reader's error comes after its warnings.
+        self->text_ += s;
+        if (self->text_.size() > 8192) self->text_.erase(0, self->text_.size() - 4096);
         return 1;  // handled: the library prints nothing
     }
     static int Silent(void*, const char*) { return 1; }
@@ -68,10 +57,7 @@ private:
     std::string text_;
 };
 
-struct ProbDeleter {
-    void operator()(glp_prob* p) const { glp_delete_prob(p); }
-};
-using Prob = std::unique_ptr<glp_prob, ProbDeleter>;
+using glpk::Prob;
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -113,6 +99,13 @@ std::string UniqueName(const std::string& base, std::set<std::string>& used) {
 
 // ---------------------------------------------------------------------------------------------
 // Reading
+
+// The shortest decimal text ("." as the separator) that reads back as `v`.
+std::string ShortestText(double v) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
 
 struct Refusal {
     std::string text;
@@ -203,6 +196,18 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
     for (std::size_t r = 0; r < out.constraints.size(); ++r)
         for (double v : out.constraints[r])
             if (!std::isfinite(v)) return refusal(Msg::FormatsRowOutOfRange, {std::to_string(r + 1)});
+
+    // Exact mode reads each number from its text. The library keeps only doubles; the shortest
+    // decimal text that reads back as the same double is the file's own text in every case but a
+    // text longer than a double holds (or a range's bound, which the library computes).
+    out.objectiveTexts.clear();
+    for (double v : out.objective) out.objectiveTexts.push_back(ShortestText(v));
+    out.constraintTexts.clear();
+    for (const auto& row : out.constraints) {
+        std::vector<std::string> texts;
+        for (double v : row) texts.push_back(ShortestText(v));
+        out.constraintTexts.push_back(std::move(texts));
+    }
 
     // The marks are kept whatever the method, so that choosing the second algorithm later marks
     // the file's integer variables.
@@ -311,6 +316,255 @@ std::string TakeObjectiveSense(const std::string& text, std::optional<bool>& max
     return out;
 }
 
+// Counts before the library reads a file: its memory grows with the numbers of variables and
+// rows, whatever the limit here, so a file past the limit is refused by a look at its text that
+// needs no memory of its own beyond the names it has seen (at most the limit). The counts never
+// exceed what the library would find, so a file within the limit is never refused here.
+enum class TooMany { Nothing, Variables, Rows };
+
+bool LpNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           std::string_view("!\"#$%&()/,;?@_`'{}|~").find(c) != std::string_view::npos;
+}
+bool LpNameChar(char c) { return LpNameStart(c) || (c >= '0' && c <= '9') || c == '.'; }
+
+// An LP file: the distinct names that are neither a row's label ("name:") nor a keyword, and the
+// relations (<=, >=, =, and their other spellings) of the constraint section, each a row.
+TooMany ScanLp(std::string_view text) {
+    static const std::set<std::string, std::less<>> keywords{
+        "maximize", "maximise", "maximum", "max", "minimize", "minimise", "minimum", "min",
+        "subject", "to", "such", "that", "st", "s.t.", "st.", "bounds", "bound", "general",
+        "generals", "gen", "integer", "integers", "int", "binary", "binaries", "bin", "end",
+        "free", "inf", "infinity"};
+    std::set<std::string, std::less<>> names;
+    int rows = 0;
+    bool constraints = false, lineStart = true;
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const char c = text[k];
+        if (c == '\n') {
+            lineStart = true;
+            ++k;
+        } else if (c == '\\') {  // a comment to the end of the line
+            while (k < text.size() && text[k] != '\n') ++k;
+        } else if (c == '<' || c == '>' || c == '=') {
+            while (k < text.size() && (text[k] == '<' || text[k] == '>' || text[k] == '='))
+                ++k;
+            if (constraints && ++rows > kMaxCount) return TooMany::Rows;
+            lineStart = false;
+        } else if ((c >= '0' && c <= '9') || c == '.') {  // a number, its exponent too
+            while (k < text.size() && ((text[k] >= '0' && text[k] <= '9') || text[k] == '.')) ++k;
+            if (k < text.size() && (text[k] == 'e' || text[k] == 'E')) {
+                ++k;
+                if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+                while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+            }
+            lineStart = false;
+        } else if (LpNameStart(c)) {
+            const std::size_t begin = k;
+            while (k < text.size() && LpNameChar(text[k])) ++k;
+            const std::string word = Lower(std::string(text.substr(begin, k - begin)));
+            std::size_t after = k;
+            while (after < text.size() && (text[after] == ' ' || text[after] == '\t')) ++after;
+            const bool label = after < text.size() && text[after] == ':';
+            if (keywords.count(word) != 0) {
+                if (lineStart) {
+                    if (word == "subject" || word == "such" || word == "st" || word == "s.t." ||
+                        word == "st.")
+                        constraints = true;
+                    else if (word != "to" && word != "that" && word != "free" && word != "inf" &&
+                             word != "infinity")
+                        constraints = false;
+                }
+            } else if (!label) {
+                names.insert(std::string(text.substr(begin, k - begin)));
+                if (static_cast<int>(names.size()) > kMaxCount) return TooMany::Variables;
+            }
+            lineStart = false;
+        } else {
+            if (c != ' ' && c != '\t' && c != '\r') lineStart = false;
+            ++k;
+        }
+    }
+    return TooMany::Nothing;
+}
+
+// An MPS file (free or fixed): the distinct first words of the COLUMNS section's lines (a fixed
+// file's name with a space in it counts by its first word, never more often than the name), and
+// the rows of types L, G and E of the ROWS section.
+TooMany ScanMps(std::string_view text) {
+    std::set<std::string, std::less<>> columns;
+    int rows = 0;
+    std::string section;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '*') continue;
+        std::istringstream words{std::string(line)};
+        std::string first, second;
+        words >> first >> second;
+        if (line[0] != ' ' && line[0] != '\t') {
+            section = Lower(first);
+            continue;
+        }
+        if (section == "rows") {
+            const std::string type = Lower(first);
+            if ((type == "l" || type == "g" || type == "e") && ++rows > kMaxCount)
+                return TooMany::Rows;
+        } else if (section == "columns" && !first.empty() && second != "'MARKER'") {
+            columns.insert(first);
+            if (static_cast<int>(columns.size()) > kMaxCount) return TooMany::Variables;
+        }
+    }
+    return TooMany::Nothing;
+}
+
+// The library's reasons for refusing a file, in its words ('*' stands for the file's own word,
+// a field's number or a character), and in ours.
+struct ReasonText {
+    std::string_view library;
+    const char* russian;
+    const char* english;
+};
+constexpr ReasonText kReasons[] = {
+    // LP
+    {"missing right-hand side", "нет правой части ограничения", "the right-hand side is missing"},
+    {"missing constraint sense", "нет знака ограничения (<=, >= или =)",
+     "the sign of the constraint (<=, >= or =) is missing"},
+    {"constraints section missing", "нет раздела ограничений (Subject To)",
+     "the constraint section (Subject To) is missing"},
+    {"'minimize' or 'maximize' keyword missing", "нет слова Minimize или Maximize",
+     "the word Minimize or Maximize is missing"},
+    {"missing upper bound", "нет верхней границы", "the upper bound is missing"},
+    {"missing lower bound", "нет нижней границы", "the lower bound is missing"},
+    {"missing fixed value", "нет значения после знака =", "the value after = is missing"},
+    {"invalid bound definition", "граница записана неверно", "the bound is written wrongly"},
+    {"numeric constant '*' out of range", "число «{1}» вне диапазона",
+     "the number “{1}” is out of range"},
+    {"numeric constant '*' incomplete", "число «{1}» не дописано",
+     "the number “{1}” is incomplete"},
+    {"constraint '*' multiply defined", "ограничение «{1}» задано дважды",
+     "the constraint “{1}” is defined twice"},
+    {"invalid use of decimal point", "десятичная точка не на месте",
+     "a decimal point out of place"},
+    {"missing variable name", "нет имени переменной", "a variable name is missing"},
+    {"character '*' not recognized", "непонятный знак «{1}»", "the character “{1}” is not known"},
+    {"keyword '*' not recognized", "непонятное ключевое слово «{1}»",
+     "the keyword “{1}” is not known"},
+    {"keyword '*' incomplete", "ключевое слово «{1}» не дописано",
+     "the keyword “{1}” is incomplete"},
+    {"multiple use of variable '*' not allowed", "переменная «{1}» встречается дважды",
+     "the variable “{1}” is used twice"},
+    {"invalid symbol(s) beyond right-hand side", "лишнее после правой части",
+     "something more after the right-hand side"},
+    {"symbol '*' in wrong position", "«{1}» не на своём месте", "“{1}” is out of place"},
+    {"extra symbol(s) detected beyond 'end'", "лишнее после End", "something more after End"},
+    {"token '*' too long", "слишком длинное слово «{1}»", "the word “{1}” is too long"},
+    {"lower bound of variable '*' redefined", "нижняя граница переменной «{1}» задана дважды",
+     "the lower bound of the variable “{1}” is given twice"},
+    {"upper bound of variable '*' redefined", "верхняя граница переменной «{1}» задана дважды",
+     "the upper bound of the variable “{1}” is given twice"},
+    {"invalid use of '+inf' as lower bound", "+inf не может быть нижней границей",
+     "+inf cannot be a lower bound"},
+    {"invalid use of '-inf' as upper bound", "-inf не может быть верхней границей",
+     "-inf cannot be an upper bound"},
+    {"missing '<', '<=', or '=<' after lower bound", "после нижней границы нет знака <=",
+     "the sign <= after the lower bound is missing"},
+    {"invalid control character *", "недопустимый управляющий символ {1}",
+     "the control character {1} is not allowed"},
+    // MPS
+    {"unexpected end of file", "файл оборвался", "the file ends too early"},
+    {"invalid indicator record", "неизвестный раздел", "an unknown section"},
+    {"missing row type in field 1", "нет типа ограничения", "the type of the row is missing"},
+    {"invalid row type in field 1", "неизвестный тип ограничения", "an unknown type of row"},
+    {"missing row name in field *", "нет имени ограничения в поле {1}",
+     "the row name is missing in field {1}"},
+    {"row '*' multiply specified", "ограничение «{1}» задано дважды",
+     "the row “{1}” is given twice"},
+    {"objective row '*' not found", "целевая строка «{1}» не найдена",
+     "the objective row “{1}” is not found"},
+    {"row '*' not found", "ограничение «{1}» не найдено", "the row “{1}” is not found"},
+    {"column '*' not found", "переменная «{1}» не найдена", "the variable “{1}” is not found"},
+    {"missing numeric value in field *", "нет числа в поле {1}", "the number in field {1} is missing"},
+    {"cannot convert '*' to floating-point number", "«{1}» — не число", "“{1}” is not a number"},
+    {"field * must be blank", "поле {1} должно быть пустым", "field {1} must be blank"},
+    {"duplicate range for row '*'", "диапазон ограничения «{1}» задан дважды",
+     "the range of the row “{1}” is given twice"},
+    {"missing keyword in field 5", "нет ключевого слова в поле 5", "the keyword in field 5 is missing"},
+    {"invalid keyword in field 5", "неизвестное ключевое слово в поле 5",
+     "an unknown keyword in field 5"},
+    {"card image too long", "строка слишком длинная", "the line is too long"},
+};
+
+// The library's reason in our words, or a general one.
+std::string ReasonInOurWords(std::string_view reason, Language language) {
+    for (const ReasonText& r : kReasons) {
+        const std::size_t star = r.library.find('*');
+        const char* ours = language == Language::English ? r.english : r.russian;
+        if (star == std::string_view::npos) {
+            if (reason == r.library) return ours;
+            continue;
+        }
+        const std::string_view head = r.library.substr(0, star), tail = r.library.substr(star + 1);
+        if (reason.size() > head.size() + tail.size() && reason.substr(0, head.size()) == head &&
+            reason.substr(reason.size() - tail.size()) == tail)
+            return Format(ours, {reason.substr(head.size(), reason.size() - head.size() - tail.size())});
+    }
+    return Text(Msg::FormatsRecordWrong, language);
+}
+
+// The errors the library printed while reading `source` ("source:line: reason"), each as
+// "line N: reason" in our words; its warnings and its other lines are left out.
+std::string ReadErrorText(const std::string& printed, const std::string& source, Language language) {
+    std::string result;
+    std::istringstream lines(printed);
+    std::string line;
+    const std::string prefix = source + ":";
+    while (std::getline(lines, line)) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        std::size_t k = prefix.size();
+        std::string number;
+        while (k < line.size() && line[k] >= '0' && line[k] <= '9') number += line[k++];
+        if (number.empty() || line.compare(k, 2, ": ") != 0) continue;
+        std::string reason = line.substr(k + 2);
+        while (!reason.empty() && (reason.back() == '\r' || reason.back() == ' ')) reason.pop_back();
+        if (reason.rfind("warning", 0) == 0) continue;
+        if (!result.empty()) result += "; ";
+        result += Message(Msg::FormatsAtLine, language, {number, ReasonInOurWords(reason, language)});
+    }
+    return result;
+}
+
+// A read by the library, in plain values for the guarded call.
+struct ReadJob {
+    const char* path = nullptr;
+    bool lp = true;
+    TerminalCapture* capture = nullptr;      // the messages kept
+    TerminalCapture* deckCapture = nullptr;  // takes the messages of the fixed-MPS attempt
+    glp_prob* P = nullptr;
+    int rc = 1;
+};
+
+// Reads job->path: LP, or MPS (free, then fixed as a fallback, whose messages are not kept).
+void ReadBody(void* context) {
+    auto* job = static_cast<ReadJob*>(context);
+    TerminalCapture::Install(job->capture);
+    job->P = glp_create_prob();
+    if (job->lp) {
+        job->rc = glp_read_lp(job->P, nullptr, job->path);
+        return;
+    }
+    job->rc = glp_read_mps(job->P, GLP_MPS_FILE, nullptr, job->path);
+    if (job->rc != 0) {
+        glp_erase_prob(job->P);
+        TerminalCapture::Install(job->deckCapture);
+        if (glp_read_mps(job->P, GLP_MPS_DECK, nullptr, job->path) == 0) job->rc = 0;
+    }
+}
+
 ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Language language) {
     const auto failed = [&path, language](const std::string& text) {
         return ReadResult{std::nullopt, ProblemFileError{Message(Msg::FileNamed, language, {path, text})}};
@@ -328,40 +582,44 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
     std::optional<bool> mpsMaximise;
     std::string source = path;
     std::optional<TemporaryFile> copy;
-    if (format == FileFormat::Mps) {
+    // Read at once into its size (the memory the file takes, once).
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    {
         std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (!in && !in.eof()) return failed(text(Msg::FormatsCannotRead));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!in) return failed(text(Msg::FormatsCannotRead));
+    }
+    const std::string most = std::to_string(kMaxCount);
+    switch (format == FileFormat::Lp ? ScanLp(bytes) : ScanMps(bytes)) {
+        case TooMany::Nothing: break;
+        case TooMany::Variables: return failed(Message(Msg::FormatsTooManyNames, language, {most}));
+        case TooMany::Rows: return failed(Message(Msg::FormatsTooManyRows, language, {most}));
+    }
+    if (format == FileFormat::Mps) {
         copy.emplace();
-        if (!copy->Ok() || !copy->Write(TakeObjectiveSense(bytes.str(), mpsMaximise)))
+        if (!copy->Ok() || !copy->Write(TakeObjectiveSense(bytes, mpsMaximise)))
             return failed(text(Msg::FormatsNoCopy));
         source = copy->Path();
     }
-    Prob P(glp_create_prob());
+    ReadJob job;
+    job.path = source.c_str();
+    job.lp = format == FileFormat::Lp;
     std::string libraryText;
-    int rc = 1;
+    bool ran = false;
     {
-        TerminalCapture capture;
-        if (format == FileFormat::Lp) {
-            rc = glp_read_lp(P.get(), nullptr, source.c_str());
-        } else {
-            rc = glp_read_mps(P.get(), GLP_MPS_FILE, nullptr, source.c_str());
-            if (rc != 0) {
-                glp_erase_prob(P.get());
-                TerminalCapture fixed;
-                if (glp_read_mps(P.get(), GLP_MPS_DECK, nullptr, source.c_str()) == 0) rc = 0;
-            }
-        }
-        libraryText = capture.ErrorLines();
+        TerminalCapture capture, deck;
+        job.capture = &capture;
+        job.deckCapture = &deck;
+        ran = glpk::RunGuarded(&ReadBody, &job);
+        libraryText = capture.Printed();
     }
-    for (std::size_t at; source != path && (at = libraryText.find(source)) != std::string::npos;)
-        libraryText.replace(at, source.size(), path);
-    if (rc != 0) {
+    if (!ran) return failed(Text(Msg::FormatsLibraryError, language) + std::string("."));
+    Prob P(job.P);
+    if (job.rc != 0) {
         const char* name = format == FileFormat::Lp ? "LP" : "MPS";
-        return failed(libraryText.empty()
-                          ? Message(Msg::FormatsNotRead, language, {name})
-                          : Message(Msg::FormatsNotReadBecause, language, {name, libraryText}));
+        const std::string reason = ReadErrorText(libraryText, source, language);
+        return failed(reason.empty() ? Message(Msg::FormatsNotRead, language, {name})
+                                     : Message(Msg::FormatsNotReadBecause, language, {name, reason}));
     }
     if (mpsMaximise) glp_set_obj_dir(P.get(), *mpsMaximise ? GLP_MAX : GLP_MIN);
     StoredProblem problem;
@@ -374,19 +632,85 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
 
 enum class Kind { Continuous, Integer, Values };
 
-// Builds into P the problem of `input` with the integrality `demand` (of x1..x(n+m), as
-// DemandedIntegrality or StatedIntegrality gives it): columns x1..xn first
-// (so the library's x_j is column j), then an explicit slack column s_i for a constraint whose
-// slack must be integral but is not so of itself (a coefficient or b not integral, or a variable
-// of the row not integral) or must take admissible values, then one binary selector per
-// admissible value of each variable restricted to values. A constraint with no such slack stays
-// the row b_i >= a_i·x.
-bool BuildExactModel(glp_prob* P, const ProblemInput& in, const std::vector<Demand>& demand,
-                     const std::vector<ValueSet>& sets,
-                     const std::vector<std::string>& variableNames,
-                     const std::vector<std::string>& rowNames) {
+// A problem for the library in plain values, made before the library is called: loading it
+// (LoadModel) is then a sequence of library calls with nothing of its own to undo.
+struct ModelColumn {
+    std::string name;
+    int kind = GLP_CV;  // GLP_CV, GLP_IV or GLP_BV (binary: bounds 0 and 1)
+    double objective = 0;
+};
+struct ModelRow {
+    std::string name;
+    int type = GLP_UP;  // GLP_UP (upper bound `bound`) or GLP_FX (equal to `bound`)
+    double bound = 0;
+    std::vector<int> index{0};       // 1-based, as the library takes them
+    std::vector<double> value{0.0};
+};
+struct Model {
+    bool maximise = true;
+    std::vector<ModelColumn> columns;
+    std::vector<ModelRow> rows;
+};
+
+// Where a number the library cannot take stands, and the number.
+struct NumberPlace {
+    int row = 0;     // 0: the objective
+    int column = 0;  // 0: the right-hand side
+    double value = 0;
+};
+
+// The magnitudes handed to the library: 0, or 1e-30 <= |v| <= 1e30. Beyond them its simplex
+// method stops on an internal check (|a| = 1e200 beside 1) and its MPS writer on a number whose
+// text it cannot fit (|a| = 1e-100); tried on small problems with numbers of every magnitude in
+// between, the library takes these.
+constexpr double kSmallestNumber = 1e-30;
+constexpr double kLargestNumber = 1e30;
+
+// A number that is not finite is not this check's: it stops a problem before (NotRun, or the
+// refusal to save).
+bool Takeable(double v) {
+    const double a = std::fabs(v);
+    return v == 0 || !std::isfinite(v) || (a >= kSmallestNumber && a <= kLargestNumber);
+}
+
+// The first number of `in` (the objective, then each row's b and a_i1..a_in) the library cannot
+// take, if any.
+std::optional<NumberPlace> UntakeableNumber(const ProblemInput& in) {
+    for (int j = 1; j <= in.n && j - 1 < static_cast<int>(in.objective.size()); ++j)
+        if (!Takeable(in.objective[j - 1])) return NumberPlace{0, j, in.objective[j - 1]};
+    for (int i = 1; i <= in.m0 && i - 1 < static_cast<int>(in.constraints.size()); ++i) {
+        const auto& row = in.constraints[i - 1];
+        for (int j = 0; j <= in.n && j < static_cast<int>(row.size()); ++j)
+            if (!Takeable(row[j])) return NumberPlace{i, j, row[j]};
+    }
+    return std::nullopt;
+}
+
+std::string PlaceText(const NumberPlace& place, Language language, char separator = '.') {
+    std::string number = ShortestText(place.value);
+    std::replace(number.begin(), number.end(), '.', separator);
+    const std::string where =
+        place.row == 0 ? Message(Msg::FormatsPlaceObjective, language, {std::to_string(place.column)})
+        : place.column == 0
+            ? Message(Msg::FormatsPlaceRightHandSide, language, {std::to_string(place.row)})
+            : Message(Msg::FormatsPlaceCoefficient, language,
+                      {std::to_string(place.row), std::to_string(place.column)});
+    return Message(Msg::FormatsNumberNotTaken, language, {number, where});
+}
+
+// Makes the problem of `input` with the integrality `demand` (of x1..x(n+m), as
+// DemandedIntegrality or StatedIntegrality gives it): columns x1..xn first (so the
+// library's x_j is column j), then an explicit slack column s_i for a constraint whose slack must
+// be integral but is not so of itself (a coefficient or b not integral, or a variable of the row
+// not integral) or must take admissible values, then one binary selector per admissible value of
+// each variable restricted to values. A constraint with no such slack stays the row b_i >= a_i·x.
+// Nothing when the sizes or the numbers are not for the library (see UntakeableNumber).
+std::optional<Model> BuildExactModel(const ProblemInput& in, const std::vector<Demand>& demand,
+                                     const std::vector<ValueSet>& sets,
+                                     const std::vector<std::string>& variableNames,
+                                     const std::vector<std::string>& rowNames) {
     const int n = in.n, m = in.m0;
-    if (n < 1 || m < 1 || n > kMaxCount || m > kMaxCount) return false;
+    if (n < 1 || m < 1 || n > kMaxCount || m > kMaxCount) return std::nullopt;
     const auto c = [&](int j) {
         return j - 1 < static_cast<int>(in.objective.size()) ? in.objective[j - 1] : 0.0;
     };
@@ -396,10 +720,11 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const std::vector<Dema
         return j < static_cast<int>(row.size()) ? row[j] : 0.0;
     };
     for (int j = 1; j <= n; ++j)
-        if (!std::isfinite(c(j))) return false;
+        if (!std::isfinite(c(j))) return std::nullopt;
     for (int i = 1; i <= m; ++i)
         for (int j = 0; j <= n; ++j)
-            if (!std::isfinite(a(i, j))) return false;
+            if (!std::isfinite(a(i, j))) return std::nullopt;
+    if (UntakeableNumber(in)) return std::nullopt;
 
     std::vector<Kind> kind(static_cast<std::size_t>(n + m), Kind::Continuous);
     for (int k = 0; k < n + m && k < static_cast<int>(demand.size()); ++k) {
@@ -407,18 +732,27 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const std::vector<Dema
         if (demand[k] == Demand::ValueSet && k < static_cast<int>(sets.size())) kind[k] = Kind::Values;
     }
 
-    glp_set_obj_dir(P, in.maximise ? GLP_MAX : GLP_MIN);
+    Model model;
+    model.maximise = in.maximise;
     std::set<std::string> used{"obj"};  // the objective's name
-    glp_set_obj_name(P, "obj");
-    glp_add_cols(P, n);
+    const auto addColumn = [&model](std::string name, int type) {
+        model.columns.push_back(ModelColumn{std::move(name), type, 0.0});
+        return static_cast<int>(model.columns.size());
+    };
+    const auto addRow = [&model](std::string name, int type, double bound) {
+        ModelRow row;
+        row.name = std::move(name);
+        row.type = type;
+        row.bound = bound;
+        model.rows.push_back(std::move(row));
+        return &model.rows.back();
+    };
     for (int j = 1; j <= n; ++j) {
         std::string name = j - 1 < static_cast<int>(variableNames.size())
                                ? UsableName(variableNames[j - 1], used) : "";
         if (name.empty()) name = UniqueName("x" + std::to_string(j), used);
-        glp_set_col_name(P, j, name.c_str());
-        glp_set_col_bnds(P, j, GLP_LO, 0.0, 0.0);
-        glp_set_obj_coef(P, j, c(j));
-        if (kind[j - 1] == Kind::Integer) glp_set_col_kind(P, j, GLP_IV);
+        addColumn(std::move(name), kind[j - 1] == Kind::Integer ? GLP_IV : GLP_CV);
+        model.columns.back().objective = c(j);
     }
     // Columns restricted to admissible values: (column, values).
     std::vector<std::pair<int, std::vector<int>>> restricted;
@@ -431,8 +765,6 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const std::vector<Dema
     for (int j = 1; j <= n; ++j)
         if (kind[j - 1] == Kind::Values) restricted.push_back({j, valuesOf(j - 1)});
 
-    std::vector<int> ind(static_cast<std::size_t>(n) + 2);
-    std::vector<double> val(static_cast<std::size_t>(n) + 2);
     for (int i = 1; i <= m; ++i) {
         const Kind sk = kind[n + i - 1];
         bool rowIntegral = Integral(a(i, 0));
@@ -441,32 +773,23 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const std::vector<Dema
                 rowIntegral = false;
         const bool explicitSlack =
             sk == Kind::Values || (sk == Kind::Integer && !rowIntegral);
-        const int r = glp_add_rows(P, 1);
         std::string name = i - 1 < static_cast<int>(rowNames.size())
                                ? UsableName(rowNames[i - 1], used) : "";
         if (name.empty()) name = UniqueName("c" + std::to_string(i), used);
-        glp_set_row_name(P, r, name.c_str());
-        int count = 0;
+        const std::size_t r = model.rows.size();
+        addRow(std::move(name), explicitSlack ? GLP_FX : GLP_UP, a(i, 0));
         for (int j = 1; j <= n; ++j) {
             if (a(i, j) == 0) continue;
-            ++count;
-            ind[count] = j;
-            val[count] = a(i, j);
+            model.rows[r].index.push_back(j);
+            model.rows[r].value.push_back(a(i, j));
         }
         if (explicitSlack) {
-            const int s = glp_add_cols(P, 1);
-            glp_set_col_name(P, s, UniqueName("s" + std::to_string(i), used).c_str());
-            glp_set_col_bnds(P, s, GLP_LO, 0.0, 0.0);
-            if (sk == Kind::Integer) glp_set_col_kind(P, s, GLP_IV);
+            const int s = addColumn(UniqueName("s" + std::to_string(i), used),
+                                    sk == Kind::Integer ? GLP_IV : GLP_CV);
             if (sk == Kind::Values) restricted.push_back({s, valuesOf(n + i - 1)});
-            ++count;
-            ind[count] = s;
-            val[count] = 1;
-            glp_set_row_bnds(P, r, GLP_FX, a(i, 0), a(i, 0));
-        } else {
-            glp_set_row_bnds(P, r, GLP_UP, 0.0, a(i, 0));
+            model.rows[r].index.push_back(s);
+            model.rows[r].value.push_back(1.0);
         }
-        glp_set_mat_row(P, r, count, ind.data(), val.data());
     }
     // x_k = Σ v·y_v, Σ y_v = 1 over the admissible values v >= 0 (a negative one is never taken).
     for (const auto& [column, values] : restricted) {
@@ -474,38 +797,52 @@ bool BuildExactModel(glp_prob* P, const ProblemInput& in, const std::vector<Dema
         std::vector<double> admitted;
         for (int v : values) {
             if (v < 0) continue;
-            const int y = glp_add_cols(P, 1);
             const std::string yname = UniqueName(
                 "y" + std::to_string(column) + "_" + std::to_string(selector.size() + 1), used);
-            glp_set_col_name(P, y, yname.c_str());
-            glp_set_col_kind(P, y, GLP_BV);
-            selector.push_back(y);
+            selector.push_back(addColumn(yname, GLP_BV));
             admitted.push_back(v);
         }
-        std::vector<int> li{0, column};
-        std::vector<double> lv{0, 1.0};
-        std::vector<int> si{0};
-        std::vector<double> sv{0};
+        ModelRow* link = addRow(UniqueName("v" + std::to_string(column), used), GLP_FX, 0.0);
+        link->index.push_back(column);
+        link->value.push_back(1.0);
         for (std::size_t t = 0; t < selector.size(); ++t) {
-            if (admitted[t] != 0) {
-                li.push_back(selector[t]);
-                lv.push_back(-admitted[t]);
-            }
-            si.push_back(selector[t]);
-            sv.push_back(1.0);
+            if (admitted[t] == 0) continue;
+            link->index.push_back(selector[t]);
+            link->value.push_back(-admitted[t]);
         }
-        const int link = glp_add_rows(P, 1);
-        glp_set_row_name(P, link, UniqueName("v" + std::to_string(column), used).c_str());
-        glp_set_row_bnds(P, link, GLP_FX, 0.0, 0.0);
-        glp_set_mat_row(P, link, static_cast<int>(li.size()) - 1, li.data(), lv.data());
         // With no admissible value at all the row is empty and its sum cannot be 1.
-        const int one = glp_add_rows(P, 1);
-        glp_set_row_name(P, one, UniqueName("v" + std::to_string(column) + "_one", used).c_str());
-        glp_set_row_bnds(P, one, GLP_FX, 1.0, 1.0);
-        if (!selector.empty())
-            glp_set_mat_row(P, one, static_cast<int>(si.size()) - 1, si.data(), sv.data());
+        ModelRow* one =
+            addRow(UniqueName("v" + std::to_string(column) + "_one", used), GLP_FX, 1.0);
+        for (int y : selector) {
+            one->index.push_back(y);
+            one->value.push_back(1.0);
+        }
     }
-    return true;
+    return model;
+}
+
+// Loads `model` into the library's empty problem P. Library calls only (see glpk_guard.h).
+void LoadModel(glp_prob* P, const Model& model) {
+    glp_set_obj_dir(P, model.maximise ? GLP_MAX : GLP_MIN);
+    glp_set_obj_name(P, "obj");
+    const int n = static_cast<int>(model.columns.size());
+    if (n > 0) glp_add_cols(P, n);
+    for (int j = 1; j <= n; ++j) {
+        const ModelColumn& column = model.columns[static_cast<std::size_t>(j - 1)];
+        glp_set_col_name(P, j, column.name.c_str());
+        glp_set_col_bnds(P, j, GLP_LO, 0.0, 0.0);
+        glp_set_obj_coef(P, j, column.objective);
+        if (column.kind != GLP_CV) glp_set_col_kind(P, j, column.kind);
+    }
+    const int m = static_cast<int>(model.rows.size());
+    if (m > 0) glp_add_rows(P, m);
+    for (int i = 1; i <= m; ++i) {
+        const ModelRow& row = model.rows[static_cast<std::size_t>(i - 1)];
+        glp_set_row_name(P, i, row.name.c_str());
+        glp_set_row_bnds(P, i, row.type, row.type == GLP_FX ? row.bound : 0.0, row.bound);
+        const int count = static_cast<int>(row.index.size()) - 1;
+        if (count > 0) glp_set_mat_row(P, i, count, row.index.data(), row.value.data());
+    }
 }
 
 ProblemInput InputOf(const StoredProblem& stored) {
@@ -538,21 +875,52 @@ std::vector<ValueSet> ValueSetsOf(const ProblemInput& input, const MethodInfo& m
     return s.DLSets;
 }
 
-// The text GLPK writes for `P` in `format`, through a temporary file of its own. GLPK's MPS
+// A write by the library, in plain values for the guarded call.
+struct WriteJob {
+    const Model* model = nullptr;
+    const char* path = nullptr;
+    bool lp = true;
+    TerminalCapture* capture = nullptr;
+    int rc = 1;
+};
+
+void WriteBody(void* context) {
+    auto* job = static_cast<WriteJob*>(context);
+    TerminalCapture::Install(job->capture);
+    glp_prob* P = glp_create_prob();
+    glp_set_prob_name(P, "ilp-tutor");
+    LoadModel(P, *job->model);
+    job->rc = job->lp ? glp_write_lp(P, nullptr, job->path)
+                      : glp_write_mps(P, GLP_MPS_FILE, nullptr, job->path);
+    glp_delete_prob(P);
+}
+
+// The text of a problem in LP or MPS, or why there is none (in `language`).
+struct Formatted {
+    std::string text;
+    std::string refusal;
+};
+
+// The text GLPK writes for `model` in `format`, through a temporary file of its own. GLPK's MPS
 // writer states no direction; a maximisation gets the OBJSENSE section other solvers read (and
 // this program's reader takes out again) after the NAME line.
-std::optional<std::string> WriteThroughLibrary(glp_prob* P, FileFormat format) {
+std::optional<std::string> WriteThroughLibrary(const Model& model, FileFormat format,
+                                               bool& libraryFailed) {
+    libraryFailed = false;
     TemporaryFile file;
     if (!file.Ok()) return std::nullopt;
-    int rc = 1;
+    WriteJob job;
+    job.model = &model;
+    job.path = file.Path().c_str();
+    job.lp = format == FileFormat::Lp;
     {
         TerminalCapture capture;
-        rc = format == FileFormat::Lp ? glp_write_lp(P, nullptr, file.Path().c_str())
-                                      : glp_write_mps(P, GLP_MPS_FILE, nullptr, file.Path().c_str());
+        job.capture = &capture;
+        libraryFailed = !glpk::RunGuarded(&WriteBody, &job);
     }
-    if (rc != 0) return std::nullopt;
+    if (libraryFailed || job.rc != 0) return std::nullopt;
     std::optional<std::string> text = file.Read();
-    if (text && format == FileFormat::Mps && glp_get_obj_dir(P) == GLP_MAX) {
+    if (text && format == FileFormat::Mps && model.maximise) {
         const std::size_t name = text->find("\nNAME");
         if (name == std::string::npos) return std::nullopt;
         const std::size_t end = text->find('\n', name + 1);
@@ -560,6 +928,27 @@ std::optional<std::string> WriteThroughLibrary(glp_prob* P, FileFormat format) {
         text->insert(end + 1, "OBJSENSE\n    MAX\n");
     }
     return text;
+}
+
+Formatted FormatThroughLibrary(const StoredProblem& problem, FileFormat format, Language language) {
+    const char* name = format == FileFormat::Lp ? "LP" : "MPS";
+    if (auto refused = CheckProblemForSaving(problem, language)) return {"", refused->message};
+    const MethodInfo* method = MethodByCode(problem.methodCode);
+    const ProblemInput input = InputOf(problem);
+    if (const auto place = UntakeableNumber(input))
+        return {"", Message(Msg::FormatsNotWrittenBecause, language, {name, PlaceText(*place, language)})};
+    const std::vector<ValueSet> sets = ValueSetsOf(input, *method);
+    const std::optional<Model> model = BuildExactModel(
+        input, DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets), sets,
+        problem.variableNames, problem.rowNames);
+    if (!model) return {"", Message(Msg::FormatsNotWritten, language, {name})};
+    bool libraryFailed = false;
+    std::optional<std::string> text = WriteThroughLibrary(*model, format, libraryFailed);
+    if (libraryFailed)
+        return {"", Message(Msg::FormatsNotWrittenBecause, language,
+                            {name, Text(Msg::FormatsLibraryError, language)})};
+    if (!text || text->empty()) return {"", Message(Msg::FormatsNotWritten, language, {name})};
+    return {std::move(*text), ""};
 }
 
 }  // namespace
@@ -583,17 +972,7 @@ ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& option
 
 std::string FormatProblemAs(const StoredProblem& problem, FileFormat format) {
     if (format == FileFormat::Tsk) return FormatProblemFile(problem);
-    if (CheckProblemForSaving(problem)) return "";
-    const MethodInfo* method = MethodByCode(problem.methodCode);
-    const ProblemInput input = InputOf(problem);
-    Prob P(glp_create_prob());
-    glp_set_prob_name(P.get(), "ilp-tutor");
-    const std::vector<ValueSet> sets = ValueSetsOf(input, *method);
-    if (!BuildExactModel(P.get(), input,
-                         DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets), sets,
-                         problem.variableNames, problem.rowNames))
-        return "";
-    return WriteThroughLibrary(P.get(), format).value_or("");
+    return FormatThroughLibrary(problem, format, Language::Russian).text;
 }
 
 std::optional<ProblemFileError> WriteAnyProblemFile(const std::string& path,
@@ -601,12 +980,9 @@ std::optional<ProblemFileError> WriteAnyProblemFile(const std::string& path,
                                                     Language language) {
     const FileFormat format = FormatOfPath(path);
     if (format == FileFormat::Tsk) return WriteProblemFile(path, problem, language);
-    if (auto refused = CheckProblemForSaving(problem, language)) return refused;
-    const std::string text = FormatProblemAs(problem, format);
-    if (text.empty())
-        return ProblemFileError{
-            Message(Msg::FormatsNotWritten, language, {format == FileFormat::Lp ? "LP" : "MPS"})};
-    return WriteFileAtomically(path, text, language);
+    const Formatted formatted = FormatThroughLibrary(problem, format, language);
+    if (!formatted.refusal.empty()) return ProblemFileError{formatted.refusal};
+    return WriteFileAtomically(path, formatted.text, language);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,15 +996,69 @@ const char* IndependentStatusName(IndependentStatus status) {
         case IndependentStatus::TimeLimit: return "time-limit";
         case IndependentStatus::Cancelled: return "cancelled";
         case IndependentStatus::NotRun: return "not-run";
+        case IndependentStatus::LibraryError: return "library-error";
+        case IndependentStatus::NumberNotTaken: return "number-not-taken";
     }
     return "not-run";
 }
 
 namespace {
 
+// The independent solve, in plain values for the guarded call.
+struct SolveJob {
+    const Model* model = nullptr;
+    const std::function<bool()>* cancelled = nullptr;
+    unsigned generation = 0;  // the library's environment the solve began in
+    TerminalCapture* capture = nullptr;
+    double* x = nullptr;      // room for x1..xn
+    int n = 0;
+    int lpRc = 0, lpStatus = 0, lpPrimal = 0, rc = -1, mipStatus = 0;
+    double objective = 0;
+};
+
+// Asked by the library between the steps of its search: the caller's cancel (a window handles
+// its events there), and a way out when one of those events' own library call failed and took
+// this solve's problem with it.
 void PollCancel(glp_tree* tree, void* info) {
-    const auto* cancelled = static_cast<const std::function<bool()>*>(info);
-    if (*cancelled && (*cancelled)()) glp_ios_terminate(tree);
+    const auto* job = static_cast<const SolveJob*>(info);
+    const bool stop = *job->cancelled && (*job->cancelled)();
+    glpk::LeaveIfEnvironmentLost(job->generation);
+    if (stop) glp_ios_terminate(tree);
+}
+
+// The relaxation first, by the simplex method, then branch and cut from its basis. The MIP
+// presolver is not used: its integer preprocessing ignores the time limit and can run for minutes
+// on a row such as 2x1 - 2x2 = 1.
+void SolveBody(void* context) {
+    auto* job = static_cast<SolveJob*>(context);
+    TerminalCapture::Install(job->capture);
+    glp_prob* P = glp_create_prob();
+    LoadModel(P, *job->model);
+    glp_smcp lp;
+    glp_init_smcp(&lp);
+    lp.msg_lev = GLP_MSG_OFF;
+    lp.tm_lim = kIndependentTimeLimitMs;
+    glp_iocp parm;
+    glp_init_iocp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    parm.presolve = GLP_OFF;
+    parm.tm_lim = kIndependentTimeLimitMs;
+    parm.cb_func = &PollCancel;
+    parm.cb_info = job;
+    job->lpRc = glp_simplex(P, &lp);
+    job->lpStatus = glp_get_status(P);
+    job->lpPrimal = glp_get_prim_stat(P);
+    if (job->lpRc == 0 && job->lpStatus == GLP_OPT) {
+        const bool stop = *job->cancelled && (*job->cancelled)();
+        glpk::LeaveIfEnvironmentLost(job->generation);
+        if (!stop) job->rc = glp_intopt(P, &parm);
+    }
+    if (job->rc == 0) {
+        job->mipStatus = glp_mip_status(P);
+        job->objective = glp_mip_obj_val(P);
+        for (int j = 1; j <= job->n; ++j) job->x[j - 1] = glp_mip_col_val(P, j);
+    }
+    glp_delete_prob(P);
 }
 
 bool SameValue(double a, double b) {
@@ -652,33 +1082,33 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
     result.rowsDemandingMore = RowsDemandingMore(
         DemandedIntegrality(*info, input.n, input.m0, input.intMarks, sets), stated, input.n,
         input.constraints);
-    Prob P(glp_create_prob());
-    if (!BuildExactModel(P.get(), input, stated, sets, {}, {})) return result;
+    if (input.n >= 1 && input.m0 >= 1 && input.n <= kMaxCount && input.m0 <= kMaxCount) {
+        if (const auto place = UntakeableNumber(input)) {
+            result.status = IndependentStatus::NumberNotTaken;
+            result.place = IndependentResult::Place{place->row, place->column, place->value};
+            return result;
+        }
+    }
+    const std::optional<Model> model = BuildExactModel(input, stated, sets, {}, {});
+    if (!model) return result;
 
-    // The relaxation first, by the simplex method, then branch and cut from its basis. The MIP
-    // presolver is not used: its integer preprocessing ignores the time limit and can run for
-    // minutes on a row such as 2x1 - 2x2 = 1.
-    glp_smcp lp;
-    glp_init_smcp(&lp);
-    lp.msg_lev = GLP_MSG_OFF;
-    lp.tm_lim = kIndependentTimeLimitMs;
-    glp_iocp parm;
-    glp_init_iocp(&parm);
-    parm.msg_lev = GLP_MSG_OFF;
-    parm.presolve = GLP_OFF;
-    parm.tm_lim = kIndependentTimeLimitMs;
-    parm.cb_func = &PollCancel;
-    parm.cb_info = const_cast<std::function<bool()>*>(&cancelled);
-    int lpRc = 0, lpStatus = 0, rc = -1;
+    std::vector<double> x(static_cast<std::size_t>(input.n), 0.0);
+    SolveJob job;
+    job.model = &*model;
+    job.cancelled = &cancelled;
+    job.generation = glpk::Generation();
+    job.x = x.data();
+    job.n = input.n;
+    bool ran = false;
     {
         TerminalCapture capture;
-        lpRc = glp_simplex(P.get(), &lp);
-        lpStatus = glp_get_status(P.get());
-        if (lpRc == 0 && lpStatus == GLP_OPT && !(cancelled && cancelled()))
-            rc = glp_intopt(P.get(), &parm);
+        job.capture = &capture;
+        ran = glpk::RunGuarded(&SolveBody, &job);
     }
-    const int status = rc == 0 ? glp_mip_status(P.get()) : 0;
-    if (lpRc == 0 && (lpStatus == GLP_NOFEAS || glp_get_prim_stat(P.get()) == GLP_NOFEAS)) {
+    const int lpRc = job.lpRc, lpStatus = job.lpStatus, rc = job.rc, status = job.mipStatus;
+    if (!ran) {
+        result.status = IndependentStatus::LibraryError;
+    } else if (lpRc == 0 && (lpStatus == GLP_NOFEAS || job.lpPrimal == GLP_NOFEAS)) {
         result.status = IndependentStatus::NoInteger;
     } else if (lpRc == 0 && lpStatus == GLP_UNBND) {
         result.status = IndependentStatus::Unbounded;
@@ -690,8 +1120,8 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
         result.status = IndependentStatus::NoInteger;
     } else if (rc == 0 && status == GLP_OPT) {
         result.status = IndependentStatus::Optimal;
-        result.objective = glp_mip_obj_val(P.get());
-        for (int j = 1; j <= input.n; ++j) result.x.push_back(glp_mip_col_val(P.get(), j));
+        result.objective = job.objective;
+        result.x = std::move(x);
     } else if (rc == GLP_ESTOP) {
         result.status = IndependentStatus::Cancelled;
     } else if (rc == GLP_ETMLIM) {
@@ -706,13 +1136,13 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
         // a worse one, or no point at all, is no verdict either way.
         if (outcome->status == SolveStatus::Finished) {
             const bool better = input.maximise ? outcome->value > result.objective
-                                                          : outcome->value < result.objective;
+                                               : outcome->value < result.objective;
             if (SameValue(outcome->value, result.objective)) result.agrees = true;
             else if (better) result.agrees = false;
         }
     } else if (outcome) {
         if (outcome->status == SolveStatus::Finished) {
-            if (result.status == IndependentStatus::Optimal)
+            if (result.status == IndependentStatus::Optimal && std::isfinite(result.objective))
                 result.agrees = SameValue(outcome->value, result.objective);
             else if (result.status == IndependentStatus::NoInteger)
                 result.agrees = false;
@@ -730,6 +1160,8 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
     const bool unsolvable = outcome.status == SolveStatus::Unsolvable;
     switch (result.status) {
         case IndependentStatus::Optimal: {
+            // An optimum beyond the doubles: the objective grows without a finite bound.
+            if (!std::isfinite(result.objective)) return Text(Msg::VerdictOptimalInfinite, language);
             const std::string value = FloatToStr(result.objective, separator);
             if (!result.rowsDemandingMore.empty() && !result.agrees.has_value() &&
                 (finished || unsolvable)) {
@@ -754,6 +1186,13 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
                            {std::to_string(kIndependentTimeLimitMs / 1000)});
         case IndependentStatus::Cancelled: return Text(Msg::VerdictCancelled, language);
         case IndependentStatus::NotRun: return Text(Msg::VerdictNotRun, language);
+        case IndependentStatus::LibraryError:
+            return Message(Msg::VerdictFailed, language, {Text(Msg::FormatsLibraryError, language)});
+        case IndependentStatus::NumberNotTaken:
+            return Message(Msg::VerdictFailed, language,
+                           {PlaceText(NumberPlace{result.place.row, result.place.column,
+                                                  result.place.value},
+                                      language, separator)});
     }
     return {};
 }

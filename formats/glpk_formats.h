@@ -1,7 +1,14 @@
 // Problems in the formats every solver reads — the CPLEX LP format and MPS (free, and fixed as a
 // fallback) — and an independent optimum of a problem as entered, both through GLPK's library.
 // GLPK is fed only through files (its readers parse them, its writers make them); its terminal
-// output goes through its hook into the message of an error, never to the terminal.
+// output goes through its hook, never to the terminal, and its read errors become messages of
+// our own (the line it names and, where it is known, the reason in our words). Its internal
+// errors, on which it would abort the process, return through its error hook (glpk_guard.h): the
+// file is not read or not written, the independent optimum is LibraryError. Numbers it cannot
+// take are never handed to it: only 0 and 1e-30 <= |v| <= 1e30 (NumberNotTaken, or a refusal to
+// write naming the number and its place). An LP or MPS file is refused by a count of its text
+// (distinct variable names, constraint rows) as soon as it passes 100, before the library reads
+// it. Each number read gets as its text (exact mode) the shortest decimal that reads back to it.
 //
 // How a file's problem becomes this program's form b >= A·x, x >= 0 (each file row or bound gives
 // the rows below, in file order: first the file's rows, then the variables' bounds):
@@ -68,10 +75,12 @@ enum class IndependentStatus {
     TimeLimit,   ///< the time limit ended the search before the optimum was proved
     Cancelled,   ///< the caller cancelled
     NotRun,      ///< the problem could not be given to the library (non-finite numbers, no method)
+    LibraryError,    ///< the library stopped on an internal error; the program goes on
+    NumberNotTaken,  ///< a number outside what the library takes (see `place`), not handed over
 };
 
 /// The short English name of the status, for JSON: optimal, no-integer-point, unbounded,
-/// time-limit, cancelled, not-run.
+/// time-limit, cancelled, not-run, library-error, number-not-taken.
 const char* IndependentStatusName(IndependentStatus status);
 
 struct IndependentResult {
@@ -86,6 +95,12 @@ struct IndependentResult {
     /// a stronger problem than the one solved here, and `agrees` is true only for an equal
     /// optimum, otherwise empty.
     std::vector<std::int32_t> rowsDemandingMore;
+    /// For NumberNotTaken: where the number stands (row 0: the objective, column 0: b) and what.
+    struct Place {
+        int row = 0;
+        int column = 0;
+        double value = 0;
+    } place;
 };
 
 /// The optimum of `input` by GLPK's branch and cut with the integrality the user stated for

@@ -520,6 +520,35 @@ constexpr Entry kEntries[] = {
      "Check: the optimum of the problem as stated, by branch and bound, is {1}; the method also "
      "demands integral slack variables of rows {2} (their data are fractional) and solves a "
      "stronger problem, so its answer is not compared with this optimum"},
+    {Msg::VerdictFailed, "Проверка: независимая проверка не удалась: {1}",
+     "Check: the independent check failed: {1}"},
+    {Msg::VerdictOptimalInfinite,
+     "Проверка: по методу ветвей и границ оптимум бесконечен — целевая функция не ограничена",
+     "Check: by branch and bound the optimum is infinite — the objective function is unbounded"},
+    {Msg::FormatsLibraryError, "внутренняя ошибка библиотеки GLPK",
+     "an internal error of the GLPK library"},
+    {Msg::FormatsNotWrittenBecause, "Файл не сохранён в формате {1}: {2}.",
+     "The file was not saved in the {1} format: {2}."},
+    {Msg::FormatsPlaceObjective, "коэффициент целевой функции при x{1}",
+     "the objective coefficient of x{1}"},
+    {Msg::FormatsPlaceRightHandSide, "правая часть ограничения {1}",
+     "the right-hand side of constraint {1}"},
+    {Msg::FormatsPlaceCoefficient, "коэффициент при x{2} в ограничении {1}",
+     "the coefficient of x{2} in constraint {1}"},
+    {Msg::FormatsNumberNotTaken,
+     "число {1} ({2}) библиотека GLPK не принимает: она работает с нулём и с числами от 1e-30 "
+     "до 1e30 по модулю",
+     "the GLPK library does not take the number {1} ({2}): it works with zero and with numbers "
+     "from 1e-30 to 1e30 in absolute value"},
+    {Msg::FormatsTooManyNames,
+     "в файле больше {1} переменных, а решаются задачи не больше чем с {1} переменными.",
+     "the file has more than {1} variables, and problems with at most {1} variables are solved."},
+    {Msg::FormatsTooManyRows,
+     "в файле больше {1} ограничений, а решаются задачи не больше чем со {1} ограничениями.",
+     "the file has more than {1} constraints, and problems with at most {1} constraints are "
+     "solved."},
+    {Msg::FormatsAtLine, "строка {1}: {2}", "line {1}: {2}"},
+    {Msg::FormatsRecordWrong, "ошибка в записи", "an error in the record"},
 
     // The command line.
     {Msg::CliHelp,

@@ -227,6 +227,18 @@ enum class Msg : std::uint16_t {
     VerdictCancelled,
     VerdictNotRun,
     VerdictOptimalStronger,    // {1} the optimum, {2} the rows ("1, 3")
+    VerdictFailed,             // {1} why
+    VerdictOptimalInfinite,
+    FormatsLibraryError,
+    FormatsNotWrittenBecause,  // {1} LP or MPS, {2} why
+    FormatsPlaceObjective,     // {1} j
+    FormatsPlaceRightHandSide, // {1} the row
+    FormatsPlaceCoefficient,   // {1} the row, {2} j
+    FormatsNumberNotTaken,     // {1} the number, {2} its place
+    FormatsTooManyNames,       // {1} the most
+    FormatsTooManyRows,        // {1} the most
+    FormatsAtLine,             // {1} the line, {2} what is wrong there
+    FormatsRecordWrong,
 
     // The command line.
     CliHelp,                   // {1} the lines of the methods

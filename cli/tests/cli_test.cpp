@@ -774,6 +774,45 @@ TEST_F(CliFiles, AnAllIntegerFileWithFractionalDataKeepsItsMeaning) {
                                      "метод требует ещё целых дополнительных переменных строк 1"));
 }
 
+// Numbers GLPK cannot take (its simplex method stopped the whole program on |a| = 1e200 and more,
+// its MPS writer on |a| = 1e-100) are never handed to it: the check says so and the summary is
+// written; a conversion is refused with exit status 2 and leaves the old file.
+TEST_F(CliFiles, NumbersTheLibraryCannotTakeNeverStopTheProgram) {
+    for (const char* huge : {"1e308", "1e200"}) {
+        const std::string file =
+            Put("huge.tsk", std::string("1\r\n2\r\n1\r\n1 1 \r\n15 1 -") + huge + " \r\n\r\n");
+        const CliRun run = Solve({file, "--json", "--verify"});
+        EXPECT_NE(run.exit, 134) << huge;
+        EXPECT_THAT(run.err, HasSubstr("Проверка: независимая проверка не удалась: число -" +
+                                       std::string(huge == std::string("1e308") ? "1e+308" : "1e+200") +
+                                       " (коэффициент при x2 в ограничении 1)"));
+        const Json json = ParseJson(run.out);
+        EXPECT_EQ(json.independent.value("status", ""), "number-not-taken");
+        EXPECT_TRUE(json.independent["agrees"].is_null());
+        const CliRun english = Solve({file, "--brief", "--verify", "--lang", "en"});
+        EXPECT_THAT(english.err, HasSubstr("Check: the independent check failed: the GLPK library "
+                                           "does not take the number"));
+    }
+    const std::string tiny = Put("tiny.tsk", "1\r\n2\r\n1\r\n1 1 \r\n15 1 -1e-100 \r\n\r\n");
+    const std::string mps = Put("old.mps", "old bytes");
+    const CliRun convert = RunCli({"convert", tiny, mps}, true);
+    EXPECT_EQ(convert.exit, 2);
+    EXPECT_EQ(convert.err, "ilp-tutor: Файл не сохранён в формате MPS: число -1e-100 (коэффициент при "
+                           "x2 в ограничении 1) библиотека GLPK не принимает: она работает с нулём и "
+                           "с числами от 1e-30 до 1e30 по модулю.\n");
+    EXPECT_EQ(Slurp(mps), "old bytes");
+}
+
+// Exact mode on an LP file takes each number as the file writes it: 0.22 is 11/50.
+TEST_F(CliFiles, ExactModeReadsAnLpFilesNumbersAsWritten) {
+    const std::string lp =
+        Put("e.lp", "Maximize\n obj: 0.22 x\nSubject To\n c1: x <= 1\nGenerals\n x\nEnd\n");
+    const CliRun run = Solve({lp, "--exact", "--json"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    const auto parsed = nlohmann::json::parse(run.out);
+    EXPECT_EQ(parsed.at("objective_exact"), "11/50");
+}
+
 TEST_F(CliFiles, TheDirectionComesFromTheFile) {
     const std::string lp = Put("a.lp",
                                "\\ fruit\nMinimize\n cost: 3 apples + 2 pears\nSubject To\n"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "formats/glpk_guard.h"
 #include "solver/methods.h"
 #include "solver/problem.h"
 
@@ -160,9 +162,20 @@ std::string ManyRows(int m) {
     return text + "End\n";
 }
 
+std::string ManyMpsColumns(int n) {
+    std::string text = "NAME wide\nROWS\n N obj\n L c1\nCOLUMNS\n";
+    for (int j = 1; j <= n; ++j) text += " v" + std::to_string(j) + " obj 1 c1 1\n";
+    return text + "RHS\n rhs c1 1\nENDATA\n";
+}
+
 const Refusal kRefusals[] = {
     {"SyntaxErrorWithItsLine", "bad.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <=\nEnd\n",
-     {"bad.lp", ":5:", "формата LP"}},
+     {"bad.lp", "формата LP: строка 5: нет правой части ограничения."}},
+    {"LpErrorNamingTheFilesWord", "twice.lp",
+     "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\n c1: x <= 3\nEnd\n",
+     {"строка 5: ограничение «c1» задано дважды."}},
+    {"LpNumberOutOfRange", "huge.lp", "Maximize\n obj: x + 1e999 y\nSubject To\n c1: x + y <= 4\nEnd\n",
+     {"строка 2: число «1e999» вне диапазона."}},
     {"FreeVariable", "free.lp",
      "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n",
      {"free.lp", "«y»", "не ограничена снизу"}},
@@ -176,10 +189,16 @@ const Refusal kRefusals[] = {
      {"empty.mps", "пуста"}},
     {"NoConstraints", "open.mps", "NAME t\nROWS\n N obj\nCOLUMNS\n x obj 1\nENDATA\n",
      {"open.mps", "нет ни одного ограничения"}},
-    {"TooManyVariables", "wide.lp", ManyVariables(101), {"переменных 101"}},
+    {"TooManyVariables", "wide.lp", ManyVariables(101), {"в файле больше 100 переменных"}},
+    {"TooManyRowsInTheConstraintSection", "taller.lp", ManyRows(101), {"в файле больше 100 ограничений"}},
+    {"TooManyMpsColumns", "wide.mps", ManyMpsColumns(101), {"в файле больше 100 переменных"}},
     {"TooManyRowsAfterConversion", "tall.lp", ManyRows(51), {"получилось 102 ограничений"}},
     {"MpsErrorWithItsLine", "bad.mps", "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1\nENDATA\n",
-     {"bad.mps", ":6:", "формата MPS"}},
+     {"bad.mps", "формата MPS: строка 6: нет числа в поле 6."}},
+    // The library's other lines (the problem's and the objective's names) stay out.
+    {"MpsErrorAloneWithItsLine", "r.mps",
+     "NAME x\nROWS\n N R0000000\n L c1\nCOLUMNS\n x R0000000 1 c2 1\nENDATA\n",
+     {"формата MPS: строка 6: ограничение «c2» не найдено."}},
 };
 
 class FormatsRefuse : public FormatsFiles, public ::testing::WithParamInterface<Refusal> {};
@@ -191,8 +210,10 @@ TEST_P(FormatsRefuse, SaysWhatAndWhereAndHandsOnNothing) {
     ASSERT_TRUE(r.error);
     EXPECT_THAT(r.error->message, ::testing::StartsWith("Файл «"));
     for (const std::string& part : c.says) EXPECT_THAT(r.error->message, HasSubstr(part));
-    // The library's own messages never name our temporary copy.
+    // The library's own messages never name our temporary copy, nor come in its words.
     EXPECT_THAT(r.error->message, ::testing::Not(HasSubstr("ilp-tutor-")));
+    EXPECT_THAT(r.error->message, ::testing::Not(HasSubstr("Objective")));
+    EXPECT_THAT(r.error->message, ::testing::Not(HasSubstr("missing")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, FormatsRefuse, ::testing::ValuesIn(kRefusals),
@@ -205,6 +226,63 @@ TEST_F(FormatsFiles, APipeOrAFolderIsRefusedWithoutWaiting) {
     fs::create_directory(dir_ / "d.mps");
     EXPECT_TRUE(ReadAnyProblemFile((dir_ / "d.mps").string()).error);
     EXPECT_TRUE(ReadAnyProblemFile((dir_ / "none.lp").string()).error);
+}
+
+TEST_F(FormatsFiles, TheLibrarysReasonsInEnglishAndAnUnknownOneInGeneralWords) {
+    const std::string bad = Put("bad.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y 4\nEnd\n");
+    EXPECT_EQ(ReadAnyProblemFile(bad, {}, Language::English).error->message,
+              "File “" + bad + "”: not readable as a file of the LP format: line 4: the sign of the "
+              "constraint (<=, >= or =) is missing.");
+    // A reason without words of ours (an unknown bound type): the line and a general reason.
+    const std::string bound = Put("b.mps", "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n"
+                                          "RHS\n rhs c1 1\nBOUNDS\n XX bnd x 1\nENDATA\n");
+    const ReadResult r = ReadAnyProblemFile(bound);
+    ASSERT_TRUE(r.error);
+    EXPECT_THAT(r.error->message, ::testing::EndsWith("формата MPS: строка 10: ошибка в записи."));
+}
+
+// A file far past the limits is refused by its counts before the library holds any of it: a
+// 1.5-million-variable line (the library would take about a gigabyte for it).
+TEST_F(FormatsFiles, AHugeFileIsRefusedByItsCountsBeforeTheLibraryReadsIt) {
+    std::string text = "Maximize\n obj: x0";
+    text.reserve(20u << 20);
+    for (int j = 1; j < 1500000; ++j) text += " + x" + std::to_string(j);
+    text += "\nSubject To\n c1: x0 <= 1\nEnd\n";
+    const std::string lp = Put("huge.lp", text);
+    text.clear();
+    text.shrink_to_fit();
+    const auto start = std::chrono::steady_clock::now();
+    const ReadResult r = ReadAnyProblemFile(lp);
+    ASSERT_TRUE(r.error);
+    EXPECT_THAT(r.error->message, HasSubstr("в файле больше 100 переменных"));
+    // The library's reading of it takes seconds; the count stops after a few hundred bytes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// Keywords, labels and the bounds section's relations are not counted: a file at the limits
+// reads, with its 100 variables and the rows its constraint section gives.
+TEST_F(FormatsFiles, TheCountsBeforeReadingLeaveAFileAtTheLimitsToTheLibrary) {
+    std::string text = "\\ a comment naming w1 w2 w3 <= >=\nMaximize\n obj: v1";
+    for (int j = 2; j <= 100; ++j) text += " + v" + std::to_string(j);
+    text += "\nSubject To\n";
+    for (int i = 1; i <= 50; ++i) text += " row" + std::to_string(i) + ": v" + std::to_string(i) + " <= 2.5e1\n";
+    text += "Bounds\n";
+    for (int j = 51; j <= 100; ++j) text += " 0 <= v" + std::to_string(j) + " <= 1\n";
+    text += "Generals\n v1\nEnd\n";
+    const ReadResult r = ReadAnyProblemFile(Put("edge.lp", text));
+    ASSERT_TRUE(r.problem) << r.error->message;
+    EXPECT_EQ(r.problem->n, 100);
+    EXPECT_EQ(r.problem->m, 100);
+}
+
+// Exact mode reads each number from the file's text, not from the library's double.
+TEST_F(FormatsFiles, EachNumbersTextIsTheFilesOwn) {
+    const ReadResult r = ReadAnyProblemFile(
+        Put("t.lp", "Maximize\n obj: 0.22 x + 3 y\nSubject To\n c1: 0.1 x + y >= 0.3\nEnd\n"));
+    ASSERT_TRUE(r.problem);
+    EXPECT_EQ(r.problem->objectiveTexts, (std::vector<std::string>{"0.22", "3"}));
+    EXPECT_EQ(r.problem->constraintTexts,
+              (std::vector<std::vector<std::string>>{{"-0.3", "-0.1", "-1"}}));
 }
 
 TEST(FormatsPath, TheExtensionPicksTheFormat) {
@@ -463,6 +541,123 @@ TEST(FormatsIndependent, MinimisesAndStopsWhenCancelled) {
     ProblemInput unbounded = Input({1, 1}, {{4, 1, -1}});
     EXPECT_EQ(SolveIndependently(unbounded, Method::Gomory2, {}).status,
               IndependentStatus::Unbounded);
+}
+
+// --- numbers the library cannot take, and its internal errors ----------------------------------
+
+struct Untakeable {
+    const char* name;
+    std::vector<double> c;
+    std::vector<std::vector<double>> rows;
+    const char* says;  // the number and its place
+};
+
+const Untakeable kUntakeable[] = {
+    {"HugeCoefficient", {1, 1}, {{15, 1, -1e308}},
+     "число -1e+308 (коэффициент при x2 в ограничении 1)"},
+    {"TinyCoefficient", {1, 1}, {{15, 1, -1e-100}},
+     "число -1e-100 (коэффициент при x2 в ограничении 1)"},
+    {"HugeObjective", {1, 1e31}, {{15, 1, 1}}, "(коэффициент целевой функции при x2)"},
+    {"TinyRightHandSide", {1, 1}, {{4, 1, 1}, {1e-31, 1, 0}}, "(правая часть ограничения 2)"},
+};
+
+class FormatsUntakeable : public FormatsFiles, public ::testing::WithParamInterface<Untakeable> {};
+
+// Neither written nor solved: the message names the number and its place, an existing file
+// keeps its bytes, the check says why it did not run.
+TEST_P(FormatsUntakeable, IsNamedAndNeverHandedOver) {
+    const Untakeable& c = GetParam();
+    StoredProblem p;
+    p.methodCode = 1;
+    p.n = static_cast<int>(c.c.size());
+    p.m = static_cast<int>(c.rows.size());
+    p.objective = c.c;
+    p.constraints = c.rows;
+    for (const char* name : {"old.mps", "old.lp"}) {
+        const std::string file = Put(name, "old bytes");
+        const auto error = WriteAnyProblemFile(file, p);
+        ASSERT_TRUE(error) << name;
+        EXPECT_THAT(error->message, HasSubstr(c.says));
+        EXPECT_THAT(error->message, HasSubstr("от 1e-30 до 1e30"));
+        EXPECT_EQ(FormatProblemAs(p, FormatOfPath(file)), "");
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old bytes");
+    }
+    const IndependentResult r =
+        SolveIndependently(cli::ToProblemInput(p, false), Method::Gomory1, {});
+    EXPECT_EQ(r.status, IndependentStatus::NumberNotTaken);
+    EXPECT_STREQ(IndependentStatusName(r.status), "number-not-taken");
+    EXPECT_FALSE(r.agrees);
+    const std::string verdict = IndependentVerdictText(r, SolveOutcome{}, '.');
+    EXPECT_THAT(verdict, ::testing::StartsWith("Проверка: независимая проверка не удалась: "));
+    EXPECT_THAT(verdict, HasSubstr(c.says));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FormatsUntakeable, ::testing::ValuesIn(kUntakeable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatsUntakeableEdges, TheLimitsThemselvesAreTaken) {
+    const ProblemInput in = Input({1, 1e-30}, {{1e30, 1, 1e-30}, {4, 1, 0}});
+    const IndependentResult r = SolveIndependently(in, Method::Gomory2, {});
+    EXPECT_EQ(r.status, IndependentStatus::Optimal);
+    // A number that is not finite stops the check before, as it always did.
+    EXPECT_EQ(SolveIndependently(Input({1, HUGE_VAL}, {{4, 1, 1}}), Method::Gomory2, {}).status,
+              IndependentStatus::NotRun);
+    // The verdict writes the number with the report's separator.
+    const IndependentResult tiny =
+        SolveIndependently(Input({1, 1}, {{4, 1, 2.5e-31}}), Method::Gomory2, {});
+    EXPECT_THAT(IndependentVerdictText(tiny, SolveOutcome{}, ','), HasSubstr("число 2,5e-31 ("));
+}
+
+// An internal error of the library inside a guarded call (a call the library refuses: no
+// columns to add) returns to the caller; the problems made before are gone and are not deleted
+// again; the library works afterwards.
+TEST(FormatsLibraryError, ComesBackAsAFailureAndTheLibraryGoesOn) {
+    const unsigned before = glpk::Generation();
+    glpk::Prob made(glp_create_prob());
+    glp_add_cols(made.get(), 2);
+    const auto fails = [](void*) { glp_add_cols(glp_create_prob(), 0); };
+    EXPECT_FALSE(glpk::RunGuarded(fails, nullptr));
+    EXPECT_NE(glpk::Generation(), before);
+    made.reset();  // freed with the library's environment: the deleter leaves it (ASan would tell)
+    int ran = 0;
+    EXPECT_TRUE(glpk::RunGuarded([](void* n) { ++*static_cast<int*>(n); }, &ran));
+    EXPECT_EQ(ran, 1);
+    const IndependentResult r = SolveIndependently(Input({5, 4}, {{24, 6, 4}, {6, 1, 2}}),
+                                                   Method::Gomory1, {});
+    ASSERT_EQ(r.status, IndependentStatus::Optimal);
+    EXPECT_NEAR(r.objective, 20, 1e-9);
+}
+
+// A window saves a file while the check runs (its events are handled between the search's
+// steps); that save's library error frees the check's problem too, and the check ends with the
+// library's error instead of going on with freed memory.
+TEST(FormatsLibraryError, ANestedFailureEndsTheOuterSolve) {
+    const ProblemInput branching = Input({8, 9}, {{23, 6, 8}, {28, 8, 6}});
+    int asked = 0;
+    const IndependentResult r = SolveIndependently(branching, Method::Dantzig, {}, nullptr, [&asked] {
+        if (++asked == 2) EXPECT_FALSE(glpk::RunGuarded([](void*) { glp_add_rows(glp_create_prob(), -1); }, nullptr));
+        return false;
+    });
+    EXPECT_EQ(r.status, IndependentStatus::LibraryError);
+    EXPECT_EQ(asked, 2);
+    EXPECT_STREQ(IndependentStatusName(r.status), "library-error");
+    EXPECT_EQ(IndependentVerdictText(r, SolveOutcome{}, '.', Language::English),
+              "Check: the independent check failed: an internal error of the GLPK library");
+    EXPECT_EQ(SolveIndependently(branching, Method::Dantzig, {}).status, IndependentStatus::Optimal);
+}
+
+TEST(FormatsIndependent, AnInfiniteOptimumIsSaidInWords) {
+    IndependentResult r;
+    r.status = IndependentStatus::Optimal;
+    r.objective = HUGE_VAL;
+    SolveOutcome outcome;
+    outcome.status = SolveStatus::PassLimit;
+    EXPECT_EQ(IndependentVerdictText(r, outcome, '.'),
+              "Проверка: по методу ветвей и границ оптимум бесконечен — целевая функция не "
+              "ограничена");
+    EXPECT_THAT(IndependentVerdictText(r, outcome, '.', Language::English),
+                HasSubstr("the optimum is infinite"));
 }
 
 }  // namespace

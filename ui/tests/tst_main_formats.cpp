@@ -50,6 +50,7 @@ private slots:
     void verdictForAnUnsolvableProblem();
     void aFailedAnswerCheckIsShown();
     void variableNamesAreShownAsPlainText();
+    void numberTheLibraryCannotTakeKeepsTheWindow();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -229,6 +230,41 @@ void MainFormatsTest::aFailedAnswerCheckIsShown() {
     QCOMPARE(g.lastOutcome().exactValue, std::string("11"));
     QVERIFY2(g.Check->text().startsWith(QStringLiteral("Проверка ответа: ограничения выполнены")),
              qPrintable(g.Check->text()));
+}
+
+void MainFormatsTest::numberTheLibraryCannotTakeKeepsTheWindow() {
+    // max x1 + x2 with 15 ≥ x1 - 1e308·x2: GLPK's simplex method stopped the whole program on
+    // such a coefficient; the check after the solve now says why it did not run.
+    const QString huge = writeFile("huge.tsk", "1\r\n2\r\n1\r\n1 1 \r\n15 1 -1e308 \r\n\r\n");
+    Window w;
+    TForm1& f = *w.form;
+    w.dialogs.chooseFile(huge);
+    f.openClick();
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    f.goClick();
+    QVERIFY(f.isVisible());
+    QVERIFY(!f.Check->isHidden());
+    QVERIFY2(f.Check->text().startsWith(
+                 QStringLiteral("Проверка: независимая проверка не удалась: число -1e+308 "
+                                "(коэффициент при x2 в ограничении 1)")),
+             qPrintable(f.Check->text()));
+    w.dialogs.boxes.clear();  // the method's own verdict: x2 grows without bound
+
+    // Saved as MPS over an existing file, -1e-100 (which GLPK's MPS writer stopped the program
+    // on) is refused in a message box; the old file keeps its bytes and the window its problem.
+    const QString tiny = writeFile("tiny.tsk", "1\r\n2\r\n1\r\n1 1 \r\n15 1 -1e-100 \r\n\r\n");
+    const QString old = writeFile("old.mps", "old bytes");
+    w.dialogs.chooseFile(tiny);
+    f.openClick();
+    QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
+    w.dialogs.chooseFile(old);
+    w.dialogs.answerConfirm(true);
+    f.saveClick();
+    QCOMPARE(w.dialogs.boxes.size(), 1);
+    QVERIFY2(w.dialogs.boxes[0].text.contains(QStringLiteral("число -1e-100")),
+             qPrintable(w.dialogs.boxes[0].text));
+    QCOMPARE(Slurp(old), QByteArray("old bytes"));
+    QCOMPARE(f.NVar(), 2);
 }
 
 QTEST_MAIN(MainFormatsTest)
