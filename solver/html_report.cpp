@@ -2,7 +2,7 @@
 
 #include "solver/messages.h"
 #include "solver/methods.h"
-#include "solver/report.h"
+#include "solver/exact.h"
 #include "solver/number_text.h"
 
 namespace ilp {
@@ -41,27 +41,24 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
-                       Language language)
-    : out_(out), separator_(separator), language_(language), allIterations_(allIterations) {
-    if (explain)
-        explain_.emplace([this](std::string_view text) { Paragraph(text, "explain"); }, separator,
-                         allIterations, language);
-}
-
-void HtmlReport::Begin(std::string_view title) {
+void HtmlBackend::Start(std::string_view title) {
     begun_ = true;
     out_ << "<!DOCTYPE html>\n<html lang=\"" << LanguageCode(language_) << "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
          << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
 }
 
-void HtmlReport::Paragraph(std::string_view text, std::string_view cssClass) {
+void HtmlBackend::Begin(std::string_view heading) {
+    if (!begun_) Start(heading);
+    out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n";
+}
+
+void HtmlBackend::Paragraph(std::string_view text, std::string_view cssClass) {
     out_ << "<p";
     if (!cssClass.empty()) out_ << " class=\"" << cssClass << '"';
     out_ << '>' << HtmlEscape(text) << "</p>\n";
 }
 
-void HtmlReport::Cell(double value) {
+void HtmlBackend::Cell(double value) {
     int exponent = 0;
     const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
     out_ << "<td>";
@@ -70,97 +67,72 @@ void HtmlReport::Cell(double value) {
     out_ << "</td>";
 }
 
-void HtmlReport::Table(const TableView& table, std::string_view caption) {
+void HtmlBackend::Cell(const Rational& value) {
+    const std::string text = RationalText(value);
+    out_ << "<td>";
+    for (char c : text) out_ << (c == '-' ? "\u2212" : std::string_view(&c, 1));
+    out_ << "</td>";
+}
+
+void HtmlBackend::Head(const TableView& table, std::string_view caption) {
     out_ << "<table>";
     if (!caption.empty()) out_ << "<caption>" << HtmlEscape(caption) << "</caption>";
     out_ << "\n<thead><tr><th></th><th>1</th>";
     for (std::int32_t j = 1; j <= table.n; ++j)
         out_ << "<th>\u2212x" << table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
-    out_ << "</tr></thead>\n<tbody>\n";
+    out_ << "</tr></thead>\n<tbody>";
+}
+
+void HtmlBackend::Table(const TableView& table, BlockTitle title) {
+    Head(table, title.caption);
+    out_ << '\n';
     for (std::int32_t i = 0; i < table.rows; ++i) {
         out_ << "<tr><th>x" << i << "</th>";
-        const double* row = table.Row(i);
-        for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+        if (table.Exact()) {
+            const Rational* row = table.ExactRow(i);
+            for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+        } else {
+            const double* row = table.Row(i);
+            for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+        }
         out_ << "</tr>\n";
     }
     out_ << "</tbody></table>\n";
 }
 
-void HtmlReport::OnOpening(const OpeningStep& step) {
-    const std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
-    if (!begun_) Begin(heading);
-    out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n";
-    if (explain_) explain_->OnOpening(step);
-}
-
-void HtmlReport::OnInitialTable(const TableView& table) {
-    Table(table, Text(Msg::CaptionInitialTable, language_));
-    if (explain_) explain_->OnInitialTable(table);
-}
-
-void HtmlReport::OnBoundingRow(const BoundingRowStep& step) {
-    Paragraph("S = " + FloatToStr(step.sum, separator_));
-    if (allIterations_)
-        Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
-    if (explain_) explain_->OnBoundingRow(step);
-}
-
-void HtmlReport::OnPivot(const PivotStep& step) {
-    if (allIterations_) {
-        const std::string leaving = "x" + std::to_string(step.leaving);
-        const std::string entering = "x" + std::to_string(step.entering);
-        const std::string trace = Message(Msg::CaptionPivot, language_,
-                                          {"(" + leaving + " , " + entering + ")", leaving, entering});
-        if (step.kind == PivotKind::DualSimplex)
-            Table(step.table, trace);
+void HtmlBackend::Row(const TableView& table, const double* row, const Rational* exactRow,
+                      std::int32_t label, BlockTitle title) {
+    Head(table, title.caption);
+    out_ << "<tr><th>x" << label << "</th>";
+    for (std::int32_t j = 0; j <= table.n; ++j) {
+        if (exactRow != nullptr)
+            Cell(exactRow[j]);
         else
-            Paragraph(trace, "result");
+            Cell(row[j]);
     }
-    if (explain_) explain_->OnPivot(step);
+    out_ << "</tr></tbody></table>\n";
 }
 
-void HtmlReport::OnLNormalTable(const TableView& table) {
-    if (allIterations_) Table(table, Text(Msg::CaptionLNormalTable, language_));
-    if (explain_) explain_->OnLNormalTable(table);
+void HtmlBackend::Trace(BlockTitle title, bool captionsTable) {
+    if (!captionsTable) Paragraph(title.caption, "result");
 }
 
-void HtmlReport::OnCut(const CutStep& step) {
-    if (allIterations_) {
-        out_ << "<table><caption>"
-             << HtmlEscape(Message(Msg::CaptionCut, language_,
-                                   {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)}))
-             << "</caption>\n<thead><tr><th></th><th>1</th>";
-        for (std::int32_t j = 1; j <= step.table.n; ++j)
-            out_ << "<th>\u2212x" << step.table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
-        out_ << "</tr></thead>\n<tbody><tr><th>x" << step.cutVariable << "</th>";
-        for (std::int32_t j = 0; j <= step.table.n; ++j) Cell(step.cut[j]);
-        out_ << "</tr></tbody></table>\n";
-    }
-    if (explain_) explain_->OnCut(step);
+void HtmlBackend::Paragraph(BlockTitle title, ParagraphStyle style) {
+    if (title.caption.empty()) return;
+    Paragraph(title.caption, style == ParagraphStyle::Result    ? "result"
+                             : style == ParagraphStyle::Warning ? "warning"
+                                                                : "");
 }
 
-void HtmlReport::OnCutRowDropped(const TableView& table) {
-    if (allIterations_) Table(table, Text(Msg::CaptionAfterCutPivot, language_));
+void HtmlBackend::Unsolvable(std::string_view text, bool first) {
+    if (first) Paragraph(text, "warning");
 }
 
-void HtmlReport::OnUnsolvable(const UnsolvableStep& step) {
-    if (!unsolvableShown_) Paragraph(Text(Msg::Unsolvable, language_), "warning");
-    unsolvableShown_ = true;
-    if (explain_) explain_->OnUnsolvable(step);
-}
+void HtmlBackend::Explanation(std::string_view text, bool /*atEnd*/) { Paragraph(text, "explain"); }
 
-void HtmlReport::OnClosing(const ClosingStep& step) {
-    if (!allIterations_) Table(step.table, Text(Msg::CaptionLastTable, language_));
-    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
-        Paragraph(*unfinished, "warning");
-    Paragraph(Message(Msg::ObjectiveValueIs, language_, {FloatToStr(step.value, separator_)}), "result");
-    if (explain_) explain_->OnClosing(step);
-    Finish();
-}
-
-void HtmlReport::Finish() {
+void HtmlBackend::End() {
     if (ended_) return;
-    if (!begun_) Begin("");
+    if (!begun_) Start("");
     ended_ = true;
     out_ << "</body>\n</html>\n";
     out_.flush();
