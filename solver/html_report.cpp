@@ -41,36 +41,95 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-void HtmlBackend::Start(std::string_view title) {
-    begun_ = true;
-    out_ << "<!DOCTYPE html>\n<html lang=\"" << LanguageCode(language_) << "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
-         << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
-}
+namespace {
 
-void HtmlBackend::Begin(std::string_view heading) {
-    if (!begun_) Start(heading);
-    out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n";
-}
+// The page's markup.
+class HtmlBackend final : public DocumentBackend {
+public:
+    using DocumentBackend::DocumentBackend;
 
-void HtmlBackend::Paragraph(std::string_view text, std::string_view cssClass) {
-    out_ << "<p";
-    if (!cssClass.empty()) out_ << " class=\"" << cssClass << '"';
-    out_ << '>' << HtmlEscape(text) << "</p>\n";
+    void Table(const TableView& table, BlockTitle title) override {
+        Head(table, title.caption);
+        out_ << '\n';
+        for (std::int32_t i = 0; i < table.rows; ++i) {
+            out_ << "<tr><th>x" << i << "</th>";
+            if (table.Exact()) {
+                const Rational* row = table.ExactRow(i);
+                for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+            } else {
+                const double* row = table.Row(i);
+                for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+            }
+            out_ << "</tr>\n";
+        }
+        out_ << "</tbody></table>\n";
+    }
+
+    void Row(const TableView& table, const double* row, const Rational* exactRow,
+             std::int32_t label, BlockTitle title) override {
+        Head(table, title.caption);
+        out_ << "<tr><th>x" << label << "</th>";
+        for (std::int32_t j = 0; j <= table.n; ++j) {
+            if (exactRow != nullptr)
+                Cell(exactRow[j]);
+            else
+                Cell(row[j]);
+        }
+        out_ << "</tr></tbody></table>\n";
+    }
+
+private:
+    void Start(std::string_view title) override {
+        out_ << "<!DOCTYPE html>\n<html lang=\"" << LanguageCode(language_) << "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
+             << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
+    }
+
+    void Heading(std::string_view heading) override { out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n"; }
+    void Para(std::string_view text, ParagraphStyle style) override {
+        const char* cssClass = style == ParagraphStyle::Result        ? "result"
+                               : style == ParagraphStyle::Warning     ? "warning"
+                               : style == ParagraphStyle::Explanation ? "explain"
+                                                                      : nullptr;
+        out_ << "<p";
+        if (cssClass != nullptr) out_ << " class=\"" << cssClass << '"';
+        out_ << '>' << HtmlEscape(text) << "</p>\n";
+    }
+
+    void Close() override { out_ << "</body>\n</html>\n"; }
+    // The table's head: the caption and the column labels.
+    void Head(const TableView& table, std::string_view caption);
+    void Cell(double value);
+    void Cell(const Rational& value);
+
+    std::string mantissa_;
+};
+
+}  // namespace
+
+HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                       Language language)
+    : DocumentReport(std::make_unique<HtmlBackend>(out, separator, allIterations, language), separator,
+                     explain, language) {}
+
+namespace {
+
+// The numbers' minus signs as the proper minus.
+void WriteWithMinus(std::ostream& out, std::string_view text) {
+    for (char c : text) out << (c == '-' ? "\u2212" : std::string_view(&c, 1));
 }
 
 void HtmlBackend::Cell(double value) {
     int exponent = 0;
     const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
     out_ << "<td>";
-    for (char c : mantissa_) out_ << (c == '-' ? "\u2212" : std::string_view(&c, 1));
+    WriteWithMinus(out_, mantissa_);
     if (scientific) out_ << "·10<sup>" << (exponent < 0 ? "\u2212" : "") << std::abs(exponent) << "</sup>";
     out_ << "</td>";
 }
 
 void HtmlBackend::Cell(const Rational& value) {
-    const std::string text = RationalText(value);
     out_ << "<td>";
-    for (char c : text) out_ << (c == '-' ? "\u2212" : std::string_view(&c, 1));
+    WriteWithMinus(out_, RationalText(value));
     out_ << "</td>";
 }
 
@@ -83,59 +142,6 @@ void HtmlBackend::Head(const TableView& table, std::string_view caption) {
     out_ << "</tr></thead>\n<tbody>";
 }
 
-void HtmlBackend::Table(const TableView& table, BlockTitle title) {
-    Head(table, title.caption);
-    out_ << '\n';
-    for (std::int32_t i = 0; i < table.rows; ++i) {
-        out_ << "<tr><th>x" << i << "</th>";
-        if (table.Exact()) {
-            const Rational* row = table.ExactRow(i);
-            for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
-        } else {
-            const double* row = table.Row(i);
-            for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
-        }
-        out_ << "</tr>\n";
-    }
-    out_ << "</tbody></table>\n";
-}
-
-void HtmlBackend::Row(const TableView& table, const double* row, const Rational* exactRow,
-                      std::int32_t label, BlockTitle title) {
-    Head(table, title.caption);
-    out_ << "<tr><th>x" << label << "</th>";
-    for (std::int32_t j = 0; j <= table.n; ++j) {
-        if (exactRow != nullptr)
-            Cell(exactRow[j]);
-        else
-            Cell(row[j]);
-    }
-    out_ << "</tr></tbody></table>\n";
-}
-
-void HtmlBackend::Trace(BlockTitle title, bool captionsTable) {
-    if (!captionsTable) Paragraph(title.caption, "result");
-}
-
-void HtmlBackend::Paragraph(BlockTitle title, ParagraphStyle style) {
-    if (title.caption.empty()) return;
-    Paragraph(title.caption, style == ParagraphStyle::Result    ? "result"
-                             : style == ParagraphStyle::Warning ? "warning"
-                                                                : "");
-}
-
-void HtmlBackend::Unsolvable(std::string_view text, bool first) {
-    if (first) Paragraph(text, "warning");
-}
-
-void HtmlBackend::Explanation(std::string_view text, bool /*atEnd*/) { Paragraph(text, "explain"); }
-
-void HtmlBackend::End() {
-    if (ended_) return;
-    if (!begun_) Start("");
-    ended_ = true;
-    out_ << "</body>\n</html>\n";
-    out_.flush();
-}
+}  // namespace
 
 }  // namespace ilp

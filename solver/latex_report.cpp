@@ -100,6 +100,7 @@ std::string LatexText(std::string_view text) {
         }
         ++i;
     }
+
     // Neighbouring formulas ("$-$$x_{4}$") merged into one, so that no "$$" is left.
     std::string merged;
     merged.reserve(out.size());
@@ -117,23 +118,77 @@ std::string LatexText(std::string_view text) {
     return merged;
 }
 
-void LatexBackend::Start() {
-    begun_ = true;
-    out_ << kPreambleStart
-         << (language_ == Language::English ? kEnglishPackages : kRussianPackages) << kPreambleEnd;
-}
+namespace {
 
-void LatexBackend::Begin(std::string_view heading) {
-    if (!begun_) Start();
-    out_ << "\\section*{" << LatexText(heading) << "}\n\n";
-}
+// The document's markup. A table wider than kColumnsPerPart number columns is set as several
+// parts of that many columns, each with the row labels.
+class LatexBackend final : public DocumentBackend {
+public:
+    using DocumentBackend::DocumentBackend;
 
-void LatexBackend::Paragraph(std::string_view text, bool bold) {
-    if (bold) out_ << "\\textbf{";
-    out_ << LatexText(text);
-    if (bold) out_ << '}';
-    out_ << "\n\n";
-}
+    void Table(const TableView& table, BlockTitle title) override {
+        const auto label = [](std::int32_t i) { return i; };
+        if (table.Exact())
+            Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.ExactRow(i)[j]); },
+                 label, title.caption);
+        else
+            Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.Row(i)[j]); },
+                 label, title.caption);
+    }
+
+    void Row(const TableView& table, const double* row, const Rational* exactRow,
+             std::int32_t label, BlockTitle title) override {
+        Rows(table, 1,
+             [&](std::int32_t, std::int32_t j) {
+                 if (exactRow != nullptr)
+                     Number(exactRow[j]);
+                 else
+                     Number(row[j]);
+             },
+             [&](std::int32_t) { return label; }, title.caption);
+    }
+
+private:
+    static constexpr std::int32_t kColumnsPerPart = LatexReport::kColumnsPerPart;
+
+    void Start(std::string_view /*title*/) override {
+        out_ << kPreambleStart
+             << (language_ == Language::English ? kEnglishPackages : kRussianPackages) << kPreambleEnd;
+    }
+
+    void Heading(std::string_view heading) override {
+        out_ << "\\section*{" << LatexText(heading) << "}\n\n";
+    }
+
+    void Para(std::string_view text, ParagraphStyle style) override {
+        const bool bold = style == ParagraphStyle::Result || style == ParagraphStyle::Warning;
+        if (bold) out_ << "\\textbf{";
+        out_ << LatexText(text);
+        if (bold) out_ << '}';
+        out_ << "\n\n";
+    }
+
+    // An empty document is not an error to LaTeX, but says nothing either.
+    void Close() override { out_ << "\\mbox{}\n\\end{document}\n"; }
+    // Rows [0, rows) of the table: row i has the label `labelAt(i)` and its cells are written by
+    // `cellAt(i, j)`; the table's column labels.
+    template <class CellAt, class LabelAt>
+    void Rows(const TableView& table, std::int32_t rows, CellAt cellAt, LabelAt labelAt,
+              std::string_view caption);
+    void Number(double value);
+    void Number(const Rational& value);
+
+    std::string mantissa_;
+};
+
+}  // namespace
+
+LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                         Language language)
+    : DocumentReport(std::make_unique<LatexBackend>(out, separator, allIterations, language), separator,
+                     explain, language) {}
+
+namespace {
 
 void LatexBackend::Number(double value) {
     int exponent = 0;
@@ -200,49 +255,6 @@ void LatexBackend::Rows(const TableView& table, std::int32_t rows, CellAt cellAt
     }
 }
 
-void LatexBackend::Table(const TableView& table, BlockTitle title) {
-    const auto label = [](std::int32_t i) { return i; };
-    if (table.Exact())
-        Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.ExactRow(i)[j]); },
-             label, title.caption);
-    else
-        Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.Row(i)[j]); },
-             label, title.caption);
-}
-
-void LatexBackend::Row(const TableView& table, const double* row, const Rational* exactRow,
-                       std::int32_t label, BlockTitle title) {
-    Rows(table, 1,
-         [&](std::int32_t, std::int32_t j) {
-             if (exactRow != nullptr)
-                 Number(exactRow[j]);
-             else
-                 Number(row[j]);
-         },
-         [&](std::int32_t) { return label; }, title.caption);
-}
-
-void LatexBackend::Trace(BlockTitle title, bool captionsTable) {
-    if (!captionsTable) Paragraph(title.caption, true);
-}
-
-void LatexBackend::Paragraph(BlockTitle title, ParagraphStyle style) {
-    if (!title.caption.empty()) Paragraph(title.caption, style != ParagraphStyle::Plain);
-}
-
-void LatexBackend::Unsolvable(std::string_view text, bool first) {
-    if (first) Paragraph(text, true);
-}
-
-void LatexBackend::Explanation(std::string_view text, bool /*atEnd*/) { Paragraph(text, false); }
-
-void LatexBackend::End() {
-    if (ended_) return;
-    if (!begun_) Start();
-    ended_ = true;
-    // An empty document is not an error to LaTeX, but says nothing either.
-    out_ << "\\mbox{}\n\\end{document}\n";
-    out_.flush();
-}
+}  // namespace
 
 }  // namespace ilp

@@ -52,6 +52,46 @@ void AppendRowLine(std::string& line, std::int32_t label, const double* row, std
 
 }  // namespace
 
+namespace {
+
+// The text report's markup: each part as lines to a SolverHost, as they are made.
+class TextBackend final : public ReportBackend {
+public:
+    TextBackend(SolverHost& host, char separator) : host_(host), separator_(separator) {}
+
+    void Begin(std::string_view heading) override;
+    void Table(const TableView& table, BlockTitle title) override;
+    void Row(const TableView& table, const double* row, const Rational* exactRow,
+             std::int32_t label, BlockTitle title) override;
+    void Trace(BlockTitle title, bool captionsTable) override;
+    void Paragraph(BlockTitle title, ParagraphStyle style) override;
+    void Blank() override { host_.AddLine(""); }
+    void Unsolvable(std::string_view text, bool first) override;
+    void Explanation(std::string_view text, bool atEnd) override;
+
+    bool AllIterations() override { return host_.PrintAllIterations(); }
+    bool HeadFull() override { return host_.ReportHeadFull(); }
+    bool CancelRequested() override { return host_.CancelRequested(); }
+    void PassStarted(int pass) override { host_.PassStarted(pass); }
+
+    // The table block: the heading line with the column labels, then each row between separator
+    // lines; in exact mode fractions, each column as wide as its widest cell allows.
+    void WriteTable(const TableView& table);
+
+private:
+    void WriteExactTable(const TableView& table);
+    // The block of one row labelled x<label> between separator lines.
+    void WriteRow(const double* row, const Rational* exactRow, std::int32_t n, std::int32_t label);
+
+    SolverHost& host_;
+    char separator_;
+    bool middleLeftOut_ = false;  // the explanations of the middle are left out
+    std::string line_;            // the line being built, reused
+    std::string separatorLine_;
+};
+
+}  // namespace
+
 void TextBackend::WriteTable(const TableView& table) {
     if (table.Exact()) return WriteExactTable(table);
     std::string& line = line_;
@@ -190,14 +230,19 @@ void TextBackend::Explanation(std::string_view text, bool atEnd) {
     host_.AddLine(line_);
 }
 
+TextReport::TextReport(SolverHost& host, char separator, Language language, bool explain)
+    : ReportComposer(std::make_unique<TextBackend>(host, separator), separator, explain, language) {}
+
+void TextReport::WriteTable(const TableView& table) { static_cast<TextBackend&>(Backend()).WriteTable(table); }
+
 void TextReport::WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable,
                           const Rational* exactRow) {
     const TableView columns{nullptr, 0, n, {}, nullptr};
-    textBackend.Row(columns, row, exactRow, cutVariable, {Text(Msg::ReportCut, ReportLanguage()), ""});
+    Backend().Row(columns, row, exactRow, cutVariable, {Text(Msg::ReportCut, ReportLanguage()), ""});
 }
 
 void TextReport::WritePivotTrace(std::int32_t leaving, std::int32_t entering) {
-    textBackend.Trace({PivotTraceLine(leaving, entering), ""}, false);
+    Backend().Trace({PivotTraceLine(leaving, entering), ""}, false);
 }
 
 }  // namespace ilp

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ struct BlockTitle {
 };
 
 /// How the documents set a paragraph.
-enum class ParagraphStyle { Plain, Result, Warning };
+enum class ParagraphStyle { Plain, Result, Warning, Explanation };
 
 /// The markup of one kind of report. Every text comes ready from the composer.
 class ReportBackend {
@@ -80,10 +81,10 @@ public:
 
 class ReportComposer : public SolveObserver {
 public:
-    /// Writes through `backend`, which must outlive the composer but need not be built yet;
-    /// `explain` adds the explanations.
-    ReportComposer(ReportBackend& backend, char separator, bool explain, Language language)
-        : backend_(backend), separator_(separator), explain_(explain), language_(language) {}
+    /// Writes through `backend`; `explain` adds the explanations.
+    ReportComposer(std::unique_ptr<ReportBackend> backend, char separator, bool explain, Language language)
+        : owned_(std::move(backend)), backend_(*owned_), separator_(separator), explain_(explain),
+          language_(language) {}
 
     void OnOpening(const OpeningStep& step) override;
     void OnInitialTable(const TableView& table) override;
@@ -146,6 +147,7 @@ private:
                   std::int32_t cutVariable, int pass, std::int32_t generatingVariable);
     void WriteCutRowDropped(const TableView& table);
 
+    std::unique_ptr<ReportBackend> owned_;
     ReportBackend& backend_;
     char separator_;
     bool explain_;
