@@ -152,16 +152,10 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
               const SolveOptions& options, SolveObserver* steps, SolveOutcome& outcome) {
     s.Maximise = input.maximise;
     s.MaxPasses = options.maxPasses;
-    TextReport report(host, options.decimalSeparator, options.language);
+    // The explanations follow the report's part of each step.
+    TextReport report(host, options.decimalSeparator, options.language, options.explain);
     ObserverList observers;
     observers.Add(report);
-    // The explanations follow the report's part of each step.
-    std::optional<TextExplanations> explanations;
-    if (options.explain) {
-        explanations.emplace(host, options.decimalSeparator, host.PrintAllIterations(),
-                             options.language);
-        observers.Add(*explanations);
-    }
     if (steps != nullptr) observers.Add(*steps);
     s.TrackOriginal = observers.WantsCutsInOriginalVariables();
     AssembleProblem(s, input);

@@ -1,6 +1,7 @@
 #include "solver/cuts.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "solver/methods.h"
 #include "solver/number_text.h"
@@ -308,6 +309,10 @@ CutInOriginalVariables NoteCutInOriginalVariables(BasicSolverState<T>& s) {
     CutInOriginalVariables result;
     result.b = ToDouble(e[0]);
     for (std::int32_t k = 1; k <= n; ++k) result.a.push_back(ToDouble(e[k]));
+    if constexpr (std::is_same_v<T, Rational>) {
+        result.exactB = e[0];
+        result.exactA.assign(e.begin() + 1, e.end());
+    }
     auto& E = s.Original.E;
     if (E.size() <= static_cast<std::size_t>(s.CutVar)) E.resize(static_cast<std::size_t>(s.CutVar) + 1);
     E[s.CutVar] = std::move(e);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "solver/answer_check.h"
 #include "solver/cuts.h"
+#include "solver/exact.h"
 #include "solver/methods.h"
 #include "solver/number_text.h"
 #include "solver/value_sets.h"
@@ -53,23 +55,38 @@ bool HasFractionalData(const ProblemInput& p) {
 
 }  // namespace
 
-std::string Explanations::Num(double v) const { return FloatToStr(Shown(v), separator_); }
+std::string Explanations::Num(double v, const Rational* exact) const {
+    return exact != nullptr ? RationalText(*exact) : FloatToStr(Shown(v), separator_);
+}
 
-std::string Explanations::LinearForm(const std::vector<double>& coefficients,
-                                     const std::vector<std::int32_t>& vars) const {
+template <class Number>
+std::string Explanations::Form(const std::vector<Number>& coefficients,
+                               const std::vector<std::int32_t>& vars) const {
     std::string out;
     for (std::size_t k = 0; k < coefficients.size() && k < vars.size(); ++k) {
-        const double c = Shown(coefficients[k]);
+        Number c = coefficients[k];
+        if constexpr (std::is_same_v<Number, double>) c = Shown(c);
         if (c == 0) continue;
-        const double a = std::fabs(c);
+        const bool negative = c < 0;
+        const Number a = negative ? Number(-c) : c;
         if (out.empty())
-            out += c < 0 ? "−" : "";
+            out += negative ? "−" : "";
         else
-            out += c < 0 ? " − " : " + ";
-        if (a != 1) out += FloatToStr(a, separator_);
+            out += negative ? " − " : " + ";
+        if (a != 1) {
+            if constexpr (std::is_same_v<Number, double>)
+                out += FloatToStr(a, separator_);
+            else  // a fraction in parentheses: "(3/4)x4"
+                out += IsInteger(a) ? RationalText(a) : "(" + RationalText(a) + ")";
+        }
         out += Var(vars[k]);
     }
     return out.empty() ? "0" : out;
+}
+
+std::string Explanations::LinearForm(const std::vector<double>& coefficients,
+                                     const std::vector<std::int32_t>& vars) const {
+    return Form(coefficients, vars);
 }
 
 void Explanations::OnOpening(const OpeningStep& step) {
@@ -188,7 +205,7 @@ void Explanations::OnInitialTable(const TableView& table) {
 void Explanations::OnBoundingRow(const BoundingRowStep& step) {
     if (problem_ == nullptr) return;
     const std::int32_t n = problem_->n;
-    Say(Msg::ExplainBoundingSum, {Num(step.sum), SumText(n)});
+    Say(Msg::ExplainBoundingSum, {Num(step.sum, step.exactSum), SumText(n)});
     Say(Msg::ExplainBoundingRow, {Var(step.row), SumText(n), Num(step.bound)});
 }
 
@@ -217,6 +234,10 @@ void Explanations::OnCut(const CutStep& step) {
     if (method_ == nullptr) return;
     const TableView& t = step.table;
     const double* g = t.Row(step.generatingRow);
+    // In exact mode every number comes from the exact cells, as the table shows them.
+    const Rational* eg = t.Exact() ? t.ExactRow(step.generatingRow) : nullptr;
+    const Rational* ec = step.exactCut;
+    const auto at = [](const Rational* row, std::int32_t j) { return row != nullptr ? row + j : nullptr; };
     const std::string gen = Var(step.generatingVariable);
     Msg why = Msg::ExplainCutFractional;
     switch (method_->integrality) {
@@ -227,15 +248,20 @@ void Explanations::OnCut(const CutStep& step) {
         case Integrality::Marked: why = Msg::ExplainCutMarked; break;
         case Integrality::ValueSets: why = Msg::ExplainCutValueSets; break;
     }
-    Say(why, {std::to_string(step.pass), gen, Num(g[0])});
+    Say(why, {std::to_string(step.pass), gen, Num(g[0], at(eg, 0))});
 
     const std::int32_t n = t.n;
     if (n <= kPivotLinesUpTo) {
         if (method_->cut == CutKind::GomoryFirst || method_->cut == CutKind::GomorySecond) {
-            std::string parts = "{" + Num(g[0]) + "} = " + Num(FractionalPart(g[0]));
+            const auto part = [&](std::int32_t j) {
+                if (eg == nullptr) return Num(FractionalPart(g[j]));
+                const Rational fraction = eg[j] - Floor(eg[j]);
+                return Num(0, &fraction);
+            };
+            std::string parts = "{" + Num(g[0], at(eg, 0)) + "} = " + part(0);
             for (std::int32_t j = 1; j <= n; ++j)
                 parts += "; " + Message(Msg::ExplainFractionalPartAt, language_,
-                                        {Var(t.colVar[j - 1]), Num(g[j]), Num(FractionalPart(g[j]))});
+                                        {Var(t.colVar[j - 1]), Num(g[j], at(eg, j)), part(j)});
             Say(Msg::ExplainFractionalParts, {parts});
         }
         switch (method_->cut) {
@@ -247,17 +273,25 @@ void Explanations::OnCut(const CutStep& step) {
         }
     }
     // x_cut = c0 + Σ c_j (−x_col(j)) ≥ 0, that is Σ (−c_j) x_col(j) ≥ −c0.
-    std::vector<double> a(static_cast<std::size_t>(n));
     std::vector<std::int32_t> vars(static_cast<std::size_t>(n));
-    for (std::int32_t j = 1; j <= n; ++j) {
-        a[j - 1] = -step.cut[j];
-        vars[j - 1] = t.colVar[j - 1];
+    for (std::int32_t j = 1; j <= n; ++j) vars[j - 1] = t.colVar[j - 1];
+    if (ec != nullptr) {
+        std::vector<Rational> a(static_cast<std::size_t>(n));
+        for (std::int32_t j = 1; j <= n; ++j) a[j - 1] = -ec[j];
+        const Rational b = -ec[0];
+        Say(Msg::ExplainCutNonBasic, {Form(a, vars), Num(0, &b), Var(step.cutVariable)});
+    } else {
+        std::vector<double> a(static_cast<std::size_t>(n));
+        for (std::int32_t j = 1; j <= n; ++j) a[j - 1] = -step.cut[j];
+        Say(Msg::ExplainCutNonBasic, {LinearForm(a, vars), Num(-step.cut[0]), Var(step.cutVariable)});
     }
-    Say(Msg::ExplainCutNonBasic, {LinearForm(a, vars), Num(-step.cut[0]), Var(step.cutVariable)});
     if (step.original != nullptr && problem_ != nullptr) {
-        std::vector<std::int32_t> xs(step.original->a.size());
+        const CutInOriginalVariables& o = *step.original;
+        const bool exact = ec != nullptr && o.exactA.size() == o.a.size();
+        std::vector<std::int32_t> xs(o.a.size());
         for (std::size_t k = 0; k < xs.size(); ++k) xs[k] = static_cast<std::int32_t>(k) + 1;
-        Say(Msg::ExplainCutOriginal, {LinearForm(step.original->a, xs), Num(step.original->b)});
+        Say(Msg::ExplainCutOriginal, {exact ? Form(o.exactA, xs) : LinearForm(o.a, xs),
+                                      Num(o.b, exact ? &o.exactB : nullptr)});
     }
 }
 
@@ -316,10 +350,12 @@ void Explanations::OnClosing(const ClosingStep& step) {
 
     std::string answer;
     for (std::size_t k = 0; k < step.x.size(); ++k) {
+        const auto row = static_cast<std::int32_t>(k) + 1;
+        const Rational* exact = step.table.Exact() && row < step.table.rows ? step.table.ExactRow(row) : nullptr;
         if (k > 0) answer += ", ";
-        answer += Var(static_cast<std::int32_t>(k) + 1) + " = " + Num(step.x[k]);
+        answer += Var(row) + " = " + Num(step.x[k], exact);
     }
-    Say(Msg::ExplainAnswer, {answer, Num(step.value), std::to_string(cuts_)});
+    Say(Msg::ExplainAnswer, {answer, Num(step.value, step.exactValue), std::to_string(cuts_)});
     if (problem_ == nullptr) return;
 
     // The check against the problem as entered, with the sums a learner can redo.

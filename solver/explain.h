@@ -1,7 +1,8 @@
 // Explanations for learners ("Пояснения"): short sentences, in the solve's language, that say why the solve does
 // what the report shows. An observer like the report writers: it turns the steps into sentences
-// and hands each one to a sink as it is made. The text report's sink adds them to the report as
-// lines starting with "» " (TextExplanations); the HTML and LaTeX writers set them as paragraphs.
+// and hands each one to a sink as it is made. The report's composer (ReportComposer) owns them and
+// hands the sentences to its backend: the text report writes lines starting with "» ", the HTML
+// and LaTeX writers paragraphs. Their numbers are the table's: in exact mode fractions.
 //
 // What is explained: the problem as in a textbook and what must be integer (at the opening), the
 // table's legend (after the first table), the bounding row, every pivot (only when every
@@ -18,7 +19,6 @@
 #include <vector>
 
 #include "solver/messages.h"
-#include "solver/solver_host.h"
 #include "solver/steps.h"
 
 namespace ilp {
@@ -58,7 +58,11 @@ private:
     void Say(Msg id, std::initializer_list<std::string_view> args = {}) {
         sink_(Message(id, language_, args));
     }
-    std::string Num(double v) const;
+    // A number of the explanations: the double in its general form, or in exact mode (`exact`
+    // not null) the fraction, as the table's cell shows it.
+    std::string Num(double v, const Rational* exact = nullptr) const;
+    template <class Number>
+    std::string Form(const std::vector<Number>& coefficients, const std::vector<std::int32_t>& vars) const;
 
     Sink sink_;
     char separator_;
@@ -71,34 +75,6 @@ private:
     bool legendWritten_ = false;
     int cuts_ = 0;
     std::optional<UnsolvableStep> unsolvable_;
-};
-
-/// The explanations as lines of the text report: each sentence a line starting with "» ". Put it
-/// after the TextReport in an ObserverList so that its lines follow the report's part of a step.
-/// Once the host's head is full (SolverHost::ReportHeadFull) the middle of the report is left out,
-/// and so are its explanations; those of the end (the answer, the reason, the limit) still come.
-class TextExplanations : public Explanations {
-public:
-    TextExplanations(SolverHost& host, char separator, bool allIterations,
-                     Language language = Language::Russian)
-        : Explanations(
-              [this, &host, line = std::string()](std::string_view text) mutable {
-                  if (!atEnd_ && (middleLeftOut_ || (middleLeftOut_ = host.ReportHeadFull())))
-                      return;
-                  line.assign("» ");
-                  line.append(text);
-                  host.AddLine(line);
-              },
-              separator, allIterations, language) {}
-
-    void OnClosing(const ClosingStep& step) override {
-        atEnd_ = true;
-        Explanations::OnClosing(step);
-    }
-
-private:
-    bool middleLeftOut_ = false;
-    bool atEnd_ = false;
 };
 
 }  // namespace ilp

@@ -2,7 +2,7 @@
 
 #include "solver/messages.h"
 #include "solver/methods.h"
-#include "solver/report.h"
+#include "solver/exact.h"
 #include "solver/number_text.h"
 
 namespace ilp {
@@ -41,131 +41,107 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The page's markup.
+class HtmlBackend final : public DocumentBackend {
+public:
+    using DocumentBackend::DocumentBackend;
+
+    void Table(const TableView& table, BlockTitle title) override {
+        Head(table, title.caption);
+        out_ << '\n';
+        for (std::int32_t i = 0; i < table.rows; ++i) {
+            out_ << "<tr><th>x" << i << "</th>";
+            if (table.Exact()) {
+                const Rational* row = table.ExactRow(i);
+                for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+            } else {
+                const double* row = table.Row(i);
+                for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+            }
+            out_ << "</tr>\n";
+        }
+        out_ << "</tbody></table>\n";
+    }
+
+    void Row(const TableView& table, const double* row, const Rational* exactRow,
+             std::int32_t label, BlockTitle title) override {
+        Head(table, title.caption);
+        out_ << "<tr><th>x" << label << "</th>";
+        for (std::int32_t j = 0; j <= table.n; ++j) {
+            if (exactRow != nullptr)
+                Cell(exactRow[j]);
+            else
+                Cell(row[j]);
+        }
+        out_ << "</tr></tbody></table>\n";
+    }
+
+private:
+    void Start(std::string_view title) override {
+        out_ << "<!DOCTYPE html>\n<html lang=\"" << LanguageCode(language_) << "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
+             << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
+    }
+
+    void Heading(std::string_view heading) override { out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n"; }
+    void Para(std::string_view text, ParagraphStyle style) override {
+        const char* cssClass = style == ParagraphStyle::Result        ? "result"
+                               : style == ParagraphStyle::Warning     ? "warning"
+                               : style == ParagraphStyle::Explanation ? "explain"
+                                                                      : nullptr;
+        out_ << "<p";
+        if (cssClass != nullptr) out_ << " class=\"" << cssClass << '"';
+        out_ << '>' << HtmlEscape(text) << "</p>\n";
+    }
+
+    void Close() override { out_ << "</body>\n</html>\n"; }
+    // The table's head: the caption and the column labels.
+    void Head(const TableView& table, std::string_view caption);
+    void Cell(double value);
+    void Cell(const Rational& value);
+
+    std::string mantissa_;
+};
+
+}  // namespace
+
 HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
                        Language language)
-    : out_(out), separator_(separator), language_(language), allIterations_(allIterations) {
-    if (explain)
-        explain_.emplace([this](std::string_view text) { Paragraph(text, "explain"); }, separator,
-                         allIterations, language);
+    : DocumentReport(std::make_unique<HtmlBackend>(out, separator, allIterations, language), separator,
+                     explain, language) {}
+
+namespace {
+
+// The numbers' minus signs as the proper minus.
+void WriteWithMinus(std::ostream& out, std::string_view text) {
+    for (char c : text) out << (c == '-' ? "\u2212" : std::string_view(&c, 1));
 }
 
-void HtmlReport::Begin(std::string_view title) {
-    begun_ = true;
-    out_ << "<!DOCTYPE html>\n<html lang=\"" << LanguageCode(language_) << "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
-         << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
-}
-
-void HtmlReport::Paragraph(std::string_view text, std::string_view cssClass) {
-    out_ << "<p";
-    if (!cssClass.empty()) out_ << " class=\"" << cssClass << '"';
-    out_ << '>' << HtmlEscape(text) << "</p>\n";
-}
-
-void HtmlReport::Cell(double value) {
+void HtmlBackend::Cell(double value) {
     int exponent = 0;
     const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
     out_ << "<td>";
-    for (char c : mantissa_) out_ << (c == '-' ? "\u2212" : std::string_view(&c, 1));
+    WriteWithMinus(out_, mantissa_);
     if (scientific) out_ << "·10<sup>" << (exponent < 0 ? "\u2212" : "") << std::abs(exponent) << "</sup>";
     out_ << "</td>";
 }
 
-void HtmlReport::Table(const TableView& table, std::string_view caption) {
+void HtmlBackend::Cell(const Rational& value) {
+    out_ << "<td>";
+    WriteWithMinus(out_, RationalText(value));
+    out_ << "</td>";
+}
+
+void HtmlBackend::Head(const TableView& table, std::string_view caption) {
     out_ << "<table>";
     if (!caption.empty()) out_ << "<caption>" << HtmlEscape(caption) << "</caption>";
     out_ << "\n<thead><tr><th></th><th>1</th>";
     for (std::int32_t j = 1; j <= table.n; ++j)
         out_ << "<th>\u2212x" << table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
-    out_ << "</tr></thead>\n<tbody>\n";
-    for (std::int32_t i = 0; i < table.rows; ++i) {
-        out_ << "<tr><th>x" << i << "</th>";
-        const double* row = table.Row(i);
-        for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
-        out_ << "</tr>\n";
-    }
-    out_ << "</tbody></table>\n";
+    out_ << "</tr></thead>\n<tbody>";
 }
 
-void HtmlReport::OnOpening(const OpeningStep& step) {
-    const std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
-    if (!begun_) Begin(heading);
-    out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n";
-    if (explain_) explain_->OnOpening(step);
-}
-
-void HtmlReport::OnInitialTable(const TableView& table) {
-    Table(table, Text(Msg::CaptionInitialTable, language_));
-    if (explain_) explain_->OnInitialTable(table);
-}
-
-void HtmlReport::OnBoundingRow(const BoundingRowStep& step) {
-    Paragraph("S = " + FloatToStr(step.sum, separator_));
-    if (!step.leftOut.empty()) Paragraph(LeftOutOfSumText(step.leftOut, language_));
-    if (allIterations_)
-        Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
-    if (explain_) explain_->OnBoundingRow(step);
-}
-
-void HtmlReport::OnPivot(const PivotStep& step) {
-    if (allIterations_) {
-        const std::string leaving = "x" + std::to_string(step.leaving);
-        const std::string entering = "x" + std::to_string(step.entering);
-        const std::string trace = Message(Msg::CaptionPivot, language_,
-                                          {"(" + leaving + " , " + entering + ")", leaving, entering});
-        if (step.kind == PivotKind::DualSimplex)
-            Table(step.table, trace);
-        else
-            Paragraph(trace, "result");
-    }
-    if (explain_) explain_->OnPivot(step);
-}
-
-void HtmlReport::OnLNormalTable(const TableView& table) {
-    if (allIterations_) Table(table, Text(Msg::CaptionLNormalTable, language_));
-    if (explain_) explain_->OnLNormalTable(table);
-}
-
-void HtmlReport::OnCut(const CutStep& step) {
-    if (allIterations_) {
-        out_ << "<table><caption>"
-             << HtmlEscape(Message(Msg::CaptionCut, language_,
-                                   {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)}))
-             << "</caption>\n<thead><tr><th></th><th>1</th>";
-        for (std::int32_t j = 1; j <= step.table.n; ++j)
-            out_ << "<th>\u2212x" << step.table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
-        out_ << "</tr></thead>\n<tbody><tr><th>x" << step.cutVariable << "</th>";
-        for (std::int32_t j = 0; j <= step.table.n; ++j) Cell(step.cut[j]);
-        out_ << "</tr></tbody></table>\n";
-    }
-    if (explain_) explain_->OnCut(step);
-}
-
-void HtmlReport::OnCutRowDropped(const TableView& table) {
-    if (allIterations_) Table(table, Text(Msg::CaptionAfterCutPivot, language_));
-}
-
-void HtmlReport::OnUnsolvable(const UnsolvableStep& step) {
-    if (!unsolvableShown_) Paragraph(Text(Msg::Unsolvable, language_), "warning");
-    unsolvableShown_ = true;
-    if (explain_) explain_->OnUnsolvable(step);
-}
-
-void HtmlReport::OnClosing(const ClosingStep& step) {
-    if (!allIterations_) Table(step.table, Text(Msg::CaptionLastTable, language_));
-    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
-        Paragraph(*unfinished, "warning");
-    Paragraph(Message(Msg::ObjectiveValueIs, language_, {FloatToStr(step.value, separator_)}), "result");
-    if (explain_) explain_->OnClosing(step);
-    Finish();
-}
-
-void HtmlReport::Finish() {
-    if (ended_) return;
-    if (!begun_) Begin("");
-    ended_ = true;
-    if (!closingNote_.empty()) Paragraph(closingNote_);
-    out_ << "</body>\n</html>\n";
-    out_.flush();
-}
+}  // namespace
 
 }  // namespace ilp

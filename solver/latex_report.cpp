@@ -5,7 +5,7 @@
 
 #include "solver/messages.h"
 #include "solver/methods.h"
-#include "solver/report.h"
+#include "solver/exact.h"
 #include "solver/number_text.h"
 
 namespace ilp {
@@ -69,6 +69,19 @@ std::string LatexText(std::string_view text) {
             i = k;
             continue;
         }
+        // a_j, x_0 -> $a_{j}$ where the letter is a word of its own.
+        if (AsciiLetter(c) && i + 2 < text.size() && text[i + 1] == '_' &&
+            (AsciiLetter(text[i + 2]) || Digit(text[i + 2])) && (i == 0 || !AsciiLetter(text[i - 1]))) {
+            std::size_t k = i + 2;
+            while (k < text.size() && (AsciiLetter(text[k]) || Digit(text[k]))) ++k;
+            out += '$';
+            out += c;
+            out += "_{";
+            out += text.substr(i + 2, k - i - 2);
+            out += "}$";
+            i = k;
+            continue;
+        }
         switch (c) {
             case '\\': out += "\\textbackslash{}"; break;
             case '{': out += "\\{"; break;
@@ -88,12 +101,16 @@ std::string LatexText(std::string_view text) {
         }
         ++i;
     }
+
     // Neighbouring formulas ("$-$$x_{4}$") merged into one, so that no "$$" is left.
     std::string merged;
     merged.reserve(out.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (out[i] == '$' && i + 1 < out.size() && out[i + 1] == '$' &&
             (i == 0 || out[i - 1] != '\\')) {
+            // A command such as \cdot before a letter keeps a blank between them.
+            if (i > 0 && AsciiLetter(out[i - 1]) && i + 2 < out.size() && AsciiLetter(out[i + 2]))
+                merged += ' ';
             ++i;
             continue;
         }
@@ -102,28 +119,79 @@ std::string LatexText(std::string_view text) {
     return merged;
 }
 
+namespace {
+
+// The document's markup. A table wider than kColumnsPerPart number columns is set as several
+// parts of that many columns, each with the row labels.
+class LatexBackend final : public DocumentBackend {
+public:
+    using DocumentBackend::DocumentBackend;
+
+    void Table(const TableView& table, BlockTitle title) override {
+        const auto label = [](std::int32_t i) { return i; };
+        if (table.Exact())
+            Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.ExactRow(i)[j]); },
+                 label, title.caption);
+        else
+            Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.Row(i)[j]); },
+                 label, title.caption);
+    }
+
+    void Row(const TableView& table, const double* row, const Rational* exactRow,
+             std::int32_t label, BlockTitle title) override {
+        Rows(table, 1,
+             [&](std::int32_t, std::int32_t j) {
+                 if (exactRow != nullptr)
+                     Number(exactRow[j]);
+                 else
+                     Number(row[j]);
+             },
+             [&](std::int32_t) { return label; }, title.caption);
+    }
+
+private:
+    static constexpr std::int32_t kColumnsPerPart = LatexReport::kColumnsPerPart;
+
+    void Start(std::string_view /*title*/) override {
+        out_ << kPreambleStart
+             << (language_ == Language::English ? kEnglishPackages : kRussianPackages) << kPreambleEnd;
+    }
+
+    void Heading(std::string_view heading) override {
+        out_ << "\\section*{" << LatexText(heading) << "}\n\n";
+    }
+
+    void Para(std::string_view text, ParagraphStyle style) override {
+        const bool bold = style == ParagraphStyle::Result || style == ParagraphStyle::Warning;
+        if (bold) out_ << "\\textbf{";
+        out_ << LatexText(text);
+        if (bold) out_ << '}';
+        out_ << "\n\n";
+    }
+
+    // An empty document is not an error to LaTeX, but says nothing either.
+    void Close() override { out_ << "\\mbox{}\n\\end{document}\n"; }
+    // Rows [0, rows) of the table: row i has the label `labelAt(i)` and its cells are written by
+    // `cellAt(i, j)`; the table's column labels.
+    template <class CellAt, class LabelAt>
+    void Rows(const TableView& table, std::int32_t rows, CellAt cellAt, LabelAt labelAt,
+              std::string_view caption);
+    void Number(double value);
+    void Number(const Rational& value);
+
+    std::string mantissa_;
+};
+
+}  // namespace
+
 LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, bool explain,
                          Language language)
-    : out_(out), separator_(separator), language_(language), allIterations_(allIterations) {
-    if (explain)
-        explain_.emplace([this](std::string_view text) { Paragraph(text); }, separator,
-                         allIterations, language);
-}
+    : DocumentReport(std::make_unique<LatexBackend>(out, separator, allIterations, language), separator,
+                     explain, language) {}
 
-void LatexReport::Begin() {
-    begun_ = true;
-    out_ << kPreambleStart
-         << (language_ == Language::English ? kEnglishPackages : kRussianPackages) << kPreambleEnd;
-}
+namespace {
 
-void LatexReport::Paragraph(std::string_view text, bool bold) {
-    if (bold) out_ << "\\textbf{";
-    out_ << LatexText(text);
-    if (bold) out_ << '}';
-    out_ << "\n\n";
-}
-
-void LatexReport::Number(double value) {
+void LatexBackend::Number(double value) {
     int exponent = 0;
     const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
     out_ << '$';
@@ -137,9 +205,20 @@ void LatexReport::Number(double value) {
     out_ << '$';
 }
 
-template <class RowAt, class LabelAt>
-void LatexReport::Rows(const TableView& table, std::int32_t rows, RowAt rowAt, LabelAt labelAt,
-                       std::string_view caption) {
+void LatexBackend::Number(const Rational& value) {
+    const mpz_class numerator = abs(value.get_num());
+    out_ << '$';
+    if (sgn(value) < 0) out_ << '-';
+    if (IsInteger(value))
+        out_ << numerator.get_str();
+    else
+        out_ << "\\frac{" << numerator.get_str() << "}{" << value.get_den().get_str() << '}';
+    out_ << '$';
+}
+
+template <class CellAt, class LabelAt>
+void LatexBackend::Rows(const TableView& table, std::int32_t rows, CellAt cellAt, LabelAt labelAt,
+                        std::string_view caption) {
     const std::int32_t columns = table.n + 1;
     const std::int32_t parts = (columns + kColumnsPerPart - 1) / kColumnsPerPart;
     for (std::int32_t part = 0; part < parts; ++part) {
@@ -167,10 +246,9 @@ void LatexReport::Rows(const TableView& table, std::int32_t rows, RowAt rowAt, L
         out_ << "\\\\\n\\hline\n\\endhead\n";
         for (std::int32_t i = 0; i < rows; ++i) {
             out_ << "$x_{" << labelAt(i) << "}$";
-            const double* row = rowAt(i);
             for (std::int32_t j = first; j <= last; ++j) {
                 out_ << " & ";
-                Number(row[j]);
+                cellAt(i, j);
             }
             out_ << "\\\\ \\hline\n";
         }
@@ -178,87 +256,6 @@ void LatexReport::Rows(const TableView& table, std::int32_t rows, RowAt rowAt, L
     }
 }
 
-void LatexReport::Table(const TableView& table, std::string_view caption) {
-    Rows(table, table.rows, [&](std::int32_t i) { return table.Row(i); },
-         [](std::int32_t i) { return i; }, caption);
-}
-
-void LatexReport::OnOpening(const OpeningStep& step) {
-    if (!begun_) Begin();
-    out_ << "\\section*{" << LatexText(step.method != nullptr ? MethodHeading(*step.method, language_) : "")
-         << "}\n\n";
-    if (explain_) explain_->OnOpening(step);
-}
-
-void LatexReport::OnInitialTable(const TableView& table) {
-    Table(table, Text(Msg::CaptionInitialTable, language_));
-    if (explain_) explain_->OnInitialTable(table);
-}
-
-void LatexReport::OnBoundingRow(const BoundingRowStep& step) {
-    Paragraph("S = " + FloatToStr(step.sum, separator_));
-    if (!step.leftOut.empty()) Paragraph(LeftOutOfSumText(step.leftOut, language_));
-    if (allIterations_)
-        Table(step.table, Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)}));
-    if (explain_) explain_->OnBoundingRow(step);
-}
-
-void LatexReport::OnPivot(const PivotStep& step) {
-    if (allIterations_) {
-        const std::string leaving = "x" + std::to_string(step.leaving);
-        const std::string entering = "x" + std::to_string(step.entering);
-        const std::string trace = Message(Msg::CaptionPivot, language_,
-                                          {"(" + leaving + ", " + entering + ")", leaving, entering});
-        if (step.kind == PivotKind::DualSimplex)
-            Table(step.table, trace);
-        else
-            Paragraph(trace, true);
-    }
-    if (explain_) explain_->OnPivot(step);
-}
-
-void LatexReport::OnLNormalTable(const TableView& table) {
-    if (allIterations_) Table(table, Text(Msg::CaptionLNormalTable, language_));
-    if (explain_) explain_->OnLNormalTable(table);
-}
-
-void LatexReport::OnCut(const CutStep& step) {
-    if (allIterations_) {
-        Rows(step.table, 1, [&](std::int32_t) { return step.cut; },
-             [&](std::int32_t) { return step.cutVariable; },
-             Message(Msg::CaptionCut, language_,
-                     {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)}));
-    }
-    if (explain_) explain_->OnCut(step);
-}
-
-void LatexReport::OnCutRowDropped(const TableView& table) {
-    if (allIterations_) Table(table, Text(Msg::CaptionAfterCutPivot, language_));
-}
-
-void LatexReport::OnUnsolvable(const UnsolvableStep& step) {
-    if (!unsolvableShown_) Paragraph(Text(Msg::Unsolvable, language_), true);
-    unsolvableShown_ = true;
-    if (explain_) explain_->OnUnsolvable(step);
-}
-
-void LatexReport::OnClosing(const ClosingStep& step) {
-    if (!allIterations_) Table(step.table, Text(Msg::CaptionLastTable, language_));
-    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
-        Paragraph(*unfinished, true);
-    Paragraph(Message(Msg::ObjectiveValueIs, language_, {FloatToStr(step.value, separator_)}), true);
-    if (explain_) explain_->OnClosing(step);
-    Finish();
-}
-
-void LatexReport::Finish() {
-    if (ended_) return;
-    if (!begun_) Begin();
-    ended_ = true;
-    if (!closingNote_.empty()) Paragraph(closingNote_);
-    // An empty document is not an error to LaTeX, but says nothing either.
-    out_ << "\\mbox{}\n\\end{document}\n";
-    out_.flush();
-}
+}  // namespace
 
 }  // namespace ilp

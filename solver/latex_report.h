@@ -7,22 +7,21 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "solver/explain.h"
+#include "solver/document_backend.h"
 #include "solver/steps.h"
 
 namespace ilp {
 
 /// Text for LaTeX: its special characters escaped, the mathematical signs of the explanations
-/// (≤ ≥ − · ∈ Σ λ) in math mode, and variable names such as x12 as $x_{12}$.
+/// (≤ ≥ − · ∈ Σ λ) in math mode, variable names such as x12 as $x_{12}$ and indexed letters such
+/// as a_j or x_0 as $a_{j}$.
 std::string LatexText(std::string_view text);
 
-class LatexReport : public SolveObserver {
+class LatexReport : public DocumentReport {
 public:
     /// Number columns (the column "1" included) of one part of a table.
     static constexpr std::int32_t kColumnsPerPart = 7;
@@ -31,47 +30,6 @@ public:
     /// comes in `language`.
     LatexReport(std::ostream& out, char separator, bool allIterations, bool explain,
                 Language language = Language::Russian);
-
-    void OnOpening(const OpeningStep& step) override;
-    void OnInitialTable(const TableView& table) override;
-    void OnBoundingRow(const BoundingRowStep& step) override;
-    void OnPivot(const PivotStep& step) override;
-    void OnLNormalTable(const TableView& table) override;
-    void OnCut(const CutStep& step) override;
-    void OnCutRowDropped(const TableView& table) override;
-    void OnUnsolvable(const UnsolvableStep& step) override;
-    void OnClosing(const ClosingStep& step) override;
-    /// An output that can no longer be written ends the solve.
-    bool CancelRequested() override { return !out_.good(); }
-    bool WantsCutsInOriginalVariables() const override { return explain_.has_value(); }
-
-    /// A paragraph written last, just before the document ends (the names the problem file
-    /// gave its variables); escaped as every other text.
-    void SetClosingNote(std::string text) { closingNote_ = std::move(text); }
-
-    /// Ends the document if the solve did not (a solve that never started writes an empty one).
-    void Finish();
-
-private:
-    void Begin();
-    /// Rows [0, rows) of `rowAt(i)` labelled `labelAt(i)`, with the table's column labels.
-    template <class RowAt, class LabelAt>
-    void Rows(const TableView& table, std::int32_t rows, RowAt rowAt, LabelAt labelAt,
-              std::string_view caption);
-    void Table(const TableView& table, std::string_view caption);
-    void Number(double value);
-    void Paragraph(std::string_view text, bool bold = false);
-
-    std::ostream& out_;
-    char separator_;
-    Language language_;
-    bool allIterations_;
-    std::optional<Explanations> explain_;
-    bool begun_ = false;
-    bool ended_ = false;
-    bool unsolvableShown_ = false;
-    std::string mantissa_;
-    std::string closingNote_;
 };
 
 }  // namespace ilp

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "solver/messages.h"
-#include "solver/methods.h"
 #include "solver/number_text.h"
 
 namespace ilp {
@@ -53,32 +52,47 @@ void AppendRowLine(std::string& line, std::int32_t label, const double* row, std
 
 }  // namespace
 
-std::string LeftOutOfSumText(const std::vector<std::int32_t>& variables, Language language) {
-    std::string list;
-    for (const std::int32_t j : variables) {
-        if (!list.empty()) list += ", ";
-        list += "x" + std::to_string(j);
-    }
-    return Message(Msg::ReportLeftOutOfSum, language, {list});
-}
+namespace {
 
-std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language) {
-    switch (step.end) {
-        case SolveEnd::Cancelled: return Text(Msg::ReportCancelled, language);
-        case SolveEnd::PassLimit:
-            return Message(Msg::ReportPassLimit, language, {std::to_string(step.limit)});
-        case SolveEnd::PivotLimit:
-            return Message(Msg::ReportPivotLimit, language, {std::to_string(step.limit)});
-        case SolveEnd::OutOfRange: return Text(Msg::ReportOutOfRange, language);
-        case SolveEnd::NumbersTooLong:
-            return Message(Msg::ReportNumbersTooLong, language, {std::to_string(kMaxExactBits)});
-        case SolveEnd::Running:
-        case SolveEnd::Unsolvable: break;
-    }
-    return std::nullopt;
-}
+// The text report's markup: each part as lines to a SolverHost, as they are made.
+class TextBackend final : public ReportBackend {
+public:
+    TextBackend(SolverHost& host, char separator) : host_(host), separator_(separator) {}
 
-void TextReport::WriteTable(const TableView& table) {
+    void Begin(std::string_view heading) override;
+    void Table(const TableView& table, BlockTitle title) override;
+    void Row(const TableView& table, const double* row, const Rational* exactRow,
+             std::int32_t label, BlockTitle title) override;
+    void Trace(BlockTitle title, bool captionsTable) override;
+    void Paragraph(BlockTitle title, ParagraphStyle style) override;
+    void Blank() override { host_.AddLine(""); }
+    void Unsolvable(std::string_view text, bool first) override;
+    void Explanation(std::string_view text, bool atEnd) override;
+
+    bool AllIterations() override { return host_.PrintAllIterations(); }
+    bool HeadFull() override { return host_.ReportHeadFull(); }
+    bool CancelRequested() override { return host_.CancelRequested(); }
+    void PassStarted(int pass) override { host_.PassStarted(pass); }
+
+    // The table block: the heading line with the column labels, then each row between separator
+    // lines; in exact mode fractions, each column as wide as its widest cell allows.
+    void WriteTable(const TableView& table);
+
+private:
+    void WriteExactTable(const TableView& table);
+    // The block of one row labelled x<label> between separator lines.
+    void WriteRow(const double* row, const Rational* exactRow, std::int32_t n, std::int32_t label);
+
+    SolverHost& host_;
+    char separator_;
+    bool middleLeftOut_ = false;  // the explanations of the middle are left out
+    std::string line_;            // the line being built, reused
+    std::string separatorLine_;
+};
+
+}  // namespace
+
+void TextBackend::WriteTable(const TableView& table) {
     if (table.Exact()) return WriteExactTable(table);
     std::string& line = line_;
     const std::int32_t n = table.n;
@@ -152,7 +166,7 @@ void AppendExactHeader(std::string& line, std::span<const std::int32_t> labels, 
 
 }  // namespace
 
-void TextReport::WriteExactTable(const TableView& table) {
+void TextBackend::WriteExactTable(const TableView& table) {
     std::vector<const Rational*> rows;
     for (std::int32_t i = 0; i < table.rows; ++i) rows.push_back(table.ExactRow(i));
     const std::size_t width = ExactWidth(rows.data(), rows.size(), table.n);
@@ -167,211 +181,68 @@ void TextReport::WriteExactTable(const TableView& table) {
     }
 }
 
-std::string TextReport::ExactValueText(const Rational& value, double approximation) const {
-    std::string text = RationalText(value);
-    if (!IsInteger(value)) text += " = " + FloatToStr(approximation, separator_);
-    return text;
-}
-
-void TextReport::WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable,
-                          const Rational* exactRow) {
+void TextBackend::WriteRow(const double* row, const Rational* exactRow, std::int32_t n,
+                           std::int32_t label) {
     if (exactRow != nullptr) {
-        host_.AddLine(Text(Msg::ReportCut, language_));
         const std::size_t width = ExactWidth(&exactRow, 1, n);
         AppendExactSeparator(separatorLine_, n, width);
         host_.AddLine(separatorLine_);
-        AppendExactRowLine(line_, cutVariable, exactRow, n, width);
-        host_.AddLine(line_);
+        AppendExactRowLine(line_, label, exactRow, n, width);
+    } else {
+        AppendSeparator(separatorLine_, n);
         host_.AddLine(separatorLine_);
-        return;
+        AppendRowLine(line_, label, row, n, separator_);
     }
-    host_.AddLine(Text(Msg::ReportCut, language_));
-    AppendSeparator(separatorLine_, n);
-    host_.AddLine(separatorLine_);
-    AppendRowLine(line_, cutVariable, row, n, separator_);
     host_.AddLine(line_);
     host_.AddLine(separatorLine_);
 }
 
-void TextReport::WritePivotTrace(std::int32_t leaving, std::int32_t entering) {
-    std::string& line = line_;
-    line.clear();
-    line += "(x";
-    line += std::to_string(leaving);
-    line += " , x";
-    line += std::to_string(entering);
-    line += ')';
-    host_.AddLine(line);
-}
-
-TextReport::HeldStep& TextReport::Hold(HeldKind kind, bool writesTable) {
-    if (writesTable) heldCount_ = 0;
-    if (heldCount_ == kMaxHeld) {
-        std::rotate(held_.begin(), held_.begin() + 1, held_.begin() + static_cast<std::ptrdiff_t>(kMaxHeld));
-        --heldCount_;
-    }
-    if (heldCount_ == held_.size()) held_.emplace_back();
-    HeldStep& step = held_[heldCount_++];
-    step.kind = kind;
-    step.hasTable = false;
-    return step;
-}
-
-void TextReport::Keep(HeldStep& step, const TableView& table) {
-    step.colVar.assign(table.colVar.begin(), table.colVar.end());
-    const auto rows = static_cast<std::size_t>(table.rows);
-    const auto stride = static_cast<std::size_t>(table.n) + 1;
-    if (step.table.Rows() != rows || step.table.Stride() != stride) step.table = SimplexTable(rows, stride);
-    for (std::int32_t i = 0; i < table.rows; ++i)
-        std::copy_n(table.Row(i), stride, step.table[static_cast<std::size_t>(i)]);
-    step.view = TableView{&step.table, table.rows, table.n, {}, nullptr};
-    if (table.Exact()) {
-        if (step.exact.Rows() != rows || step.exact.Stride() != stride) step.exact = ExactTable(rows, stride);
-        for (std::int32_t i = 0; i < table.rows; ++i)
-            std::copy_n(table.ExactRow(i), stride, step.exact[static_cast<std::size_t>(i)]);
-        step.view.exact = &step.exact;
-    }
-    step.hasTable = true;
-}
-
-void TextReport::WriteHeld() {
-    writingHeld_ = true;
-    for (std::size_t k = 0; k < heldCount_; ++k) {
-        HeldStep& step = held_[k];
-        if (step.hasTable) {
-            // The copies may have moved with the slots: the views are made here.
-            step.view.table = &step.table;
-            step.view.colVar = step.colVar;
-            if (step.view.exact != nullptr) step.view.exact = &step.exact;
-            step.bounding.table = step.view;
-            step.pivot.table = step.view;
-            if (step.bounding.exactSum != nullptr) step.bounding.exactSum = &step.exactSum;
-        }
-        switch (step.kind) {
-            case HeldKind::InitialTable: OnInitialTable(step.view); break;
-            case HeldKind::BoundingRow: OnBoundingRow(step.bounding); break;
-            case HeldKind::Pivot: OnPivot(step.pivot); break;
-            case HeldKind::LNormalTable: OnLNormalTable(step.view); break;
-            case HeldKind::Cut:
-                WriteCut(step.cutRow.data(), step.view.n, step.cutVariable,
-                         step.exactCutRow.empty() ? nullptr : step.exactCutRow.data());
-                break;
-            case HeldKind::CutRowDropped: OnCutRowDropped(step.view); break;
-            case HeldKind::EmptyLine: host_.AddLine(""); break;
-        }
-    }
-    heldCount_ = 0;
-    writingHeld_ = false;
-}
-
-void TextReport::OnOpening(const OpeningStep& step) {
-    cutLoopHasEmptyLine_ = step.method == nullptr || step.method->loop == MethodLoop::DualSimplexWithCuts;
-    skippingMiddle_ = false;
-    heldCount_ = 0;
+void TextBackend::Begin(std::string_view heading) {
+    middleLeftOut_ = false;
     host_.ClearReport();
-    std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
-    if (step.exact && !heading.empty() && heading.back() == ':') {
-        heading.pop_back();
-        heading = Message(Msg::ReportExactHeading, language_, {heading});
-    }
     host_.AddLine(heading);
     host_.AddLine("");
 }
 
-void TextReport::OnInitialTable(const TableView& table) {
-    if (SkipMiddle()) return Keep(Hold(HeldKind::InitialTable, true), table);
-    host_.AddLine(Text(Msg::ReportInitialTable, language_));
+void TextBackend::Table(const TableView& table, BlockTitle title) {
+    if (!title.line.empty()) host_.AddLine(title.line);
     WriteTable(table);
 }
 
-void TextReport::OnBoundingRow(const BoundingRowStep& step) {
-    if (SkipMiddle()) {
-        HeldStep& held = Hold(HeldKind::BoundingRow, host_.PrintAllIterations());
-        Keep(held, step.table);
-        held.bounding = step;
-        if (step.exactSum != nullptr) held.exactSum = *step.exactSum;
-        return;
-    }
-    // The largest sum S is written whether or not every iteration is.
-    host_.AddLine(step.exactSum != nullptr ? ExactValueText(*step.exactSum, step.sum)
-                                           : FloatToStr(step.sum, separator_));
-    if (!step.leftOut.empty()) host_.AddLine(LeftOutOfSumText(step.leftOut, language_));
-    if (host_.PrintAllIterations()) {
-        host_.AddLine("");
-        host_.AddLine(Text(Msg::ReportOneMoreConstraint, language_));
-        WriteTable(step.table);
-    }
+void TextBackend::Row(const TableView& table, const double* row, const Rational* exactRow,
+                      std::int32_t label, BlockTitle title) {
+    if (!title.line.empty()) host_.AddLine(title.line);
+    WriteRow(row, exactRow, table.n, label);
 }
 
-void TextReport::OnPivot(const PivotStep& step) {
-    if (!host_.PrintAllIterations()) return;
-    if (SkipMiddle()) {
-        const bool writesTable = step.kind == PivotKind::DualSimplex;
-        HeldStep& held = Hold(HeldKind::Pivot, writesTable);
-        held.pivot = step;
-        if (writesTable) Keep(held, step.table);
-        return;
-    }
-    WritePivotTrace(step.leaving, step.entering);
-    host_.AddLine("");
-    if (step.kind == PivotKind::DualSimplex) {
-        WriteTable(step.table);
-        host_.AddLine("");
-    }
+void TextBackend::Trace(BlockTitle title, bool /*captionsTable*/) { host_.AddLine(title.line); }
+
+void TextBackend::Paragraph(BlockTitle title, ParagraphStyle /*style*/) {
+    if (!title.line.empty()) host_.AddLine(title.line);
 }
 
-void TextReport::OnLNormalTable(const TableView& table) {
-    if (!host_.PrintAllIterations()) return;
-    if (SkipMiddle()) return Keep(Hold(HeldKind::LNormalTable, true), table);
-    host_.AddLine(Text(Msg::ReportLNormalTable, language_));
-    WriteTable(table);
+void TextBackend::Unsolvable(std::string_view /*text*/, bool /*first*/) { host_.ShowUnsolvable(); }
+
+void TextBackend::Explanation(std::string_view text, bool atEnd) {
+    if (!atEnd && (middleLeftOut_ || (middleLeftOut_ = host_.ReportHeadFull()))) return;
+    line_.assign("» ");
+    line_.append(text);
+    host_.AddLine(line_);
 }
 
-void TextReport::OnCut(const CutStep& step) {
-    if (!host_.PrintAllIterations()) return;
-    if (SkipMiddle()) {
-        // Only the cut row is written, not the table.
-        HeldStep& held = Hold(HeldKind::Cut, false);
-        held.view.n = step.table.n;
-        held.cutVariable = step.cutVariable;
-        held.cutRow.assign(step.cut, step.cut + step.table.n + 1);
-        held.exactCutRow.clear();
-        if (step.exactCut != nullptr)
-            held.exactCutRow.assign(step.exactCut, step.exactCut + step.table.n + 1);
-        return;
-    }
-    WriteCut(step.cut, step.table.n, step.cutVariable, step.exactCut);
+TextReport::TextReport(SolverHost& host, char separator, Language language, bool explain)
+    : ReportComposer(std::make_unique<TextBackend>(host, separator), separator, explain, language) {}
+
+void TextReport::WriteTable(const TableView& table) { static_cast<TextBackend&>(Backend()).WriteTable(table); }
+
+void TextReport::WriteCut(const double* row, std::int32_t n, std::int32_t cutVariable,
+                          const Rational* exactRow) {
+    const TableView columns{nullptr, 0, n, {}, nullptr};
+    Backend().Row(columns, row, exactRow, cutVariable, {Text(Msg::ReportCut, ReportLanguage()), ""});
 }
 
-void TextReport::OnCutRowDropped(const TableView& table) {
-    if (!host_.PrintAllIterations()) return;
-    if (SkipMiddle()) return Keep(Hold(HeldKind::CutRowDropped, true), table);
-    WriteTable(table);
-}
-
-void TextReport::OnPassEnd(int /*pass*/) {
-    if (!cutLoopHasEmptyLine_) return;
-    if (SkipMiddle()) {
-        Hold(HeldKind::EmptyLine, false);
-        return;
-    }
-    host_.AddLine("");
-}
-
-void TextReport::OnUnsolvable(const UnsolvableStep& /*step*/) { host_.ShowUnsolvable(); }
-
-void TextReport::OnClosing(const ClosingStep& step) {
-    if (skippingMiddle_) WriteHeld();
-    if (!host_.PrintAllIterations()) {
-        host_.AddLine("");
-        WriteTable(step.table);
-    }
-    // The line that keeps a solve ended by a limit or by the user from reading as a result.
-    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
-        host_.AddLine(*unfinished);
-    host_.AddLine(Text(Msg::ReportObjectiveValue, language_));
-    host_.AddLine(step.exactValue != nullptr ? ExactValueText(*step.exactValue, step.value)
-                                             : FloatToStr(step.value, separator_));
+void TextReport::WritePivotTrace(std::int32_t leaving, std::int32_t entering) {
+    Backend().Trace({PivotTraceLine(leaving, entering), ""}, false);
 }
 
 }  // namespace ilp

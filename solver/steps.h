@@ -71,6 +71,8 @@ struct PivotStep {
 struct CutInOriginalVariables {
     std::vector<double> a;  ///< n coefficients
     double b = 0;
+    std::vector<Rational> exactA;  ///< exact mode: a exactly (empty otherwise)
+    Rational exactB;               ///< exact mode: b exactly
 };
 
 struct CutStep {

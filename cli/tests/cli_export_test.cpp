@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,8 +176,49 @@ TEST_P(ExportSample, LatexCompilesWithoutOverfullBoxes) {
     EXPECT_THAT(latex.out, StartsWith("\\documentclass"));
     EXPECT_THAT(latex.out, HasSubstr("\\end{document}\n"));
     EXPECT_GT(Count(latex.out, "\\begin{longtable}"), 0u);
+    // The indices of the explanations' formulas are set as formulas, not as underscores.
+    EXPECT_THAT(latex.out, Not(HasSubstr("\\_")));
+    // In exact arithmetic the tables' fractions as \frac, the explanations' as a/b.
+    const SolveRun exact = Solve(Args({"--format", "latex", "--explain", "--exact"}));
+    EXPECT_THAT(exact.out, HasSubstr("(точная арифметика)"));
     if (!HaveTool("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
     ExpectCompiles(latex.out);
+    ExpectCompiles(exact.out);
+}
+
+// In exact arithmetic the explanations take their numbers from the table's exact cells: the
+// fractions the table shows, in every writer, and no decimals rounded from them.
+TEST(Export, ExactExplanationsShowTheTablesFractions) {
+    const auto solve = [](std::vector<std::string> more) {
+        std::vector<std::string> args{(kSamples / "gomory1_small.tsk").string(), "--decimal-separator",
+                                      ".", "--explain"};
+        args.insert(args.end(), more.begin(), more.end());
+        return Solve(args).out;
+    };
+    const std::string text = solve({"--exact"});
+    EXPECT_THAT(text, HasSubstr("» Отсечение 1: производящая строка x2 — первая сверху строка с дробным "
+                                "значением (x2 = 3/2)"));
+    EXPECT_THAT(text, HasSubstr("» Дробные части её элементов: {3/2} = 1/2; при −x4: {3/4} = 3/4; "
+                                "при −x3: {-1/8} = 7/8."));
+    EXPECT_THAT(text, HasSubstr("» Отсечение в переменных вне базиса: (3/4)x4 + (7/8)x3 ≥ 1/2 "));
+    EXPECT_THAT(text, HasSubstr("» Число 9/2 выше — это S, "));
+    // No explanation holds a number with more decimals than the report's values (9/2 = 4.5).
+    const std::regex longDecimal("\\d\\.\\d{4,}");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("» ", 0) == 0) EXPECT_FALSE(std::regex_search(line, longDecimal)) << line;
+    // The double report explains with decimals: the same sentence, rounded.
+    EXPECT_THAT(solve({}), HasSubstr("» Дробные части её элементов: {1.5} = 0.5; при −x4: {0.75} = 0.75; "
+                                     "при −x3: {-0.125} = 0.875."));
+
+    const std::string html = solve({"--exact", "--format", "html"});
+    EXPECT_THAT(html, HasSubstr("<h1>Решение задачи по первому алгоритму Гомори (точная арифметика):</h1>"));
+    EXPECT_THAT(html, HasSubstr("<td>1/2</td>"));
+    EXPECT_THAT(html, HasSubstr("<td>\u22121/8</td>"));
+    EXPECT_THAT(html, HasSubstr("<p class=\"explain\">Дробные части её элементов: {3/2} = 1/2; "));
+    const std::string latex = solve({"--exact", "--format", "latex"});
+    EXPECT_THAT(latex, HasSubstr("$\\frac{1}{2}$"));
+    EXPECT_THAT(latex, HasSubstr("$-\\frac{1}{8}$"));
 }
 
 // The page and the document in English: the page says so, the document takes English babel and
@@ -284,7 +326,7 @@ TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
 
         const SolveRun latex = Solve({mps.string(), "--brief", "--format", "latex", "--lang", language});
         EXPECT_EQ(latex.exit, 0);
-        EXPECT_THAT(latex.out, HasSubstr("(a\\&b), $x_{3}$ (x\\_1\\{\\}), $x_{4}$ (p\\textquotedbl{}q"
+        EXPECT_THAT(latex.out, HasSubstr("(a\\&b), $x_{3}$ ($x_{1}$\\{\\}), $x_{4}$ (p\\textquotedbl{}q"
                                          "\\textbackslash{}r\\%s\\#t\\$u\\^{}v\\~{}w$|$y)\n\n"
                                          "\\mbox{}\n\\end{document}\n"));
         EXPECT_THAT(latex.out, ::testing::EndsWith("\\end{document}\n"));

@@ -17,8 +17,10 @@ TEST(ExportText, LatexTextEscapesAndSetsFormulas) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"100% & #1 $5 a_j ^ ~ \\", "100\\% \\& \\#1 \\$5 a\\_j \\^{} \\~{} \\textbackslash{}"},
-        {"{a_0}", "\\{a\\_0\\}"},
+        {"100% & #1 $5 a_j ^ ~ \\", "100\\% \\& \\#1 \\$5 $a_{j}$ \\^{} \\~{} \\textbackslash{}"},
+        {"{a_0}", "\\{$a_{0}$\\}"},                     // indexed letters as formulas
+        {"Σ {a_j}·x_j ≥ {a_0}", "$\\Sigma$ \\{$a_{j}$\\}$\\cdot x_{j}$ $\\ge$ \\{$a_{0}$\\}"},
+        {"file_name snake_case_x", "file\\_name snake\\_case\\_x"},  // underscores inside words stay text
         {"x12 ≤ 3", "$x_{12}$ $\\le$ 3"},
         {"(−x4)", "($-x_{4}$)"},                    // neighbouring formulas merged, no "$$"
         {"0.5x3 + x10 ≥ 1", "0.5$x_{3}$ + $x_{10}$ $\\ge$ 1"},
