@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "solver/language.h"
-#include "solver/messages.h"
+#include "texts/language.h"
+#include "texts/messages.h"
 
 namespace {
 

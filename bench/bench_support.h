@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/methods.h"
-#include "solver/problem.h"
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
+#include "report/solver_host.h"
 
 namespace ilp::bench {
 

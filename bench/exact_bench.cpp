@@ -14,10 +14,12 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "solver/exact.h"
-#include "solver/methods.h"
-#include "solver/number_text.h"
-#include "solver/problem.h"
+#include "algorithm/exact.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "algorithm/problem.h"
+#include "runner/solve_command.h"
+#include "texts/exact_text.h"
 
 namespace ilp {
 namespace {

@@ -3,7 +3,7 @@
 // 20,000 values, once with AppendCellNumber and once with the C library's "%.4E"; the ratio of the
 // two times is the figure to watch (target: at most 1.5).
 
-#include "solver/number_text.h"
+#include "texts/number_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "cli/stream_host.h"
-#include "solver/number_text.h"
-#include "solver/report.h"
-#include "solver/steps.h"
+#include "texts/number_text.h"
+#include "report/report.h"
+#include "algorithm/steps.h"
 
 namespace {
 

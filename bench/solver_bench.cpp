@@ -18,11 +18,11 @@
 #include <random>
 
 #include "bench/bench_support.h"
-#include "solver/assembly.h"
-#include "solver/methods.h"
-#include "solver/report.h"
-#include "solver/simplex.h"
-#include "solver/solve.h"
+#include "algorithm/assembly.h"
+#include "algorithm/methods.h"
+#include "report/report.h"
+#include "algorithm/simplex.h"
+#include "algorithm/solve.h"
 
 // --- allocation counting ------------------------------------------------------------------------
 namespace {

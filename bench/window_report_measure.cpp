@@ -19,11 +19,12 @@
 
 #include "bench/bench_support.h"
 #include "formats/glpk_formats.h"
-#include "solver/assembly.h"
+#include "algorithm/assembly.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 #include "ui/ReportView.h"
 #include "ui/StringGrid.h"
+#include "runner/solve_command.h"
 
 namespace {
 

@@ -20,15 +20,17 @@
 #include "formats/glpk_formats.h"
 #include "runner/solve_runner.h"
 #include "problem_file/problem_file.h"
-#include "solver/answer_check.h"
-#include "solver/html_report.h"
-#include "solver/json_steps.h"
-#include "solver/latex_report.h"
-#include "solver/language.h"
-#include "solver/messages.h"
-#include "solver/methods.h"
-#include "solver/number_text.h"
-#include "solver/problem.h"
+#include "check/answer_check.h"
+#include "report/html_report.h"
+#include "report/json_steps.h"
+#include "report/latex_report.h"
+#include "texts/language.h"
+#include "texts/messages.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "algorithm/problem.h"
+#include "runner/solve_command.h"
+#include "texts/method_names.h"
 
 #ifndef ILP_VERSION
 #define ILP_VERSION "unknown"
@@ -272,27 +274,6 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
 
 }  // namespace
 
-ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
-    ProblemInput input;
-    input.n = stored.n;
-    input.m0 = stored.m;
-    input.objective = stored.objective;
-    input.constraints = stored.constraints;
-    input.maximise = !minimise;
-    input.intMarks = stored.marks;
-    input.objectiveTexts = stored.objectiveTexts;
-    input.constraintTexts = stored.constraintTexts;
-    input.textSeparator = '.';
-    // The memo after Open holds one word per line; the solve reads its lines each followed by
-    // CR LF.
-    if (stored.valueSetWords) {
-        for (const auto& word : *stored.valueSetWords) {
-            input.valueSets += word;
-            input.valueSets += "\r\n";
-        }
-    }
-    return input;
-}
 
 namespace {
 

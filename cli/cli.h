@@ -11,10 +11,6 @@ struct ProblemInput;
 
 namespace ilp::cli {
 
-/// The problem input the window holds after opening `stored` (the value-set words one memo line
-/// each, every line followed by CR LF), maximising unless `minimise`.
-ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
-
 /// Runs `ilp-tutor solve ...`; argv[0] is the program, argv[1] is "solve". The report goes to
 /// `out` as it is made, errors and "Задача неразрешима" to `err`, all in the language of
 /// `--lang ru|en` or else of the locale (LanguageFromEnvironment). Returns the exit status:

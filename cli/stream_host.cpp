@@ -1,6 +1,6 @@
 #include "cli/stream_host.h"
 
-#include "solver/messages.h"
+#include "texts/messages.h"
 
 namespace ilp::cli {
 

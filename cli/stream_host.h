@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "solver/language.h"
-#include "solver/solver_host.h"
+#include "texts/language.h"
+#include "report/solver_host.h"
 
 namespace ilp::cli {
 

@@ -18,11 +18,11 @@
 #include <string_view>
 
 #include "formats/glpk_guard.h"
-#include "solver/messages.h"
-#include "solver/methods.h"
-#include "solver/number_text.h"
-#include "solver/solver_state.h"
-#include "solver/value_sets.h"
+#include "texts/messages.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "algorithm/solver_state.h"
+#include "algorithm/value_sets.h"
 
 namespace ilp {
 namespace {

@@ -39,7 +39,7 @@
 #include <vector>
 
 #include "problem_file/problem_file.h"
-#include "solver/problem.h"
+#include "algorithm/problem.h"
 
 namespace ilp {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "formats/glpk_formats.h"
-#include "solver/methods.h"
+#include "algorithm/methods.h"
 
 namespace {
 

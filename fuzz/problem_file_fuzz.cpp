@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "problem_file/problem_file.h"
-#include "solver/methods.h"
+#include "algorithm/methods.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/number_text.h"
+#include "texts/number_text.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "solver/methods.h"
-#include "solver/problem.h"
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
+#include "runner/solve_command.h"
 
 namespace {
 

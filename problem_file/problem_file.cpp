@@ -19,9 +19,9 @@
 #include <string>
 #include <system_error>
 
-#include "solver/messages.h"
-#include "solver/methods.h"
-#include "solver/number_text.h"
+#include "texts/messages.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
 
 namespace ilp {
 namespace {

@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/language.h"
+#include "texts/language.h"
 
 namespace ilp {
 
 /// A problem as a file holds it.
 struct StoredProblem {
-    /// The method code, as the method table (solver/methods.h) gives it: 1..5 for the five methods
+    /// The method code, as the method table (algorithm/methods.h) gives it: 1..5 for the five methods
     /// in their list order. When writing, a code the table does not know (0, say) writes no method
     /// line (callers refuse that; see WriteProblemFile). When reading, whatever integer the file
     /// holds; a code the table does not know is left to the caller.

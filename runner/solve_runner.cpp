@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "solver/answer_check.h"
-#include "solver/assembly.h"
-#include "solver/messages.h"
-#include "solver/number_text.h"
+#include "check/answer_check.h"
+#include "texts/exact_text.h"
+#include "texts/messages.h"
+#include "texts/number_text.h"
+#include "runner/solve_command.h"
 
 namespace ilp {
 namespace {
@@ -47,6 +48,28 @@ std::string AllIntegerRefusal(const ProblemInput& input, bool exact, Language la
 }
 
 }  // namespace
+
+ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
+    ProblemInput input;
+    input.n = stored.n;
+    input.m0 = stored.m;
+    input.objective = stored.objective;
+    input.constraints = stored.constraints;
+    input.maximise = !minimise;
+    input.intMarks = stored.marks;
+    input.objectiveTexts = stored.objectiveTexts;
+    input.constraintTexts = stored.constraintTexts;
+    input.textSeparator = '.';
+    // The memo after Open holds one word per line; the solve reads its lines each followed by
+    // CR LF.
+    if (stored.valueSetWords) {
+        for (const auto& word : *stored.valueSetWords) {
+            input.valueSets += word;
+            input.valueSets += "\r\n";
+        }
+    }
+    return input;
+}
 
 SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserver* writer,
                      const RunHooks& hooks) {

@@ -11,11 +11,18 @@
 #include <optional>
 
 #include "formats/glpk_formats.h"
-#include "solver/methods.h"
-#include "solver/problem.h"
-#include "solver/steps.h"
+#include "problem_file/problem_file.h"
+#include "runner/solve_command.h"
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
+#include "algorithm/steps.h"
+#include "check/answer_check.h"
 
 namespace ilp {
+
+/// The problem input the window holds after opening `stored` (the value-set words one memo line
+/// each, every line followed by CR LF), maximising unless `minimise`.
+ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
 
 /// What to solve.
 struct SolveRequest {

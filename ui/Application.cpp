@@ -18,9 +18,9 @@
 #include <optional>
 #include <string>
 
-#include "solver/language.h"
-#include "solver/messages.h"
-#include "solver/number_text.h"
+#include "texts/language.h"
+#include "texts/messages.h"
+#include "texts/number_text.h"
 #include "ui/About.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"

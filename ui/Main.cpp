@@ -38,14 +38,14 @@
 
 #include "formats/glpk_formats.h"
 #include "runner/solve_runner.h"
-#include "solver/answer_check.h"
+#include "check/answer_check.h"
 #include "problem_file/problem_file.h"
-#include "solver/html_report.h"
-#include "solver/latex_report.h"
-#include "solver/messages.h"
-#include "solver/methods.h"
-#include "solver/number_text.h"
-#include "solver/plot_geometry.h"
+#include "report/html_report.h"
+#include "report/latex_report.h"
+#include "texts/messages.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "geometry/plot_geometry.h"
 #include "ui/About.h"
 #include "ui/MainTexts.h"
 #include "ui/PlotPage.h"
@@ -53,6 +53,8 @@
 #include "ui/Resources.h"
 #include "ui/StringGrid.h"
 #include "ui/Translation.h"
+#include "runner/solve_command.h"
+#include "texts/method_names.h"
 
 namespace ilp::ui {
 

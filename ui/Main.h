@@ -26,9 +26,10 @@
 #include <string>
 
 #include "runner/solve_runner.h"
-#include "solver/problem.h"
-#include "solver/solver_host.h"
+#include "algorithm/problem.h"
+#include "report/solver_host.h"
 #include "ui/Dialogs.h"
+#include "runner/solve_command.h"
 
 class QAction;
 class QCheckBox;

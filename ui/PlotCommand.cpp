@@ -15,14 +15,16 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "runner/solve_runner.h"
 #include "problem_file/problem_file.h"
-#include "solver/methods.h"
-#include "solver/number_text.h"
-#include "solver/plot_geometry.h"
-#include "solver/problem.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "geometry/plot_geometry.h"
+#include "algorithm/problem.h"
 #include "ui/Resources.h"
 #include "ui/PlotPicture.h"
 #include "ui/Translation.h"
+#include "runner/solve_command.h"
 
 namespace ilp::ui {
 namespace {
@@ -235,7 +237,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             << "\n";
         return kExitUsage;
     }
-    const ProblemInput input = cli::ToProblemInput(*read.problem, o.minimise);
+    const ProblemInput input = ToProblemInput(*read.problem, o.minimise);
     SolveOptions solveOptions;
     solveOptions.language = language;
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "solver/plot_geometry.h"
+#include "geometry/plot_geometry.h"
 #include "ui/Dialogs.h"
 
 class QLabel;

@@ -9,8 +9,8 @@
 #include <QSize>
 #include <QString>
 
-#include "solver/language.h"
-#include "solver/plot_geometry.h"
+#include "texts/language.h"
+#include "geometry/plot_geometry.h"
 
 class QPainter;
 

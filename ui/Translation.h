@@ -16,7 +16,7 @@
 
 #include <optional>
 
-#include "solver/language.h"
+#include "texts/language.h"
 
 namespace ilp::ui {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "solver/html_report.h"
-#include "solver/latex_report.h"
-#include "solver/language.h"
-#include "solver/report_composer.h"
+#include "report/html_report.h"
+#include "report/latex_report.h"
+#include "texts/language.h"
+#include "report/report_composer.h"
 
 namespace ilp::cli {
 namespace {

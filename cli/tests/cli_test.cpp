@@ -24,8 +24,9 @@
 #include <vector>
 
 #include "problem_file/problem_file.h"
-#include "solver/number_text.h"
-#include "solver/problem.h"
+#include "texts/number_text.h"
+#include "algorithm/problem.h"
+#include "runner/solve_runner.h"
 
 extern char** environ;
 

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "runner/solve_runner.h"
 #include "formats/glpk_guard.h"
-#include "solver/methods.h"
-#include "solver/problem.h"
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
+#include "runner/solve_command.h"
 
 namespace ilp {
 namespace {
@@ -43,7 +44,7 @@ SolveOutcome SolveStored(const StoredProblem& p) {
     const MethodInfo* method = MethodByCode(p.methodCode);
     EXPECT_NE(method, nullptr);
     QuietHost host(method ? method->name : "");
-    return RunSolveCommand(cli::ToProblemInput(p, p.minimise), host);
+    return RunSolveCommand(ToProblemInput(p, p.minimise), host);
 }
 
 class FormatsFiles : public ::testing::Test {
@@ -332,7 +333,7 @@ TEST_F(FormatsFiles, EverySampleWrittenAsLpAndMpsSolvesToTheSameOptimum) {
             }
             const MethodInfo* method = MethodByCode(back.problem->methodCode);
             const IndependentResult independent =
-                SolveIndependently(cli::ToProblemInput(*back.problem, back.problem->minimise),
+                SolveIndependently(ToProblemInput(*back.problem, back.problem->minimise),
                                    method->method, {}, &again);
             EXPECT_EQ(independent.agrees, std::optional<bool>(true));
 
@@ -584,7 +585,7 @@ TEST_P(FormatsUntakeable, IsNamedAndNeverHandedOver) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old bytes");
     }
     const IndependentResult r =
-        SolveIndependently(cli::ToProblemInput(p, false), Method::Gomory1, {});
+        SolveIndependently(ToProblemInput(p, false), Method::Gomory1, {});
     EXPECT_EQ(r.status, IndependentStatus::NumberNotTaken);
     EXPECT_STREQ(IndependentStatusName(r.status), "number-not-taken");
     EXPECT_FALSE(r.agrees);

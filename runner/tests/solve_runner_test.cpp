@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "solver/tests/recording_host.h"
+#include "testing/recording_host.h"
 
 namespace ilp {
 namespace {

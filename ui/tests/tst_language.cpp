@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "problem_file/problem_file.h"
-#include "solver/methods.h"
+#include "algorithm/methods.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/PlotCommand.h"

@@ -19,9 +19,9 @@
 
 #include <sys/stat.h>
 
-#include "solver/number_text.h"
-#include "solver/methods.h"
-#include "solver/problem.h"
+#include "texts/number_text.h"
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
 #include "ui/About.h"
 #include "ui/tests/main_window_fixture.h"
 

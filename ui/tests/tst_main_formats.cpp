@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "solver/methods.h"
+#include "algorithm/methods.h"
 #include "ui/tests/main_window_fixture.h"
 
 using namespace ilp::ui;

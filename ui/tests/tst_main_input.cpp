@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "solver/methods.h"
-#include "solver/problem.h"
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
 #include "ui/tests/main_window_fixture.h"
 
 using namespace ilp::ui;

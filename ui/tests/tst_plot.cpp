@@ -21,15 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "runner/solve_runner.h"
 #include "problem_file/problem_file.h"
-#include "solver/methods.h"
-#include "solver/number_text.h"
-#include "solver/plot_geometry.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "geometry/plot_geometry.h"
 #include "ui/PlotCommand.h"
 #include "ui/PlotPage.h"
 #include "ui/PlotPicture.h"
 #include "ui/tests/main_window_fixture.h"
+#include "runner/solve_command.h"
 
 using namespace ilp::ui;
 using namespace ilp::ui::testing;
@@ -304,7 +305,7 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
     // The cuts of the same solve, in the same texts.
     const ilp::ReadResult read = ilp::ReadProblemFile(Sample("gomory1_small.tsk").toStdString());
     QVERIFY(read.problem.has_value());
-    const ilp::ProblemInput input = ilp::cli::ToProblemInput(*read.problem, false);
+    const ilp::ProblemInput input = ilp::ToProblemInput(*read.problem, false);
     struct Quiet : ilp::SolverHost {
         std::string_view MethodText() override { return ilp::MethodByCode(1)->name; }
         bool PrintAllIterations() override { return false; }

@@ -1,0 +1,86 @@
+// Exact arithmetic: the rational numbers of the exact mode (GMP's mpq_class) and the few rules
+// whose meaning depends on the number type, for doubles and for rationals side by side, so that
+// every solver routine is written once for both.
+//
+// The tolerance kTolerance exists to absorb rounding. Rationals do not round, so in exact mode it
+// is 0 and every comparison is the method's own exact one: "within the tolerance of 0" becomes
+// "equal to 0", "clearly negative" becomes "negative". With doubles the tolerance even changes
+// decisions now and then (a ratio-column candidate of -1e-10 passed over can break dual
+// feasibility), which exact mode must not inherit.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace ilp {
+
+/// The one numeric tolerance of the solver, for doubles. Used only in the places the method's
+/// rules name: the candidate test of a pivot column, the near-integer tests, the rounding of
+/// Gomory's third cut and the admissible-value test of Dalton and Llewellyn, and the one rule for
+/// rounding noise below. Every other comparison is exact.
+inline constexpr double kTolerance = 1e-9;
+
+using Rational = mpq_class;
+
+// --- the rules, for doubles ----------------------------------------------------------------------
+// Rounding noise. An entry that is 0 in exact arithmetic often comes out of a pivot as a tiny
+// number such as -4.4e-16. One rule, shared by every step that picks a pivot or declares a
+// problem infeasible: an entry within kTolerance of 0 is no pivot element (pivoting on noise
+// multiplies it into the whole table), and a negative constant within kTolerance of 0 in a row
+// that has no pivot element proves nothing: it is set to 0 (ClearNoiseConstants) instead of
+// making the problem infeasible. A constant below -kTolerance still proves infeasibility.
+
+inline bool ClearlyNegative(double v) { return v < -kTolerance; }
+inline bool ClearlyPositive(double v) { return v > kTolerance; }
+/// A negative constant no lower than -kTolerance is what rounding leaves of a 0.
+inline bool IsRoundingNoise(double constant) { return !ClearlyNegative(constant); }
+/// Neither infinite nor NaN (NaN fails the comparison).
+inline bool Finite(double v) { return std::fabs(v) <= std::numeric_limits<double>::max(); }
+inline double Abs(double v) { return std::fabs(v); }
+inline double ToDouble(double v) { return v; }
+/// The near-equality of the admissible-value test: |a - b| < kTolerance.
+inline bool Within(double a, double b) { return std::fabs(a - b) < kTolerance; }
+
+// --- the same rules, for rationals ---------------------------------------------------------------
+
+inline bool ClearlyNegative(const Rational& v) { return sgn(v) < 0; }
+inline bool ClearlyPositive(const Rational& v) { return sgn(v) > 0; }
+inline bool IsRoundingNoise(const Rational& constant) { return sgn(constant) >= 0; }
+inline bool Finite(const Rational&) { return true; }
+inline Rational Abs(const Rational& v) { return abs(v); }
+inline double ToDouble(const Rational& v) { return v.get_d(); }
+inline bool Within(const Rational& a, const Rational& b) { return a == b; }
+
+/// floor(v), exactly.
+Rational Floor(const Rational& v);
+/// trunc(v) (toward zero), exactly.
+Rational Trunc(const Rational& v);
+/// Whether v is an integer.
+inline bool IsInteger(const Rational& v) { return v.get_den() == 1; }
+
+/// The largest numerator or denominator, in bits, that an exact solve lets a table entry have.
+/// Beyond it the solve ends unfinished: the second algorithm and Dalton and Llewellyn's can tail
+/// off with numbers growing by about a thousand bits a cut, and a table of 100 x 200 entries of
+/// 16,384-bit numerators and denominators already holds some 80 MB.
+inline constexpr std::size_t kMaxExactBits = 16384;
+/// Whether numerator and denominator of v fit kMaxExactBits.
+inline bool FitsExactBits(const Rational& v) {
+    return mpz_sizeinbase(v.get_num_mpz_t(), 2) <= kMaxExactBits &&
+           mpz_sizeinbase(v.get_den_mpz_t(), 2) <= kMaxExactBits;
+}
+
+/// Integer part of a double, truncated toward zero, as a 32-bit signed integer. Defined for every
+/// double: NaN gives 0; values at or beyond the 32-bit range (infinities included) saturate to
+/// INT32_MIN or INT32_MAX.
+std::int32_t TruncToInt32(double x);
+
+/// Greatest integer not above x as a 32-bit signed integer, with the same saturation as
+/// TruncToInt32 (NaN gives 0).
+std::int32_t FloorToInt32(double x);
+
+}  // namespace ilp

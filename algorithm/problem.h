@@ -1,0 +1,79 @@
+// A problem as the user entered it, and what a solve of it gave. The window and the problem-file
+// reader both produce a ProblemInput; cell-text conversion stays with them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "algorithm/solver_state.h"
+
+namespace ilp {
+
+/// Everything a solve reads from the input controls.
+struct ProblemInput {
+    std::int32_t n = 0;   ///< number of variables (text of the variables field)
+    std::int32_t m0 = 0;  ///< number of constraints (text of the constraints field)
+    /// c_1..c_n. A shorter list counts the missing coefficients as 0 (empty cells).
+    std::vector<double> objective;
+    /// Constraint rows, each b_i then a_i1..a_in. Missing rows or entries count as 0.
+    std::vector<std::vector<double>> constraints;
+    /// Maximise c·x (or minimise it).
+    bool maximise = true;
+    /// Integrality marks of x1..x(n+m0) for Gomory's second algorithm; missing marks are unmarked.
+    std::vector<bool> intMarks;
+    /// The value-set text for Dalton and Llewellyn: the memo's lines, each followed by CR LF.
+    std::string valueSets;
+    /// Exact mode: the texts the numbers were read from (cell texts, or a file's tokens), with
+    /// `textSeparator` as their decimal separator; a missing text takes the double's own value.
+    std::vector<std::string> objectiveTexts;
+    std::vector<std::vector<std::string>> constraintTexts;
+    char textSeparator = '.';
+};
+
+/// The numbers of a problem exactly, for an exact solve: c_1..c_n and the rows b_i, a_i1..a_in
+/// (texts/exact_text.h reads them from the entered texts).
+struct ExactEntries {
+    std::vector<Rational> objective;
+    std::vector<std::vector<Rational>> rows;
+};
+
+/// How a solve ended. New values go at the end.
+enum class SolveStatus {
+    Finished,    ///< the termination test accepted the table: the report's value is the answer
+    Unsolvable,  ///< "Задача неразрешима" was shown
+    PassLimit,   ///< a pass or pivot limit ended the solve before the answer was reached
+    Cancelled,   ///< the host asked to cancel
+    NotRun,      ///< the method text matched no method: nothing was solved
+    TooLarge,    ///< the counts are too large (or negative) to build a table; nothing was solved
+    OutOfRange,  ///< the table's numbers became infinite or NaN: the solve ended unfinished
+};
+
+struct SolveOutcome {
+    SolveStatus status = SolveStatus::NotRun;
+    double value = 0;            ///< value of the entered objective function in the last table
+    std::vector<double> x;       ///< values of x1..xn in the last table
+    int cuts = 0;                ///< cuts made
+    int pivots = 0;              ///< pivots made on the table (the auxiliary problem not counted)
+    /// Row 0 of the last table, columns 1..n: all >= 0 when the last relaxation is solved.
+    std::vector<double> objectiveRow;
+    /// Dalton and Llewellyn: the value sets of x1..x(n+m0) as the solve read them (slot 0 the
+    /// last slot in use, slot 1 the value 0, then the values listed). Empty for other methods.
+    std::vector<ValueSet> valueSets;
+    std::string error;           ///< for TooLarge: what is wrong, in the options' language
+    /// Exact mode: the value and x1..xn as reduced fractions ("41/2"), and the numbers the
+    /// exact answer check reads.
+    std::string exactValue;
+    std::vector<std::string> exactX;
+    struct ExactNumbers {
+        Rational value;                      ///< the value in the last table
+        std::vector<Rational> x;             ///< x1..xn in it
+        std::vector<Rational> objectiveRow;  ///< its row 0, columns 1..n
+    };
+    std::optional<ExactNumbers> exact;
+    /// For Unsolvable: why (the first time the solve found it).
+    UnsolvableReason unsolvableReason = UnsolvableReason::NoFeasiblePoint;
+};
+
+}  // namespace ilp

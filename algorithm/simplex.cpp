@@ -1,0 +1,248 @@
+#include "algorithm/simplex.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ilp {
+namespace {
+
+// First row among 1..rows-1 with a negative constant, 0 if none.
+template <class T>
+std::int32_t FirstNegativeRow(const BasicTable<T>& t, std::int32_t rows) {
+    for (std::int32_t i = 1; i < rows; ++i)
+        if (t[i][0] < 0) return i;
+    return 0;
+}
+
+// Row of the smallest constant among rows first..rows-1, the lowest index on ties.
+template <class T>
+std::int32_t SmallestConstantRow(const BasicTable<T>& t, std::int32_t first, std::int32_t rows) {
+    std::int32_t r = first;
+    for (std::int32_t i = first + 1; i < rows; ++i)
+        if (t[i][0] < t[r][0]) r = i;
+    return r;
+}
+
+// Whether every numerator and denominator of the rows in use fits kMaxExactBits.
+bool EntriesFitExactBits(const ExactTable& t, std::int32_t rows, std::int32_t n) {
+    for (std::int32_t i = 0; i < rows; ++i)
+        for (std::int32_t j = 0; j <= n; ++j)
+            if (!FitsExactBits(t[i][j])) return false;
+    return true;
+}
+
+// Exact mode's column rule: of the candidates, the column whose entries divided by |T[r][j]|
+// are lexicographically smallest over rows 0..NRow-1; the lowest column on ties.
+std::int32_t LexRatioColumn(const ExactSolverState& s, std::int32_t r) {
+    const ExactTable& T = s.Table;
+    std::int32_t c = 0;
+    Rational u, v;
+    for (std::int32_t j = 1; j <= s.NVar; ++j) {
+        if (!ClearlyNegative(T[r][j])) continue;
+        if (c == 0) {
+            c = j;
+            continue;
+        }
+        for (std::int32_t k = 0; k < s.NRow; ++k) {
+            u = T[k][j] / abs(T[r][j]);
+            v = T[k][c] / abs(T[r][c]);
+            if (u != v) {
+                if (u < v) c = j;
+                break;
+            }
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+template <class T>
+void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
+               std::int32_t col) {
+    const T* __restrict p = t[row];
+    const T a = p[col];
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (i == row) continue;
+        T* __restrict x = t[i];
+        const T f = x[col];
+        for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - (p[j] * f) / a;
+        for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - (p[j] * f) / a;
+        x[col] = (-1 * f) / a;
+    }
+    T* q = t[row];
+    for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
+    q[col] = -1;
+}
+
+bool PivotedLinesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t col) {
+    for (std::int32_t i = 0; i < rows; ++i)
+        if (!Finite(t[i][0]) || !Finite(t[i][col])) return false;
+    for (std::int32_t j = 1; j <= n; ++j)
+        if (!Finite(t[0][j])) return false;
+    return true;
+}
+
+bool EntriesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n) {
+    for (std::int32_t i = 0; i < rows; ++i) {
+        // Gathered as an integer, so that the loop can be vectorised.
+        int outside = 0;
+        for (std::int32_t j = 0; j <= n; ++j) outside |= !Finite(t[i][j]);
+        if (outside != 0) return false;
+    }
+    return true;
+}
+
+template <class T>
+void ClearNoiseConstants(BasicTable<T>& t, std::int32_t rows) {
+    for (std::int32_t i = 1; i < rows; ++i) {
+        T& v = t[i][0];
+        if (v < 0 && IsRoundingNoise(v)) v = 0;
+    }
+}
+
+template <class T>
+TableView ViewOf(BasicSolverState<T>& s) {
+    TableView view{nullptr, s.NRow, s.NVar, std::span<const std::int32_t>(s.ColVar)};
+    if constexpr (!BasicSolverState<T>::kExact) {
+        view.table = &s.Table;
+    } else {
+        // The doubles of the rows in use and of the cut row below them.
+        const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(s.NRow) + 1, s.Table.Rows());
+        const std::size_t width = static_cast<std::size_t>(s.NVar) + 1;
+        if (s.Mirror.Rows() < rows || s.Mirror.Stride() != width) s.Mirror = SimplexTable(s.Table.Rows(), width);
+        for (std::size_t i = 0; i < rows; ++i)
+            for (std::size_t j = 0; j < width; ++j) s.Mirror[i][j] = ToDouble(s.Table[i][j]);
+        view.table = &s.Mirror;
+        view.exact = &s.Table;
+    }
+    return view;
+}
+
+template <class T>
+void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const UnsolvableStep& step) {
+    // A table with infinite or NaN entries proves nothing, infeasibility included.
+    if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.EndSolve(SolveEnd::OutOfRange);
+    if (s.End == SolveEnd::Running) s.Why = step.reason;
+    s.EndSolve(SolveEnd::Unsolvable);
+    observer.OnUnsolvable(step);
+}
+
+template <class T>
+void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
+           PivotKind kind) {
+    PivotRows(s.Table, s.NRow, s.NVar, row, col);
+    if constexpr (BasicSolverState<T>::kExact) {
+        if (!EntriesFitExactBits(s.Table, s.NRow, s.NVar)) s.EndSolve(SolveEnd::NumbersTooLong);
+    } else {
+        if (!PivotedLinesFinite(s.Table, s.NRow, s.NVar, col)) s.EndSolve(SolveEnd::OutOfRange);
+    }
+    ++s.PivotsMade;
+    const std::int32_t entering = s.ColVar[col - 1];
+    const std::int32_t leaving = row <= s.NVar + s.NLim ? row : s.CutVar;
+    s.ColVar[col - 1] = leaving;
+    observer.OnPivot(PivotStep{kind, row, col, leaving, entering, ViewOf(s)});
+}
+
+template <class T>
+void PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t col) {
+    ++s.NRow;
+    Pivot(s, observer, s.CutRow(), col, PivotKind::Cut);
+    DropCutRow(s, observer);
+}
+
+template <class T>
+void DropCutRow(BasicSolverState<T>& s, SolveObserver& observer) {
+    --s.NRow;
+    observer.OnCutRowDropped(ViewOf(s));
+}
+
+template <class T>
+std::int32_t RatioColumn(const BasicSolverState<T>& s, std::int32_t r) {
+    if constexpr (BasicSolverState<T>::kExact) {
+        return LexRatioColumn(s, r);
+    } else {
+        const SimplexTable& T0 = s.Table;
+        std::int32_t c = 0;
+        for (std::int32_t j = 1; j <= s.NVar; ++j) {
+            if (!ClearlyNegative(T0[r][j])) continue;
+            if (c == 0 || T0[0][c] / std::fabs(T0[r][c]) > T0[0][j] / std::fabs(T0[r][j])) c = j;
+        }
+        return c;
+    }
+}
+
+template <class T>
+bool TableFeasible(const BasicSolverState<T>& s) {
+    return FirstNegativeRow(s.Table, s.NRow) == 0;
+}
+
+template <class T>
+void DualSimplex(BasicSolverState<T>& s, SolveObserver& observer, UnsolvableReason reason) {
+    if (TableFeasible(s)) return;
+    DualSimplexEndStep end;
+    for (;; ++end.pivots) {
+        if (observer.CancelRequested()) return s.EndSolve(SolveEnd::Cancelled);
+        if (end.pivots >= s.MaxPivots) return s.EndSolve(SolveEnd::PivotLimit);
+
+        // Pivot row: the smallest constant; pivot column: the least ratio.
+        const std::int32_t r = SmallestConstantRow(s.Table, FirstNegativeRow(s.Table, s.NRow), s.NRow);
+        const std::int32_t c = RatioColumn(s, r);
+        if (c == 0) {
+            if (!IsRoundingNoise(s.Table[r][0]))
+                return ReportUnsolvable(s, observer, {reason, SolvePlace::DualSimplex, r});
+            // Every negative constant is rounding noise (r holds the smallest): feasible.
+            ++s.NoiseConstantsCleared;
+            ClearNoiseConstants(s.Table, s.NRow);
+            end.feasible = true;
+            end.noiseCleared = true;
+            end.table = ViewOf(s);
+            return observer.OnDualSimplexEnd(end);
+        }
+
+        Pivot(s, observer, r, c, PivotKind::DualSimplex);
+        if (s.Aborted()) return;
+        if (TableFeasible(s)) {
+            ++end.pivots;
+            end.feasible = true;
+            end.table = ViewOf(s);
+            return observer.OnDualSimplexEnd(end);
+        }
+    }
+}
+
+template <class T>
+bool ColumnsLexPositive(const BasicSolverState<T>& s) {
+    for (std::int32_t j = 1; j <= s.NVar; ++j) {
+        bool positive = false;
+        for (std::int32_t k = 0; k < s.NRow; ++k) {
+            const T& v = s.Table[k][j];
+            if (v != 0) {
+                positive = v > 0;
+                break;
+            }
+        }
+        if (!positive) return false;
+    }
+    return true;
+}
+
+#define ILP_INSTANTIATE(T)                                                                        \
+    template void PivotRows<T>(BasicTable<T>&, std::int32_t, std::int32_t, std::int32_t,          \
+                               std::int32_t);                                                     \
+    template void ClearNoiseConstants<T>(BasicTable<T>&, std::int32_t);                           \
+    template TableView ViewOf<T>(BasicSolverState<T>&);                                           \
+    template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&, const UnsolvableStep&); \
+    template void Pivot<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t, std::int32_t,      \
+                           PivotKind);                                                            \
+    template void PivotInCut<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t);              \
+    template void DropCutRow<T>(BasicSolverState<T>&, SolveObserver&);                            \
+    template std::int32_t RatioColumn<T>(const BasicSolverState<T>&, std::int32_t);               \
+    template bool TableFeasible<T>(const BasicSolverState<T>&);                                   \
+    template void DualSimplex<T>(BasicSolverState<T>&, SolveObserver&, UnsolvableReason);         \
+    template bool ColumnsLexPositive<T>(const BasicSolverState<T>&);
+ILP_INSTANTIATE(double)
+ILP_INSTANTIATE(Rational)
+#undef ILP_INSTANTIATE
+
+}  // namespace ilp

@@ -1,0 +1,100 @@
+// The simplex machinery shared by all five methods: the pivot step, the column rule of the dual
+// simplex method, the dual simplex method itself, the lexicographic tests and the
+// l-normalisation that every method starts from. Each routine is written once for doubles and
+// for the rationals of exact mode (algorithm/exact.h holds the rules that differ).
+#pragma once
+
+#include <cstdint>
+
+#include "algorithm/solver_state.h"
+#include "algorithm/steps.h"
+
+namespace ilp {
+
+/// The Jordan step on rows 0..rows-1 of `t` (n + 1 columns) about the entry (row, col), in place.
+/// Every entry outside the pivot row and column becomes T[i][j] - (T[row][j] * T[i][col]) / a,
+/// the pivot column (-T[i][col]) / a, and the pivot row 0 but for -1 in column col. The product
+/// is formed first, then divided, then subtracted: reports depend on that order bit for bit.
+/// Touches each entry once and allocates nothing (for doubles).
+template <class T>
+void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
+               std::int32_t col);
+
+/// Numbers beyond the range of doubles. Once an entry is infinite or NaN, every later pivot
+/// spreads it (inf - inf and 0 * inf are NaN, and nothing turns NaN back into a number), so a
+/// table is checked cheaply after each pivot, on the lines every pivot rewrites first (column 0,
+/// the pivot column and row 0), and wholly before its values decide anything: an infeasibility
+/// or the answer. Rationals are always finite.
+bool PivotedLinesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t col);
+/// True when rows 0..rows-1, columns 0..n of `t` hold no infinite or NaN entry.
+bool EntriesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n);
+inline bool EntriesFinite(const ExactTable&, std::int32_t, std::int32_t) { return true; }
+
+/// Sets every constant of rows 1..rows-1 of `t` that is negative rounding noise to exactly 0
+/// (exact mode has no noise).
+template <class T>
+void ClearNoiseConstants(BasicTable<T>& t, std::int32_t rows);
+
+/// The view of the state's rows in use, for the observer (in exact mode with the doubles of the
+/// rows in use, refreshed here).
+template <class T>
+TableView ViewOf(BasicSolverState<T>& s);
+
+/// One pivot on Table (rows 0..NRow-1) about (row, col), requiring T[row][col] != 0: relabels
+/// column col with the row's variable (CutVar for the cut row) and tells the observer, with the
+/// pivot's kind. A table whose numbers left the range of doubles ends the solve
+/// (SolveEnd::OutOfRange); in exact mode, numbers longer than kMaxExactBits end it
+/// (SolveEnd::NumbersTooLong).
+template <class T>
+void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
+           PivotKind kind);
+
+/// The cut written in row CutRow() is brought into the table for one pivot on column `col` and
+/// taken out again (DropCutRow): the cut's variable stays as the label of column col.
+template <class T>
+void PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t col);
+
+/// Takes the cut row out of the rows in use after its pivot and tells the observer.
+template <class T>
+void DropCutRow(BasicSolverState<T>& s, SolveObserver& observer);
+
+/// Declares the problem unsolvable (SolveEnd::Unsolvable) and tells the observer why and where;
+/// but a table with infinite or NaN entries proves nothing, and ends the solve as out of range
+/// instead. The observer is told every time, even when the solve had already ended so.
+template <class T>
+void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const UnsolvableStep& step);
+
+/// The pivot column for pivot row r: the candidate (T[r][j] < -kTolerance) of least ratio
+/// T[0][j] / |T[r][j]|, the lowest column on equal ratios; 0 when there is no candidate.
+/// Exact mode uses the lexicographic rule instead: of the candidates (T[r][j] < 0), the column
+/// that divided by |T[r][j]| is lexicographically smallest over rows 0..NRow-1 (the table is
+/// l-normal, so the columns differ); with it the dual simplex method cannot cycle, which the
+/// finiteness of Gomory's first algorithm needs.
+template <class T>
+std::int32_t RatioColumn(const BasicSolverState<T>& s, std::int32_t r);
+
+/// The dual simplex method: pivots until rows 1..NRow-1 have non-negative constants, or declares
+/// the problem unsolvable (`reason` says what that would mean at this point of the solve). Ends
+/// early on cancel, after SolverState::MaxPivots pivots, or when the numbers leave the range of
+/// doubles. A pivot row without a candidate column whose constant IsRoundingNoise is no proof of
+/// infeasibility: the noise constants are set to 0 and the table counts as feasible (the pivot
+/// row holds the smallest constant, so every negative one is noise then).
+template <class T>
+void DualSimplex(BasicSolverState<T>& s, SolveObserver& observer,
+                 UnsolvableReason reason = UnsolvableReason::NoFeasiblePoint);
+
+/// True when every column 1..n is lexicographically positive over rows 0..NRow-1.
+template <class T>
+bool ColumnsLexPositive(const BasicSolverState<T>& s);
+
+/// Makes the table l-normal with one pivot on a bounding constraint x1 + ... + xn <= M, taking
+/// an existing one or adding one whose M comes from the auxiliary problem max x1 + ... + xn.
+template <class T>
+void MakeLNormal(BasicSolverState<T>& s, SolveObserver& observer);
+
+/// True when rows 1..NRow-1 all have constants >= 0 (exact comparison, as the dual simplex
+/// method's feasibility scan makes it).
+template <class T>
+bool TableFeasible(const BasicSolverState<T>& s);
+
+}  // namespace ilp

@@ -1,0 +1,148 @@
+#include "report/html_report.h"
+
+#include "texts/messages.h"
+#include "algorithm/methods.h"
+#include "algorithm/exact.h"
+#include "texts/number_text.h"
+#include "texts/exact_text.h"
+
+namespace ilp {
+namespace {
+
+constexpr const char* kStyle =
+    "body{font-family:'DejaVu Sans',Arial,sans-serif;margin:1.5em;color:#111;line-height:1.35}"
+    "h1{font-size:1.3em}"
+    "table{border-collapse:collapse;margin:0.4em 0 1.2em 0}"
+    // One line that neither wraps in a narrow table nor widens its columns.
+    "caption{caption-side:top;text-align:left;font-weight:bold;padding:0.2em 0;"
+    "white-space:nowrap;contain:inline-size;overflow:visible}"
+    "th,td{border:1px solid #999;padding:0.15em 0.5em;text-align:right;"
+    "font-family:'DejaVu Sans Mono',monospace;white-space:nowrap}"
+    "thead th{background:#e8eef6}"
+    "tbody th{background:#f3f3f3}"
+    "p.explain{background:#fff8dc;border-left:4px solid #d9a400;margin:0.3em 0;"
+    "padding:0.2em 0.6em}"
+    "p.result{font-weight:bold}"
+    "p.warning{color:#a00000;font-weight:bold}";
+
+}  // namespace
+
+std::string HtmlEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The page's markup.
+class HtmlBackend final : public DocumentBackend {
+public:
+    using DocumentBackend::DocumentBackend;
+
+    void Table(const TableView& table, BlockTitle title) override {
+        Head(table, title.caption);
+        out_ << '\n';
+        for (std::int32_t i = 0; i < table.rows; ++i) {
+            out_ << "<tr><th>x" << i << "</th>";
+            if (table.Exact()) {
+                const Rational* row = table.ExactRow(i);
+                for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+            } else {
+                const double* row = table.Row(i);
+                for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+            }
+            out_ << "</tr>\n";
+        }
+        out_ << "</tbody></table>\n";
+    }
+
+    void Row(const TableView& table, const double* row, const Rational* exactRow,
+             std::int32_t label, BlockTitle title) override {
+        Head(table, title.caption);
+        out_ << "<tr><th>x" << label << "</th>";
+        for (std::int32_t j = 0; j <= table.n; ++j) {
+            if (exactRow != nullptr)
+                Cell(exactRow[j]);
+            else
+                Cell(row[j]);
+        }
+        out_ << "</tr></tbody></table>\n";
+    }
+
+private:
+    void Start(std::string_view title) override {
+        out_ << "<!DOCTYPE html>\n<html lang=\"" << LanguageCode(language_) << "\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>"
+             << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
+    }
+
+    void Heading(std::string_view heading) override { out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n"; }
+    void Para(std::string_view text, ParagraphStyle style) override {
+        const char* cssClass = style == ParagraphStyle::Result        ? "result"
+                               : style == ParagraphStyle::Warning     ? "warning"
+                               : style == ParagraphStyle::Explanation ? "explain"
+                                                                      : nullptr;
+        out_ << "<p";
+        if (cssClass != nullptr) out_ << " class=\"" << cssClass << '"';
+        out_ << '>' << HtmlEscape(text) << "</p>\n";
+    }
+
+    void Close() override { out_ << "</body>\n</html>\n"; }
+    // The table's head: the caption and the column labels.
+    void Head(const TableView& table, std::string_view caption);
+    void Cell(double value);
+    void Cell(const Rational& value);
+
+    std::string mantissa_;
+};
+
+}  // namespace
+
+HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                       Language language)
+    : DocumentReport(std::make_unique<HtmlBackend>(out, separator, allIterations, language), separator,
+                     explain, language) {}
+
+namespace {
+
+// The numbers' minus signs as the proper minus.
+void WriteWithMinus(std::ostream& out, std::string_view text) {
+    for (char c : text) out << (c == '-' ? "\u2212" : std::string_view(&c, 1));
+}
+
+void HtmlBackend::Cell(double value) {
+    int exponent = 0;
+    const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
+    out_ << "<td>";
+    WriteWithMinus(out_, mantissa_);
+    if (scientific) out_ << "·10<sup>" << (exponent < 0 ? "\u2212" : "") << std::abs(exponent) << "</sup>";
+    out_ << "</td>";
+}
+
+void HtmlBackend::Cell(const Rational& value) {
+    out_ << "<td>";
+    WriteWithMinus(out_, RationalText(value));
+    out_ << "</td>";
+}
+
+void HtmlBackend::Head(const TableView& table, std::string_view caption) {
+    out_ << "<table>";
+    if (!caption.empty()) out_ << "<caption>" << HtmlEscape(caption) << "</caption>";
+    out_ << "\n<thead><tr><th></th><th>1</th>";
+    for (std::int32_t j = 1; j <= table.n; ++j)
+        out_ << "<th>\u2212x" << table.colVar[static_cast<std::size_t>(j - 1)] << "</th>";
+    out_ << "</tr></thead>\n<tbody>";
+}
+
+}  // namespace
+
+}  // namespace ilp

@@ -1,0 +1,205 @@
+#include "report/json_steps.h"
+#include "texts/exact_text.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace ilp {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json Number(double v) { return std::isfinite(v) ? json(v) : json(nullptr); }
+
+json Numbers(const double* values, std::size_t count) {
+    json a = json::array();
+    for (std::size_t k = 0; k < count; ++k) a.push_back(Number(values[k]));
+    return a;
+}
+
+json Fractions(const Rational* values, std::size_t count) {
+    json a = json::array();
+    for (std::size_t k = 0; k < count; ++k) a.push_back(RationalText(values[k]));
+    return a;
+}
+
+// A table: its column labels and rows of doubles, and in exact mode the same rows as fractions.
+json Table(const TableView& t) {
+    json rows = json::array();
+    const auto width = static_cast<std::size_t>(t.n) + 1;
+    for (std::int32_t i = 0; i < t.rows; ++i) rows.push_back(Numbers(t.Row(i), width));
+    json table{{"columns", json(std::vector<std::int32_t>(t.colVar.begin(), t.colVar.end()))},
+               {"rows", std::move(rows)}};
+    if (t.Exact()) {
+        json exact = json::array();
+        for (std::int32_t i = 0; i < t.rows; ++i) exact.push_back(Fractions(t.ExactRow(i), width));
+        table["exact_rows"] = std::move(exact);
+    }
+    return table;
+}
+
+std::string_view KindName(PivotKind kind) {
+    switch (kind) {
+        case PivotKind::Normalising: return "normalising";
+        case PivotKind::DualSimplex: return "dual-simplex";
+        case PivotKind::Cut: return "cut";
+    }
+    return "";
+}
+
+std::string_view PlaceName(SolvePlace place) {
+    switch (place) {
+        case SolvePlace::AuxiliaryPhase1: return "auxiliary-phase-1";
+        case SolvePlace::AuxiliaryPhase2: return "auxiliary-phase-2";
+        case SolvePlace::DualSimplex: return "dual-simplex";
+        case SolvePlace::CutLoop: return "cut-loop";
+    }
+    return "";
+}
+
+void Emit(std::ostream& out, const json& step) { out << step.dump() << '\n'; }
+
+}  // namespace
+
+std::string_view SolveEndName(SolveEnd end) {
+    switch (end) {
+        case SolveEnd::Running: return "finished";
+        case SolveEnd::Unsolvable: return "unsolvable";
+        case SolveEnd::PassLimit: return "pass-limit";
+        case SolveEnd::PivotLimit: return "pivot-limit";
+        case SolveEnd::Cancelled: return "cancelled";
+        case SolveEnd::OutOfRange: return "out-of-range";
+        case SolveEnd::NumbersTooLong: return "numbers-too-long";
+    }
+    return "";
+}
+
+std::string_view UnsolvableReasonName(UnsolvableReason reason) {
+    switch (reason) {
+        case UnsolvableReason::NoFeasiblePoint: return "no-feasible-point";
+        case UnsolvableReason::NoPointAfterCuts: return "no-point-after-cuts";
+        case UnsolvableReason::SumUnbounded: return "sum-unbounded";
+        case UnsolvableReason::CutWithoutPivotColumn: return "cut-without-pivot-column";
+    }
+    return "";
+}
+
+std::string_view SolveStatusName(SolveStatus status) {
+    switch (status) {
+        case SolveStatus::Finished: return "optimal";
+        case SolveStatus::Unsolvable: return "unsolvable";
+        case SolveStatus::PassLimit: return "pass-limit";
+        case SolveStatus::Cancelled: return "cancelled";
+        case SolveStatus::NotRun: return "not-run";
+        case SolveStatus::TooLarge: return "too-large";
+        case SolveStatus::OutOfRange: return "out-of-range";
+    }
+    return "unknown";
+}
+
+void JsonStepsWriter::OnOpening(const OpeningStep& step) {
+    json j{{"step", "opening"},
+           {"method", step.method != nullptr ? step.method->code : 0},
+           {"direction", step.maximise ? "max" : "min"}};
+    if (const ProblemInput* p = step.problem) {
+        j["n"] = p->n;
+        j["m"] = p->m0;
+        j["objective"] = Numbers(p->objective.data(), p->objective.size());
+        json rows = json::array();
+        for (const auto& row : p->constraints) rows.push_back(Numbers(row.data(), row.size()));
+        j["constraints"] = std::move(rows);
+    }
+    Emit(out_, j);
+}
+
+void JsonStepsWriter::OnInitialTable(const TableView& table) {
+    Emit(out_, json{{"step", "initial-table"}, {"table", Table(table)}});
+}
+
+void JsonStepsWriter::OnBoundingRow(const BoundingRowStep& step) {
+    json line{{"step", "bounding-row"},
+              {"sum", Number(step.sum)},
+              {"bound", Number(step.bound)},
+              {"row", step.row},
+              {"table", Table(step.table)}};
+    if (!step.leftOut.empty()) line["left-out"] = step.leftOut;
+    Emit(out_, line);
+}
+
+void JsonStepsWriter::OnPivot(const PivotStep& step) {
+    Emit(out_, json{{"step", "pivot"},
+                    {"kind", KindName(step.kind)},
+                    {"row", step.row},
+                    {"column", step.col},
+                    {"leaving", step.leaving},
+                    {"entering", step.entering},
+                    {"table", Table(step.table)}});
+}
+
+void JsonStepsWriter::OnLNormalTable(const TableView& table) {
+    Emit(out_, json{{"step", "l-normal-table"}, {"table", Table(table)}});
+}
+
+void JsonStepsWriter::OnDualSimplexEnd(const DualSimplexEndStep& step) {
+    Emit(out_, json{{"step", "dual-simplex-end"},
+                    {"feasible", step.feasible},
+                    {"pivots", step.pivots},
+                    {"noise_cleared", step.noiseCleared},
+                    {"table", Table(step.table)}});
+}
+
+void JsonStepsWriter::OnPassStarted(int pass) {
+    Emit(out_, json{{"step", "pass-started"}, {"pass", pass}});
+}
+
+void JsonStepsWriter::OnCut(const CutStep& step) {
+    json j{{"step", "cut"},
+           {"pass", step.pass},
+           {"generating_row", step.generatingRow},
+           {"generating_variable", step.generatingVariable},
+           {"cut_row", step.cutRow},
+           {"cut_variable", step.cutVariable},
+           {"cut", Numbers(step.cut, static_cast<std::size_t>(step.table.n) + 1)},
+           {"table", Table(step.table)}};
+    if (step.exactCut != nullptr)
+        j["exact_cut"] = Fractions(step.exactCut, static_cast<std::size_t>(step.table.n) + 1);
+    if (step.original != nullptr) {
+        j["original"] = json{{"a", Numbers(step.original->a.data(), step.original->a.size())},
+                             {"b", Number(step.original->b)}};
+    }
+    Emit(out_, j);
+}
+
+void JsonStepsWriter::OnCutRowDropped(const TableView& table) {
+    Emit(out_, json{{"step", "cut-row-dropped"}, {"table", Table(table)}});
+}
+
+void JsonStepsWriter::OnPassEnd(int pass) {
+    Emit(out_, json{{"step", "pass-end"}, {"pass", pass}});
+}
+
+void JsonStepsWriter::OnUnsolvable(const UnsolvableStep& step) {
+    Emit(out_, json{{"step", "unsolvable"},
+                    {"reason", UnsolvableReasonName(step.reason)},
+                    {"place", PlaceName(step.place)},
+                    {"row", step.row}});
+}
+
+void JsonStepsWriter::OnStopped(const StoppedStep& step) {
+    Emit(out_, json{{"step", "stopped"}, {"end", SolveEndName(step.end)}, {"limit", step.limit}});
+}
+
+void JsonStepsWriter::OnClosing(const ClosingStep& step) {
+    const bool answer = step.status == SolveStatus::Finished;
+    json j{{"step", "closing"},
+                    {"status", SolveStatusName(step.status)},
+                    {"end", SolveEndName(step.end)},
+                    {"objective", answer ? Number(step.value) : json(nullptr)},
+                    {"x", answer ? Numbers(step.x.data(), step.x.size()) : json(nullptr)},
+                    {"table", Table(step.table)}};
+    if (step.exactValue != nullptr)
+        j["objective_exact"] = answer ? json(RationalText(*step.exactValue)) : json(nullptr);
+    Emit(out_, j);
+}
+
+}  // namespace ilp

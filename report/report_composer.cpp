@@ -1,0 +1,296 @@
+#include "report/report_composer.h"
+
+#include <algorithm>
+
+#include "texts/messages.h"
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "texts/exact_text.h"
+#include "texts/method_names.h"
+
+namespace ilp {
+
+std::string LeftOutOfSumText(const std::vector<std::int32_t>& variables, Language language) {
+    std::string list;
+    for (const std::int32_t j : variables) {
+        if (!list.empty()) list += ", ";
+        list += "x" + std::to_string(j);
+    }
+    return Message(Msg::ReportLeftOutOfSum, language, {list});
+}
+
+std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language) {
+    switch (step.end) {
+        case SolveEnd::Cancelled: return Text(Msg::ReportCancelled, language);
+        case SolveEnd::PassLimit:
+            return Message(Msg::ReportPassLimit, language, {std::to_string(step.limit)});
+        case SolveEnd::PivotLimit:
+            return Message(Msg::ReportPivotLimit, language, {std::to_string(step.limit)});
+        case SolveEnd::OutOfRange: return Text(Msg::ReportOutOfRange, language);
+        case SolveEnd::NumbersTooLong:
+            return Message(Msg::ReportNumbersTooLong, language, {std::to_string(kMaxExactBits)});
+        case SolveEnd::Running:
+        case SolveEnd::Unsolvable: break;
+    }
+    return std::nullopt;
+}
+
+std::string PivotCaption(std::int32_t leaving, std::int32_t entering, Language language) {
+    const std::string from = "x" + std::to_string(leaving);
+    const std::string to = "x" + std::to_string(entering);
+    return Message(Msg::CaptionPivot, language, {"(" + from + ", " + to + ")", from, to});
+}
+
+std::string PivotTraceLine(std::int32_t leaving, std::int32_t entering) {
+    std::string line = "(x";
+    line += std::to_string(leaving);
+    line += " , x";
+    line += std::to_string(entering);
+    line += ')';
+    return line;
+}
+
+std::string ReportValueText(double value, const Rational* exact, char separator) {
+    if (exact == nullptr) return FloatToStr(value, separator);
+    std::string text = RationalText(*exact);
+    if (!IsInteger(*exact)) text += " = " + FloatToStr(value, separator);
+    return text;
+}
+
+ReportComposer::HeldStep& ReportComposer::Hold(HeldKind kind, bool writesTable) {
+    if (writesTable) heldCount_ = 0;
+    if (heldCount_ == kMaxHeld) {
+        std::rotate(held_.begin(), held_.begin() + 1, held_.begin() + static_cast<std::ptrdiff_t>(kMaxHeld));
+        --heldCount_;
+    }
+    if (heldCount_ == held_.size()) held_.emplace_back();
+    HeldStep& step = held_[heldCount_++];
+    step.kind = kind;
+    step.hasTable = false;
+    return step;
+}
+
+void ReportComposer::Keep(HeldStep& step, const TableView& table) {
+    step.colVar.assign(table.colVar.begin(), table.colVar.end());
+    const auto rows = static_cast<std::size_t>(table.rows);
+    const auto stride = static_cast<std::size_t>(table.n) + 1;
+    if (step.table.Rows() != rows || step.table.Stride() != stride) step.table = SimplexTable(rows, stride);
+    for (std::int32_t i = 0; i < table.rows; ++i)
+        std::copy_n(table.Row(i), stride, step.table[static_cast<std::size_t>(i)]);
+    step.view = TableView{&step.table, table.rows, table.n, {}, nullptr};
+    if (table.Exact()) {
+        if (step.exact.Rows() != rows || step.exact.Stride() != stride) step.exact = ExactTable(rows, stride);
+        for (std::int32_t i = 0; i < table.rows; ++i)
+            std::copy_n(table.ExactRow(i), stride, step.exact[static_cast<std::size_t>(i)]);
+        step.view.exact = &step.exact;
+    }
+    step.hasTable = true;
+}
+
+void ReportComposer::WriteHeld() {
+    writingHeld_ = true;
+    for (std::size_t k = 0; k < heldCount_; ++k) {
+        HeldStep& step = held_[k];
+        if (step.hasTable) {
+            // The copies may have moved with the slots: the views are made here.
+            step.view.table = &step.table;
+            step.view.colVar = step.colVar;
+            if (step.view.exact != nullptr) step.view.exact = &step.exact;
+            step.bounding.table = step.view;
+            step.pivot.table = step.view;
+            if (step.bounding.exactSum != nullptr) step.bounding.exactSum = &step.exactSum;
+        }
+        switch (step.kind) {
+            case HeldKind::InitialTable: WriteInitialTable(step.view); break;
+            case HeldKind::BoundingRow: WriteBoundingRow(step.bounding); break;
+            case HeldKind::Pivot: WritePivot(step.pivot); break;
+            case HeldKind::LNormalTable: WriteLNormalTable(step.view); break;
+            case HeldKind::Cut:
+                step.view.colVar = step.colVar;
+                WriteCut(step.view, step.cutRow.data(),
+                         step.exactCutRow.empty() ? nullptr : step.exactCutRow.data(),
+                         step.cutVariable, step.pass, step.generatingVariable);
+                break;
+            case HeldKind::CutRowDropped: WriteCutRowDropped(step.view); break;
+            case HeldKind::EmptyLine: backend_.Blank(); break;
+        }
+    }
+    heldCount_ = 0;
+    writingHeld_ = false;
+}
+
+void ReportComposer::OnOpening(const OpeningStep& step) {
+    cutLoopHasEmptyLine_ = step.method == nullptr || step.method->loop == MethodLoop::DualSimplexWithCuts;
+    skippingMiddle_ = false;
+    heldCount_ = 0;
+    closing_ = false;
+    unsolvableShown_ = false;
+    std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
+    if (step.exact && !heading.empty() && heading.back() == ':') {
+        heading.pop_back();
+        heading = Message(Msg::ReportExactHeading, language_, {heading});
+    }
+    backend_.Begin(heading);
+    explanations_.reset();
+    if (explain_) {
+        explanations_.emplace([this](std::string_view text) { backend_.Explanation(text, closing_); },
+                              separator_, backend_.AllIterations(), language_);
+        explanations_->OnOpening(step);
+    }
+}
+
+void ReportComposer::WriteInitialTable(const TableView& table) {
+    backend_.Table(table, {Text(Msg::ReportInitialTable, language_), Text(Msg::CaptionInitialTable, language_)});
+}
+
+void ReportComposer::OnInitialTable(const TableView& table) {
+    if (SkipMiddle())
+        Keep(Hold(HeldKind::InitialTable, true), table);
+    else
+        WriteInitialTable(table);
+    if (explanations_) explanations_->OnInitialTable(table);
+}
+
+void ReportComposer::WriteBoundingRow(const BoundingRowStep& step) {
+    // The largest sum S is written whether or not every iteration is.
+    const std::string sum = ReportValueText(step.sum, step.exactSum, separator_);
+    backend_.Paragraph({sum, "S = " + sum}, ParagraphStyle::Plain);
+    if (!step.leftOut.empty()) {
+        const std::string note = LeftOutOfSumText(step.leftOut, language_);
+        backend_.Paragraph({note, note}, ParagraphStyle::Plain);
+    }
+    if (backend_.AllIterations()) {
+        backend_.Blank();
+        backend_.Table(step.table,
+                       {Text(Msg::ReportOneMoreConstraint, language_),
+                        Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)})});
+    }
+}
+
+void ReportComposer::OnBoundingRow(const BoundingRowStep& step) {
+    if (SkipMiddle()) {
+        HeldStep& held = Hold(HeldKind::BoundingRow, backend_.AllIterations());
+        Keep(held, step.table);
+        held.bounding = step;
+        if (step.exactSum != nullptr) held.exactSum = *step.exactSum;
+    } else {
+        WriteBoundingRow(step);
+    }
+    if (explanations_) explanations_->OnBoundingRow(step);
+}
+
+void ReportComposer::WritePivot(const PivotStep& step) {
+    const bool withTable = step.kind == PivotKind::DualSimplex;
+    const std::string caption = PivotCaption(step.leaving, step.entering, language_);
+    backend_.Trace({PivotTraceLine(step.leaving, step.entering), caption}, withTable);
+    backend_.Blank();
+    if (withTable) {
+        backend_.Table(step.table, {"", caption});
+        backend_.Blank();
+    }
+}
+
+void ReportComposer::OnPivot(const PivotStep& step) {
+    if (backend_.AllIterations()) {
+        if (SkipMiddle()) {
+            const bool writesTable = step.kind == PivotKind::DualSimplex;
+            HeldStep& held = Hold(HeldKind::Pivot, writesTable);
+            held.pivot = step;
+            if (writesTable) Keep(held, step.table);
+        } else {
+            WritePivot(step);
+        }
+    }
+    if (explanations_) explanations_->OnPivot(step);
+}
+
+void ReportComposer::WriteLNormalTable(const TableView& table) {
+    backend_.Table(table, {Text(Msg::ReportLNormalTable, language_), Text(Msg::CaptionLNormalTable, language_)});
+}
+
+void ReportComposer::OnLNormalTable(const TableView& table) {
+    if (backend_.AllIterations()) {
+        if (SkipMiddle())
+            Keep(Hold(HeldKind::LNormalTable, true), table);
+        else
+            WriteLNormalTable(table);
+    }
+    if (explanations_) explanations_->OnLNormalTable(table);
+}
+
+void ReportComposer::WriteCut(const TableView& table, const double* row, const Rational* exactRow,
+                              std::int32_t cutVariable, int pass, std::int32_t generatingVariable) {
+    backend_.Row(table, row, exactRow, cutVariable,
+                 {Text(Msg::ReportCut, language_),
+                  Message(Msg::CaptionCut, language_,
+                          {std::to_string(pass), "x" + std::to_string(generatingVariable)})});
+}
+
+void ReportComposer::OnCut(const CutStep& step) {
+    if (backend_.AllIterations()) {
+        if (SkipMiddle()) {
+            // Only the cut row is written, not the table.
+            HeldStep& held = Hold(HeldKind::Cut, false);
+            held.view.n = step.table.n;
+            held.view.rows = 0;
+            held.view.exact = nullptr;
+            held.colVar.assign(step.table.colVar.begin(), step.table.colVar.end());
+            held.cutVariable = step.cutVariable;
+            held.generatingVariable = step.generatingVariable;
+            held.pass = step.pass;
+            held.cutRow.assign(step.cut, step.cut + step.table.n + 1);
+            held.exactCutRow.clear();
+            if (step.exactCut != nullptr)
+                held.exactCutRow.assign(step.exactCut, step.exactCut + step.table.n + 1);
+        } else {
+            WriteCut(step.table, step.cut, step.exactCut, step.cutVariable, step.pass,
+                     step.generatingVariable);
+        }
+    }
+    if (explanations_) explanations_->OnCut(step);
+}
+
+void ReportComposer::WriteCutRowDropped(const TableView& table) {
+    backend_.Table(table, {"", Text(Msg::CaptionAfterCutPivot, language_)});
+}
+
+void ReportComposer::OnCutRowDropped(const TableView& table) {
+    if (!backend_.AllIterations()) return;
+    if (SkipMiddle())
+        Keep(Hold(HeldKind::CutRowDropped, true), table);
+    else
+        WriteCutRowDropped(table);
+}
+
+void ReportComposer::OnPassEnd(int /*pass*/) {
+    if (!cutLoopHasEmptyLine_) return;
+    if (SkipMiddle())
+        Hold(HeldKind::EmptyLine, false);
+    else
+        backend_.Blank();
+}
+
+void ReportComposer::OnUnsolvable(const UnsolvableStep& step) {
+    backend_.Unsolvable(Text(Msg::Unsolvable, language_), !unsolvableShown_);
+    unsolvableShown_ = true;
+    if (explanations_) explanations_->OnUnsolvable(step);
+}
+
+void ReportComposer::OnClosing(const ClosingStep& step) {
+    if (skippingMiddle_) WriteHeld();
+    if (!backend_.AllIterations()) {
+        backend_.Blank();
+        backend_.Table(step.table, {"", Text(Msg::CaptionLastTable, language_)});
+    }
+    // The line that keeps a solve ended by a limit or by the user from reading as a result.
+    if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
+        backend_.Paragraph({*unfinished, *unfinished}, ParagraphStyle::Warning);
+    const std::string value = ReportValueText(step.value, step.exactValue, separator_);
+    backend_.Paragraph({Text(Msg::ReportObjectiveValue, language_), ""}, ParagraphStyle::Plain);
+    backend_.Paragraph({value, Message(Msg::ObjectiveValueIs, language_, {value})}, ParagraphStyle::Result);
+    closing_ = true;
+    if (explanations_) explanations_->OnClosing(step);
+    backend_.End();
+}
+
+}  // namespace ilp

@@ -1,0 +1,113 @@
+#include "runner/solve_command.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "algorithm/assembly.h"
+#include "algorithm/methods.h"
+#include "algorithm/solve.h"
+#include "algorithm/solver_state.h"
+#include "report/report.h"
+#include "texts/exact_text.h"
+#include "texts/messages.h"
+#include "texts/method_names.h"
+
+namespace ilp {
+namespace {
+
+// The largest problem the solver takes on. The window offers at most 100 variables and 100
+// constraints, but typed counts and the command line can ask for more.
+constexpr std::int64_t kMaxCount = 10000;
+constexpr std::int64_t kMaxCells = 20000000;  // 160 MB of table
+
+}  // namespace
+
+std::string CheckProblemSize(const ProblemInput& input, Language language) {
+    const std::int32_t n = input.n, m0 = input.m0;
+    if (n < 1) return Text(Msg::SizeNoVariables, language);
+    if (m0 < 0) return Text(Msg::SizeNegativeConstraints, language);
+    if (n > kMaxCount || m0 > kMaxCount) return Text(Msg::SizeTooManyCounts, language);
+    // Rows: n + m' + 3 with m' <= m0 + n (value-bound rows), each of n + 1 doubles.
+    const std::int64_t rows = 2 * static_cast<std::int64_t>(n) + m0 + 3;
+    if (rows * (static_cast<std::int64_t>(n) + 1) > kMaxCells)
+        return Text(Msg::SizeTooManyCells, language);
+    return {};
+}
+
+namespace {
+
+// The solve itself, in the number type of the mode.
+template <class T>
+void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& host,
+              const SolveOptions& options, SolveObserver* steps, SolveOutcome& outcome) {
+    s.Maximise = input.maximise;
+    s.MaxPasses = options.maxPasses;
+    // The explanations follow the report's part of each step.
+    TextReport report(host, options.decimalSeparator, options.language, options.explain);
+    ObserverList observers;
+    observers.Add(report);
+    if (steps != nullptr) observers.Add(*steps);
+    s.TrackOriginal = observers.WantsCutsInOriginalVariables();
+    if constexpr (BasicSolverState<T>::kExact) {
+        const ExactEntries exact = ReadExactEntries(input);
+        AssembleProblem(s, input, &exact);
+    } else {
+        AssembleProblem(s, input);
+    }
+    outcome.status = Solve(s, observers, &input);
+    host.AddLine("");
+
+    const T value = s.Objective();
+    outcome.value = ToDouble(value);
+    outcome.x.resize(static_cast<std::size_t>(s.NVar));
+    for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.x[i - 1] = ToDouble(s.Table[i][0]);
+    for (std::int32_t j = 1; j <= s.NVar; ++j) outcome.objectiveRow.push_back(ToDouble(s.Table[0][j]));
+    outcome.valueSets = s.DLSets;
+    outcome.unsolvableReason = s.Why;
+    outcome.cuts = s.PassesMade;
+    outcome.pivots = s.PivotsMade;
+
+    if constexpr (BasicSolverState<T>::kExact) {
+        outcome.exactValue = RationalText(value);
+        for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.exactX.push_back(RationalText(s.Table[i][0]));
+        SolveOutcome::ExactNumbers exact;
+        exact.value = value;
+        for (std::int32_t i = 1; i <= s.NVar; ++i) exact.x.push_back(s.Table[i][0]);
+        for (std::int32_t j = 1; j <= s.NVar; ++j) exact.objectiveRow.push_back(s.Table[0][j]);
+        outcome.exact = std::move(exact);
+    }
+}
+
+}  // namespace
+
+SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
+                             const SolveOptions& options, SolveObserver* steps) {
+    SolveOutcome outcome;
+    outcome.error = CheckProblemSize(input, options.language);
+    if (!outcome.error.empty()) {
+        outcome.status = SolveStatus::TooLarge;
+        return outcome;
+    }
+
+    const Method method =
+        options.method != Method::None ? options.method : MethodFromText(host.MethodText());
+    if (method == Method::None) {
+        host.AddLine("");
+        outcome.status = SolveStatus::NotRun;
+        return outcome;
+    }
+
+    if (options.exact) {
+        ExactSolverState s;
+        s.SolveMethod = method;
+        RunSolve(s, input, host, options, steps, outcome);
+    } else {
+        SolverState s;
+        s.SolveMethod = method;
+        RunSolve(s, input, host, options, steps, outcome);
+    }
+    return outcome;
+}
+
+}  // namespace ilp

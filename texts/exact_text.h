@@ -1,0 +1,32 @@
+// Exact numbers and their texts: a number text read exactly, a fraction written, and the numbers
+// of a problem as entered read again from their texts for exact mode.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "algorithm/exact.h"
+#include "algorithm/problem.h"
+
+namespace ilp {
+
+/// The exact value of a number text of the cell grammar (StrToFloat's, with `separator`): "0.1"
+/// is 1/10, "2,5e-3" with ',' is 1/400. The text must be one StrToFloat accepts (the same
+/// grammar and range, so the exponent stays below 500 and the value within a double's range);
+/// anything else throws the same EConvertError.
+Rational StrToRational(std::string_view text, char separator);
+
+/// A reduced fraction as the report writes it: "7/2", "-1/3", "0", "5".
+std::string RationalText(const Rational& v);
+
+/// Entry k of `values` exactly: the value of its text in `texts` (read with `separator`) where
+/// there is one the cell grammar reads, else the double's own value; a missing entry is 0.
+Rational EnteredRational(const std::vector<double>& values, const std::vector<std::string>* texts,
+                         std::size_t k, char separator);
+
+/// The numbers of `input` as entered, exactly (EnteredRational of each), for an exact solve.
+ExactEntries ReadExactEntries(const ProblemInput& input);
+
+}  // namespace ilp

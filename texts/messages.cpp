@@ -1,0 +1,768 @@
+#include "texts/messages.h"
+
+#include <cstddef>
+#include <iterator>
+
+namespace ilp {
+namespace {
+
+struct Entry {
+    Msg id;
+    const char* russian;
+    const char* english;
+};
+
+// One entry per id, in the order of the enum; the checks below hold the table to that.
+constexpr Entry kEntries[] = {
+    // The text report and the HTML and LaTeX writers.
+    {Msg::ReportExactHeading, "{1} (точная арифметика):", "{1} (exact arithmetic):"},
+    {Msg::ReportInitialTable, "Исходная таблица:", "Initial table:"},
+    {Msg::ReportOneMoreConstraint, "Дополним еще одним ограничением:", "One more constraint is added:"},
+    {Msg::ReportLeftOutOfSum,
+     "Не входят ни в одно ограничение и с ростом не улучшают целевую функцию, поэтому в сумму S "
+     "не включены (значение 0 для них не хуже любого другого): {1}",
+     "In no constraint and not improving the objective as they grow, so left out of the sum S "
+     "(the value 0 is as good for them as any): {1}"},
+    {Msg::ReportLNormalTable, "l-нормальная таблица:", "l-normal table:"},
+    {Msg::ReportCut, "Отсечение:", "Cut:"},
+    {Msg::ReportObjectiveValue, "Значение целевой функции:", "Objective function value:"},
+    {Msg::ReportCancelled, "Решение прервано пользователем.", "The solve was cancelled by the user."},
+    {Msg::ReportPassLimit, "Решение не завершено: достигнут предел числа отсечений ({1}).",
+     "The solve is unfinished: the limit on the number of cuts ({1}) was reached."},
+    {Msg::ReportPivotLimit,
+     "Решение не завершено: достигнут предел числа шагов симплекс-метода ({1}).",
+     "The solve is unfinished: the limit on the number of simplex steps ({1}) was reached."},
+    {Msg::ReportOutOfRange,
+     "Решение не завершено: числа в таблице вышли за пределы допустимого диапазона.",
+     "The solve is unfinished: the numbers in the table went beyond the admissible range."},
+    {Msg::ReportNumbersTooLong,
+     "Решение не завершено: числители и знаменатели дробей в таблице превысили {1} бит.",
+     "The solve is unfinished: the numerators and denominators of the fractions in the table "
+     "exceeded {1} bits."},
+    {Msg::Unsolvable, "Задача неразрешима", "The problem is unsolvable"},
+    {Msg::CaptionInitialTable, "Исходная таблица", "Initial table"},
+    {Msg::CaptionOneMoreConstraint, "Дополним еще одним ограничением (строка {1})",
+     "One more constraint is added (row {1})"},
+    {Msg::CaptionPivot, "Поворот {1}: {2} выходит из базиса, {3} входит",
+     "Pivot {1}: {2} leaves the basis, {3} enters"},
+    {Msg::CaptionLNormalTable, "l-нормальная таблица", "l-normal table"},
+    {Msg::CaptionCut, "Отсечение {1} (из строки {2})", "Cut {1} (from row {2})"},
+    {Msg::CaptionAfterCutPivot, "Таблица после поворота на отсечении",
+     "The table after the pivot on the cut"},
+    {Msg::CaptionLastTable, "Последняя таблица", "Last table"},
+    {Msg::ObjectiveValueIs, "Значение целевой функции: {1}", "Objective function value: {1}"},
+    {Msg::LatexColumnsPart, "(столбцы {1} из {2})", "(columns, part {1} of {2})"},
+
+    // The explanations.
+    {Msg::ExplainIntro, "Пояснения для изучающих метод (в вычислениях они не участвуют).",
+     "Explanations for learners of the method (they take no part in the computation)."},
+    {Msg::ExplainProblem, "Задача: {1}", "Problem: {1}"},
+    {Msg::ExplainSubjectTo, "при ограничениях:", "subject to:"},
+    {Msg::ExplainConstraintLine, "  {1} ≤ {2}   (ограничение {3})", "  {1} ≤ {2}   (constraint {3})"},
+    {Msg::ExplainAllIntegerWithSlacks,
+     "Целыми должны быть все переменные {1}, а также остаточные переменные ограничений {2}: этот "
+     "метод требует целочисленности всех переменных таблицы, поэтому при дробных коэффициентах "
+     "или правых частях ограничений целого решения может не быть.",
+     "All the variables {1} must be integer, and so must the constraints' slack variables {2}: "
+     "this method demands that every variable of the table be integer, so with fractional "
+     "coefficients or right-hand sides there may be no integer solution."},
+    {Msg::ExplainAllInteger, "Целыми должны быть все переменные {1}.",
+     "All the variables {1} must be integer."},
+    {Msg::ExplainNoneMarked,
+     "Ни одна переменная не отмечена как целая: задача решается как обычная задача линейного "
+     "программирования.",
+     "No variable is marked integer: the problem is solved as an ordinary linear programming "
+     "problem."},
+    {Msg::ExplainMarked,
+     "Целыми должны быть отмеченные переменные: {1} (переменные с номерами больше {2} — "
+     "остаточные переменные ограничений); остальные могут быть дробными.",
+     "The marked variables must be integer: {1} (the variables numbered above {2} are the "
+     "constraints' slack variables); the others may be fractional."},
+    {Msg::ExplainValueSetsIntro,
+     "Допустимые значения (как они прочитаны из списка; значение 0 допустимо всегда):",
+     "Admissible values (as read from the list; the value 0 is always admissible):"},
+    {Msg::ExplainNoValueSets, "  (ни одного набора не прочитано: ограничений на значения нет)",
+     "  (no set was read: the values are not restricted)"},
+    {Msg::ExplainOthersAnyValue,
+     "Остальные переменные могут принимать любые неотрицательные значения.",
+     "The other variables may take any non-negative value."},
+    {Msg::ExplainLegendTable,
+     "Как читать таблицу: каждая строка — переменная; в столбце «1» её текущее значение, в "
+     "столбце «-xk» — коэффициент при −xk, то есть строка xi означает xi = (столбец «1») + "
+     "Σ (коэффициент)·(−xk) по переменным столбцов.",
+     "How to read the table: each row is a variable; the column “1” holds its current value, the "
+     "column “-xk” the coefficient of −xk, so the row xi means xi = (column “1”) + "
+     "Σ (coefficient)·(−xk) over the variables of the columns."},
+    {Msg::ExplainLegendMax,
+     "x0 — целевая функция: x0 = c·x, поэтому в её строке стоят коэффициенты целевой функции со "
+     "знаком «минус».",
+     "x0 is the objective function: x0 = c·x, so its row holds the objective function's "
+     "coefficients with the sign reversed."},
+    {Msg::ExplainLegendMin,
+     "x0 — целевая функция со знаком «минус»: таблица всегда максимизирует, а min c·x = "
+     "−max(−c·x), поэтому x0 = −c·x и в её строке стоят сами коэффициенты c.",
+     "x0 is the objective function with the sign reversed: the table always maximises, and "
+     "min c·x = −max(−c·x), so x0 = −c·x and its row holds the coefficients c themselves."},
+    {Msg::ExplainLegendOriginal, "{1} — исходные переменные; сейчас все они вне базиса и равны 0.",
+     "{1}: the original variables; at present all of them are non-basic and equal to 0."},
+    {Msg::ExplainLegendSlack, "{1} — остаточная переменная ограничения {2}: {1} = {3} − ({4}) ≥ 0.",
+     "{1} is the slack variable of constraint {2}: {1} = {3} − ({4}) ≥ 0."},
+    {Msg::ExplainLegendSlacks,
+     "{1} — остаточные переменные ограничений 1…{2}: (правая часть) − (левая часть) ≥ 0.",
+     "{1}: the slack variables of constraints 1…{2}: (right-hand side) − (left-hand side) ≥ 0."},
+    {Msg::ExplainLegendBoundSlack,
+     "{1} — остаточная переменная границы {2} ≤ {3} (наибольшее допустимое значение).",
+     "{1} is the slack variable of the bound {2} ≤ {3} (the largest admissible value)."},
+    {Msg::ExplainBoundingSum,
+     "Число {1} выше — это S, наибольшее значение суммы {2} на множестве допустимых решений без "
+     "условия целочисленности (найдено вспомогательной задачей).",
+     "The number {1} above is S, the largest value of the sum {2} over the feasible solutions "
+     "without the integrality condition (found by an auxiliary problem)."},
+    {Msg::ExplainBoundingRow,
+     "Исходная таблица не l-нормальна (не каждый столбец лексикографически положителен), а "
+     "двойственный симплекс-метод начинается с l-нормальной таблицы. Поэтому добавлена строка "
+     "{1}: ограничение {2} ≤ {3} (ближайшее целое больше S). Оно не отсекает ни одной допустимой "
+     "точки, а поворот на этой строке делает все столбцы лексикографически положительными.",
+     "The initial table is not l-normal (not every column is lexicographically positive), and "
+     "the dual simplex method starts from an l-normal table. So the row {1} is added: the "
+     "constraint {2} ≤ {3} (the nearest integer above S). It cuts off no feasible point, and a "
+     "pivot on this row makes every column lexicographically positive."},
+    {Msg::ExplainPivot, "Поворот: {1} выходит из базиса (становится столбцом), {2} входит в базис. {3}",
+     "Pivot: {1} leaves the basis (becomes a column), {2} enters the basis. {3}"},
+    {Msg::ExplainPivotNormalising,
+     "Строка — добавленное ограничение, столбец — лексикографически наименьший, чтобы после "
+     "поворота все столбцы стали лексикографически положительными.",
+     "The row is the added constraint, the column the lexicographically smallest one, so that "
+     "after the pivot every column is lexicographically positive."},
+    {Msg::ExplainPivotDualSimplex,
+     "Правило двойственного симплекс-метода: строка — с наименьшим (отрицательным) значением в "
+     "столбце «1»; столбец — среди отрицательных элементов этой строки тот, где отношение "
+     "элемента строки x0 к модулю элемента строки наименьшее.",
+     "The rule of the dual simplex method: the row is the one with the smallest (negative) value "
+     "in the column “1”; the column, among the negative entries of that row, the one where the "
+     "ratio of the x0 row's entry to the absolute value of the row's entry is smallest."},
+    {Msg::ExplainPivotAllIntegerCut,
+     "Строка — отсечение; столбец — среди столбцов с отрицательным элементом производящей строки "
+     "тот, где элемент строки x0 наименьший. Ведущий элемент равен −1, поэтому таблица остаётся "
+     "целочисленной.",
+     "The row is the cut; the column, among the columns with a negative entry in the generating "
+     "row, the one with the smallest entry in the row x0. The pivot element is −1, so the table "
+     "stays integral."},
+    {Msg::ExplainPivotCut,
+     "Строка — отсечение (её значение отрицательно, текущая точка ему не удовлетворяет); "
+     "столбец — по правилу двойственного симплекс-метода (наименьшее отношение элемента строки x0 "
+     "к модулю элемента строки).",
+     "The row is the cut (its value is negative: the current point does not satisfy it); the "
+     "column by the rule of the dual simplex method (the smallest ratio of the x0 row's entry to "
+     "the absolute value of the row's entry)."},
+    {Msg::ExplainLNormal, "Таблица l-нормальна: двойственный симплекс-метод может начинаться.",
+     "The table is l-normal: the dual simplex method can start."},
+    {Msg::ExplainCutAllIntegerLoop,
+     "Отсечение {1}: производящая строка {2} — первая сверху строка с отрицательным значением "
+     "({2} = {3}): точка таблицы ещё не допустима.",
+     "Cut {1}: the generating row is {2}, the topmost row with a negative value ({2} = {3}): the "
+     "table's point is not feasible yet."},
+    {Msg::ExplainCutFractional,
+     "Отсечение {1}: производящая строка {2} — первая сверху строка с дробным значением "
+     "({2} = {3}); строки проверяются по порядку номеров, поэтому из нескольких строк с дробными "
+     "значениями берётся первая.",
+     "Cut {1}: the generating row is {2}, the topmost row with a fractional value ({2} = {3}); the "
+     "rows are checked in the order of their numbers, so of several rows with fractional values "
+     "the first is taken."},
+    {Msg::ExplainCutMarked,
+     "Отсечение {1}: производящая строка {2} — первая сверху строка переменной, отмеченной как "
+     "целая, с дробным значением ({2} = {3}).",
+     "Cut {1}: the generating row is {2}, the topmost row of a variable marked integer that has a "
+     "fractional value ({2} = {3})."},
+    {Msg::ExplainCutValueSets,
+     "Отсечение {1}: производящая строка {2} — первая сверху строка переменной с недопустимым "
+     "значением ({2} = {3} нет среди допустимых значений).",
+     "Cut {1}: the generating row is {2}, the topmost row of a variable with an inadmissible value "
+     "({2} = {3} is not among the admissible values)."},
+    {Msg::ExplainFractionalParts, "Дробные части её элементов: {1}.",
+     "The fractional parts of its entries: {1}."},
+    {Msg::ExplainFractionalPartAt, "при −{1}: {{2}} = {3}", "at −{1}: {{2}} = {3}"},
+    {Msg::ExplainCutGomoryFirst,
+     "Отсечение первого алгоритма: Σ {a_j}·x_j ≥ {a_0} по переменным столбцов.",
+     "The cut of the first algorithm: Σ {a_j}·x_j ≥ {a_0} over the variables of the columns."},
+    {Msg::ExplainCutGomorySecond,
+     "Отсечение второго алгоритма: для целых переменных столбцов берётся {a_j} или "
+     "{a_0}(1 − {a_j})/(1 − {a_0}), для остальных a_j или −{a_0}·a_j/(1 − {a_0}); сумма должна "
+     "быть не меньше {a_0}.",
+     "The cut of the second algorithm: for the integer variables of the columns it takes {a_j} or "
+     "{a_0}(1 − {a_j})/(1 − {a_0}), for the others a_j or −{a_0}·a_j/(1 − {a_0}); the sum must "
+     "be at least {a_0}."},
+    {Msg::ExplainCutDantzig,
+     "Отсечение Данцига: хотя бы одна переменная вне базиса должна стать не меньше 1 (сумма "
+     "переменных столбцов ≥ 1).",
+     "Dantzig's cut: at least one non-basic variable must become at least 1 (the sum of the "
+     "columns' variables ≥ 1)."},
+    {Msg::ExplainCutDaltonLlewellyn,
+     "Отсечение Далтона и Ллевелина: значение должно перейти к соседнему допустимому значению "
+     "снизу или сверху.",
+     "Dalton and Llewellyn's cut: the value must move to the neighbouring admissible value below "
+     "or above."},
+    {Msg::ExplainCutAllInteger,
+     "Полностью целочисленное отсечение: строка делится на λ (модуль наименьшего её элемента при "
+     "переменных) и округляется вниз.",
+     "The all-integer cut: the row is divided by λ (the absolute value of its smallest entry at "
+     "the variables) and rounded down."},
+    {Msg::ExplainCutNonBasic,
+     "Отсечение в переменных вне базиса: {1} ≥ {2} (его остаточная переменная {3}).",
+     "The cut in the non-basic variables: {1} ≥ {2} (its slack variable is {3})."},
+    {Msg::ExplainCutOriginal, "То же в исходных переменных: {1} ≤ {2}.",
+     "The same in the original variables: {1} ≤ {2}."},
+    {Msg::ExplainRowNote, " (строка {1})", " (row {1})"},
+    {Msg::ExplainNoFeasiblePoint,
+     "Задача неразрешима: ограничения несовместны — нет ни одной точки x ≥ 0, удовлетворяющей "
+     "всем ограничениям{1}: значение строки отрицательно, а отрицательных элементов, которые "
+     "могли бы его увеличить, в ней нет.",
+     "The problem is unsolvable: the constraints are inconsistent — no point x ≥ 0 satisfies all "
+     "the constraints{1}: the row's value is negative, and it has no negative entries that could "
+     "increase it."},
+    {Msg::ExplainTrySigns, "Что попробовать: проверьте знаки и правые части ограничений.",
+     "What to try: check the signs and the right-hand sides of the constraints."},
+    {Msg::ExplainNoPointAfterCuts,
+     "Задача неразрешима: после отсечений не осталось ни одной точки с требуемой "
+     "целочисленностью{1}.",
+     "The problem is unsolvable: after the cuts no point with the required integrality is "
+     "left{1}."},
+    {Msg::ExplainSumUnbounded,
+     "Задача неразрешима для метода: сумма переменных не ограничена на множестве допустимых "
+     "решений, поэтому нельзя построить ограничивающую строку для l-нормальной таблицы.",
+     "The problem is unsolvable for the method: the sum of the variables is unbounded on the "
+     "feasible set, so no bounding row can be built for the l-normal table."},
+    {Msg::ExplainFreeVariableUnbounded,
+     "Задача неразрешима: переменная {1} не входит ни в одно ограничение, а с её ростом растёт "
+     "целевая функция, поэтому целевая функция не ограничена.",
+     "The problem is unsolvable: the variable {1} is in no constraint, and the objective grows "
+     "as it grows, so the objective is unbounded."},
+    {Msg::ExplainTryBounds, "Что попробовать: добавьте ограничения сверху на переменные.",
+     "What to try: add upper bounds on the variables."},
+    {Msg::ExplainCutWithoutPivot,
+     "Задача неразрешима: у построенного отсечения{1} нет ведущего столбца — ему не "
+     "удовлетворяет ни одна точка, значит точек с требуемой целочисленностью нет.",
+     "The problem is unsolvable: the cut just made{1} has no pivot column — no point satisfies "
+     "it, so there are no points with the required integrality."},
+    {Msg::ExplainDataReason,
+     "Причина может быть в данных: метод требует целыми и остаточные переменные ограничений, а "
+     "при дробных коэффициентах или правых частях они целыми быть не могут. Что попробовать: "
+     "второй алгоритм Гомори, отметив целыми только нужные переменные.",
+     "The cause may lie in the data: the method demands that the constraints' slack variables be "
+     "integer too, and with fractional coefficients or right-hand sides they cannot be. What to "
+     "try: Gomory's second algorithm, with only the variables that must be integer marked."},
+    {Msg::ExplainTryIntegerPoints,
+     "Что попробовать: проверьте, есть ли у задачи целые точки; для части целых переменных "
+     "подходит второй алгоритм Гомори.",
+     "What to try: check whether the problem has integer points at all; where only some "
+     "variables must be integer, Gomory's second algorithm suits."},
+    {Msg::ExplainPivotLimit,
+     "Решение не закончено: достигнут предел числа шагов симплекс-метода ({1}); последняя "
+     "таблица — не ответ.",
+     "The solve is not finished: the limit on the number of simplex steps ({1}) was reached; the "
+     "last table is not an answer."},
+    {Msg::ExplainPassLimit,
+     "Решение не закончено: достигнут предел числа отсечений ({1}); последняя таблица — не ответ. "
+     "Что попробовать: увеличить предел (параметр --max-passes) или другой метод.",
+     "The solve is not finished: the limit on the number of cuts ({1}) was reached; the last "
+     "table is not an answer. What to try: a higher limit (the option --max-passes) or another "
+     "method."},
+    {Msg::ExplainCancelled, "Решение прервано: последняя таблица — не ответ.",
+     "The solve was cancelled: the last table is not an answer."},
+    {Msg::ExplainOutOfRange,
+     "Решение не закончено: числа в таблице вышли за пределы допустимого диапазона; попробуйте "
+     "уменьшить масштаб коэффициентов.",
+     "The solve is not finished: the numbers in the table went beyond the admissible range; try "
+     "scaling the coefficients down."},
+    {Msg::ExplainNumbersTooLong,
+     "Решение не закончено: числители и знаменатели дробей в таблице превысили {1} бит; "
+     "последняя таблица — не ответ.",
+     "The solve is not finished: the numerators and denominators of the fractions in the table "
+     "exceeded {1} bits; the last table is not an answer."},
+    {Msg::ExplainAnswer, "Ответ: {1}, значение {2}; отсечений: {3}",
+     "Answer: {1}, value {2}; cuts: {3}"},
+    {Msg::ExplainCheckHeading, "Проверка по исходной задаче:",
+     "Check against the problem as entered:"},
+    {Msg::ExplainCheckConstraint, "  ограничение {1}: {2} ≤ {3}", "  constraint {1}: {2} ≤ {3}"},
+    {Msg::ExplainCheckValue, "  значение: {1}", "  value: {1}"},
+    {Msg::ExplainCheckSummary,
+     "Проверка ответа: ограничения {1}; целочисленность, которой требует метод, — {2}; значение "
+     "целевой функции {3}; строка x0 {4}.",
+     "Answer check: the constraints {1}; the integrality the method demands: {2}; the objective "
+     "function value {3}; the row x0 {4}."},
+    {Msg::ExplainFeasibleYes, "выполнены", "hold"},
+    {Msg::ExplainFeasibleNo, "НЕ выполнены", "do NOT hold"},
+    {Msg::ExplainIntegralYes, "есть", "present"},
+    {Msg::ExplainIntegralNo, "НЕТ", "ABSENT"},
+    {Msg::ExplainValueYes, "совпадает с c·x", "equals c·x"},
+    {Msg::ExplainValueNo, "НЕ совпадает с c·x", "does NOT equal c·x"},
+    {Msg::ExplainOptimalYes,
+     "неотрицательна, значит точка оптимальна для последней задачи без целочисленности, а значит "
+     "и для целочисленной",
+     "is non-negative, so the point is optimal for the last problem without integrality, and "
+     "hence for the integer one"},
+    {Msg::ExplainOptimalNo, "содержит отрицательные элементы — оптимальность не доказана",
+     "has negative entries — optimality is not proved"},
+    {Msg::ExplainCheckError, "Ошибка проверки: {1}", "Check failure: {1}"},
+
+    // The answer check.
+    {Msg::CheckValueNotNumber, "значение целевой функции не является числом: {1}",
+     "the objective function value is not a number: {1}"},
+    {Msg::CheckXNotNumber, "значение {1} не является числом: {2}", "the value of {1} is not a number: {2}"},
+    {Msg::CheckRowNotNumber, "строка целевой функции в столбце {1} содержит не число: {2}",
+     "the objective row holds no number in column {1}: {2}"},
+    {Msg::CheckCoefficientNotNumber, "коэффициент целевой функции при {1} не является числом",
+     "the objective function coefficient of {1} is not a number"},
+    {Msg::CheckConstraintNotNumber, "ограничение {1} содержит не число",
+     "constraint {1} holds something that is not a number"},
+    {Msg::CheckBadSizes, "размеры задачи неверны: переменных {1}, ограничений {2}",
+     "the problem's sizes are wrong: {1} variables, {2} constraints"},
+    {Msg::CheckXCount, "число значений x ({1}) не равно числу переменных ({2})",
+     "the number of values of x ({1}) differs from the number of variables ({2})"},
+    {Msg::CheckNoMethod, "метод решения не указан", "no method is given"},
+    {Msg::CheckNotInteger, "{1} не целая: {2}", "{1} is not integer: {2}"},
+    {Msg::CheckNotAdmissible, "{1} = {2} не входит в её множество значений",
+     "{1} = {2} is not in its value set"},
+    {Msg::CheckVariable, "переменная {1}", "variable {1}"},
+    {Msg::CheckSlackVariable, "переменная {1} (остаток ограничения {2})",
+     "variable {1} (the slack of constraint {2})"},
+    {Msg::CheckNegative, "переменная {1} отрицательна: {2}", "variable {1} is negative: {2}"},
+    {Msg::CheckViolated, "ограничение {1} нарушено: b - a·x = {2}",
+     "constraint {1} is violated: b - a·x = {2}"},
+    {Msg::CheckValueDiffers, "значение целевой функции {1} не равно c·x = {2}",
+     "the objective function value {1} differs from c·x = {2}"},
+    {Msg::CheckRowCount, "число элементов строки целевой функции ({1}) не равно числу переменных ({2})",
+     "the number of entries of the objective row ({1}) differs from the number of variables ({2})"},
+    {Msg::CheckNotOptimal, "строка целевой функции не доказывает оптимальность: в столбце {1} стоит {2}",
+     "the objective row does not prove optimality: column {1} holds {2}"},
+    {Msg::CheckExactNegative, "{1} отрицательна: {2}", "{1} is negative: {2}"},
+    {Msg::CheckExactNotInteger, "переменная {1} не целая: {2}", "variable {1} is not integer: {2}"},
+    {Msg::CheckExactNoMethod, "метод не выбран", "no method is chosen"},
+    {Msg::CheckRowIncomplete, "строка целевой функции неполна", "the objective row is incomplete"},
+    {Msg::CheckVerdictPassed,
+     "Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
+     "оптимальность подтверждена",
+     "Answer check: the constraints hold, the integrality holds, the value equals c·x, "
+     "optimality is confirmed"},
+    {Msg::CheckVerdictFailed, "Проверка ответа не пройдена: {1}", "The answer failed its check: {1}"},
+
+    // The size check.
+    {Msg::SizeNoVariables, "Число переменных должно быть не меньше 1.",
+     "The number of variables must be at least 1."},
+    {Msg::SizeNegativeConstraints, "Число ограничений не может быть отрицательным.",
+     "The number of constraints cannot be negative."},
+    {Msg::SizeTooManyCounts,
+     "Задача слишком велика: допускается не более 10000 переменных и 10000 ограничений.",
+     "The problem is too large: at most 10000 variables and 10000 constraints are allowed."},
+    {Msg::SizeTooManyCells, "Задача слишком велика: таблица превысила бы 20000000 элементов.",
+     "The problem is too large: the table would exceed 20000000 entries."},
+    {Msg::ThirdAlgorithmFractionalRow,
+     "Третий алгоритм Гомори работает только с целыми числами, а в ограничении {1} есть дробное "
+     "число {2}. Умножьте ограничение на общий знаменатель его чисел или выберите второй алгоритм "
+     "Гомори, отметив целочисленные переменные.",
+     "Gomory's third algorithm works only with integers, and constraint {1} holds the fractional "
+     "number {2}. Multiply the constraint by the common denominator of its numbers, or choose "
+     "Gomory's second algorithm and mark the integer variables."},
+    {Msg::ThirdAlgorithmFractionalObjective,
+     "Третий алгоритм Гомори работает только с целыми числами, а коэффициент целевой функции при "
+     "{1} дробный: {2}. Умножьте целевую функцию на общий знаменатель её коэффициентов или "
+     "выберите второй алгоритм Гомори, отметив целочисленные переменные.",
+     "Gomory's third algorithm works only with integers, and the objective coefficient of {1} is "
+     "fractional: {2}. Multiply the objective by the common denominator of its coefficients, or "
+     "choose Gomory's second algorithm and mark the integer variables."},
+
+    // Problem files.
+    {Msg::FileLine, "Строка {1}: {2}", "Line {1}: {2}"},
+    {Msg::FileNotInteger, "{1}: «{2}» не является целым числом.", "{1}: “{2}” is not an integer."},
+    {Msg::FileNotNumber, "{1}: «{2}» не является числом.", "{1}: “{2}” is not a number."},
+    {Msg::FileNumberTooLarge, "{1}: число «{2}» слишком велико по модулю.",
+     "{1}: the number “{2}” is too large in absolute value."},
+    {Msg::FileCountOutOfRange, "{1} {2} вне допустимых пределов (от {3} до {4}).",
+     "{1} {2} is outside the admissible range ({3} to {4})."},
+    {Msg::FileBadMark, "{1}: {2} — допустимы только 0 (не целая) и 1 (целая).",
+     "{1}: {2} — only 0 (not integer) and 1 (integer) are admissible."},
+    {Msg::FileValueSetsUnended,
+     "{1}: {2} до завершающей точки (отдельного слова, начинающегося с «.»).",
+     "{1}: {2} before the closing point (a word of its own that begins with “.”)."},
+    {Msg::FileValueSetWordTooLong,
+     "{1}: слово «{2}» длиннее {3} знаков; разделите его пробелом или переводом строки.",
+     "{1}: the word “{2}” is longer than {3} characters; split it with a space or a line break."},
+    {Msg::FileEndedMissing, "{1}, не прочитано значение: {2}.", "{1} before the value: {2}."},
+    {Msg::FileEnded, "файл кончился", "the file ended"},
+    {Msg::FileEndedByCtrlZ, "файл кончился (знак Ctrl-Z завершает его)",
+     "the file ended (the character Ctrl-Z ends it)"},
+    {Msg::FileWhatMethodCode, "код метода", "method code"},
+    {Msg::FileWhatVariables, "число переменных", "number of variables"},
+    {Msg::FileWhatConstraints, "число ограничений", "number of constraints"},
+    {Msg::FileWhatObjective, "коэффициент целевой функции c{1}", "objective function coefficient c{1}"},
+    {Msg::FileWhatRightHandSide, "ограничение {1}, правая часть b{1}", "constraint {1}, right-hand side b{1}"},
+    {Msg::FileWhatCoefficient, "ограничение {1}, коэффициент при x{2}",
+     "constraint {1}, coefficient of x{2}"},
+    {Msg::FileWhatMark, "признак целочисленности x{1}", "integrality mark of x{1}"},
+    {Msg::FileWhatValueSets, "список множеств значений", "list of value sets"},
+    {Msg::FileNamed, "Файл «{1}»: {2}", "File “{1}”: {2}"},
+    {Msg::FileNamedAtLine, "Файл «{1}», строка {2}: {3}", "File “{1}”, line {2}: {3}"},
+    {Msg::FileCannotRead, "Не удаётся прочитать файл «{1}»: {2}.", "Cannot read the file “{1}”: {2}."},
+    {Msg::FileTooLarge, "файл слишком велик для файла задачи", "the file is too large for a problem file"},
+    {Msg::StdinNamed, "Стандартный ввод: {1}", "Standard input: {1}"},
+    {Msg::StdinNamedAtLine, "Стандартный ввод, строка {1}: {2}", "Standard input, line {1}: {2}"},
+    {Msg::StdinCannotRead, "Не удаётся прочитать стандартный ввод: {1}.", "Cannot read standard input: {1}."},
+    {Msg::FileNotRegular, "это не обычный файл (канал, устройство или сокет)",
+     "it is not a regular file (a pipe, a device or a socket)"},
+    {Msg::FileNoSuchFile, "нет такой папки или файла", "no such file or folder"},
+    {Msg::FileNoPermission, "нет прав доступа", "permission denied"},
+    {Msg::FileLinkLoop, "слишком много символических ссылок (возможно, ссылки образуют петлю)",
+     "too many symbolic links (the links may form a loop)"},
+    {Msg::FileIsFolder, "это папка, а не файл", "it is a folder, not a file"},
+    {Msg::FileNotFolder, "часть пути не является папкой", "a part of the path is not a folder"},
+    {Msg::FileDiskFull, "на диске нет места", "no space left on the disk"},
+    {Msg::FileQuota, "исчерпана квота на диске", "the disk quota is exhausted"},
+    {Msg::FileReadOnly, "диск доступен только для чтения", "the disk is read-only"},
+    {Msg::FileNameTooLong, "слишком длинное имя", "the name is too long"},
+    {Msg::FileTooManyOpen, "открыто слишком много файлов", "too many open files"},
+    {Msg::FileBusy, "файл занят", "the file is busy"},
+    {Msg::FileIoError, "ошибка ввода-вывода", "input/output error"},
+    {Msg::FileFileTooLarge, "файл слишком велик", "the file is too large"},
+    {Msg::FileNotOpen, "поток закрыт", "the stream is closed"},
+    {Msg::FileWriteStopped, "запись прервана, файл не записан", "writing was stopped, the file was not written"},
+    {Msg::FileNotSaved, "Файл не сохранён: {1}", "The file was not saved: {1}"},
+    {Msg::FileSaveNoMethod, "метод не выбран из списка (прочитать такой файл было бы невозможно).",
+     "no method is chosen from the list (such a file could not be read)."},
+    {Msg::FileSaveVariables, "число переменных {1} вне пределов от 1 до 100.",
+     "the number of variables {1} is outside the range 1 to 100."},
+    {Msg::FileSaveConstraints, "число ограничений {1} вне пределов от 1 до 100.",
+     "the number of constraints {1} is outside the range 1 to 100."},
+    {Msg::FileSaveObjective, "коэффициент целевой функции c{1} не является конечным числом.",
+     "the objective function coefficient c{1} is not a finite number."},
+    {Msg::FileSaveRightHandSide, "ограничение {1}, правая часть, не является конечным числом.",
+     "the right-hand side of constraint {1} is not a finite number."},
+    {Msg::FileSaveCoefficient, "ограничение {1}, коэффициент при x{2}, не является конечным числом.",
+     "the coefficient of x{2} in constraint {1} is not a finite number."},
+    {Msg::FileSaveCtrlZ, "список множеств значений содержит знак Ctrl-Z (код 26).",
+     "the list of value sets contains the character Ctrl-Z (code 26)."},
+    {Msg::FileSaveWordTooLong,
+     "в списке множеств значений слово «{1}» длиннее {2} знаков; разделите его пробелом или "
+     "переводом строки.",
+     "the word “{1}” in the list of value sets is longer than {2} characters; split it with a "
+     "space or a line break."},
+    {Msg::FileCannotSave, "Не удаётся сохранить файл «{1}»: {2}.", "Cannot save the file “{1}”: {2}."},
+    {Msg::FileOldContentKept, "Прежнее содержимое файла не изменено.",
+     "The file's old content is unchanged."},
+    {Msg::FileNoTemporaryName, "не удаётся подобрать имя для временного файла",
+     "no name could be found for a temporary file"},
+
+    // LP and MPS files, the independent optimum.
+    {Msg::FormatsQuotedName, "«{1}»", "“{1}”"},
+    {Msg::FormatsEmpty, "задача пуста: в ней нет ни одной переменной.",
+     "the problem is empty: it has no variable."},
+    {Msg::FormatsTooManyVariables,
+     "переменных {1}, а решаются задачи не больше чем с {2} переменными.",
+     "it has {1} variables, and problems with at most {2} variables are solved."},
+    {Msg::FormatsObjectiveConstant,
+     "целевая функция содержит постоянное слагаемое {1}; здесь решаются задачи без него — "
+     "уберите его из файла (оптимум сдвинется на это число).",
+     "the objective function has a constant term {1}; problems without one are solved here — "
+     "take it out of the file (the optimum moves by that number)."},
+    {Msg::FormatsFreeVariable,
+     "переменная {1} не ограничена снизу; здесь решаются задачи только с x ≥ 0.",
+     "the variable {1} has no lower bound; only problems with x ≥ 0 are solved here."},
+    {Msg::FormatsNegativeBound,
+     "у переменной {1} отрицательная нижняя граница {2}; здесь решаются задачи только с x ≥ 0.",
+     "the variable {1} has a negative lower bound {2}; only problems with x ≥ 0 are solved here."},
+    {Msg::FormatsNoConstraints,
+     "в задаче нет ни одного ограничения (ни строк, ни границ переменных).",
+     "the problem has no constraint (neither rows nor bounds of variables)."},
+    {Msg::FormatsTooManyConstraints,
+     "после перевода в вид b ≥ A·x получилось {1} ограничений, а решаются задачи не больше чем "
+     "со {2} ограничениями.",
+     "turned into the form b ≥ A·x it has {1} constraints, and problems with at most {2} "
+     "constraints are solved."},
+    {Msg::FormatsObjectiveNotFinite, "коэффициент целевой функции не конечен.",
+     "an objective function coefficient is not finite."},
+    {Msg::FormatsRowOutOfRange, "ограничение {1} содержит число вне диапазона.",
+     "constraint {1} holds a number out of range."},
+    {Msg::FormatsCannotOpen, "не удаётся открыть файл.", "the file cannot be opened."},
+    {Msg::FormatsNotRegular, "это не обычный файл.", "it is not a regular file."},
+    {Msg::FormatsTooLarge, "файл слишком велик для файла задачи.",
+     "the file is too large for a problem file."},
+    {Msg::FormatsCannotRead, "не удаётся прочитать файл.", "the file cannot be read."},
+    {Msg::FormatsNoCopy, "не удаётся сделать временную копию файла.",
+     "no temporary copy of the file could be made."},
+    {Msg::FormatsNotRead, "не прочитан как файл формата {1}.", "not readable as a file of the {1} format."},
+    {Msg::FormatsNotReadBecause, "не прочитан как файл формата {1}: {2}.",
+     "not readable as a file of the {1} format: {2}."},
+    {Msg::FormatsNotWritten, "Файл не сохранён: библиотека GLPK не смогла записать задачу в формате {1}.",
+     "The file was not saved: the GLPK library could not write the problem in the {1} format."},
+    {Msg::VerdictOptimalAgrees, "Проверка: оптимум по методу ветвей и границ — {1}; совпадает",
+     "Check: the optimum by branch and bound is {1}; it agrees"},
+    {Msg::VerdictOptimalDisagrees, "Проверка: оптимум по методу ветвей и границ — {1}; не совпадает",
+     "Check: the optimum by branch and bound is {1}; it does not agree"},
+    {Msg::VerdictOptimalUnfinished, "Проверка: метод не завершил решение; оптимум — {1}",
+     "Check: the method did not finish the solve; the optimum is {1}"},
+    {Msg::VerdictNoIntegerAgrees, "Проверка: по методу ветвей и границ допустимой точки нет; совпадает",
+     "Check: by branch and bound there is no feasible point; it agrees"},
+    {Msg::VerdictNoIntegerDisagrees,
+     "Проверка: по методу ветвей и границ допустимой точки нет; не совпадает",
+     "Check: by branch and bound there is no feasible point; it does not agree"},
+    {Msg::VerdictNoIntegerUnfinished,
+     "Проверка: по методу ветвей и границ допустимой точки нет; метод не завершил решение",
+     "Check: by branch and bound there is no feasible point; the method did not finish the solve"},
+    {Msg::VerdictUnbounded, "Проверка: по методу ветвей и границ целевая функция не ограничена",
+     "Check: by branch and bound the objective function is unbounded"},
+    {Msg::VerdictTimeLimit, "Проверка: метод ветвей и границ не нашёл оптимум за {1} с",
+     "Check: branch and bound did not find the optimum within {1} s"},
+    {Msg::VerdictCancelled, "Проверка: прервана", "Check: cancelled"},
+    {Msg::VerdictNotRun, "Проверка: не выполнена", "Check: not done"},
+    {Msg::VerdictOptimalStronger,
+     "Проверка: оптимум задачи в её постановке по методу ветвей и границ — {1}; метод требует "
+     "ещё целых дополнительных переменных строк {2} (данные этих строк дробные) и решает более "
+     "строгую задачу, поэтому его ответ с этим оптимумом не сравнивается",
+     "Check: the optimum of the problem as stated, by branch and bound, is {1}; the method also "
+     "demands integral slack variables of rows {2} (their data are fractional) and solves a "
+     "stronger problem, so its answer is not compared with this optimum"},
+    {Msg::VerdictFailed, "Проверка: независимая проверка не удалась: {1}",
+     "Check: the independent check failed: {1}"},
+    {Msg::VerdictOptimalInfinite,
+     "Проверка: по методу ветвей и границ оптимум бесконечен — целевая функция не ограничена",
+     "Check: by branch and bound the optimum is infinite — the objective function is unbounded"},
+    {Msg::FormatsLibraryError, "внутренняя ошибка библиотеки GLPK",
+     "an internal error of the GLPK library"},
+    {Msg::FormatsNotWrittenBecause, "Файл не сохранён в формате {1}: {2}.",
+     "The file was not saved in the {1} format: {2}."},
+    {Msg::FormatsPlaceObjective, "коэффициент целевой функции при x{1}",
+     "the objective coefficient of x{1}"},
+    {Msg::FormatsPlaceRightHandSide, "правая часть ограничения {1}",
+     "the right-hand side of constraint {1}"},
+    {Msg::FormatsPlaceCoefficient, "коэффициент при x{2} в ограничении {1}",
+     "the coefficient of x{2} in constraint {1}"},
+    {Msg::FormatsNumberNotTaken,
+     "число {1} ({2}) библиотека GLPK не принимает: она работает с нулём и с числами от 1e-30 "
+     "до 1e30 по модулю",
+     "the GLPK library does not take the number {1} ({2}): it works with zero and with numbers "
+     "from 1e-30 to 1e30 in absolute value"},
+    {Msg::FormatsTooManyNames,
+     "в файле больше {1} переменных, а решаются задачи не больше чем с {1} переменными.",
+     "the file has more than {1} variables, and problems with at most {1} variables are solved."},
+    {Msg::FormatsTooManyRows,
+     "в файле больше {1} ограничений, а решаются задачи не больше чем со {1} ограничениями.",
+     "the file has more than {1} constraints, and problems with at most {1} constraints are "
+     "solved."},
+    {Msg::FormatsAtLine, "строка {1}: {2}", "line {1}: {2}"},
+    {Msg::FormatsRecordWrong, "ошибка в записи", "an error in the record"},
+
+    // The command line.
+    {Msg::CliHelp,
+     "Использование:\n"
+     "  ilp-tutor                      открыть окно программы\n"
+     "  ilp-tutor ФАЙЛ.tsk             открыть окно с задачей из файла\n"
+     "  ilp-tutor solve ФАЙЛ [параметры]\n"
+     "                                 решить задачу из файла (.tsk, .lp или .mps)\n"
+     "                                 и вывести отчёт\n"
+     "                                 (ФАЙЛ «-» — задача .tsk из стандартного ввода)\n"
+     "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
+     "                                 по расширению; ВХОД и ВЫХОД «-» — .tsk из\n"
+     "                                 стандартного ввода и в стандартный вывод)\n"
+     "  ilp-tutor --help | -h          эта справка\n"
+     "  ilp-tutor --version            версия программы\n"
+     "\n"
+     "Параметры solve:\n"
+     "  --min                    минимизировать (по умолчанию — как указано в файле,\n"
+     "                           а где не указано, целевая функция максимизируется)\n"
+     "  --max                    максимизировать, что бы ни было указано в файле\n"
+     "  --brief                  не выводить промежуточные итерации\n"
+     "                           (по умолчанию выводятся все итерации)\n"
+     "  --method N               метод решения вместо указанного в файле:\n"
+     "{1}"
+     "  --decimal-separator C    десятичный разделитель в отчёте, «.» или «,» (по\n"
+     "                           умолчанию — из региональных настроек: LC_ALL,\n"
+     "                           LC_NUMERIC, LANG)\n"
+     "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
+     "                           собственного предела (по умолчанию 1000)\n"
+     "  --exact                  точная арифметика: те же методы на рациональных числах,\n"
+     "                           таблицы из несократимых дробей (числа файла берутся точно)\n"
+     "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
+     "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\"),\n"
+     "                           method, direction, objective и x (null, если ответа нет),\n"
+     "                           cuts, pivots, reason (почему задача неразрешима) и check\n"
+     "                           (проверка ответа: feasible, integral, value_matches, optimal);\n"
+     "                           с --exact также objective_exact и x_exact — дроби строками\n"
+     "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
+     "                           по одному объекту JSON в строке («step» — вид шага);\n"
+     "                           вместе с --json итоговый объект выводится последней строкой\n"
+     "  --explain                добавить в отчёт пояснения для изучающих метод (строки «» »)\n"
+     "  --format text|html|latex вид отчёта: текст (по умолчанию), страница HTML или\n"
+     "                           документ LaTeX (для pdflatex)\n"
+     "  --verify                 после решения найти оптимум независимо (метод ветвей\n"
+     "                           и границ библиотеки GLPK, не дольше 5 с) и сравнить;\n"
+     "                           итог — строкой в поток ошибок, с --json — поле independent\n"
+     "  --lang ru|en             язык отчёта и сообщений (по умолчанию — из региональных\n"
+     "                           настроек: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+     "\n"
+     "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
+     "и ошибки — в стандартный поток ошибок. Каждый найденный ответ проверяется по исходной\n"
+     "задаче (ограничения, целочисленность, значение целевой функции, оптимальность).\n"
+     "\n"
+     "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
+     "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
+     "(достигнут предел числа проходов или числа вышли за пределы допустимого диапазона),\n"
+     "4 — найденный ответ не прошёл проверку, 5 — с --verify: ответ метода\n"
+     "не совпал с независимо найденным оптимумом.\n",
+     "Usage:\n"
+     "  ilp-tutor                      open the program's window\n"
+     "  ilp-tutor FILE.tsk             open the window with the problem from the file\n"
+     "  ilp-tutor solve FILE [options]\n"
+     "                                 solve the problem from the file (.tsk, .lp or .mps)\n"
+     "                                 and print the report\n"
+     "                                 (FILE \"-\": a .tsk problem from standard input)\n"
+     "  ilp-tutor convert IN OUT       write the problem in another format (.tsk, .lp, .mps\n"
+     "                                 by the extension; IN and OUT \"-\": .tsk from\n"
+     "                                 standard input and to standard output)\n"
+     "  ilp-tutor --help | -h          this help\n"
+     "  ilp-tutor --version            the program's version\n"
+     "\n"
+     "Options of solve:\n"
+     "  --min                    minimise (by default as the file says, and where it says\n"
+     "                           nothing the objective function is maximised)\n"
+     "  --max                    maximise, whatever the file says\n"
+     "  --brief                  do not print the intermediate iterations\n"
+     "                           (by default every iteration is printed)\n"
+     "  --method N               the method instead of the file's:\n"
+     "{1}"
+     "  --decimal-separator C    the decimal separator of the report, \".\" or \",\" (by\n"
+     "                           default from the locale: LC_ALL, LC_NUMERIC, LANG)\n"
+     "  --max-passes N           the limit on the passes with cuts for the methods without\n"
+     "                           a limit of their own (by default 1000)\n"
+     "  --exact                  exact arithmetic: the same methods on rational numbers,\n"
+     "                           tables of reduced fractions (the file's numbers taken exactly)\n"
+     "  --json                   instead of the report print one JSON object: status (\"optimal\",\n"
+     "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\"),\n"
+     "                           method, direction, objective and x (null where there is no\n"
+     "                           answer), cuts, pivots, reason (why the problem is unsolvable)\n"
+     "                           and check (the answer check: feasible, integral,\n"
+     "                           value_matches, optimal); with --exact also objective_exact\n"
+     "                           and x_exact, the fractions as strings\n"
+     "  --steps                  instead of the report print the steps of the solve as JSON\n"
+     "                           Lines: one JSON object a line (\"step\" is the kind of step);\n"
+     "                           with --json the summary object is the last line\n"
+     "  --explain                add explanations for learners to the report (lines \"» \")\n"
+     "  --format text|html|latex the kind of report: text (the default), an HTML page or\n"
+     "                           a LaTeX document (for pdflatex)\n"
+     "  --verify                 after the solve find the optimum independently (branch and\n"
+     "                           cut of the GLPK library, at most 5 s) and compare;\n"
+     "                           the verdict as a line on stderr, with --json the field\n"
+     "                           independent\n"
+     "  --lang ru|en             the language of the report and the messages (by default\n"
+     "                           from the locale: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+     "\n"
+     "The report goes to standard output as the solve goes; the message \"The problem is\n"
+     "unsolvable\" and errors go to standard error. Every answer found is checked against the\n"
+     "problem as entered (constraints, integrality, objective function value, optimality).\n"
+     "\n"
+     "Exit status of solve: 0 the solve finished, 1 the problem is unsolvable,\n"
+     "2 bad options or a file that cannot be read, 3 the solve is unfinished\n"
+     "(a pass limit was reached or the numbers went beyond the admissible range),\n"
+     "4 the answer found failed its check, 5 with --verify: the method's answer\n"
+     "disagrees with the optimum found independently.\n"},
+    {Msg::CliSeeHelp, "Справка: {1} --help", "Help: {1} --help"},
+    {Msg::CliFormatNeeded, "после --format нужен вид отчёта: text, html или latex.",
+     "--format needs the kind of report: text, html or latex."},
+    {Msg::CliMethodNeeded, "после --method нужен номер метода от 1 до 5.",
+     "--method needs a method number from 1 to 5."},
+    {Msg::CliMethodBad, "--method: номер метода «{1}» должен быть целым числом от 1 до 5.",
+     "--method: the method number “{1}” must be an integer from 1 to 5."},
+    {Msg::CliSeparatorNeeded, "после --decimal-separator нужен один знак.",
+     "--decimal-separator needs one character."},
+    {Msg::CliSeparatorBad, "--decimal-separator: «{1}» — нужна точка «.» или запятая «,».",
+     "--decimal-separator: “{1}” — a point “.” or a comma “,” is needed."},
+    {Msg::CliPassesNeeded, "после --max-passes нужно число проходов.",
+     "--max-passes needs a number of passes."},
+    {Msg::CliPassesBad, "--max-passes: «{1}» должно быть целым числом не меньше 1.",
+     "--max-passes: “{1}” must be an integer of at least 1."},
+    {Msg::CliLanguageNeeded, "после --lang нужен язык: ru или en.",
+     "--lang needs a language: ru or en."},
+    {Msg::CliLanguageBad, "--lang: «{1}» — известны языки ru и en.",
+     "--lang: “{1}” — the known languages are ru and en."},
+    {Msg::CliUnknownOption, "неизвестный параметр «{1}».", "unknown option “{1}”."},
+    {Msg::CliTwoFiles, "указано больше одного файла задачи («{1}», «{2}»).",
+     "more than one problem file is given (“{1}”, “{2}”)."},
+    {Msg::CliNoFile, "не указан файл задачи.", "no problem file is given."},
+    {Msg::CliFormatWithJson, "--format {1} нельзя сочетать с --json и --steps.",
+     "--format {1} cannot be combined with --json and --steps."},
+    {Msg::CliFileNotRead, "файл задачи не прочитан.", "the problem file was not read."},
+    {Msg::CliBadMethodCode,
+     "файл «{1}»: код метода {2} не соответствует ни одному методу (допустимы коды от 1 до 5); "
+     "укажите метод параметром --method N.",
+     "file “{1}”: the method code {2} matches no method (the codes are 1 to 5); give the method "
+     "with the option --method N."},
+    {Msg::CliVariables, "Переменные: {1}", "Variables: {1}"},
+    {Msg::CliCannotWrite, "не удаётся записать результат в стандартный вывод.",
+     "cannot write the result to standard output."},
+    {Msg::CliCheckFailed, "проверка ответа не пройдена: {1}", "the answer failed its check: {1}"},
+    {Msg::CliNotSolved, "задача не решена.", "the problem was not solved."},
+    {Msg::CliNotSolvedBecause, "задача не решена: {1}", "the problem was not solved: {1}"},
+    {Msg::CliConvertUsage, "convert: нужны два имени файла — ВХОД и ВЫХОД.",
+     "convert: two file names are needed, IN and OUT."},
+    {Msg::CliConvertNotRead, "файл не прочитан.", "the file was not read."},
+    {Msg::CliOptionBeforeCommand,
+     "параметр «{1}» указан перед командой {2}; параметры пишутся после неё: {3} {2} ФАЙЛ {1}.",
+     "the option “{1}” comes before the command {2}; options go after it: {3} {2} FILE {1}."},
+    {Msg::CliNoWindow,
+     "окно программы в этой сборке отсутствует; доступна только команда «{1} solve ФАЙЛ.tsk».",
+     "this build has no window; only the command “{1} solve FILE.tsk” is available."},
+    {Msg::WindowNoDisplay,
+     "{1}: окно программы не может открыться: нет дисплея (не заданы переменные окружения "
+     "DISPLAY, WAYLAND_DISPLAY и QT_QPA_PLATFORM).\n"
+     "Решить задачу можно в командной строке: {1} solve ФАЙЛ.tsk (справка: {1} --help).",
+     "{1}: the program's window cannot open: there is no display (none of the environment "
+     "variables DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM is set).\n"
+     "Problems can be solved on the command line: {1} solve FILE.tsk (help: {1} --help)."},
+    {Msg::CliCannotStartWindow, "не удаётся запустить окно программы «{1}»: {2}",
+     "cannot start the program's window “{1}”: {2}"},
+};
+
+constexpr std::size_t kCount = static_cast<std::size_t>(Msg::Count);
+static_assert(std::size(kEntries) == kCount, "every message needs its entry in the catalogue");
+
+constexpr bool EveryEntryInPlaceAndComplete() {
+    for (std::size_t k = 0; k < kCount; ++k) {
+        const Entry& e = kEntries[k];
+        if (static_cast<std::size_t>(e.id) != k) return false;
+        if (e.russian == nullptr || e.russian[0] == '\0') return false;
+        if (e.english == nullptr || e.english[0] == '\0') return false;
+    }
+    return true;
+}
+static_assert(EveryEntryInPlaceAndComplete(),
+              "the catalogue's entries follow the ids' order, each with a Russian and an English text");
+
+}  // namespace
+
+const char* Text(Msg id, Language language) {
+    const auto k = static_cast<std::size_t>(id);
+    if (k >= kCount) return "";
+    return language == Language::English ? kEntries[k].english : kEntries[k].russian;
+}
+
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(pattern.size() + 16 * args.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9' && pattern[i + 2] == '}') {
+            const auto k = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (k < args.size()) {
+                out += *(args.begin() + k);
+                i += 2;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+std::string Message(Msg id, Language language, std::initializer_list<std::string_view> args) {
+    return Format(Text(id, language), args);
+}
+
+}  // namespace ilp

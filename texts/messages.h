@@ -1,0 +1,286 @@
+// The catalogue of the program's texts for people, in each language it speaks. A text is a whole
+// sentence (or a whole line) with numbered places "{1}", "{2}", … for what changes, so that each
+// language puts the words in its own order; Format fills the places. Writers, the file reader and
+// the command line ask the catalogue by a message's id instead of holding their own texts.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "texts/language.h"
+
+namespace ilp {
+
+enum class Msg : std::uint16_t {
+    // The text report and the HTML and LaTeX writers.
+    ReportExactHeading,        // {1} the method's heading without its final colon
+    ReportInitialTable,
+    ReportOneMoreConstraint,
+    ReportLeftOutOfSum,        // {1} "x3, x5"
+    ReportLNormalTable,
+    ReportCut,
+    ReportObjectiveValue,
+    ReportCancelled,
+    ReportPassLimit,           // {1} the limit
+    ReportPivotLimit,          // {1} the limit
+    ReportOutOfRange,
+    ReportNumbersTooLong,      // {1} the bits
+    Unsolvable,
+    CaptionInitialTable,
+    CaptionOneMoreConstraint,  // {1} the row's variable
+    CaptionPivot,              // {1} the pair "(x3 , x4)", {2} leaving, {3} entering
+    CaptionLNormalTable,
+    CaptionCut,                // {1} the cut's number, {2} its generating variable
+    CaptionAfterCutPivot,
+    CaptionLastTable,
+    ObjectiveValueIs,          // {1} the value
+    LatexColumnsPart,          // {1} the part, {2} the parts
+
+    // The explanations.
+    ExplainIntro,
+    ExplainProblem,            // {1} "max 3x1 + x2"
+    ExplainSubjectTo,
+    ExplainConstraintLine,     // {1} the left side, {2} the right side, {3} its number
+    ExplainAllIntegerWithSlacks,  // {1} x1.., {2} the slacks
+    ExplainAllInteger,         // {1} x1..
+    ExplainNoneMarked,
+    ExplainMarked,             // {1} the marked variables, {2} n
+    ExplainValueSetsIntro,
+    ExplainNoValueSets,
+    ExplainOthersAnyValue,
+    ExplainLegendTable,
+    ExplainLegendMax,
+    ExplainLegendMin,
+    ExplainLegendOriginal,     // {1} x1..
+    ExplainLegendSlack,        // {1} the slack, {2} the constraint, {3} b, {4} a·x
+    ExplainLegendSlacks,       // {1} the slacks, {2} m
+    ExplainLegendBoundSlack,   // {1} the slack, {2} the variable, {3} its largest value
+    ExplainBoundingSum,        // {1} S, {2} the sum
+    ExplainBoundingRow,        // {1} the row's variable, {2} the sum, {3} M
+    ExplainPivot,              // {1} leaving, {2} entering, {3} the reason (a sentence)
+    ExplainPivotNormalising,
+    ExplainPivotDualSimplex,
+    ExplainPivotAllIntegerCut,
+    ExplainPivotCut,
+    ExplainLNormal,
+    ExplainCutAllIntegerLoop,  // {1} the cut's number, {2} the row's variable, {3} its value
+    ExplainCutFractional,      // the same places
+    ExplainCutMarked,          // the same places
+    ExplainCutValueSets,       // the same places
+    ExplainFractionalParts,    // {1} the parts, joined by "; "
+    ExplainFractionalPartAt,   // {1} the column's variable, {2} the entry, {3} its fractional part
+    ExplainCutGomoryFirst,
+    ExplainCutGomorySecond,
+    ExplainCutDantzig,
+    ExplainCutDaltonLlewellyn,
+    ExplainCutAllInteger,
+    ExplainCutNonBasic,        // {1} the form, {2} the right side, {3} the cut's slack
+    ExplainCutOriginal,        // {1} the form, {2} the right side
+    ExplainRowNote,            // {1} the row's variable
+    ExplainNoFeasiblePoint,    // {1} the row note or nothing
+    ExplainTrySigns,
+    ExplainNoPointAfterCuts,   // {1} the row note or nothing
+    ExplainSumUnbounded,
+    ExplainFreeVariableUnbounded,  // {1} "x3"
+    ExplainTryBounds,
+    ExplainCutWithoutPivot,    // {1} the row note or nothing
+    ExplainDataReason,
+    ExplainTryIntegerPoints,
+    ExplainPivotLimit,         // {1} the limit
+    ExplainPassLimit,          // {1} the limit
+    ExplainCancelled,
+    ExplainOutOfRange,
+    ExplainNumbersTooLong,     // {1} the bits
+    ExplainAnswer,             // {1} "x1 = 1, x2 = 2", {2} the value, {3} the cuts
+    ExplainCheckHeading,
+    ExplainCheckConstraint,    // {1} its number, {2} the sum, {3} b
+    ExplainCheckValue,         // {1} the sum
+    ExplainCheckSummary,       // {1}..{4} the four findings below
+    ExplainFeasibleYes,
+    ExplainFeasibleNo,
+    ExplainIntegralYes,
+    ExplainIntegralNo,
+    ExplainValueYes,
+    ExplainValueNo,
+    ExplainOptimalYes,
+    ExplainOptimalNo,
+    ExplainCheckError,         // {1} the failure
+
+    // The answer check's failures.
+    CheckValueNotNumber,       // {1} the value
+    CheckXNotNumber,           // {1} the variable, {2} its value
+    CheckRowNotNumber,         // {1} the column, {2} the entry
+    CheckCoefficientNotNumber, // {1} the variable
+    CheckConstraintNotNumber,  // {1} the constraint
+    CheckBadSizes,             // {1} n, {2} m
+    CheckXCount,               // {1} the values, {2} n
+    CheckNoMethod,
+    CheckNotInteger,           // {1} the variable's name, {2} its value
+    CheckNotAdmissible,        // {1} the variable's name, {2} its value
+    CheckVariable,             // {1} the variable
+    CheckSlackVariable,        // {1} the variable, {2} its constraint
+    CheckNegative,             // {1} the variable, {2} its value
+    CheckViolated,             // {1} the constraint, {2} b - a·x
+    CheckValueDiffers,         // {1} the value, {2} c·x
+    CheckRowCount,             // {1} the entries, {2} n
+    CheckNotOptimal,           // {1} the column, {2} the entry
+    CheckExactNegative,        // {1} the variable, {2} its value
+    CheckExactNotInteger,      // {1} the variable, {2} its value
+    CheckExactNoMethod,
+    CheckRowIncomplete,
+    CheckVerdictPassed,
+    CheckVerdictFailed,        // {1} the failure
+
+    // The size check of a problem before its table is built.
+    SizeNoVariables,
+    SizeNegativeConstraints,
+    SizeTooManyCounts,
+    SizeTooManyCells,
+    ThirdAlgorithmFractionalRow,        // {1} the row, {2} the number
+    ThirdAlgorithmFractionalObjective,  // {1} the variable, {2} the number
+
+    // Reading and writing problem files.
+    FileLine,                  // {1} the line, {2} the text
+    FileNotInteger,            // {1} what, {2} the token
+    FileNotNumber,             // {1} what, {2} the token
+    FileNumberTooLarge,        // {1} what, {2} the token
+    FileCountOutOfRange,       // {1} what, {2} the value, {3} the least, {4} the most
+    FileBadMark,               // {1} what, {2} the value
+    FileValueSetsUnended,      // {1} what, {2} the end text
+    FileValueSetWordTooLong,   // {1} what, {2} the word, {3} the length
+    FileEndedMissing,          // {1} the end text, {2} what
+    FileEnded,
+    FileEndedByCtrlZ,
+    FileWhatMethodCode,
+    FileWhatVariables,
+    FileWhatConstraints,
+    FileWhatObjective,         // {1} j
+    FileWhatRightHandSide,     // {1} the row
+    FileWhatCoefficient,       // {1} the row, {2} j
+    FileWhatMark,              // {1} k
+    FileWhatValueSets,
+    FileNamed,                 // {1} the path, {2} the text
+    FileNamedAtLine,           // {1} the path, {2} the line, {3} the text
+    FileCannotRead,            // {1} the path, {2} the reason
+    FileTooLarge,
+    StdinNamed,                // {1} the text
+    StdinNamedAtLine,          // {1} the line, {2} the text
+    StdinCannotRead,           // {1} the reason
+    FileNotRegular,
+    FileNoSuchFile,
+    FileNoPermission,
+    FileLinkLoop,
+    FileIsFolder,
+    FileNotFolder,
+    FileDiskFull,
+    FileQuota,
+    FileReadOnly,
+    FileNameTooLong,
+    FileTooManyOpen,
+    FileBusy,
+    FileIoError,
+    FileFileTooLarge,
+    FileNotOpen,
+    FileWriteStopped,
+    FileNotSaved,              // {1} the reason
+    FileSaveNoMethod,
+    FileSaveVariables,         // {1} n
+    FileSaveConstraints,       // {1} m
+    FileSaveObjective,         // {1} j
+    FileSaveRightHandSide,     // {1} the row
+    FileSaveCoefficient,       // {1} the row, {2} j
+    FileSaveCtrlZ,
+    FileSaveWordTooLong,       // {1} the word, {2} the length
+    FileCannotSave,            // {1} the path, {2} the reason
+    FileOldContentKept,
+    FileNoTemporaryName,
+
+    // LP and MPS files through GLPK, and the independent optimum.
+    FormatsQuotedName,         // {1} a name from the file
+    FormatsEmpty,
+    FormatsTooManyVariables,   // {1} n, {2} the most
+    FormatsObjectiveConstant,  // {1} the constant
+    FormatsFreeVariable,       // {1} the variable
+    FormatsNegativeBound,      // {1} the variable, {2} the bound
+    FormatsNoConstraints,
+    FormatsTooManyConstraints, // {1} m, {2} the most
+    FormatsObjectiveNotFinite,
+    FormatsRowOutOfRange,      // {1} the row
+    FormatsCannotOpen,
+    FormatsNotRegular,
+    FormatsTooLarge,
+    FormatsCannotRead,
+    FormatsNoCopy,
+    FormatsNotRead,            // {1} LP or MPS
+    FormatsNotReadBecause,     // {1} LP or MPS, {2} the library's words
+    FormatsNotWritten,         // {1} LP or MPS
+    VerdictOptimalAgrees,      // {1} the optimum
+    VerdictOptimalDisagrees,   // {1} the optimum
+    VerdictOptimalUnfinished,  // {1} the optimum
+    VerdictNoIntegerAgrees,
+    VerdictNoIntegerDisagrees,
+    VerdictNoIntegerUnfinished,
+    VerdictUnbounded,
+    VerdictTimeLimit,          // {1} the seconds
+    VerdictCancelled,
+    VerdictNotRun,
+    VerdictOptimalStronger,    // {1} the optimum, {2} the rows ("1, 3")
+    VerdictFailed,             // {1} why
+    VerdictOptimalInfinite,
+    FormatsLibraryError,
+    FormatsNotWrittenBecause,  // {1} LP or MPS, {2} why
+    FormatsPlaceObjective,     // {1} j
+    FormatsPlaceRightHandSide, // {1} the row
+    FormatsPlaceCoefficient,   // {1} the row, {2} j
+    FormatsNumberNotTaken,     // {1} the number, {2} its place
+    FormatsTooManyNames,       // {1} the most
+    FormatsTooManyRows,        // {1} the most
+    FormatsAtLine,             // {1} the line, {2} what is wrong there
+    FormatsRecordWrong,
+
+    // The command line.
+    CliHelp,                   // {1} the lines of the methods
+    CliSeeHelp,                // {1} the program
+    CliFormatNeeded,
+    CliMethodNeeded,
+    CliMethodBad,              // {1} the text
+    CliSeparatorNeeded,
+    CliSeparatorBad,           // {1} the text
+    CliPassesNeeded,
+    CliPassesBad,              // {1} the text
+    CliLanguageNeeded,
+    CliLanguageBad,            // {1} the text
+    CliUnknownOption,          // {1} the option
+    CliTwoFiles,               // {1} the first, {2} the second
+    CliNoFile,
+    CliFormatWithJson,         // {1} the format
+    CliFileNotRead,
+    CliBadMethodCode,          // {1} the file, {2} the code
+    CliVariables,              // {1} "x1 (apples), x2 (pears)"
+    CliCannotWrite,
+    CliCheckFailed,            // {1} the failure
+    CliNotSolved,
+    CliNotSolvedBecause,       // {1} why
+    CliConvertUsage,
+    CliConvertNotRead,
+    CliOptionBeforeCommand,    // {1} the option, {2} the command, {3} the program
+    CliNoWindow,               // {1} the program
+    WindowNoDisplay,           // {1} the program
+    CliCannotStartWindow,      // {1} the window's program, {2} the system's reason
+
+    Count
+};
+
+/// The text of `id` in `language`, with its places unfilled.
+const char* Text(Msg id, Language language);
+
+/// `pattern` with every "{k}" (k = 1..9) replaced by the k-th argument. Any other brace, and a
+/// place without its argument, stays as it is.
+std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+/// Format(Text(id, language), args).
+std::string Message(Msg id, Language language, std::initializer_list<std::string_view> args = {});
+
+}  // namespace ilp
