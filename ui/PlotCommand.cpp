@@ -16,6 +16,7 @@
 
 #include "cli/cli.h"
 #include "cli/options.h"
+#include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
 #include "runner/solve_runner.h"
 #include "solver/methods.h"
@@ -178,7 +179,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadProblemFile(o.file, readOptions, language);
+    const ReadResult read = ReadAnyProblemFile(o.file, readOptions, language);
     if (!read.problem) {
         err << kProgram << " plot: "
             << (read.error ? read.error->message
