@@ -3,7 +3,6 @@
 // report line by line as the solver makes it.
 #include "cli/cli.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -16,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/options.h"
 #include "cli/stream_host.h"
 #include "formats/glpk_formats.h"
 #include "runner/solve_runner.h"
@@ -57,22 +57,6 @@ std::string Help(Language language) {
     return Message(Msg::CliHelp, language, {methods});
 }
 
-struct Options {
-    std::string file;
-    std::optional<bool> minimise;  ///< --min or --max; otherwise the file's direction
-    bool brief = false;
-    bool verify = false;
-    bool json = false;
-    bool steps = false;
-    bool exact = false;
-    bool explain = false;
-    std::string format = "text";
-    std::optional<int> method;
-    std::optional<char> separator;
-    std::optional<int> maxPasses;
-    Language language = Language::Russian;
-};
-
 // "Переменные: x1 (apples), x2 (pears)" for the names an LP or MPS file gave.
 std::string VariableLegend(const StoredProblem& stored, Language language) {
     std::string list;
@@ -97,128 +81,36 @@ int UsageError(std::ostream& err, const std::string& text, Language language) {
     return kExitUsage;
 }
 
-// The arguments without any "--lang X" (looked for up to a "--" that ends the options), and the
-// values of those options in their order (null for a --lang without one).
-struct LanguageSplit {
-    std::vector<char*> rest;
-    std::vector<const char*> values;
-};
-
-LanguageSplit SplitLanguage(int argc, char** argv) {
-    LanguageSplit split;
-    bool optionsEnded = false;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i > 0 && !optionsEnded && arg == "--lang") {
-            split.values.push_back(i + 1 < argc ? argv[++i] : nullptr);
-            continue;
-        }
-        optionsEnded = optionsEnded || (i > 0 && arg == "--");
-        split.rest.push_back(argv[i]);
-    }
-    return split;
-}
-
-// The arguments without "--lang ru|en", and the language they ask for: the last --lang, or else
-// the locale's. Returns an exit status for a --lang without a known language.
-std::optional<int> TakeLanguage(int argc, char** argv, std::vector<char*>& rest, Language& language,
-                                std::ostream& err) {
-    language = LanguageFromEnvironment();
-    LanguageSplit split = SplitLanguage(argc, argv);
-    for (const char* value : split.values) {
-        if (value == nullptr)
-            return UsageError(err, Text(Msg::CliLanguageNeeded, language), language);
-        const std::optional<Language> chosen = LanguageFromCode(value);
-        if (!chosen)
-            return UsageError(err, Message(Msg::CliLanguageBad, language, {value}), language);
-        language = *chosen;
-    }
-    rest = std::move(split.rest);
-    return std::nullopt;
-}
-
-std::optional<int> ParsePositive(std::string_view text) {
-    int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1)
-        return std::nullopt;
-    return value;
-}
-
-// Parses the arguments after "solve"; returns an exit status when the command ends here
-// (--help, a usage error).
-std::optional<int> ParseOptions(int argc, char** argv, Options& o, std::ostream& out,
-                                std::ostream& err) {
-    const Language language = o.language;
-    const auto usage = [&err, language](Msg id, std::initializer_list<std::string_view> args = {}) {
+// A usage problem of `solve` (or of the --lang before any subcommand) in the catalogue's words.
+int UsageError(std::ostream& err, const UsageProblem& problem, Language language) {
+    const auto say = [&](Msg id, std::initializer_list<std::string_view> args = {}) {
         return UsageError(err, Message(id, language, args), language);
     };
-    bool optionsEnded = false;
-    bool haveFile = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const auto value = [&](std::string_view name) -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
-            (void)name;
-            return std::string_view(argv[++i]);
-        };
-        if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            if (arg == "--") {
-                optionsEnded = true;
-            } else if (arg == "--help" || arg == "-h") {
-                out << Help(language);
-                return kExitFinished;
-            } else if (arg == "--min") {
-                o.minimise = true;
-            } else if (arg == "--max") {
-                o.minimise = false;
-            } else if (arg == "--verify") {
-                o.verify = true;
-            } else if (arg == "--brief") {
-                o.brief = true;
-            } else if (arg == "--json") {
-                o.json = true;
-            } else if (arg == "--steps") {
-                o.steps = true;
-            } else if (arg == "--exact") {
-                o.exact = true;
-            } else if (arg == "--explain") {
-                o.explain = true;
-            } else if (arg == "--format") {
-                const auto text = value(arg);
-                if (!text || (*text != "text" && *text != "html" && *text != "latex"))
-                    return usage(Msg::CliFormatNeeded);
-                o.format = std::string(*text);
-            } else if (arg == "--method") {
-                const auto text = value(arg);
-                if (!text) return usage(Msg::CliMethodNeeded);
-                const auto code = ParsePositive(*text);
-                if (!code || *code > 5) return usage(Msg::CliMethodBad, {*text});
-                o.method = *code;
-            } else if (arg == "--decimal-separator") {
-                const auto text = value(arg);
-                if (!text) return usage(Msg::CliSeparatorNeeded);
-                // Only a point or a comma makes a number every reader (and LaTeX) takes as one.
-                if (*text != "." && *text != ",") return usage(Msg::CliSeparatorBad, {*text});
-                o.separator = (*text)[0];
-            } else if (arg == "--max-passes") {
-                const auto text = value(arg);
-                if (!text) return usage(Msg::CliPassesNeeded);
-                const auto passes = ParsePositive(*text);
-                if (!passes) return usage(Msg::CliPassesBad, {*text});
-                o.maxPasses = *passes;
-            } else {
-                return usage(Msg::CliUnknownOption, {arg});
-            }
-            continue;
-        }
-        if (haveFile) return usage(Msg::CliTwoFiles, {o.file, arg});
-        o.file = std::string(arg);
-        haveFile = true;
+    const bool needed = problem.kind == Usage::ValueNeeded;
+    switch (problem.kind) {
+        case Usage::LanguageNeeded: return say(Msg::CliLanguageNeeded);
+        case Usage::LanguageBad: return say(Msg::CliLanguageBad, {problem.value});
+        case Usage::UnknownOption: return say(Msg::CliUnknownOption, {problem.value});
+        case Usage::NoFile: return say(Msg::CliNoFile);
+        case Usage::TwoFiles: return say(Msg::CliTwoFiles, {problem.value, problem.second});
+        case Usage::FormatWithJson: return say(Msg::CliFormatWithJson, {problem.value});
+        case Usage::ValueNeeded:
+        case Usage::ValueBad:
+            if (problem.option == "--format") return say(Msg::CliFormatNeeded);
+            if (problem.option == "--method")
+                return needed ? say(Msg::CliMethodNeeded) : say(Msg::CliMethodBad, {problem.value});
+            if (problem.option == "--decimal-separator")
+                return needed ? say(Msg::CliSeparatorNeeded)
+                              : say(Msg::CliSeparatorBad, {problem.value});
+            if (problem.option == "--max-passes")
+                return needed ? say(Msg::CliPassesNeeded) : say(Msg::CliPassesBad, {problem.value});
+            break;
+        case Usage::NoPicture:
+        case Usage::StepWithAll:
+            break;
     }
-    if (!haveFile) return usage(Msg::CliNoFile);
-    if (o.format != "text" && (o.json || o.steps)) return usage(Msg::CliFormatWithJson, {o.format});
-    return std::nullopt;
+    // Only plot's options remain, and solve has none of them.
+    return say(Msg::CliUnknownOption, {problem.option});
 }
 
 // The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the
@@ -278,11 +170,16 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
 namespace {
 
 // `solve` with the arguments already rid of --lang.
-int Solve(std::vector<char*> args, Language language, std::ostream& out, std::ostream& err) {
-    Options o;
-    o.language = language;
-    if (const auto exit = ParseOptions(static_cast<int>(args.size()), args.data(), o, out, err))
-        return *exit;
+int Solve(const std::vector<std::string>& args, Language language, std::ostream& out,
+          std::ostream& err) {
+    const ParsedCommand parsed =
+        ParseCommand(Subcommand::Solve, std::vector<std::string>(args.begin() + 2, args.end()));
+    if (parsed.problem) return UsageError(err, *parsed.problem, language);
+    if (parsed.help) {
+        out << Help(language);
+        return kExitFinished;
+    }
+    const CommandOptions& o = parsed.options;
 
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
@@ -378,7 +275,7 @@ int Solve(std::vector<char*> args, Language language, std::ostream& out, std::os
 
 // `ilp-tutor convert IN OUT`: the formats by the extensions; OUT "-" writes the problem in this
 // program's format to standard output, as IN "-" reads it from standard input.
-int ConvertMain(const std::vector<char*>& args, Language language, std::ostream& out,
+int ConvertMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                 std::ostream& err) {
     if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
     const ReadResult read = ReadProblemArgument(args[2], {}, language);
@@ -387,7 +284,7 @@ int ConvertMain(const std::vector<char*>& args, Language language, std::ostream&
             << (read.error ? read.error->message : Text(Msg::CliConvertNotRead, language)) << "\n";
         return kExitUsage;
     }
-    if (std::string_view(args[3]) == "-") {
+    if (args[3] == "-") {
         if (const auto refused = CheckProblemForSaving(*read.problem, language)) {
             err << kProgram << ": " << refused->message << "\n";
             return kExitUsage;
@@ -409,7 +306,7 @@ int ConvertMain(const std::vector<char*>& args, Language language, std::ostream&
 
 // The subcommand that follows an option given before it (`ilp-tutor --json solve FILE`), or an
 // empty text; `args` are the arguments without --lang. Options belong after the subcommand.
-std::string_view MisplacedSubcommand(const std::vector<char*>& args) {
+std::string_view MisplacedSubcommand(const std::vector<std::string>& args) {
     if (args.size() < 3) return {};
     const std::string_view first = args[1];
     if (first.size() < 2 || first[0] != '-' || first == "--help" || first == "-h" ||
@@ -422,28 +319,38 @@ std::string_view MisplacedSubcommand(const std::vector<char*>& args) {
     return {};
 }
 
+// The arguments without --lang, or the exit status of a bad --lang.
+std::optional<int> TakeLanguage(int argc, char** argv, std::vector<std::string>& rest,
+                                Language& language, std::ostream& err) {
+    LanguageChoice choice = ChooseLanguage(argc, argv);
+    language = choice.language;
+    if (choice.problem) return UsageError(err, *choice.problem, language);
+    rest = std::move(choice.rest);
+    return std::nullopt;
+}
+
 }  // namespace
 
 int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    std::vector<char*> args;
+    std::vector<std::string> args;
     Language language = Language::Russian;
     if (const auto exit = TakeLanguage(argc, argv, args, language, err)) return *exit;
-    return Solve(std::move(args), language, out, err);
+    return Solve(args, language, out, err);
 }
 
 bool WantsCommandLine(int argc, char** argv) {
-    const std::vector<char*> args = SplitLanguage(argc, argv).rest;
-    const std::string_view first = args.size() >= 2 ? args[1] : "";
+    const std::vector<std::string> args = ChooseLanguage(argc, argv).rest;
+    const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
     return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
            first == "--version" || !MisplacedSubcommand(args).empty();
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
-    std::vector<char*> args;
+    std::vector<std::string> args;
     Language language = Language::Russian;
     if (const auto exit = TakeLanguage(argc, argv, args, language, err)) return *exit;
-    const std::string_view first = args.size() >= 2 ? args[1] : "";
-    if (first == "solve") return Solve(std::move(args), language, out, err);
+    const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
+    if (first == "solve") return Solve(args, language, out, err);
     if (first == "convert") return ConvertMain(args, language, out, err);
     if (first == "--help" || first == "-h") {
         out << Help(language);

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev libgmp-dev
+  nlohmann-json3-dev libgmp-dev libcli11-dev
   libglpk-dev libsuitesparse-dev zlib1g-dev libltdl-dev
   xvfb xauth xdotool x11-apps
   fonts-dejavu-core fonts-liberation2

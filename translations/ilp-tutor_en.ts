@@ -5,14 +5,19 @@
     <name>PlotCommand</name>
     <message>
         <source>Использование:
-  ilp-tutor plot ФАЙЛ.tsk [--min] [--method N] [--max-passes N] [--step K | --all]
-                 [--lang ru|en] --out РИСУНОК.svg|РИСУНОК.png
+  ilp-tutor plot ФАЙЛ.tsk [--min | --max] [--method N] [--max-passes N] [--exact]
+                 [--decimal-separator C] [--step K | --all] [--lang ru|en]
+                 --out РИСУНОК.svg|РИСУНОК.png
 
 Решает задачу с двумя переменными и рисует её область, целые точки, целевую функцию
 и отсечения. Формат рисунка — по расширению: .svg или .png (иначе PNG).
-  --min            минимизировать (по умолчанию целевая функция максимизируется)
+  --min            минимизировать (по умолчанию — как указано в файле)
+  --max            максимизировать, что бы ни было указано в файле
   --method N       метод решения вместо указанного в файле (1–5, как в solve)
   --max-passes N   предел числа проходов с отсечениями (по умолчанию 1000)
+  --exact          точная арифметика, как в solve --exact и в окне
+  --decimal-separator C  десятичный разделитель подписей, «.» или «,»
+                   (по умолчанию — из региональных настроек)
   --step K         рисунок шага K: 0 — до первого отсечения, 1…N — отсечение K,
                    N + 1 — итог (по умолчанию итог)
   --all            рисунки всех шагов: РИСУНОК-0.svg, РИСУНОК-1.svg, …
@@ -23,14 +28,19 @@
 рисунок не удалось записать.
 </source>
         <translation>Usage:
-  ilp-tutor plot FILE.tsk [--min] [--method N] [--max-passes N] [--step K | --all]
-                 [--lang ru|en] --out PICTURE.svg|PICTURE.png
+  ilp-tutor plot FILE.tsk [--min | --max] [--method N] [--max-passes N] [--exact]
+                 [--decimal-separator C] [--step K | --all] [--lang ru|en]
+                 --out PICTURE.svg|PICTURE.png
 
 Solves a problem with two variables and draws its region, the integer points, the objective
 function and the cuts. The picture&apos;s format follows the extension: .svg or .png (else PNG).
-  --min            minimize (by default the objective function is maximized)
+  --min            minimize (by default as the file says)
+  --max            maximize, whatever the file says
   --method N       the method of solution instead of the file&apos;s (1–5, as in solve)
   --max-passes N   the limit of passes with cuts (1000 by default)
+  --exact          exact arithmetic, as solve --exact and the window do
+  --decimal-separator C  the decimal separator of the captions, “.” or “,”
+                   (by default the regional settings&apos;)
   --step K         the picture of step K: 0 — before the first cut, 1…N — cut K,
                    N + 1 — the result (the result by default)
   --all            the pictures of all steps: PICTURE-0.svg, PICTURE-1.svg, …
@@ -60,6 +70,10 @@ picture that cannot be written.
     <message>
         <source>после --out нужно имя файла рисунка.</source>
         <translation>--out needs the name of the picture file.</translation>
+    </message>
+    <message>
+        <source>--decimal-separator: нужна точка «.» или запятая «,».</source>
+        <translation>--decimal-separator: expected a point “.” or a comma “,”.</translation>
     </message>
     <message>
         <source>--lang: нужно ru или en.</source>

@@ -4,19 +4,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
-#include <QStringList>
 #include <QTranslator>
 
-#include <charconv>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/cli.h"
-#include "runner/solve_runner.h"
+#include "cli/options.h"
+#include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
+#include "runner/solve_runner.h"
 #include "algorithm/methods.h"
 #include "texts/number_text.h"
 #include "geometry/plot_geometry.h"
@@ -37,14 +39,19 @@ constexpr const char* kProgram = "ilp-tutor";
 // command's language.
 const char* const kHelp = QT_TRANSLATE_NOOP("PlotCommand",
     "Использование:\n"
-    "  ilp-tutor plot ФАЙЛ.tsk [--min] [--method N] [--max-passes N] [--step K | --all]\n"
-    "                 [--lang ru|en] --out РИСУНОК.svg|РИСУНОК.png\n"
+    "  ilp-tutor plot ФАЙЛ.tsk [--min | --max] [--method N] [--max-passes N] [--exact]\n"
+    "                 [--decimal-separator C] [--step K | --all] [--lang ru|en]\n"
+    "                 --out РИСУНОК.svg|РИСУНОК.png\n"
     "\n"
     "Решает задачу с двумя переменными и рисует её область, целые точки, целевую функцию\n"
     "и отсечения. Формат рисунка — по расширению: .svg или .png (иначе PNG).\n"
-    "  --min            минимизировать (по умолчанию целевая функция максимизируется)\n"
+    "  --min            минимизировать (по умолчанию — как указано в файле)\n"
+    "  --max            максимизировать, что бы ни было указано в файле\n"
     "  --method N       метод решения вместо указанного в файле (1–5, как в solve)\n"
     "  --max-passes N   предел числа проходов с отсечениями (по умолчанию 1000)\n"
+    "  --exact          точная арифметика, как в solve --exact и в окне\n"
+    "  --decimal-separator C  десятичный разделитель подписей, «.» или «,»\n"
+    "                   (по умолчанию — из региональных настроек)\n"
     "  --step K         рисунок шага K: 0 — до первого отсечения, 1…N — отсечение K,\n"
     "                   N + 1 — итог (по умолчанию итог)\n"
     "  --all            рисунки всех шагов: РИСУНОК-0.svg, РИСУНОК-1.svg, …\n"
@@ -72,96 +79,49 @@ int UsageError(std::ostream& err, const std::string& text) {
     return kExitUsage;
 }
 
-std::optional<int> ParseCount(std::string_view text, int least) {
-    int value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < least)
-        return std::nullopt;
-    return value;
-}
-
-struct Options {
-    std::string file;
-    std::string out;
-    bool minimise = false;
-    bool all = false;
-    std::optional<int> method;
-    std::optional<int> maxPasses;
-    std::optional<int> step;
-};
-
-std::optional<int> Parse(int argc, char** argv, Options& o, std::ostream& out, std::ostream& err) {
-    bool haveFile = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc) return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
-        if (arg == "--help" || arg == "-h") {
-            out << T(kHelp);
-            return kExitWritten;
-        } else if (arg == "--min") {
-            o.minimise = true;
-        } else if (arg == "--all") {
-            o.all = true;
-        } else if (arg == "--method") {
-            const auto text = value();
-            const auto code = text ? ParseCount(*text, 1) : std::nullopt;
-            if (!code || MethodByCode(*code) == nullptr)
-                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--method: нужен номер метода от 1 до 5.")));
-            o.method = *code;
-        } else if (arg == "--max-passes") {
-            const auto text = value();
-            const auto passes = text ? ParseCount(*text, 1) : std::nullopt;
-            if (!passes)
-                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--max-passes: нужно целое число не меньше 1.")));
-            o.maxPasses = *passes;
-        } else if (arg == "--step") {
-            const auto text = value();
-            const auto step = text ? ParseCount(*text, 0) : std::nullopt;
-            if (!step)
-                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--step: нужен номер шага, целое число от 0.")));
-            o.step = *step;
-        } else if (arg == "--out") {
-            const auto text = value();
-            if (!text || text->empty())
-                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "после --out нужно имя файла рисунка.")));
-            o.out = std::string(*text);
-        } else if (arg == "--lang") {
-            // Read before the rest (LanguageOf); here only passed over.
-            const auto text = value();
-            if (!text || !LanguageFromCode(*text))
-                return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--lang: нужно ru или en.")));
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "неизвестный параметр «%1»."), arg));
-        } else if (haveFile) {
-            return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "указано больше одного файла задачи.")));
-        } else {
-            o.file = std::string(arg);
-            haveFile = true;
-        }
+// A usage problem of plot in the command's own words.
+std::string Problem(const cli::UsageProblem& problem) {
+    using cli::Usage;
+    switch (problem.kind) {
+        case Usage::LanguageNeeded:
+        case Usage::LanguageBad:
+            return T(QT_TRANSLATE_NOOP("PlotCommand", "--lang: нужно ru или en."));
+        case Usage::UnknownOption:
+            return T(QT_TRANSLATE_NOOP("PlotCommand", "неизвестный параметр «%1»."), problem.value);
+        case Usage::TwoFiles:
+            return T(QT_TRANSLATE_NOOP("PlotCommand", "указано больше одного файла задачи."));
+        case Usage::NoFile: return T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл задачи."));
+        case Usage::NoPicture:
+            return T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл рисунка (--out)."));
+        case Usage::StepWithAll:
+            return T(QT_TRANSLATE_NOOP("PlotCommand", "--step и --all вместе не указываются."));
+        case Usage::ValueNeeded:
+        case Usage::ValueBad:
+        case Usage::FormatWithJson:
+            break;
     }
-    if (!haveFile) return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл задачи.")));
-    if (o.out.empty())
-        return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл рисунка (--out).")));
-    if (o.all && o.step)
-        return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--step и --all вместе не указываются.")));
-    return std::nullopt;
+    const std::string& option = problem.option;
+    if (option == "--method")
+        return T(QT_TRANSLATE_NOOP("PlotCommand", "--method: нужен номер метода от 1 до 5."));
+    if (option == "--max-passes")
+        return T(QT_TRANSLATE_NOOP("PlotCommand", "--max-passes: нужно целое число не меньше 1."));
+    if (option == "--step")
+        return T(QT_TRANSLATE_NOOP("PlotCommand", "--step: нужен номер шага, целое число от 0."));
+    if (option == "--out")
+        return T(QT_TRANSLATE_NOOP("PlotCommand", "после --out нужно имя файла рисунка."));
+    if (option == "--decimal-separator")
+        return T(QT_TRANSLATE_NOOP("PlotCommand", "--decimal-separator: нужна точка «.» или запятая «,»."));
+    return T(QT_TRANSLATE_NOOP("PlotCommand", "неизвестный параметр «%1»."), option);
 }
 
-// The report is not wanted: the recorder takes the steps.
+// The report is not wanted: the recorder takes the steps. The method comes with the request.
 class QuietHost final : public SolverHost {
 public:
-    explicit QuietHost(std::string_view method) : method_(method) {}
-    std::string_view MethodText() override { return method_; }
+    std::string_view MethodText() override { return {}; }
     bool PrintAllIterations() override { return false; }
     void ClearReport() override {}
     void AddLine(std::string_view) override {}
     void ShowUnsolvable() override {}
-
-private:
-    std::string_view method_;
 };
 
 // "picture.svg" with step 3 of 12 steps: "picture-03.svg".
@@ -176,17 +136,11 @@ QString StepFileName(const QString& out, int step, int steps) {
     return name;
 }
 
-// The language of the command: its --lang as the window reads it, else the locale's.
-Language LanguageOf(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return FindLanguageArgument(arguments).language.value_or(LanguageFromEnvironment());
-}
-
 }  // namespace
 
 bool WantsPlotCommand(int argc, char** argv) {
-    return argc >= 2 && std::string_view(argv[1]) == "plot";
+    const std::vector<std::string> args = cli::ChooseLanguage(argc, argv).rest;
+    return args.size() >= 2 && args[1] == "plot";
 }
 
 int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -201,7 +155,8 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         app = std::make_unique<QGuiApplication>(appArgc, appArgv);
     };
     // English messages and captions for this command only: its translator goes when it returns.
-    const Language language = LanguageOf(argc, argv);
+    cli::LanguageChoice choice = cli::ChooseLanguage(argc, argv);
+    const Language language = choice.language;
     std::unique_ptr<QTranslator> english;
     if (language == Language::English && CurrentLanguage() != Language::English) {
         makeApplication();
@@ -211,13 +166,21 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             QCoreApplication::installTranslator(english.get());
     }
 
-    Options o;
-    if (const auto exit = Parse(argc, argv, o, out, err)) return *exit;
+    if (choice.problem) return UsageError(err, Problem(*choice.problem));
+    const std::vector<std::string>& args = choice.rest;
+    const cli::ParsedCommand parsed = cli::ParseCommand(
+        cli::Subcommand::Plot, std::vector<std::string>(args.begin() + std::min<std::size_t>(2, args.size()), args.end()));
+    if (parsed.problem) return UsageError(err, Problem(*parsed.problem));
+    if (parsed.help) {
+        out << T(kHelp);
+        return kExitWritten;
+    }
+    const cli::CommandOptions& o = parsed.options;
 
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadProblemFile(o.file, readOptions, language);
+    const ReadResult read = ReadAnyProblemFile(o.file, readOptions, language);
     if (!read.problem) {
         err << kProgram << " plot: "
             << (read.error ? read.error->message
@@ -237,13 +200,18 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
             << "\n";
         return kExitUsage;
     }
-    const ProblemInput input = ToProblemInput(*read.problem, o.minimise);
-    SolveOptions solveOptions;
-    solveOptions.language = language;
-    if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
-    QuietHost host(method->name);
-    plot::PlotRecorder recorder(input.n);
-    const SolveOutcome outcome = RunSolveCommand(input, host, solveOptions, &recorder);
+    // The same solve as the window's and solve's: the file's direction unless --min or --max.
+    SolveRequest request;
+    request.problem = ToProblemInput(*read.problem, o.minimise.value_or(read.problem->minimise));
+    request.method = method->method;
+    request.options.language = language;
+    request.options.exact = o.exact;
+    const char separator = o.separator.value_or(DecimalSeparatorFromEnvironment());
+    request.options.decimalSeparator = separator;
+    if (o.maxPasses) request.options.maxPasses = *o.maxPasses;
+    QuietHost host;
+    plot::PlotRecorder recorder(request.problem.n);
+    const SolveOutcome outcome = RunSolve(request, host, &recorder).outcome;
     const plot::PlotData data = recorder.take();
     if (!data.recorded) {
         err << kProgram << " plot: " << T(QT_TRANSLATE_NOOP("PlotCommand", "задача не решена"))
@@ -257,7 +225,6 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
 
     makeApplication();
-    const char separator = DecimalSeparatorFromEnvironment();
     const QString target = QString::fromLocal8Bit(o.out.c_str());
     const int first = o.all ? 0 : o.step.value_or(steps - 1);
     const int last = o.all ? steps - 1 : first;

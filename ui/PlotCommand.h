@@ -1,7 +1,9 @@
-// `ilp-tutor plot FILE.tsk [--min] [--method N] [--max-passes N] [--step K | --all] --out FILE`:
-// solves a two-variable problem file as `solve` does and writes the picture of one step (the
-// final one by default), or of every step with --all, as SVG or PNG. It needs Qt's painting but
-// no display: it runs on the offscreen platform.
+// `ilp-tutor plot FILE.tsk [--min | --max] [--method N] [--max-passes N] [--exact]
+// [--decimal-separator C] [--step K | --all] --out FILE`: solves a two-variable problem file
+// through the solve runner, as `solve` and the window do, and writes the picture of one step
+// (the final one by default), or of every step with --all, as SVG or PNG. Its options are read
+// by the command line's parser (cli/options.h). It needs Qt's painting but no display: it runs
+// on the offscreen platform.
 #pragma once
 
 #include <iosfwd>

@@ -1,6 +1,7 @@
 // The picture of a two-variable solve: painted pixels where the geometry puts the region, the
 // removed part, the cut and the background; stepping with the keys through the window's fourth
 // tab; saving as PNG and SVG; and `ilp-tutor plot` writing one SVG per step.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -103,6 +104,8 @@ private slots:
     void otherCountsSayWhyThereIsNoPicture();
     void savesPngAndSvg();
     void plotCommandWritesOneSvgPerStep();
+    void plotCommandDrawsWhatTheWindowDraws_data();
+    void plotCommandDrawsWhatTheWindowDraws();
     void plotCommandRefuses_data();
     void plotCommandRefuses();
     void picturesNeverReplaceWhatIsNotAFile_data();
@@ -356,6 +359,65 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
     QCOMPARE(QImage(png).size(), kPictureSize);
 }
 
+// The command line solves as the window does: the same final picture, byte for byte, from the
+// window's Save and from `plot`, in exact arithmetic and for a file that minimises.
+void PlotTest::plotCommandDrawsWhatTheWindowDraws_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<QStringList>("otherwise");  // plot options that draw another picture
+    // Exact arithmetic takes the first algorithm's cut from row 0 first: other cuts.
+    QTest::newRow("exact") << Sample("gomory1_small.tsk") << true << QStringList{};
+    const QString lp = QDir(dir_.path()).filePath(QStringLiteral("least.lp"));
+    QFile file(lp);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Minimize\n obj: x + y\nSubject To\n c1: 2 x + 2 y >= 3\n c2: x <= 5\n"
+               "Generals\n x y\nEnd\n");
+    file.close();
+    QTest::newRow("the file's direction") << lp << false << QStringList{"--max"};
+}
+
+void PlotTest::plotCommandDrawsWhatTheWindowDraws() {
+    QFETCH(QString, problem);
+    QFETCH(bool, exact);
+    QFETCH(QStringList, otherwise);
+    Window w;
+    TForm1& f = *w.form;
+    w.dialogs.chooseFile(problem);
+    f.openClick();
+    QVERIFY(w.dialogs.boxes.isEmpty());
+    f.Exact->setChecked(exact);
+    f.goClick();
+    PlotPage* page = f.TabSheet4;
+    QVERIFY(page->scene() != nullptr);
+    QCOMPARE(page->step(), page->stepCount() - 1);
+    const QString saved = QDir(dir_.path()).filePath(QStringLiteral("window.svg"));
+    w.dialogs.chooseFile(saved);
+    w.dialogs.answerConfirm(true);
+    page->savePictureClick();
+    QVERIFY(w.dialogs.boxes.isEmpty());
+    QFile windowFile(saved);
+    QVERIFY(windowFile.open(QIODevice::ReadOnly));
+    const QByteArray windowSvg = windowFile.readAll();
+
+    const auto plotted = [&](const QStringList& more) {
+        const QString out = QDir(dir_.path()).filePath(QStringLiteral("plot.svg"));
+        std::vector<std::string> args{problem.toStdString(), "--decimal-separator", ".",
+                                      "--out", out.toStdString()};
+        for (const QString& option : more) args.push_back(option.toStdString());
+        const PlotRun run = RunPlot(args);
+        QFile file(out);
+        return run.exit == 0 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QStringList same;
+    if (exact) same << QStringLiteral("--exact");
+    QCOMPARE(plotted(same), windowSvg);
+    // Without the option that matches the window the picture is another one: the comparison
+    // sees the difference.
+    const QByteArray other = plotted(exact ? QStringList{} : otherwise);
+    QVERIFY(!other.isEmpty());
+    QVERIFY(other != windowSvg);
+}
+
 void PlotTest::plotCommandRefuses_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
@@ -370,6 +432,17 @@ void PlotTest::plotCommandRefuses_data() {
         << QStringLiteral("--all");
     QTest::newRow("missing file") << QStringList{QStringLiteral("/nonexistent/x.tsk"), "--out", out}
                                   << QStringLiteral("x.tsk");
+    // The options it shares with solve, read by the same parser, in plot's words.
+    QTest::newRow("separator") << QStringList{Sample("gomory1_small.tsk"), "--decimal-separator", ";", "--out", out}
+                               << QStringLiteral("ilp-tutor plot: --decimal-separator: нужна точка «.» или запятая «,».\n");
+    QTest::newRow("method missing") << QStringList{Sample("gomory1_small.tsk"), "--out", out, "--method"}
+                                    << QStringLiteral("ilp-tutor plot: --method: нужен номер метода от 1 до 5.\n");
+    QTest::newRow("first fault first")
+        << QStringList{Sample("gomory1_small.tsk"), "--fast", "--step", "x", "--out", out}
+        << QStringLiteral("ilp-tutor plot: неизвестный параметр «--fast».\n"
+                          "Справка: ilp-tutor plot --help\n");
+    QTest::newRow("a file after --") << QStringList{"--out", out, "--", "-x.tsk"}
+                                     << QStringLiteral("«-x.tsk»");
 }
 
 void PlotTest::plotCommandRefuses() {
