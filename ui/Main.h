@@ -1,28 +1,31 @@
 // The main window: the input page, the result page, the help page, the picture page and the main
-// menu.
+// menu. The window builds the pages and the menus, translates them and wires the commands to the
+// roles that do the work:
+//   ProblemForm     the input page as a problem: a solve's request, Open's and Save's problem;
+//   ReportBuffer    the report on its way to the result view (its head and its last lines when
+//                   it passes its limit), plain C++;
+//   SolveController runs a solve with its progress box and cancel, and keeps the last solve;
+//   ReportExporter  "Сохранить отчёт…": the view's text, or the last solve again as HTML or LaTeX.
 //
 // How a command travels: a button, a menu item or its shortcut calls one handler of TForm1, named
 // after the control and its event as the program always named them (goClick, openClick,
-// VarChange...). The handler turns the controls into plain data (ilp::ProblemInput,
-// ilp::StoredProblem), calls the core (RunSolveCommand, ReadProblemFile, WriteProblemFile) and
-// shows what comes back. While a solve runs the window is the solver's host: report lines are
-// collected in large pieces and handed to the result view (a report past its limit keeps its head
-// and its last lines), and after about a second a progress box shows the pass count and lets the
-// user cancel. File dialogs and message boxes go through a DialogSeam so tests can answer them.
-// Conversion errors are caught in the handler that met them and shown in the error box; the
-// window stays usable.
-//
-// The grids keep the texts of all cells up to 100 variables and 100 constraints whatever the
-// current counts (StringGrid); the counts NVar and NLim are the sizes the grids show, changed only
-// through ResizeGrids.
+// VarChange...). The handler has the ProblemForm turn the controls into plain data
+// (ilp::SolveRequest, ilp::StoredProblem) or back, calls the core (through the SolveController for
+// a solve; ReadAnyProblemFile, WriteAnyProblemFile) and shows what comes back. While a solve runs
+// the window is the solver's host, and each part of that goes to its role: the method text and
+// "all iterations" come from the ProblemForm, report lines go through the ReportBuffer to the
+// result view in large pieces, the unsolvable box is the window's own, and the progress box and
+// cancelling are the SolveController's, which the solve tells of its passes as one of its
+// observers. After the solve the verdict lines go under the report. File dialogs and message
+// boxes go through a DialogSeam so tests can answer them. Conversion errors are caught in the
+// handler that met them and shown in the error box; the window stays usable.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runner/solve_runner.h"
@@ -30,6 +33,7 @@
 #include "report/solver_host.h"
 #include "ui/Dialogs.h"
 #include "runner/solve_command.h"
+#include "ui/ReportBuffer.h"
 
 class QAction;
 class QCheckBox;
@@ -39,7 +43,6 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
-class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 
@@ -47,7 +50,10 @@ namespace ilp::ui {
 
 class StringGrid;
 class PlotPage;
+class ProblemForm;
+class ReportExporter;
 class ReportView;
+class SolveController;
 
 class TForm1 : public QMainWindow, public ilp::SolverHost {
     Q_OBJECT
@@ -60,7 +66,7 @@ public:
 
     /// The decimal separator of cell texts and of the report, read once at start-up.
     void setDecimalSeparator(char separator);
-    char decimalSeparator() const { return decimalSeparator_; }
+    char decimalSeparator() const;
 
     /// The folder the first Open or Save dialog shows (found at start-up: FindSamplesFolder); with
     /// none, the user's home. Later dialogs show the folder of the file chosen last.
@@ -68,8 +74,8 @@ public:
     const QString& samplesFolder() const { return samplesFolder_; }
 
     /// The counts the grids are sized to.
-    std::int32_t NVar() const { return nVar_; }
-    std::int32_t NLim() const { return nLim_; }
+    std::int32_t NVar() const;
+    std::int32_t NLim() const;
     /// Sizes the grids and the integer-variable list to n variables and m constraints; a count
     /// equal to the current one or outside 1..100 is passed over. No cell text is erased, and the
     /// marks of the variables and slacks that stay are kept.
@@ -79,20 +85,18 @@ public:
     /// in bytes of UTF-8 text, a line feed counted with each line. A report longer than the limit
     /// shows its head up to the limit, a note, and its last lines up to the tail limit; the lines
     /// between are not kept.
-    void setProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
-    void setReportLimit(std::int64_t bytes) { reportLimit_ = bytes; }
-    void setReportTailLimit(std::int64_t bytes) { reportTailLimit_ = bytes; }
-    static constexpr std::int64_t kDefaultReportLimit = std::int64_t{64} * 1024 * 1024;
-    /// Room for the whole last table of the largest problem (100 variables and 100 constraints
-    /// print about 0.6 MB a table) with the lines after it, at a small fraction of the head.
-    static constexpr std::int64_t kDefaultReportTailLimit = std::int64_t{1} * 1024 * 1024;
+    void setProgressDelay(int milliseconds);
+    void setReportLimit(std::int64_t bytes) { report_.setLimit(bytes); }
+    void setReportTailLimit(std::int64_t bytes) { report_.setTailLimit(bytes); }
+    static constexpr std::int64_t kDefaultReportLimit = ReportBuffer::kDefaultLimit;
+    static constexpr std::int64_t kDefaultReportTailLimit = ReportBuffer::kDefaultTailLimit;
 
     /// How the last solve ended (NotRun before the first one).
-    const ilp::SolveOutcome& lastOutcome() const { return lastOutcome_; }
+    const ilp::SolveOutcome& lastOutcome() const;
     /// The options the last solve was run with (its language among them).
-    const ilp::SolveOptions& lastSolveOptions() const { return lastOptions_; }
+    const ilp::SolveOptions& lastSolveOptions() const;
     /// Whether a solve is running (its progress box may be showing).
-    bool solving() const { return solving_; }
+    bool solving() const;
 
     // ---- the solver's host ----
     std::string_view MethodText() override;
@@ -100,8 +104,7 @@ public:
     void ClearReport() override;
     void AddLine(std::string_view line) override;
     void ShowUnsolvable() override;
-    bool CancelRequested() override;
-    void PassStarted(int pass) override;
+    // Cancelling and the sign of life per pass reach the SolveController as an observer.
     /// True once the head has reached the report limit and the tail has had to drop lines: the
     /// solve's middle is then no longer formatted, and the tail holds the report's last step and
     /// its closing lines.
@@ -199,78 +202,26 @@ private:
     /// The error box: the message with its final full stop, the application title, an error icon.
     void showError(const QString& message);
     void countChange(QLineEdit* field, bool variables);
-    /// The cell filter of both grids: whether a text typed into a cell may stand.
-    bool cellTextAllowed(const QString& text) const;
-    /// A cell's number: the empty text is 0, anything else goes through StrToFloat.
-    double cellValue(const StringGrid* grid, int column, int row) const;
-    /// Lists x1..x(NVar+NLim) for the marks, keeping the marks of the variables and slacks that
-    /// stay; `oldN` is the count of variables the list was made for.
-    void rebuildCheckVar(std::int32_t oldN);
-    void flushReport();
-    /// Adds one line (or several joined by line feeds) to the lines not yet in the result view.
-    void appendToBuffer(std::string_view text);
-    /// Drops the tail's oldest lines until it holds at most the tail limit (the newest line is
-    /// kept whole whatever its size).
-    void trimReportTail();
-    /// Ends the report of the solve just run: a report cut at the limit gets its kept tail.
+    /// Ends the report of the solve just run: a report cut at the limit gets its note and its
+    /// kept tail.
     void finishReport();
-    /// The note and the kept tail of a report cut at the limit.
-    void finishCutReport();
-    void pump();
-    void finishProgress();
-    /// Runs the last solve again with the HTML or the LaTeX writer streaming into `name`.
-    void saveReportDocument(const QString& name, bool latex);
     void showVerdicts(const ilp::SolveResult& result);
-
-    DialogSeam* dialogs_;
-    char decimalSeparator_ = '.';
-    std::int32_t nVar_ = 2;
-    std::int32_t nLim_ = 2;
     /// The folder a dialog starts in: that of the problem file chosen last, else the samples, else
     /// home; for writing, only a folder the user may write in.
     QString startFolder(bool forWriting) const;
     /// The name a save dialog returned, with its type's extension; empty when the file exists and
     /// the user does not want it replaced.
     QString nameToWrite(const QString& name, const QString& fileType, const QString& title);
+
+    DialogSeam* dialogs_;
     QString samplesFolder_;
     QString problemFolder_;
     QString reportFolder_;
 
-    // The solve in progress.
-    bool solving_ = false;
-    bool cancelRequested_ = false;
-    bool unsolvableShown_ = false;  ///< the box of this solve is shown: one box per solve
-    int pass_ = 0;
-    int progressDelayMs_ = 1000;
-    QElapsedTimer solveTimer_;
-    qint64 lastPump_ = 0;
-    QPointer<QProgressDialog> progress_;
-    bool progressShown_ = false;
-    QString methodText_;
-    std::string methodUtf8_;
-    ilp::SolveOutcome lastOutcome_;
-    // The last solve as it was run, for saving its report in another format.
-    bool haveLastSolve_ = false;
-    ilp::ProblemInput lastInput_;
-    ilp::SolveOptions lastOptions_;
-    bool lastAllIterations_ = true;
-    // Names of x1..xn from the LP or MPS file opened last (empty otherwise).
-    std::vector<std::string> variableNames_;
-
-    // The report: lines not yet in the result view, joined by line feeds.
-    std::string reportBuffer_;
-    std::int64_t bufferLines_ = 0;
-    std::int64_t reportLines_ = 0;  // lines already in the result view since it was cleared
-    std::int64_t reportBytes_ = 0;
-    std::int64_t reportLimit_ = kDefaultReportLimit;
-    bool reportCut_ = false;  // the head is full: further lines go to the tail
-    // Past the limit: the most recent lines, each followed by a line feed, and whether older
-    // ones were dropped. Trimmed once it holds twice the tail limit, so that dropping lines
-    // costs a copy of at most the tail limit per tail limit of report.
-    std::string reportTail_;
-    bool reportTailDropped_ = false;
-    bool reportSkipping_ = false;  // the solve was told the head is full: it skips the middle
-    std::int64_t reportTailLimit_ = kDefaultReportTailLimit;
+    std::unique_ptr<ProblemForm> form_;
+    ReportBuffer report_;
+    std::unique_ptr<SolveController> solves_;
+    std::unique_ptr<ReportExporter> exporter_;
 };
 
 /// The application's main window (null until start-up creates it).

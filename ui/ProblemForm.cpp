@@ -1,0 +1,340 @@
+#include "ui/ProblemForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <utility>
+
+#include "algorithm/methods.h"
+#include "texts/number_text.h"
+#include "ui/MainTexts.h"
+#include "ui/StringGrid.h"
+#include "ui/Translation.h"
+
+namespace ilp::ui {
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// The method whose name is exactly `text`, in Russian or in English; nullptr for any other text.
+const ilp::MethodInfo* MethodNamed(const QString& text) {
+    const std::string name = Utf8(text);
+    for (const ilp::MethodInfo& method : ilp::AllMethods())
+        if (name == method.name || name == method.englishName) return &method;
+    return nullptr;
+}
+
+/// The place of `method` in the method choice, which lists the table in its order.
+int ChoiceIndex(const ilp::MethodInfo& method) {
+    return static_cast<int>(&method - ilp::AllMethods().data());
+}
+
+/// The memo's lines as the solver wants them: each line followed by CR LF; an empty memo has no
+/// lines, and a final line break does not start another line.
+std::string MemoLinesCrLf(const QPlainTextEdit* memo) {
+    QString text = memo->toPlainText();
+    if (text.isEmpty()) return {};
+    if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return Utf8(text);
+}
+
+}  // namespace
+
+ProblemForm::ProblemForm(const Controls& controls) : c_(controls) {}
+
+QString ProblemForm::choiceName(const ilp::MethodInfo& method) {
+    return QString::fromUtf8(ilp::MethodName(method, CurrentLanguage()));
+}
+
+void ProblemForm::setDecimalSeparator(char separator) {
+    separator_ = separator;
+    for (StringGrid* grid : {c_.objective, c_.constraints})
+        grid->setDecimalSeparator(QLatin1Char(separator));
+}
+
+// ---- counts and cells ----------------------------------------------------------------------
+
+void ProblemForm::resize(std::int32_t n, std::int32_t m) {
+    if (n != n_ && n >= 1 && n <= kMaxCount) {
+        const std::int32_t oldN = n_;
+        n_ = n;
+        c_.objective->setColCount(n + 1);
+        c_.constraints->setColCount(n + 2);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const QString name = QStringLiteral("x%1").arg(i);
+            c_.objective->setCell(i, 0, name);
+            c_.constraints->setCell(i + 1, 0, name);
+        }
+        rebuildMarks(oldN);
+    }
+    if (m != m_ && m >= 1 && m <= kMaxCount) {
+        m_ = m;
+        c_.constraints->setRowCnt(m + 1);
+        for (std::int32_t r = 1; r <= m; ++r) c_.constraints->setCell(0, r, QString::number(r));
+        rebuildMarks(n_);
+    }
+}
+
+void ProblemForm::rebuildMarks(std::int32_t oldN) {
+    // The marks of the variables that are still there stay: x1..xn, then the slacks of the
+    // constraints in order, which move with the count of variables.
+    QListWidget* list = c_.marks;
+    QList<bool> marks;
+    for (int k = 0; k < list->count(); ++k)
+        marks << (list->item(k)->checkState() == Qt::Checked);
+    const auto marked = [&](std::int32_t variable, std::int32_t slack) {
+        const qsizetype k = variable > 0 ? variable - 1 : qsizetype{oldN} + slack - 1;
+        if (variable > oldN || k >= marks.size()) return false;
+        return marks[k];
+    };
+    list->clear();
+    for (std::int32_t i = 1; i <= n_ + m_; ++i) {
+        auto* item = new QListWidgetItem(QStringLiteral("x%1").arg(i), list);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        const bool mark = i <= n_ ? marked(i, 0) : marked(0, i - n_);
+        item->setCheckState(mark ? Qt::Checked : Qt::Unchecked);
+        item->setSizeHint(QSize(0, 13));
+    }
+}
+
+bool ProblemForm::cellTextAllowed(const QString& text) const {
+    // A number being typed: empty, a lone minus, or a text StrToFloat reads.
+    if (text.isEmpty() || text == QLatin1String("-")) return true;
+    try {
+        (void)ilp::StrToFloat(Utf8(text), separator_);
+        return true;
+    } catch (const ilp::EConvertError&) {
+        return false;
+    }
+}
+
+double ProblemForm::cellValue(const StringGrid* grid, int column, int row) const {
+    const QString text = grid->cell(column, row);
+    if (text.isEmpty()) return 0.0;
+    return ilp::StrToFloat(Utf8(text), separator_);
+}
+
+void ProblemForm::clearCells() {
+    StringGrid* objective = c_.objective;
+    StringGrid* constraints = c_.constraints;
+    // The bounds come from the count texts; cells beyond the largest grid do not exist.
+    const std::int64_t n = ilp::StrToInt(Utf8(c_.variables->text()));
+    for (std::int64_t j = 1; j <= std::min<std::int64_t>(n, objective->maxColumns() - 1); ++j)
+        objective->setCell(static_cast<int>(j), 1, QString());
+    const std::int64_t m = ilp::StrToInt(Utf8(c_.limits->text()));
+    const std::int64_t lastColumn = std::min<std::int64_t>(n + 1, constraints->maxColumns() - 1);
+    const std::int64_t lastRow = std::min<std::int64_t>(m + 1, constraints->maxRows() - 1);
+    for (std::int64_t j = 1; j <= lastColumn; ++j)
+        for (std::int64_t r = 1; r <= lastRow; ++r)
+            constraints->setCell(static_cast<int>(j), static_cast<int>(r), QString());
+}
+
+// ---- the method ----------------------------------------------------------------------------
+
+const ilp::MethodInfo* ProblemForm::chosenMethod() const {
+    return MethodNamed(c_.method->currentText());
+}
+
+bool ProblemForm::usesValueSets() const {
+    const ilp::MethodInfo* method = chosenMethod();
+    return method != nullptr && method->usesValueSets;
+}
+
+void ProblemForm::methodChanged() {
+    const ilp::MethodInfo* method = chosenMethod();
+    c_.marks->setEnabled(method != nullptr && method->usesMarks);
+    const bool valueSets = usesValueSets();
+    c_.marks->setVisible(!valueSets);
+    c_.valueSets->setVisible(valueSets);
+}
+
+void ProblemForm::chooseQuietly(const ilp::MethodInfo& method) {
+    // Set without the method-change handling; the caller does its work.
+    const QSignalBlocker quiet(c_.method);
+    c_.method->setCurrentIndex(ChoiceIndex(method));
+    c_.method->setEditText(choiceName(method));
+}
+
+void ProblemForm::relistMethods() {
+    QComboBox* choice = c_.method;
+    const QString typed = choice->currentText();
+    const ilp::MethodInfo* chosen = MethodNamed(typed);
+    {
+        const QSignalBlocker quiet(choice);
+        for (const ilp::MethodInfo& method : ilp::AllMethods())
+            choice->setItemText(ChoiceIndex(method), choiceName(method));
+    }
+    if (chosen != nullptr) {
+        chooseQuietly(*chosen);
+    } else {
+        const QSignalBlocker quiet(choice);
+        choice->setEditText(typed);
+    }
+}
+
+std::string_view ProblemForm::solverMethodText() {
+    // A method's name in either language becomes its Russian name (the one the method table
+    // knows); any other text goes as it is.
+    const QString text = c_.method->currentText();
+    if (text != methodText_ || methodUtf8_.empty()) {
+        methodText_ = text;
+        const ilp::MethodInfo* method = MethodNamed(text);
+        methodUtf8_ = method != nullptr ? std::string(method->name) : Utf8(text);
+    }
+    return methodUtf8_;
+}
+
+bool ProblemForm::allIterations() const { return c_.allIterations->isChecked(); }
+
+// ---- the problem as data -------------------------------------------------------------------
+
+ilp::SolveRequest ProblemForm::request() const {
+    const StringGrid* objective = c_.objective;
+    const StringGrid* constraints = c_.constraints;
+    ilp::ProblemInput input;
+    input.n = ilp::StrToInt(Utf8(c_.variables->text()));
+    input.m0 = ilp::StrToInt(Utf8(c_.limits->text()));
+    // Cells beyond the largest grid read as empty, that is as 0: the lists stop there.
+    const std::int64_t n = std::max<std::int32_t>(input.n, 0);
+    const std::int64_t m0 = std::max<std::int32_t>(input.m0, 0);
+    const std::int64_t objectiveCells = std::min<std::int64_t>(n, objective->maxColumns() - 1);
+    input.objective.reserve(static_cast<std::size_t>(objectiveCells));
+    for (std::int64_t j = 1; j <= objectiveCells; ++j) {
+        input.objective.push_back(cellValue(objective, static_cast<int>(j), 1));
+        input.objectiveTexts.push_back(Utf8(objective->cell(static_cast<int>(j), 1)));
+    }
+    const std::int64_t rows = std::min<std::int64_t>(m0, constraints->maxRows() - 1);
+    const std::int64_t columns = std::min<std::int64_t>(n + 1, constraints->maxColumns() - 1);
+    input.constraints.resize(static_cast<std::size_t>(rows));
+    input.constraintTexts.resize(static_cast<std::size_t>(rows));
+    for (std::int64_t i = 1; i <= rows; ++i) {
+        auto& row = input.constraints[static_cast<std::size_t>(i - 1)];
+        auto& texts = input.constraintTexts[static_cast<std::size_t>(i - 1)];
+        row.reserve(static_cast<std::size_t>(columns));
+        for (std::int64_t q = 1; q <= columns; ++q) {
+            row.push_back(cellValue(constraints, static_cast<int>(q), static_cast<int>(i)));
+            texts.push_back(Utf8(constraints->cell(static_cast<int>(q), static_cast<int>(i))));
+        }
+    }
+    input.textSeparator = separator_;
+    input.maximise = c_.direction->text() == QLatin1String(texts::kMax);
+    const std::int64_t marks =
+        std::min<std::int64_t>(std::int64_t{input.n} + input.m0, c_.marks->count());
+    for (std::int64_t k = 0; k < marks; ++k)
+        input.intMarks.push_back(c_.marks->item(static_cast<int>(k))->checkState() == Qt::Checked);
+    input.valueSets = MemoLinesCrLf(c_.valueSets);
+
+    ilp::SolveRequest request;
+    const ilp::MethodInfo* chosen = chosenMethod();
+    request.method = chosen != nullptr ? chosen->method : ilp::Method::None;
+    ilp::SolveOptions& options = request.options;
+    options.method = request.method;
+    options.decimalSeparator = separator_;
+    options.exact = c_.exact->isChecked();
+    options.explain = c_.explain->isChecked();
+    options.language = CurrentLanguage();
+    // Every solve that reaches a verdict or a limit is compared with the independent optimum.
+    request.independent = true;
+    request.problem = std::move(input);
+    return request;
+}
+
+void ProblemForm::show(const ilp::StoredProblem& problem) {
+    // A code the table does not know leaves the chosen method as it is.
+    const ilp::MethodInfo* fileMethod = ilp::MethodByCode(problem.methodCode);
+    if (fileMethod != nullptr) chooseQuietly(*fileMethod);  // the steps below do its work
+    const char sep = separator_;
+    for (std::int32_t j = 1; j <= problem.n; ++j) {
+        const double value = j <= static_cast<std::int32_t>(problem.objective.size())
+                                 ? problem.objective[static_cast<std::size_t>(j - 1)]
+                                 : 0.0;
+        c_.objective->setCell(j, 1, FromUtf8(ilp::FloatToStr(value, sep)));
+    }
+    for (std::int32_t r = 1; r <= problem.m; ++r) {
+        const std::vector<double>* row =
+            r <= static_cast<std::int32_t>(problem.constraints.size())
+                ? &problem.constraints[static_cast<std::size_t>(r - 1)]
+                : nullptr;
+        for (std::int32_t j = 1; j <= problem.n + 1; ++j) {
+            const double value = row != nullptr && j <= static_cast<std::int32_t>(row->size())
+                                     ? (*row)[static_cast<std::size_t>(j - 1)]
+                                     : 0.0;
+            c_.constraints->setCell(j, r, FromUtf8(ilp::FloatToStr(value, sep)));
+        }
+    }
+    // The count fields' own handling sizes the grids as well.
+    c_.variables->setText(QString::number(problem.n));
+    c_.limits->setText(QString::number(problem.m));
+    resize(problem.n, problem.m);
+    // The direction is the file's: an LP or MPS file states it, a .tsk file minimises with its
+    // min line and maximises without one.
+    c_.direction->setText(QString::fromLatin1(problem.minimise ? texts::kMin : texts::kMax));
+    variableNames_ = problem.variableNames;
+
+    QListWidget* list = c_.marks;
+    if (fileMethod != nullptr && fileMethod->usesMarks) {
+        list->setEnabled(true);
+        const std::int64_t count = std::min<std::int64_t>(
+            {std::int64_t{n_} + m_, list->count(), static_cast<std::int64_t>(problem.marks.size())});
+        for (std::int64_t k = 0; k < count; ++k)
+            list->item(static_cast<int>(k))
+                ->setCheckState(problem.marks[static_cast<std::size_t>(k)] ? Qt::Checked
+                                                                           : Qt::Unchecked);
+    } else {
+        list->setEnabled(false);
+    }
+    if (usesValueSets()) {
+        QStringList lines;
+        if (problem.valueSetWords)
+            for (const std::string& word : *problem.valueSetWords) lines << FromUtf8(word);
+        c_.valueSets->setPlainText(lines.join(QLatin1Char('\n')));
+        list->hide();
+        c_.valueSets->show();
+    } else {
+        list->show();
+        c_.valueSets->hide();
+    }
+}
+
+ilp::StoredProblem ProblemForm::stored(const ilp::MethodInfo& method) {
+    ilp::StoredProblem problem;
+    problem.methodCode = method.code;
+    problem.n = n_;
+    problem.m = m_;
+    // The count fields show the saved counts again.
+    c_.variables->setText(QString::number(n_));
+    c_.limits->setText(QString::number(m_));
+    for (std::int32_t j = 1; j <= n_; ++j) problem.objective.push_back(cellValue(c_.objective, j, 1));
+    for (std::int32_t r = 1; r <= m_; ++r) {
+        std::vector<double> row;
+        for (std::int32_t j = 1; j <= n_ + 1; ++j) row.push_back(cellValue(c_.constraints, j, r));
+        problem.constraints.push_back(std::move(row));
+    }
+    if (method.usesMarks) {
+        for (std::int32_t k = 0; k < n_ + m_; ++k)
+            problem.marks.push_back(k < c_.marks->count() &&
+                                    c_.marks->item(k)->checkState() == Qt::Checked);
+    }
+    if (method.usesValueSets) {
+        QString text = c_.valueSets->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        problem.valueSetText = Utf8(text);
+    }
+    problem.minimise = c_.direction->text() != QLatin1String(texts::kMax);
+    if (static_cast<std::int32_t>(variableNames_.size()) == n_) problem.variableNames = variableNames_;
+    return problem;
+}
+
+}  // namespace ilp::ui
