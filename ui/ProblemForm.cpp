@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "algorithm/methods.h"
+#include "texts/method_names.h"
 #include "texts/number_text.h"
 #include "ui/MainTexts.h"
 #include "ui/StringGrid.h"
