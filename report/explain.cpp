@@ -367,7 +367,17 @@ void Explanations::OnClosing(const ClosingStep& step) {
     outcome.x.assign(step.x.begin(), step.x.end());
     outcome.objectiveRow.assign(step.table.Row(0) + 1, step.table.Row(0) + 1 + step.table.n);
     outcome.valueSets = valueSets_;
-    const AnswerCheck check = CheckAnswer(p, method_->method, outcome, language_);
+    if (step.table.Exact() && step.exactValue != nullptr) {
+        // Exact mode: the same exact check every front end shows.
+        SolveOutcome::ExactNumbers exact;
+        exact.value = *step.exactValue;
+        for (std::int32_t i = 1; i <= p.n && i < step.table.rows; ++i)
+            exact.x.push_back(step.table.ExactRow(i)[0]);
+        exact.objectiveRow.assign(step.table.ExactRow(0) + 1,
+                                  step.table.ExactRow(0) + 1 + step.table.n);
+        outcome.exact = std::move(exact);
+    }
+    const AnswerCheck check = CheckOutcome(p, method_->method, outcome, language_);
 
     const std::int32_t n = p.n;
     const auto product = [&](const std::vector<double>& coefficients, std::size_t offset) {
