@@ -105,15 +105,6 @@ private:
     std::string mantissa_;
 };
 
-}  // namespace
-
-HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
-                       Language language)
-    : DocumentReport(std::make_unique<HtmlBackend>(out, separator, allIterations, language), separator,
-                     explain, language) {}
-
-namespace {
-
 // The numbers' minus signs as the proper minus.
 void WriteWithMinus(std::ostream& out, std::string_view text) {
     for (char c : text) out << (c == '-' ? "\u2212" : std::string_view(&c, 1));
@@ -144,5 +135,10 @@ void HtmlBackend::Head(const TableView& table, std::string_view caption) {
 }
 
 }  // namespace
+
+HtmlReport::HtmlReport(std::ostream& out, char separator, bool allIterations, bool explain,
+                       Language language)
+    : DocumentReport(std::make_unique<HtmlBackend>(out, separator, allIterations, language), separator,
+                     explain, language) {}
 
 }  // namespace ilp
