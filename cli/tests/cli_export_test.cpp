@@ -205,8 +205,11 @@ TEST(Export, ExactExplanationsShowTheTablesFractions) {
     // No explanation holds a number with more decimals than the report's values (9/2 = 4.5).
     const std::regex longDecimal("\\d\\.\\d{4,}");
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("» ", 0) == 0) EXPECT_FALSE(std::regex_search(line, longDecimal)) << line;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("» ", 0) == 0) {
+            EXPECT_FALSE(std::regex_search(line, longDecimal)) << line;
+        }
+    }
     // The double report explains with decimals: the same sentence, rounded.
     EXPECT_THAT(solve({}), HasSubstr("» Дробные части её элементов: {1.5} = 0.5; при −x4: {0.75} = 0.75; "
                                      "при −x3: {-0.125} = 0.875."));

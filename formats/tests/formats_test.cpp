@@ -637,7 +637,9 @@ TEST(FormatsLibraryError, ANestedFailureEndsTheOuterSolve) {
     const ProblemInput branching = Input({8, 9}, {{23, 6, 8}, {28, 8, 6}});
     int asked = 0;
     const IndependentResult r = SolveIndependently(branching, Method::Dantzig, {}, nullptr, [&asked] {
-        if (++asked == 2) EXPECT_FALSE(glpk::RunGuarded([](void*) { glp_add_rows(glp_create_prob(), -1); }, nullptr));
+        if (++asked == 2) {
+            EXPECT_FALSE(glpk::RunGuarded([](void*) { glp_add_rows(glp_create_prob(), -1); }, nullptr));
+        }
         return false;
     });
     EXPECT_EQ(r.status, IndependentStatus::LibraryError);
