@@ -147,7 +147,9 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
                           {"optimal", check->optimal}};
     }
     if (independent) {
-        const bool optimum = independent->status == IndependentStatus::Optimal;
+        // A point the library called optimal and the check refused is shown too, with c·x of it.
+        const bool optimum = independent->status == IndependentStatus::Optimal ||
+                             independent->status == IndependentStatus::PointViolates;
         json ix = json(nullptr);
         if (optimum) {
             ix = json::array();
@@ -160,6 +162,10 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
             {"agrees", independent->agrees ? json(*independent->agrees) : json(nullptr)}};
         if (!independent->rowsDemandingMore.empty())
             j["independent"]["rows_demanding_more"] = independent->rowsDemandingMore;
+        if (independent->violatedRow != 0)
+            j["independent"]["violated_row"] = independent->violatedRow;
+        if (independent->violatedVariable != 0)
+            j["independent"]["violated_variable"] = independent->violatedVariable;
     }
     return j;
 }

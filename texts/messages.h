@@ -229,6 +229,8 @@ enum class Msg : std::uint16_t {
     VerdictOptimalStronger,    // {1} the optimum, {2} the rows ("1, 3")
     VerdictFailed,             // {1} why
     VerdictOptimalInfinite,
+    VerdictPointViolatesRow,       // {1} the row
+    VerdictPointViolatesVariable,  // {1} j
     FormatsLibraryError,
     FormatsNotWrittenBecause,  // {1} LP or MPS, {2} why
     FormatsPlaceObjective,     // {1} j
