@@ -90,6 +90,7 @@ enum class Msg : std::uint16_t {
     ExplainTryIntegerPoints,
     ExplainPivotLimit,         // {1} the limit
     ExplainPassLimit,          // {1} the limit
+    ExplainFixedPassLimit,     // {1} the method's own limit
     ExplainCancelled,
     ExplainOutOfRange,
     ExplainNumbersTooLong,     // {1} the bits
@@ -243,7 +244,8 @@ enum class Msg : std::uint16_t {
     FormatsRecordWrong,
 
     // The command line.
-    CliHelp,                   // {1} the lines of the methods
+    CliHelp,                   // {1} the lines of the methods, {2} the methods with a fixed
+                               // pass limit ("3 и 4"), {3} that limit
     CliSeeHelp,                // {1} the program
     CliFormatNeeded,
     CliMethodNeeded,

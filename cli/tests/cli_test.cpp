@@ -1066,6 +1066,9 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     const CliRun help = RunProgram({"--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_THAT(help.out, StartsWith("Использование:\n"));
+    // The methods with a pass limit of their own, from the method table.
+    EXPECT_THAT(help.out, HasSubstr("(по умолчанию 1000);\n                           у методов 3 и 4 "
+                                    "предел постоянный (42), --max-passes\n"));
 }
 
 // A closed standard input is told in the program's words, in either language.
@@ -1183,6 +1186,8 @@ TEST(CliProgram, TheLanguageComesFromTheLocaleOrLang) {
             EXPECT_THAT(helpRun.out, StartsWith("Usage:\n"));
             EXPECT_THAT(helpRun.out, HasSubstr("  --lang ru|en "));
             EXPECT_THAT(helpRun.out, HasSubstr("1 Gomory's first algorithm\n"));
+            EXPECT_THAT(helpRun.out, HasSubstr("the\n                           methods 3 and 4 have "
+                                               "a fixed limit (42) that --max-passes\n"));
             EXPECT_FALSE(HasCyrillic(helpRun.out));
             EXPECT_THAT(solveRun.out, StartsWith("Solving the problem by Gomory's first algorithm:\n\n"
                                                  "Initial table:\n"));
