@@ -48,13 +48,28 @@ constexpr int kExitDisagrees = 5;
 
 constexpr const char* kProgram = "ilp-tutor";
 
-// The help text; the list of methods comes from the method table.
+// The help text; the list of methods and the methods with a pass limit of their own ("3 и 4")
+// come from the method table.
 std::string Help(Language language) {
     std::string methods;
-    for (const MethodInfo& m : AllMethods())
+    std::vector<std::string> fixed;
+    int fixedLimit = 0;
+    for (const MethodInfo& m : AllMethods()) {
         methods += "                             " + std::to_string(m.code) + " " +
                    MethodName(m, language) + "\n";
-    return Message(Msg::CliHelp, language, {methods});
+        if (m.fixedPassLimit > 0) {
+            fixed.push_back(std::to_string(m.code));
+            fixedLimit = m.fixedPassLimit;
+        }
+    }
+    std::string codes;
+    for (std::size_t k = 0; k < fixed.size(); ++k) {
+        if (k > 0)
+            codes += k + 1 < fixed.size() ? ", "
+                     : language == Language::English ? " and " : " и ";
+        codes += fixed[k];
+    }
+    return Message(Msg::CliHelp, language, {methods, codes, std::to_string(fixedLimit)});
 }
 
 // "Переменные: x1 (apples), x2 (pears)" for the names an LP or MPS file gave.
@@ -147,7 +162,9 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
                           {"optimal", check->optimal}};
     }
     if (independent) {
-        const bool optimum = independent->status == IndependentStatus::Optimal;
+        // A point the library called optimal and the check refused is shown too, with c·x of it.
+        const bool optimum = independent->status == IndependentStatus::Optimal ||
+                             independent->status == IndependentStatus::PointViolates;
         json ix = json(nullptr);
         if (optimum) {
             ix = json::array();
@@ -160,6 +177,10 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
             {"agrees", independent->agrees ? json(*independent->agrees) : json(nullptr)}};
         if (!independent->rowsDemandingMore.empty())
             j["independent"]["rows_demanding_more"] = independent->rowsDemandingMore;
+        if (independent->violatedRow != 0)
+            j["independent"]["violated_row"] = independent->violatedRow;
+        if (independent->violatedVariable != 0)
+            j["independent"]["violated_variable"] = independent->violatedVariable;
     }
     return j;
 }

@@ -21,6 +21,7 @@
 #include "texts/messages.h"
 #include "algorithm/methods.h"
 #include "texts/number_text.h"
+#include "texts/exact_text.h"
 #include "algorithm/solver_state.h"
 #include "algorithm/value_sets.h"
 
@@ -998,8 +999,86 @@ const char* IndependentStatusName(IndependentStatus status) {
         case IndependentStatus::NotRun: return "not-run";
         case IndependentStatus::LibraryError: return "library-error";
         case IndependentStatus::NumberNotTaken: return "number-not-taken";
+        case IndependentStatus::PointViolates: return "point-violates-row";
     }
     return "not-run";
+}
+
+PointCheck CheckIndependentPoint(const ProblemInput& input, const std::vector<Demand>& stated,
+                                 const std::vector<ValueSet>& valueSets,
+                                 const std::vector<double>& x) {
+    // How far an integral variable may lie from its integer, and how far a continuous one below 0.
+    constexpr double kIntegerTolerance = 1e-6;
+    constexpr double kContinuousTolerance = 1e-9;
+    PointCheck check;
+    const std::size_t n = static_cast<std::size_t>(std::max(input.n, 0));
+    const std::size_t m = static_cast<std::size_t>(std::max(input.m0, 0));
+    const ExactEntries entered = ReadExactEntries(input);
+    const auto demandOf = [&](std::size_t k) {
+        return k < stated.size() ? stated[k] : Demand::Free;
+    };
+    const auto admissible = [&](std::size_t k, const Rational& v, const Rational& allowance) {
+        if (k >= valueSets.size()) return false;
+        const ValueSet& set = valueSets[k];
+        for (int t = 1; t <= set[0] && t < static_cast<int>(set.size()); ++t)
+            if (abs(v - Rational(set[t])) <= allowance) return true;
+        return false;
+    };
+
+    std::vector<Rational> point(n);
+    std::vector<bool> integral(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        const double v = j < x.size() ? x[j] : 0.0;
+        const Demand demand = demandOf(j);
+        bool holds = std::isfinite(v);
+        if (holds && demand != Demand::Free) {
+            const double nearest = std::nearbyint(v);
+            integral[j] = true;
+            point[j] = Rational(nearest);
+            holds = std::fabs(v - nearest) <= kIntegerTolerance && sgn(point[j]) >= 0 &&
+                    (demand != Demand::ValueSet || admissible(j, point[j], Rational(0)));
+        } else if (holds) {
+            point[j] = Rational(v);
+            holds = v >= -kContinuousTolerance;
+        }
+        if (!holds && check.violatedVariable == 0)
+            check.violatedVariable = static_cast<std::int32_t>(j + 1);
+        check.x.push_back(holds && demand != Demand::Free ? point[j].get_d() : v);
+    }
+
+    Rational objective = 0;
+    for (std::size_t j = 0; j < n; ++j) objective += entered.objective[j] * point[j];
+    check.objective = ToDouble(objective);
+    if (check.violatedVariable != 0) return check;
+
+    for (std::size_t i = 0; i < m && check.violatedRow == 0; ++i) {
+        const std::vector<Rational>& row = entered.rows[i];
+        Rational slack = row[0];
+        Rational magnitude = abs(row[0]);
+        bool exact = true;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (sgn(row[j + 1]) == 0) continue;
+            const Rational term = row[j + 1] * point[j];
+            slack -= term;
+            magnitude += abs(term);
+            if (!integral[j]) exact = false;
+        }
+        Rational allowance = 0;
+        if (!exact) {
+            if (magnitude < 1) magnitude = 1;
+            allowance = Rational(kContinuousTolerance) * magnitude;
+        }
+        bool holds = slack >= -allowance;
+        const std::size_t k = n + i;
+        if (holds && demandOf(k) == Demand::Integer) {
+            Rational nearest = Floor(slack + Rational(1, 2));
+            holds = abs(slack - nearest) <= allowance;
+        } else if (holds && demandOf(k) == Demand::ValueSet) {
+            holds = admissible(k, slack, allowance);
+        }
+        if (!holds) check.violatedRow = static_cast<std::int32_t>(i + 1);
+    }
+    return check;
 }
 
 namespace {
@@ -1013,7 +1092,6 @@ struct SolveJob {
     double* x = nullptr;      // room for x1..xn
     int n = 0;
     int lpRc = 0, lpStatus = 0, lpPrimal = 0, rc = -1, mipStatus = 0;
-    double objective = 0;
 };
 
 // Asked by the library between the steps of its search: the caller's cancel (a window handles
@@ -1055,7 +1133,6 @@ void SolveBody(void* context) {
     }
     if (job->rc == 0) {
         job->mipStatus = glp_mip_status(P);
-        job->objective = glp_mip_obj_val(P);
         for (int j = 1; j <= job->n; ++j) job->x[j - 1] = glp_mip_col_val(P, j);
     }
     glp_delete_prob(P);
@@ -1119,9 +1196,15 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
     } else if (rc == 0 && status == GLP_NOFEAS) {
         result.status = IndependentStatus::NoInteger;
     } else if (rc == 0 && status == GLP_OPT) {
-        result.status = IndependentStatus::Optimal;
-        result.objective = job.objective;
-        result.x = std::move(x);
+        // The library's word "optimal" is taken only for a point that meets the problem as
+        // entered; its own tolerances let a point with a residual of 0.5 pass on a row of 4e6.
+        PointCheck check = CheckIndependentPoint(input, stated, sets, x);
+        const bool holds = check.violatedRow == 0 && check.violatedVariable == 0;
+        result.status = holds ? IndependentStatus::Optimal : IndependentStatus::PointViolates;
+        result.objective = check.objective;
+        result.x = std::move(check.x);
+        result.violatedRow = check.violatedRow;
+        result.violatedVariable = check.violatedVariable;
     } else if (rc == GLP_ESTOP) {
         result.status = IndependentStatus::Cancelled;
     } else if (rc == GLP_ETMLIM) {
@@ -1193,6 +1276,12 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
                            {PlaceText(NumberPlace{result.place.row, result.place.column,
                                                   result.place.value},
                                       language, separator)});
+        case IndependentStatus::PointViolates:
+            if (result.violatedVariable != 0)
+                return Message(Msg::VerdictPointViolatesVariable, language,
+                               {std::to_string(result.violatedVariable)});
+            return Message(Msg::VerdictPointViolatesRow, language,
+                           {std::to_string(result.violatedRow)});
     }
     return {};
 }

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "problem_file/problem_file.h"
+#include "algorithm/methods.h"
 #include "algorithm/problem.h"
 
 namespace ilp {
@@ -77,16 +78,27 @@ enum class IndependentStatus {
     NotRun,      ///< the problem could not be given to the library (non-finite numbers, no method)
     LibraryError,    ///< the library stopped on an internal error; the program goes on
     NumberNotTaken,  ///< a number outside what the library takes (see `place`), not handed over
+    /// The library called its point optimal, but the point fails the problem as entered
+    /// (see CheckIndependentPoint): `violatedRow` or `violatedVariable` says where. No verdict.
+    PointViolates,
 };
 
 /// The short English name of the status, for JSON: optimal, no-integer-point, unbounded,
-/// time-limit, cancelled, not-run, library-error, number-not-taken.
+/// time-limit, cancelled, not-run, library-error, number-not-taken, point-violates-row.
 const char* IndependentStatusName(IndependentStatus status);
 
 struct IndependentResult {
     IndependentStatus status = IndependentStatus::NotRun;
-    double objective = 0;   ///< for Optimal: the optimum of c·x as entered
-    std::vector<double> x;  ///< for Optimal: x1..xn at the optimum
+    /// For Optimal and PointViolates: c·x of `x` with c as entered, evaluated exactly and then
+    /// converted once to a double (never the library's own sum).
+    double objective = 0;
+    /// For Optimal and PointViolates: x1..xn of the library's point as checked (the integral
+    /// ones taken as the integers they are within the tolerance of).
+    std::vector<double> x;
+    /// For PointViolates: the row as entered (1-based) whose constraint the point fails, or 0.
+    std::int32_t violatedRow = 0;
+    /// For PointViolates: the variable (1-based) that fails x >= 0 or its own demand, or 0.
+    std::int32_t violatedVariable = 0;
     /// Whether the method's finished solve agrees: nothing when there is nothing to compare (the
     /// solve did not finish, or the library found no proved answer).
     std::optional<bool> agrees;
@@ -103,6 +115,30 @@ struct IndependentResult {
     } place;
 };
 
+/// A point the library calls optimal, checked against the problem as entered, exactly: the
+/// entered numbers are read from their texts (ReadExactEntries) and the point's doubles are taken
+/// at their exact values.
+///   - A variable whose stated demand is Integer must lie within 1e-6 of an integer and is then
+///     taken as that integer; a ValueSet one likewise, and the integer must be one of its set's
+///     admissible values. Every variable must be >= 0: exactly for the integral ones, down to
+///     -1e-9 for the continuous ones.
+///   - Each row b_i >= a_i·x: exactly when every variable with a nonzero a_ij is integral;
+///     otherwise the row may fall short by no more than 1e-9 · max(1, |b_i|, sum of |a_ij·x_j|)
+///     (a continuous point is the library's floating-point solution of its equations). A stated
+///     demand on the row's slack s_i = b_i - a_i·x (an integer, or an admissible value) must hold
+///     within the same allowance.
+/// The first variable that fails is `violatedVariable`, else the first row that fails
+/// `violatedRow`; `x` is the checked point and `objective` c·x of it.
+struct PointCheck {
+    std::vector<double> x;
+    double objective = 0;
+    std::int32_t violatedRow = 0;
+    std::int32_t violatedVariable = 0;
+};
+PointCheck CheckIndependentPoint(const ProblemInput& input, const std::vector<Demand>& stated,
+                                 const std::vector<ValueSet>& valueSets,
+                                 const std::vector<double>& x);
+
 /// The optimum of `input` by GLPK's branch and cut with the integrality the user stated for
 /// `method` (StatedIntegrality: every x for AllVariables, the slacks only where the method's demand
 /// follows from the data — see rowsDemandingMore —, the marked ones for Marked, the admissible values of
@@ -111,7 +147,8 @@ struct IndependentResult {
 /// given, is asked at each step of the search (between its nodes, a few times a node; a window
 /// handles its events there) and ends it by returning true. `outcome`, when given, is what the
 /// method's own solve gave: `agrees` compares a finished solve's value and an unsolvable verdict
-/// with the result.
+/// with the result. A point the library calls optimal is checked (CheckIndependentPoint); one that
+/// fails is PointViolates, with no `agrees`.
 IndependentResult SolveIndependently(const ProblemInput& input, Method method,
                                      const std::vector<ValueSet>& valueSets,
                                      const SolveOutcome* outcome = nullptr,

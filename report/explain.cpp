@@ -334,7 +334,10 @@ void Explanations::OnClosing(const ClosingStep& step) {
             return;
         }
         case SolveStatus::PassLimit:
-            Say(step.end == SolveEnd::PivotLimit ? Msg::ExplainPivotLimit : Msg::ExplainPassLimit,
+            // A method with a limit of its own is not helped by --max-passes: the advice says so.
+            Say(step.end == SolveEnd::PivotLimit ? Msg::ExplainPivotLimit
+                : method_->fixedPassLimit > 0    ? Msg::ExplainFixedPassLimit
+                                                 : Msg::ExplainPassLimit,
                 {std::to_string(step.limit)});
             return;
         case SolveStatus::Cancelled: Say(Msg::ExplainCancelled); return;

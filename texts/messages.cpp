@@ -267,6 +267,15 @@ constexpr Entry kEntries[] = {
      "The solve is not finished: the limit on the number of cuts ({1}) was reached; the last "
      "table is not an answer. What to try: a higher limit (the option --max-passes) or another "
      "method."},
+    {Msg::ExplainFixedPassLimit,
+     "Решение не закончено: достигнут предел числа отсечений ({1}); последняя таблица — не ответ. "
+     "У этого метода предел свой и постоянный ({1}); параметр --max-passes его не меняет. "
+     "Что попробовать: первый или второй алгоритм Гомори (их предел задаёт --max-passes) или "
+     "точную арифметику (--exact).",
+     "The solve is not finished: the limit on the number of cuts ({1}) was reached; the last "
+     "table is not an answer. This method's limit is its own and fixed ({1}); the option --max-passes "
+     "does not change it. What to try: Gomory's first or second algorithm (their limit is set by "
+     "--max-passes) or exact arithmetic (--exact)."},
     {Msg::ExplainCancelled, "Решение прервано: последняя таблица — не ответ.",
      "The solve was cancelled: the last table is not an answer."},
     {Msg::ExplainOutOfRange,
@@ -525,6 +534,12 @@ constexpr Entry kEntries[] = {
     {Msg::VerdictOptimalInfinite,
      "Проверка: по методу ветвей и границ оптимум бесконечен — целевая функция не ограничена",
      "Check: by branch and bound the optimum is infinite — the objective function is unbounded"},
+    {Msg::VerdictPointViolatesRow,
+     "Проверка: точка, найденная независимым решателем, нарушает ограничение {1}; вывода нет",
+     "Check: the independent solver's point violates constraint {1}; no verdict"},
+    {Msg::VerdictPointViolatesVariable,
+     "Проверка: точка, найденная независимым решателем, нарушает условие на x{1}; вывода нет",
+     "Check: the independent solver's point violates the condition on x{1}; no verdict"},
     {Msg::FormatsLibraryError, "внутренняя ошибка библиотеки GLPK",
      "an internal error of the GLPK library"},
     {Msg::FormatsNotWrittenBecause, "Файл не сохранён в формате {1}: {2}.",
@@ -576,8 +591,9 @@ constexpr Entry kEntries[] = {
      "  --decimal-separator C    десятичный разделитель в отчёте, «.» или «,» (по\n"
      "                           умолчанию — из региональных настроек: LC_ALL,\n"
      "                           LC_NUMERIC, LANG)\n"
-     "  --max-passes N           предел числа проходов с отсечениями для методов без\n"
-     "                           собственного предела (по умолчанию 1000)\n"
+     "  --max-passes N           предел числа проходов с отсечениями (по умолчанию 1000);\n"
+     "                           у методов {2} предел постоянный ({3}), --max-passes\n"
+     "                           его не меняет\n"
      "  --exact                  точная арифметика: те же методы на рациональных числах,\n"
      "                           таблицы из несократимых дробей (числа файла берутся точно)\n"
      "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
@@ -630,8 +646,9 @@ constexpr Entry kEntries[] = {
      "{1}"
      "  --decimal-separator C    the decimal separator of the report, \".\" or \",\" (by\n"
      "                           default from the locale: LC_ALL, LC_NUMERIC, LANG)\n"
-     "  --max-passes N           the limit on the passes with cuts for the methods without\n"
-     "                           a limit of their own (by default 1000)\n"
+     "  --max-passes N           the limit on the passes with cuts (by default 1000); the\n"
+     "                           methods {2} have a fixed limit ({3}) that --max-passes\n"
+     "                           does not change\n"
      "  --exact                  exact arithmetic: the same methods on rational numbers,\n"
      "                           tables of reduced fractions (the file's numbers taken exactly)\n"
      "  --json                   instead of the report print one JSON object: status (\"optimal\",\n"

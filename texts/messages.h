@@ -90,6 +90,7 @@ enum class Msg : std::uint16_t {
     ExplainTryIntegerPoints,
     ExplainPivotLimit,         // {1} the limit
     ExplainPassLimit,          // {1} the limit
+    ExplainFixedPassLimit,     // {1} the method's own limit
     ExplainCancelled,
     ExplainOutOfRange,
     ExplainNumbersTooLong,     // {1} the bits
@@ -229,6 +230,8 @@ enum class Msg : std::uint16_t {
     VerdictOptimalStronger,    // {1} the optimum, {2} the rows ("1, 3")
     VerdictFailed,             // {1} why
     VerdictOptimalInfinite,
+    VerdictPointViolatesRow,       // {1} the row
+    VerdictPointViolatesVariable,  // {1} j
     FormatsLibraryError,
     FormatsNotWrittenBecause,  // {1} LP or MPS, {2} why
     FormatsPlaceObjective,     // {1} j
@@ -241,7 +244,8 @@ enum class Msg : std::uint16_t {
     FormatsRecordWrong,
 
     // The command line.
-    CliHelp,                   // {1} the lines of the methods
+    CliHelp,                   // {1} the lines of the methods, {2} the methods with a fixed
+                               // pass limit ("3 и 4"), {3} that limit
     CliSeeHelp,                // {1} the program
     CliFormatNeeded,
     CliMethodNeeded,

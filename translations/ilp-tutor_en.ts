@@ -14,7 +14,8 @@
   --min            минимизировать (по умолчанию — как указано в файле)
   --max            максимизировать, что бы ни было указано в файле
   --method N       метод решения вместо указанного в файле (1–5, как в solve)
-  --max-passes N   предел числа проходов с отсечениями (по умолчанию 1000)
+  --max-passes N   предел числа проходов с отсечениями (по умолчанию 1000);
+                   у методов 3 и 4 предел постоянный (42)
   --exact          точная арифметика, как в solve --exact и в окне
   --decimal-separator C  десятичный разделитель подписей, «.» или «,»
                    (по умолчанию — из региональных настроек)
@@ -37,7 +38,8 @@ function and the cuts. The picture&apos;s format follows the extension: .svg or 
   --min            minimize (by default as the file says)
   --max            maximize, whatever the file says
   --method N       the method of solution instead of the file&apos;s (1–5, as in solve)
-  --max-passes N   the limit of passes with cuts (1000 by default)
+  --max-passes N   the limit of passes with cuts (1000 by default); the
+                   methods 3 and 4 have a fixed limit (42)
   --exact          exact arithmetic, as solve --exact and the window do
   --decimal-separator C  the decimal separator of the captions, “.” or “,”
                    (by default the regional settings&apos;)

@@ -775,6 +775,30 @@ TEST_F(CliFiles, AnAllIntegerFileWithFractionalDataKeepsItsMeaning) {
                                      "метод требует ещё целых дополнительных переменных строк 1"));
 }
 
+// GLPK calls (4, 0) optimal for 10^6 x1 + 10^6 x2 = 4000000.5, 0.5 short of the equality (the
+// row -4000000.5 >= -10^6 x1 - 10^6 x2 of the program's form). The exact check refuses the point:
+// no verdict, so no status 5, and the summary names the row and gives c·x of the point.
+TEST_F(CliFiles, AnIndependentPointThatViolatesARowGivesNoVerdict) {
+    const std::string file =
+        (fs::path(ILP_SOURCE_DIR) / "formats/tests/data/half_residual.lp").string();
+    const CliRun run = Solve({file, "--json", "--verify"});
+    EXPECT_EQ(run.exit, 1) << run.err;
+    const Json json = ParseJson(run.out);
+    EXPECT_EQ(json.status, "unsolvable");
+    EXPECT_EQ(json.independent.value("status", ""), "point-violates-row");
+    EXPECT_EQ(json.independent.value("violated_row", 0), 2);
+    EXPECT_FALSE(json.independent.contains("violated_variable"));
+    EXPECT_TRUE(json.independent["agrees"].is_null());
+    EXPECT_EQ(json.independent["x"], nlohmann::json::array({4.0, 0.0}));
+    EXPECT_EQ(json.independent["objective"], 4.0);  // c·x, not the library's 4.0000005
+    EXPECT_THAT(run.err, HasSubstr("Проверка: точка, найденная независимым решателем, нарушает "
+                                   "ограничение 2; вывода нет\n"));
+    const CliRun english = Solve({file, "--brief", "--verify", "--lang", "en"});
+    EXPECT_EQ(english.exit, 1);
+    EXPECT_THAT(english.err, HasSubstr("Check: the independent solver's point violates "
+                                       "constraint 2; no verdict\n"));
+}
+
 // Numbers GLPK cannot take (its simplex method stopped the whole program on |a| = 1e200 and more,
 // its MPS writer on |a| = 1e-100) are never handed to it: the check says so and the summary is
 // written; a conversion is refused with exit status 2 and leaves the old file.
@@ -1042,6 +1066,9 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     const CliRun help = RunProgram({"--help"});
     EXPECT_EQ(help.exit, 0);
     EXPECT_THAT(help.out, StartsWith("Использование:\n"));
+    // The methods with a pass limit of their own, from the method table.
+    EXPECT_THAT(help.out, HasSubstr("(по умолчанию 1000);\n                           у методов 3 и 4 "
+                                    "предел постоянный (42), --max-passes\n"));
 }
 
 // A closed standard input is told in the program's words, in either language.
@@ -1159,6 +1186,8 @@ TEST(CliProgram, TheLanguageComesFromTheLocaleOrLang) {
             EXPECT_THAT(helpRun.out, StartsWith("Usage:\n"));
             EXPECT_THAT(helpRun.out, HasSubstr("  --lang ru|en "));
             EXPECT_THAT(helpRun.out, HasSubstr("1 Gomory's first algorithm\n"));
+            EXPECT_THAT(helpRun.out, HasSubstr("the\n                           methods 3 and 4 have "
+                                               "a fixed limit (42) that --max-passes\n"));
             EXPECT_FALSE(HasCyrillic(helpRun.out));
             EXPECT_THAT(solveRun.out, StartsWith("Solving the problem by Gomory's first algorithm:\n\n"
                                                  "Initial table:\n"));

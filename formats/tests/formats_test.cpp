@@ -494,6 +494,92 @@ TEST(FormatsIndependent, SolvesTheProblemAsStated) {
                 1e-9);
 }
 
+// The library's point is checked against the problem as entered, exactly.
+TEST(FormatsIndependent, ChecksThePointExactlyAgainstTheProblemAsEntered) {
+    const Demand I = Demand::Integer, F = Demand::Free, V = Demand::ValueSet;
+    ValueSet zeroThreeFive{};
+    zeroThreeFive[0] = 3;  // the last slot in use: the values 0, 3, 5
+    zeroThreeFive[1] = 0;
+    zeroThreeFive[2] = 3;
+    zeroThreeFive[3] = 5;
+    struct Case {
+        const char* what;
+        ProblemInput input;
+        std::vector<Demand> stated;
+        std::vector<ValueSet> sets;
+        std::vector<double> x;
+        std::int32_t row, variable;
+    };
+    ProblemInput tenths = Input({1, 1}, {{0.3, 0.1, 0.2}});
+    tenths.constraintTexts = {{"0.3", "0.1", "0.2"}};
+    const Case cases[] = {
+        {"integral and inside", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {2, 2}, 0, 0},
+        {"an integral row allows nothing", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {2, 3}, 1, 0},
+        {"within 1e-6 of an integer it is the integer", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {},
+         {2, 2 + 1e-7}, 0, 0},
+        {"far from an integer", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {1, 1.5}, 0, 2},
+        {"an integer below 0", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {-1, 2}, 0, 1},
+        {"equality 0.5 short", Input({1, 1}, {{4000000.5, 1e6, 1e6}, {-4000000.5, -1e6, -1e6}}),
+         {I, I, F, F}, {}, {4, 0}, 2, 0},
+        // 0.1 + 0.2 > 0.3 in doubles; the entered texts make the row hold exactly.
+        {"the texts, not the doubles", tenths, {I, I, F}, {}, {1, 1}, 0, 0},
+        {"the doubles where there are no texts", Input({1, 1}, {{0.3, 0.1, 0.2}}), {I, I, F}, {},
+         {1, 1}, 1, 0},
+        {"continuous within 1e-9 of the row", Input({1}, {{1e6, 1}}), {F, F}, {}, {1e6 + 1e-4}, 0,
+         0},
+        {"continuous beyond it", Input({1}, {{1e6, 1}}), {F, F}, {}, {1e6 + 1e-2}, 1, 0},
+        {"continuous a rounding below 0", Input({1}, {{1, 1}}), {F, F}, {}, {-1e-12}, 0, 0},
+        {"continuous clearly below 0", Input({1}, {{1, 1}}), {F, F}, {}, {-1e-3}, 0, 1},
+        {"an admissible value", Input({1}, {{9, 1}}), {V, F}, {zeroThreeFive, {}}, {3}, 0, 0},
+        {"an integer not in the set", Input({1}, {{9, 1}}), {V, F}, {zeroThreeFive, {}}, {4}, 0, 1},
+        {"a marked slack that is integral", Input({1}, {{2.5, 1}}), {F, I}, {}, {0.5}, 0, 0},
+        {"a marked slack that is not", Input({1}, {{2.5, 1}}), {F, I}, {}, {1}, 1, 0},
+        {"a slack's value set", Input({1}, {{6, 1}}), {I, V}, {{}, zeroThreeFive}, {1}, 0, 0},
+        {"outside a slack's value set", Input({1}, {{6, 1}}), {I, V}, {{}, zeroThreeFive}, {2}, 1,
+         0},
+    };
+    for (const Case& c : cases) {
+        const PointCheck check = CheckIndependentPoint(c.input, c.stated, c.sets, c.x);
+        EXPECT_EQ(check.violatedRow, c.row) << c.what;
+        EXPECT_EQ(check.violatedVariable, c.variable) << c.what;
+    }
+    // The objective is c·x of the checked point with c as entered: the integer taken, and 3·0.1
+    // the double nearest 0.3, not the 0.30000000000000004 of the doubles' sum.
+    ProblemInput tenth = Input({0.1}, {{5, 1}});
+    tenth.objectiveTexts = {"0.1"};
+    const PointCheck check = CheckIndependentPoint(tenth, {I, F}, {}, {3 + 1e-8});
+    EXPECT_EQ(check.x, std::vector<double>{3});
+    EXPECT_EQ(check.objective, 0.3);
+}
+
+// A point the library calls optimal and the check refuses: no verdict either way, and the line says
+// which row it fails.
+TEST(FormatsIndependent, APointThatViolatesARowIsNoVerdict) {
+    const ProblemInput in = Input({1, 1}, {{4000000.5, 1e6, 1e6}, {-4000000.5, -1e6, -1e6},
+                                           {10, 1, 0}, {10, 0, 1}});
+    for (const SolveStatus own : {SolveStatus::Unsolvable, SolveStatus::Finished}) {
+        SolveOutcome outcome;
+        outcome.status = own;
+        outcome.value = 4;
+        const IndependentResult r = SolveIndependently(in, Method::Gomory1, {}, &outcome);
+        ASSERT_EQ(r.status, IndependentStatus::PointViolates);
+        EXPECT_EQ(r.violatedRow, 2);
+        EXPECT_FALSE(r.agrees.has_value());
+        EXPECT_EQ(r.objective, r.x[0] + r.x[1]);
+        EXPECT_STREQ(IndependentStatusName(r.status), "point-violates-row");
+        EXPECT_EQ(IndependentVerdictText(r, outcome, '.'),
+                  "Проверка: точка, найденная независимым решателем, нарушает ограничение 2; "
+                  "вывода нет");
+        EXPECT_EQ(IndependentVerdictText(r, outcome, '.', Language::English),
+                  "Check: the independent solver's point violates constraint 2; no verdict");
+    }
+    IndependentResult variable;
+    variable.status = IndependentStatus::PointViolates;
+    variable.violatedVariable = 3;
+    EXPECT_EQ(IndependentVerdictText(variable, SolveOutcome{}, '.'),
+              "Проверка: точка, найденная независимым решателем, нарушает условие на x3; вывода нет");
+}
+
 TEST(FormatsIndependent, AgreesOnlyWithTheSameVerdict) {
     const ProblemInput in = Input({5, 4}, {{24, 6, 4}, {6, 1, 2}});
     SolveOutcome outcome;

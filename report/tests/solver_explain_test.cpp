@@ -260,6 +260,44 @@ TEST(Explain, AnUnfinishedSolveSaysItsLimit) {
     EXPECT_THAT(all, Not(HasSubstr("Ответ:")));
 }
 
+// Dantzig's cut stops at its own 42 passes whatever --max-passes says: the advice names what
+// helps instead of a higher limit. A method whose limit comes from the options keeps that advice.
+TEST(Explain, AFixedPassLimitIsSaidAndAdvisedPlainly) {
+    // max 8x1 + 9x2; 23 >= 6x1 + 8x2, 28 >= 8x1 + 6x2: Dantzig's cut reaches its limit.
+    const ProblemInput in = MakeProblem({8, 9}, {{23, 6, 8}, {28, 8, 6}});
+    struct Expected {
+        Language language;
+        const char* line;
+    };
+    for (const Expected& e :
+         {Expected{Language::Russian,
+                   "Решение не закончено: достигнут предел числа отсечений (42); последняя таблица "
+                   "— не ответ. У этого метода предел свой и постоянный (42); параметр "
+                   "--max-passes его не меняет. Что попробовать: первый или второй алгоритм Гомори "
+                   "(их предел задаёт --max-passes) или точную арифметику (--exact)."},
+          Expected{Language::English,
+                   "The solve is not finished: the limit on the number of cuts (42) was reached; "
+                   "the last table is not an answer. This method's limit is its own and fixed "
+                   "(42); the option --max-passes does not change it. What to try: Gomory's first "
+                   "or second algorithm (their limit is set by --max-passes) or exact arithmetic "
+                   "(--exact)."}}) {
+        RecordingHost host;
+        SolveOptions options;
+        options.maxPasses = 5000;  // not the limit of this method
+        options.language = e.language;
+        const SolveOutcome o = ExplainedSolve(Method::Dantzig, in, host, options);
+        ASSERT_EQ(o.status, SolveStatus::PassLimit);
+        EXPECT_EQ(o.cuts, 42);
+        EXPECT_THAT(Explained(host), Contains(std::string(e.line)));
+    }
+    RecordingHost first;
+    SolveOptions one;
+    one.maxPasses = 1;
+    ASSERT_EQ(ExplainedSolve(Method::Gomory1, in, first, one).status, SolveStatus::PassLimit);
+    EXPECT_THAT(Joined(Explained(first)), HasSubstr("увеличить предел (параметр --max-passes)"));
+    EXPECT_THAT(Joined(Explained(first)), Not(HasSubstr("постоянный")));
+}
+
 TEST(Explain, LinearFormsAsInATextbook) {
     Explanations e([](std::string_view) {}, ',', true);
     EXPECT_EQ(e.LinearForm({3, -1, 0, 0.5}, {1, 2, 3, 4}), "3x1 − x2 + 0,5x4");
