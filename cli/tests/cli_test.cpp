@@ -722,8 +722,10 @@ TEST_F(CliFiles, TheTimeLimitEndsALongSolveWithStatusThree) {
     const std::string file = Put("long.lp", PackingProblemLp(100));
     const CliRun run = Solve({file, "--exact", "--method", "1", "--time-limit", "1", "--json"});
     EXPECT_EQ(run.exit, 3) << run.err;
-    const Json json = ParseJson(run.out);
-    EXPECT_EQ(json.status, "time-limit");
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["status"], "time-limit");
+    EXPECT_TRUE(json["objective"].is_null());
+    EXPECT_TRUE(json["x_exact"].is_null());
 
     const CliRun report = Solve({file, "--method", "1", "--exact", "--brief", "--time-limit", "0.5"});
     EXPECT_EQ(report.exit, 3);
