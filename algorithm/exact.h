@@ -74,6 +74,22 @@ inline bool FitsExactBits(const Rational& v) {
            mpz_sizeinbase(v.get_den_mpz_t(), 2) <= kMaxExactBits;
 }
 
+/// The largest size of the table's rows in use, in bits: the sum over its entries of the bits of
+/// numerator and denominator. Checked after every exact pivot; beyond it the solve ends
+/// unfinished. A 100 x 100 problem's table (some 20,000 entries) reaches it at about 3,300 bits
+/// an entry, far below kMaxExactBits, so that one pivot of it never takes long.
+inline constexpr std::uint64_t kMaxExactTableBits = std::uint64_t{64} << 20;  // 64 Mbit = 8 MB
+
+/// The work bound of an exact solve: the sum over its pivots (the auxiliary problem's included)
+/// of the table pivoted, each entry counted as its numerator's and denominator's bits plus
+/// kExactEntryWorkBits. A pivot's cost grows with that sum, so it measures a solve's work the
+/// same way on every machine, and the solve ends unfinished (WorkLimit) when it passes the bound.
+/// A 100 x 100 exact solve reaches it in about 5 s of one core of a 2.4 GHz machine
+/// (bench/exact_bench.cpp, BM_WorkBound); no textbook problem comes near it.
+inline constexpr std::uint64_t kMaxExactWorkBits = std::uint64_t{1} << 30;
+/// The fixed share of the work of one entry in one pivot, whatever its length.
+inline constexpr std::uint64_t kExactEntryWorkBits = 64;
+
 /// Integer part of a double, truncated toward zero, as a 32-bit signed integer. Defined for every
 /// double: NaN gives 0; values at or beyond the 32-bit range (infinities included) saturate to
 /// INT32_MIN or INT32_MAX.

@@ -128,10 +128,7 @@ private:
     }
 
     AuxResult CheckLimits(int pivots) {
-        if (observer_.CancelRequested()) {
-            s_.EndSolve(SolveEnd::Cancelled);
-            return AuxResult::Aborted;
-        }
+        if (StopRequested(s_, observer_)) return AuxResult::Aborted;
         if (pivots >= s_.MaxPivots) {
             s_.EndSolve(SolveEnd::PivotLimit);
             return AuxResult::Aborted;
@@ -158,16 +155,12 @@ private:
 
     // Pivots LTable on (q, col) and notes in repeated_ whether the table reached, the same
     // variables in the same columns, has been seen before in this phase. False when the numbers
-    // left the range of doubles (or, exactly, grew beyond kMaxExactBits); the solve is then ended.
+    // left the range of doubles (or, exactly, passed a limit of ChargeExactPivot); the solve is
+    // then ended.
     bool AuxPivot(std::int32_t q, std::int32_t col) {
         PivotRows(L_, rows_, n_, q, col);
         if constexpr (BasicSolverState<T>::kExact) {
-            for (std::int32_t i = 0; i < rows_; ++i)
-                for (std::int32_t j = 0; j <= n_; ++j)
-                    if (!FitsExactBits(L_[i][j])) {
-                        s_.EndSolve(SolveEnd::NumbersTooLong);
-                        return false;
-                    }
+            if (!ChargeExactPivot(s_, L_, rows_, n_)) return false;
         } else {
             if (!PivotedLinesFinite(L_, rows_, n_, col)) {
                 s_.EndSolve(SolveEnd::OutOfRange);

@@ -47,7 +47,9 @@ enum class SolveStatus {
     Cancelled,   ///< the host asked to cancel
     NotRun,      ///< the method text matched no method: nothing was solved
     TooLarge,    ///< the counts are too large (or negative) to build a table; nothing was solved
-    OutOfRange,  ///< the table's numbers became infinite or NaN: the solve ended unfinished
+    OutOfRange,  ///< the table's numbers became infinite or NaN, or exact mode's numbers
+                 ///< passed a limit of their length or work: the solve ended unfinished
+    TimeLimit,   ///< the solve's time limit passed: the solve ended unfinished
 };
 
 struct SolveOutcome {

@@ -1,5 +1,6 @@
 #include "algorithm/simplex.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -21,14 +22,6 @@ std::int32_t SmallestConstantRow(const BasicTable<T>& t, std::int32_t first, std
     for (std::int32_t i = first + 1; i < rows; ++i)
         if (t[i][0] < t[r][0]) r = i;
     return r;
-}
-
-// Whether every numerator and denominator of the rows in use fits kMaxExactBits.
-bool EntriesFitExactBits(const ExactTable& t, std::int32_t rows, std::int32_t n) {
-    for (std::int32_t i = 0; i < rows; ++i)
-        for (std::int32_t j = 0; j <= n; ++j)
-            if (!FitsExactBits(t[i][j])) return false;
-    return true;
 }
 
 // Exact mode's column rule: of the candidates, the column whose entries divided by |T[r][j]|
@@ -56,6 +49,42 @@ std::int32_t LexRatioColumn(const ExactSolverState& s, std::int32_t r) {
 }
 
 }  // namespace
+
+bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t rows, std::int32_t n) {
+    std::uint64_t bits = 0;
+    std::uint64_t entries = 0;
+    for (std::int32_t i = 0; i < rows; ++i)
+        for (std::int32_t j = 0; j <= n; ++j) {
+            const std::size_t num = mpz_sizeinbase(t[i][j].get_num_mpz_t(), 2);
+            const std::size_t den = mpz_sizeinbase(t[i][j].get_den_mpz_t(), 2);
+            if (num > kMaxExactBits || den > kMaxExactBits) {
+                s.EndSolve(SolveEnd::NumbersTooLong);
+                return false;
+            }
+            bits += num + den;
+            ++entries;
+        }
+    // An entry costs its bits and a fixed share (a machine word), however short it is: a table
+    // of small numbers costs about the same per pivot whatever their length.
+    s.WorkBits += bits + kExactEntryWorkBits * entries;
+    if (bits > s.MaxTableBits) s.EndSolve(SolveEnd::TableTooLong);
+    else if (s.WorkBits > s.MaxWorkBits) s.EndSolve(SolveEnd::WorkLimit);
+    else return true;
+    return false;
+}
+
+template <class T>
+bool StopRequested(BasicSolverState<T>& s, SolveObserver& observer) {
+    if (observer.CancelRequested()) {
+        s.EndSolve(SolveEnd::Cancelled);
+        return true;
+    }
+    if (s.Deadline && std::chrono::steady_clock::now() >= *s.Deadline) {
+        s.EndSolve(SolveEnd::TimeLimit);
+        return true;
+    }
+    return false;
+}
 
 template <class T>
 void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
@@ -133,7 +162,7 @@ void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, st
            PivotKind kind) {
     PivotRows(s.Table, s.NRow, s.NVar, row, col);
     if constexpr (BasicSolverState<T>::kExact) {
-        if (!EntriesFitExactBits(s.Table, s.NRow, s.NVar)) s.EndSolve(SolveEnd::NumbersTooLong);
+        ChargeExactPivot(s, s.Table, s.NRow, s.NVar);
     } else {
         if (!PivotedLinesFinite(s.Table, s.NRow, s.NVar, col)) s.EndSolve(SolveEnd::OutOfRange);
     }
@@ -182,7 +211,7 @@ void DualSimplex(BasicSolverState<T>& s, SolveObserver& observer, UnsolvableReas
     if (TableFeasible(s)) return;
     DualSimplexEndStep end;
     for (;; ++end.pivots) {
-        if (observer.CancelRequested()) return s.EndSolve(SolveEnd::Cancelled);
+        if (StopRequested(s, observer)) return;
         if (end.pivots >= s.MaxPivots) return s.EndSolve(SolveEnd::PivotLimit);
 
         // Pivot row: the smallest constant; pivot column: the least ratio.
@@ -231,6 +260,7 @@ bool ColumnsLexPositive(const BasicSolverState<T>& s) {
     template void PivotRows<T>(BasicTable<T>&, std::int32_t, std::int32_t, std::int32_t,          \
                                std::int32_t);                                                     \
     template void ClearNoiseConstants<T>(BasicTable<T>&, std::int32_t);                           \
+    template bool StopRequested<T>(BasicSolverState<T>&, SolveObserver&);                         \
     template TableView ViewOf<T>(BasicSolverState<T>&);                                           \
     template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&, const UnsolvableStep&); \
     template void Pivot<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t, std::int32_t,      \

@@ -40,11 +40,20 @@ void ClearNoiseConstants(BasicTable<T>& t, std::int32_t rows);
 template <class T>
 TableView ViewOf(BasicSolverState<T>& s);
 
+/// Exact mode's check after a pivot of `t` (rows 0..rows-1, columns 0..n): adds the table's size
+/// in bits to the state's work and ends the solve when an entry passes kMaxExactBits
+/// (NumbersTooLong), the table MaxTableBits (TableTooLong) or the work MaxWorkBits (WorkLimit). False when it ended the solve.
+bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t rows, std::int32_t n);
+
+/// The question asked once per pass and once per pivot: true, with the solve ended, when the
+/// observer asks to cancel (Cancelled) or the state's deadline has passed (TimeLimit).
+template <class T>
+bool StopRequested(BasicSolverState<T>& s, SolveObserver& observer);
+
 /// One pivot on Table (rows 0..NRow-1) about (row, col), requiring T[row][col] != 0: relabels
 /// column col with the row's variable (CutVar for the cut row) and tells the observer, with the
 /// pivot's kind. A table whose numbers left the range of doubles ends the solve
-/// (SolveEnd::OutOfRange); in exact mode, numbers longer than kMaxExactBits end it
-/// (SolveEnd::NumbersTooLong).
+/// (SolveEnd::OutOfRange); in exact mode ChargeExactPivot's limits end it.
 template <class T>
 void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
            PivotKind kind);

@@ -19,8 +19,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -76,6 +78,9 @@ enum class SolveEnd {
     Cancelled,   ///< the host asked to cancel
     OutOfRange,  ///< a table entry became infinite or NaN: no number of the table means anything
     NumbersTooLong,  ///< exact mode: a numerator or denominator passed kMaxExactBits
+    WorkLimit,       ///< exact mode: the pivots' work passed kMaxExactWorkBits
+    TableTooLong,    ///< exact mode: the table's size in bits passed kMaxExactTableBits
+    TimeLimit,       ///< the solve's time limit (SolverState::Deadline) passed
 };
 
 /// Why a problem was declared unsolvable.
@@ -138,7 +143,14 @@ struct BasicSolverState : BasicTableau<T> {
     bool Maximise = true;          ///< maximise the entered objective (else minimise it)
     int MaxPasses = 1000;          ///< pass limit of Gomory 1, Gomory 2 and Dalton-Llewellyn
     int MaxPivots = kMaxPivotsPerRun;  ///< pivot limit of one DualSimplex call or auxiliary phase
+    std::uint64_t MaxWorkBits = kMaxExactWorkBits;    ///< exact mode: the bound on WorkBits
+    std::uint64_t MaxTableBits = kMaxExactTableBits;  ///< exact mode: the bound on a table's bits
     SolveEnd End = SolveEnd::Running;
+    /// The wall-clock deadline of the solve, asked with every cancel question (once per pass and
+    /// per pivot); none without a time limit. TimeLimitSeconds is the limit as given, for the
+    /// report.
+    std::optional<std::chrono::steady_clock::time_point> Deadline;
+    double TimeLimitSeconds = 0;
     UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
     /// Every objective coefficient as entered is an integer (exact mode: then the objective's
     /// value must be an integer too, and the first algorithm may generate its cut from row 0).
@@ -147,6 +159,9 @@ struct BasicSolverState : BasicTableau<T> {
     // --- bookkeeping beyond the method ------------------------------------------------------------
     int PassesMade = 0;            ///< passes of the cut loop that made a cut
     int PivotsMade = 0;            ///< pivots on Table
+    /// Exact mode: the work of the pivots so far (the table's size in bits, summed over the
+    /// pivots of Table and LTable), bounded by kMaxExactWorkBits.
+    std::uint64_t WorkBits = 0;
     bool AuxRuleChanged = false;   ///< the auxiliary problem switched to its anti-cycling rule
     int NoiseConstantsCleared = 0; ///< times DualSimplex set rounding-noise constants to 0
     /// Kept only when an observer wants the cuts in the original variables.

@@ -105,13 +105,15 @@ struct UnsolvableStep {
 
 struct StoppedStep {
     SolveEnd end = SolveEnd::Running;
-    int limit = 0;  ///< the pass or pivot limit reached, for the limits
+    int limit = 0;  ///< the limit reached: passes, pivots, or exact mode's work or table bits
+    double seconds = 0;  ///< the time limit, for SolveEnd::TimeLimit
 };
 
 struct ClosingStep {
     SolveStatus status = SolveStatus::Finished;
     SolveEnd end = SolveEnd::Running;
-    int limit = 0;       ///< the pass or pivot limit, for the limits
+    int limit = 0;       ///< the limit reached, as in StoppedStep
+    double seconds = 0;  ///< the time limit, for SolveEnd::TimeLimit
     TableView table;     ///< the final table
     double value = 0;    ///< the value of the entered objective function in it
     std::span<const double> x;  ///< x1..xn in it (an answer only when status is Finished)

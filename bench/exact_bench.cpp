@@ -6,6 +6,11 @@
 //                               that discards lines. The ratio exact / doubles is the cost of
 //                               fractions; an exact brief solve of a textbook problem (n <= 10)
 //                               should stay under 10 ms.
+//   BM_WorkBound/method         one exact solve of the generated 100 x 100 problem by method
+//                               1..5 with the pass limit of 1000, brief: the solves that do not
+//                               finish end at kMaxExactWorkBits (or kMaxExactTableBits), which
+//                               should take a few seconds at most. The counters say how it ended
+//                               (`unfinished` 1) after how many cuts and pivots.
 //   BM_Cell/exact               one cell of a table: a reduced fraction's text against the double
 //                               cell format; the fraction should cost at most 3 times as much.
 #include <benchmark/benchmark.h>
@@ -47,6 +52,23 @@ BENCHMARK(BM_WholeSolve)
     ->ArgsProduct({{10, 30, 100}, {0, 1}, {0, 1}})
     ->ArgNames({"n", "exact", "all"})
     ->Unit(benchmark::kMillisecond);
+
+void BM_WorkBound(benchmark::State& state) {
+    const ProblemInput p = GeneratedProblem(100);
+    SolveOptions options;
+    options.exact = true;
+    options.method = MethodByCode(static_cast<int>(state.range(0)))->method;
+    SolveOutcome out;
+    for (auto _ : state) {
+        DiscardingHost host(false);
+        out = RunSolveCommand(p, host, options);
+        benchmark::DoNotOptimize(out.value);
+    }
+    state.counters["unfinished"] = out.status == SolveStatus::Finished ? 0 : 1;
+    state.counters["cuts"] = out.cuts;
+    state.counters["pivots"] = out.pivots;
+}
+BENCHMARK(BM_WorkBound)->DenseRange(1, 5)->ArgName("method")->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_Cell(benchmark::State& state) {
     std::mt19937 rng(7);

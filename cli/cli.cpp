@@ -119,6 +119,9 @@ int UsageError(std::ostream& err, const UsageProblem& problem, Language language
                               : say(Msg::CliSeparatorBad, {problem.value});
             if (problem.option == "--max-passes")
                 return needed ? say(Msg::CliPassesNeeded) : say(Msg::CliPassesBad, {problem.value});
+            if (problem.option == "--time-limit")
+                return needed ? say(Msg::CliTimeLimitNeeded)
+                              : say(Msg::CliTimeLimitBad, {problem.value});
             break;
         case Usage::NoPicture:
         case Usage::StepWithAll:
@@ -228,6 +231,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     SolveOptions& solveOptions = request.options;
     solveOptions.decimalSeparator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     if (o.maxPasses) solveOptions.maxPasses = *o.maxPasses;
+    if (o.timeLimit) solveOptions.timeLimit = *o.timeLimit;
     solveOptions.exact = o.exact;
     solveOptions.language = language;
     const bool text = o.format == "text" && !o.json && !o.steps;
@@ -283,6 +287,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
         case SolveStatus::PassLimit: return kExitPassLimit;
         case SolveStatus::Cancelled: return kExitPassLimit;
         case SolveStatus::OutOfRange: return kExitPassLimit;
+        case SolveStatus::TimeLimit: return kExitPassLimit;
         case SolveStatus::NotRun:
         case SolveStatus::TooLarge:
             err << kProgram << ": "

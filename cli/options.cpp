@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,14 @@ void DefineOptions(CLI::App& app, Subcommand command, CommandOptions& o,
         const auto passes = ParseCount(text, 1);
         if (!passes) Refuse("--max-passes", text);
         o.maxPasses = *passes;
+    });
+    value("--time-limit", [&o](const std::string& text) {
+        double seconds = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+            !std::isfinite(seconds) || !(seconds > 0))
+            Refuse("--time-limit", text);
+        o.timeLimit = seconds;
     });
     // Only a point or a comma makes a number every reader (and LaTeX) takes as one.
     value("--decimal-separator", [&o](const std::string& text) {

@@ -1,5 +1,6 @@
 // The options of every subcommand (`solve`, `plot`), read by one parser built on CLI11. The
-// options they share — --min/--max, --method N, --max-passes N, --decimal-separator C, --exact,
+// options they share — --min/--max, --method N, --max-passes N, --time-limit SEC,
+// --decimal-separator C, --exact,
 // --help, the problem file, "--" ending the options — are defined once; each subcommand adds its
 // own. The parser says what is wrong as a UsageProblem (a kind and the words involved); each
 // subcommand words it in its own messages, so the user never sees CLI11's English.
@@ -44,6 +45,7 @@ struct CommandOptions {
     std::optional<bool> minimise;  ///< --min or --max; otherwise the file's direction
     std::optional<int> method;     ///< 1…5
     std::optional<int> maxPasses;  ///< at least 1
+    std::optional<double> timeLimit;  ///< seconds, positive and finite
     std::optional<char> separator; ///< '.' or ','
     bool exact = false;
     // solve.

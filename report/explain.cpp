@@ -10,6 +10,7 @@
 #include "algorithm/methods.h"
 #include "texts/number_text.h"
 #include "algorithm/value_sets.h"
+#include "report/report_composer.h"
 #include "texts/exact_text.h"
 
 namespace ilp {
@@ -341,10 +342,13 @@ void Explanations::OnClosing(const ClosingStep& step) {
                 {std::to_string(step.limit)});
             return;
         case SolveStatus::Cancelled: Say(Msg::ExplainCancelled); return;
+        case SolveStatus::TimeLimit: Say(Msg::ExplainTimeLimit, {SecondsText(step.seconds)}); return;
         case SolveStatus::OutOfRange:
             // Exact mode ends so when its fractions grow too long, which no scaling mends.
             if (step.end == SolveEnd::NumbersTooLong)
                 Say(Msg::ExplainNumbersTooLong, {std::to_string(kMaxExactBits)});
+            else if (step.end == SolveEnd::WorkLimit || step.end == SolveEnd::TableTooLong)
+                Say(Msg::ExplainExactWorkLimit);
             else
                 Say(Msg::ExplainOutOfRange);
             return;

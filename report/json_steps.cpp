@@ -70,6 +70,9 @@ std::string_view SolveEndName(SolveEnd end) {
         case SolveEnd::Cancelled: return "cancelled";
         case SolveEnd::OutOfRange: return "out-of-range";
         case SolveEnd::NumbersTooLong: return "numbers-too-long";
+        case SolveEnd::WorkLimit: return "work-limit";
+        case SolveEnd::TableTooLong: return "table-too-long";
+        case SolveEnd::TimeLimit: return "time-limit";
     }
     return "";
 }
@@ -93,6 +96,7 @@ std::string_view SolveStatusName(SolveStatus status) {
         case SolveStatus::NotRun: return "not-run";
         case SolveStatus::TooLarge: return "too-large";
         case SolveStatus::OutOfRange: return "out-of-range";
+        case SolveStatus::TimeLimit: return "time-limit";
     }
     return "unknown";
 }
@@ -186,7 +190,9 @@ void JsonStepsWriter::OnUnsolvable(const UnsolvableStep& step) {
 }
 
 void JsonStepsWriter::OnStopped(const StoppedStep& step) {
-    Emit(out_, json{{"step", "stopped"}, {"end", SolveEndName(step.end)}, {"limit", step.limit}});
+    json j{{"step", "stopped"}, {"end", SolveEndName(step.end)}, {"limit", step.limit}};
+    if (step.end == SolveEnd::TimeLimit) j["seconds"] = step.seconds;
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnClosing(const ClosingStep& step) {

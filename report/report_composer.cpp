@@ -1,6 +1,7 @@
 #include "report/report_composer.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "texts/messages.h"
 #include "algorithm/methods.h"
@@ -19,6 +20,12 @@ std::string LeftOutOfSumText(const std::vector<std::int32_t>& variables, Languag
     return Message(Msg::ReportLeftOutOfSum, language, {list});
 }
 
+std::string SecondsText(double seconds) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
+    return std::string(text, end);
+}
+
 std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language) {
     switch (step.end) {
         case SolveEnd::Cancelled: return Text(Msg::ReportCancelled, language);
@@ -29,6 +36,12 @@ std::optional<std::string> UnfinishedText(const ClosingStep& step, Language lang
         case SolveEnd::OutOfRange: return Text(Msg::ReportOutOfRange, language);
         case SolveEnd::NumbersTooLong:
             return Message(Msg::ReportNumbersTooLong, language, {std::to_string(kMaxExactBits)});
+        case SolveEnd::WorkLimit:
+            return Message(Msg::ReportWorkLimit, language, {std::to_string(step.limit)});
+        case SolveEnd::TableTooLong:
+            return Message(Msg::ReportTableTooLong, language, {std::to_string(step.limit)});
+        case SolveEnd::TimeLimit:
+            return Message(Msg::ReportTimeLimit, language, {SecondsText(step.seconds)});
         case SolveEnd::Running:
         case SolveEnd::Unsolvable: break;
     }

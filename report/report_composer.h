@@ -24,6 +24,9 @@ namespace ilp {
 /// result ("Решение не завершено: …"); nothing for a finished or unsolvable one.
 std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language);
 
+/// A time limit in seconds as the texts show it: "1", "0.5", "2.25".
+std::string SecondsText(double seconds);
+
 /// The note under S naming the variables in no constraint that the sum leaves out
 /// (BoundingRowStep::leftOut); every report writes it.
 std::string LeftOutOfSumText(const std::vector<std::int32_t>& variables, Language language);

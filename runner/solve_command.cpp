@@ -1,5 +1,7 @@
 #include "runner/solve_command.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +45,13 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
               const SolveOptions& options, SolveObserver* steps, SolveOutcome& outcome) {
     s.Maximise = input.maximise;
     s.MaxPasses = options.maxPasses;
+    if (options.timeLimit > 0) {
+        // Beyond some thirty years a limit is as good as none, and the clock's range is kept.
+        const std::chrono::duration<double> limit(std::min(options.timeLimit, 1e9));
+        s.Deadline = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);
+        s.TimeLimitSeconds = options.timeLimit;
+    }
     // The explanations follow the report's part of each step.
     TextReport report(host, options.decimalSeparator, options.language, options.explain);
     ObserverList observers;

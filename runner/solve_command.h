@@ -19,6 +19,9 @@ struct SolveOptions {
     /// Pass limit of the methods that have none of their own (Gomory 1, Gomory 2, Dalton and
     /// Llewellyn). Dantzig's method and Gomory 3 keep their limit of 42 passes.
     int maxPasses = 1000;
+    /// The time limit of the solve in seconds (wall clock, counted from the solve's start); past
+    /// it the solve ends unfinished (SolveStatus::TimeLimit). 0: none.
+    double timeLimit = 0;
     /// Exact arithmetic: the same methods on rational numbers, every comparison exact.
     bool exact = false;
     /// Explanations for learners ("Пояснения"): lines starting with "» " between the report's

@@ -39,6 +39,16 @@ constexpr Entry kEntries[] = {
      "Решение не завершено: числители и знаменатели дробей в таблице превысили {1} бит.",
      "The solve is unfinished: the numerators and denominators of the fractions in the table "
      "exceeded {1} bits."},
+    {Msg::ReportWorkLimit,
+     "Решение не завершено: точная арифметика превысила предел работы ({1} бит в таблицах "
+     "поворотов).",
+     "The solve is unfinished: exact arithmetic exceeded its work limit ({1} bits in the tables "
+     "of the pivots)."},
+    {Msg::ReportTableTooLong,
+     "Решение не завершено: дроби таблицы вместе превысили {1} бит.",
+     "The solve is unfinished: the fractions of the table together exceeded {1} bits."},
+    {Msg::ReportTimeLimit, "Решение не завершено: истекло время решения ({1} с).",
+     "The solve is unfinished: the time for the solve ({1} s) ran out."},
     {Msg::Unsolvable, "Задача неразрешима", "The problem is unsolvable"},
     {Msg::CaptionInitialTable, "Исходная таблица", "Initial table"},
     {Msg::CaptionOneMoreConstraint, "Дополним еще одним ограничением (строка {1})",
@@ -288,6 +298,15 @@ constexpr Entry kEntries[] = {
      "последняя таблица — не ответ.",
      "The solve is not finished: the numerators and denominators of the fractions in the table "
      "exceeded {1} bits; the last table is not an answer."},
+    {Msg::ExplainExactWorkLimit,
+     "Решение не закончено: точные дроби стали так длинны, что решение не окончилось бы за "
+     "разумное время; последняя таблица — не ответ. Попробуйте решить без точной арифметики.",
+     "The solve is not finished: the exact fractions grew so long that the solve would not end in "
+     "a reasonable time; the last table is not an answer. Try solving without exact arithmetic."},
+    {Msg::ExplainTimeLimit,
+     "Решение не закончено: истекло время решения ({1} с); последняя таблица — не ответ.",
+     "The solve is not finished: the time for the solve ({1} s) ran out; the last table is not "
+     "an answer."},
     {Msg::ExplainAnswer, "Ответ: {1}, значение {2}; отсечений: {3}",
      "Answer: {1}, value {2}; cuts: {3}"},
     {Msg::ExplainCheckHeading, "Проверка по исходной задаче:",
@@ -595,12 +614,17 @@ constexpr Entry kEntries[] = {
      "                           у методов {2} предел постоянный ({3}), --max-passes\n"
      "                           его не меняет\n"
      "  --exact                  точная арифметика: те же методы на рациональных числах,\n"
-     "                           таблицы из несократимых дробей (числа файла берутся точно)\n"
+     "                           таблицы из несократимых дробей (числа файла берутся точно);\n"
+     "                           решение, чьи дроби растут без меры, кончается незавершённым\n"
+     "                           по пределу работы (задача 100 × 100 — за несколько секунд)\n"
+     "  --time-limit SEC         предел времени решения в секундах (например, 10 или 0.5);\n"
+     "                           по его истечении решение кончается незавершённым\n"
      "  --json                   вместо отчёта вывести один объект JSON: status (\"optimal\",\n"
-     "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\"),\n"
-     "                           method, direction, objective и x (null, если ответа нет),\n"
-     "                           cuts, pivots, reason (почему задача неразрешима) и check\n"
-     "                           (проверка ответа: feasible, integral, value_matches, optimal);\n"
+     "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\",\n"
+     "                           \"time-limit\"), method, direction, objective и x (null,\n"
+     "                           если ответа нет), cuts, pivots, reason (почему задача\n"
+     "                           неразрешима) и check (проверка ответа: feasible, integral,\n"
+     "                           value_matches, optimal);\n"
      "                           с --exact также objective_exact и x_exact — дроби строками\n"
      "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
      "                           по одному объекту JSON в строке («step» — вид шага);\n"
@@ -620,7 +644,8 @@ constexpr Entry kEntries[] = {
      "\n"
      "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
      "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
-     "(достигнут предел числа проходов или числа вышли за пределы допустимого диапазона),\n"
+     "(достигнут предел числа проходов, числа вышли за пределы допустимого диапазона\n"
+     "или истекло время решения),\n"
      "4 — найденный ответ не прошёл проверку, 5 — с --verify: ответ метода\n"
      "не совпал с независимо найденным оптимумом.\n",
      "Usage:\n"
@@ -650,11 +675,16 @@ constexpr Entry kEntries[] = {
      "                           methods {2} have a fixed limit ({3}) that --max-passes\n"
      "                           does not change\n"
      "  --exact                  exact arithmetic: the same methods on rational numbers,\n"
-     "                           tables of reduced fractions (the file's numbers taken exactly)\n"
+     "                           tables of reduced fractions (the file's numbers taken exactly);\n"
+     "                           a solve whose fractions grow without measure ends unfinished\n"
+     "                           at the work limit (a 100 × 100 problem within a few seconds)\n"
+     "  --time-limit SEC         the time limit of the solve in seconds (such as 10 or 0.5);\n"
+     "                           past it the solve ends unfinished\n"
      "  --json                   instead of the report print one JSON object: status (\"optimal\",\n"
-     "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\"),\n"
-     "                           method, direction, objective and x (null where there is no\n"
-     "                           answer), cuts, pivots, reason (why the problem is unsolvable)\n"
+     "                           \"unsolvable\", \"pass-limit\", \"cancelled\", \"out-of-range\",\n"
+     "                           \"time-limit\"), method, direction, objective and x (null\n"
+     "                           where there is no answer), cuts, pivots, reason (why the\n"
+     "                           problem is unsolvable)\n"
      "                           and check (the answer check: feasible, integral,\n"
      "                           value_matches, optimal); with --exact also objective_exact\n"
      "                           and x_exact, the fractions as strings\n"
@@ -677,7 +707,8 @@ constexpr Entry kEntries[] = {
      "\n"
      "Exit status of solve: 0 the solve finished, 1 the problem is unsolvable,\n"
      "2 bad options or a file that cannot be read, 3 the solve is unfinished\n"
-     "(a pass limit was reached or the numbers went beyond the admissible range),\n"
+     "(a pass limit was reached, the numbers went beyond the admissible range or the time\n"
+     "for the solve ran out),\n"
      "4 the answer found failed its check, 5 with --verify: the method's answer\n"
      "disagrees with the optimum found independently.\n"},
     {Msg::CliSeeHelp, "Справка: {1} --help", "Help: {1} --help"},
@@ -695,6 +726,11 @@ constexpr Entry kEntries[] = {
      "--max-passes needs a number of passes."},
     {Msg::CliPassesBad, "--max-passes: «{1}» должно быть целым числом не меньше 1.",
      "--max-passes: “{1}” must be an integer of at least 1."},
+    {Msg::CliTimeLimitNeeded, "после --time-limit нужно число секунд.",
+     "--time-limit needs a number of seconds."},
+    {Msg::CliTimeLimitBad,
+     "--time-limit: «{1}» должно быть положительным числом секунд (например, 10 или 0.5).",
+     "--time-limit: “{1}” must be a positive number of seconds (such as 10 or 0.5)."},
     {Msg::CliLanguageNeeded, "после --lang нужен язык: ru или en.",
      "--lang needs a language: ru or en."},
     {Msg::CliLanguageBad, "--lang: «{1}» — известны языки ru и en.",

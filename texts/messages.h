@@ -27,6 +27,9 @@ enum class Msg : std::uint16_t {
     ReportPivotLimit,          // {1} the limit
     ReportOutOfRange,
     ReportNumbersTooLong,      // {1} the bits
+    ReportWorkLimit,           // {1} the bits
+    ReportTableTooLong,        // {1} the bits
+    ReportTimeLimit,           // {1} the seconds
     Unsolvable,
     CaptionInitialTable,
     CaptionOneMoreConstraint,  // {1} the row's variable
@@ -94,6 +97,8 @@ enum class Msg : std::uint16_t {
     ExplainCancelled,
     ExplainOutOfRange,
     ExplainNumbersTooLong,     // {1} the bits
+    ExplainExactWorkLimit,
+    ExplainTimeLimit,          // {1} the seconds
     ExplainAnswer,             // {1} "x1 = 1, x2 = 2", {2} the value, {3} the cuts
     ExplainCheckHeading,
     ExplainCheckConstraint,    // {1} its number, {2} the sum, {3} b
@@ -254,6 +259,8 @@ enum class Msg : std::uint16_t {
     CliSeparatorBad,           // {1} the text
     CliPassesNeeded,
     CliPassesBad,              // {1} the text
+    CliTimeLimitNeeded,
+    CliTimeLimitBad,           // {1} the text
     CliLanguageNeeded,
     CliLanguageBad,            // {1} the text
     CliUnknownOption,          // {1} the option

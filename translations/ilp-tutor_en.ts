@@ -4,6 +4,10 @@
 <context>
     <name>PlotCommand</name>
     <message>
+        <source>--time-limit: нужно положительное число секунд.</source>
+        <translation>--time-limit: a positive number of seconds is needed.</translation>
+    </message>
+    <message>
         <source>Использование:
   ilp-tutor plot ФАЙЛ.tsk [--min | --max] [--method N] [--max-passes N] [--exact]
                  [--decimal-separator C] [--step K | --all] [--lang ru|en]
@@ -519,6 +523,10 @@ The numbers must be integers, listed in increasing order.
     <message>
         <source>Итог: решение не завершено — числа вышли за пределы диапазона</source>
         <translation>Result: the solve is unfinished — the numbers went out of range</translation>
+    </message>
+    <message>
+        <source>Итог: решение не завершено — истекло время решения</source>
+        <translation>Result: the solve is unfinished — the time for the solve ran out</translation>
     </message>
     <message>
         <source>Рисунок появится после решения задачи с двумя переменными.</source>

@@ -106,6 +106,8 @@ std::string Problem(const cli::UsageProblem& problem) {
         return T(QT_TRANSLATE_NOOP("PlotCommand", "--method: нужен номер метода от 1 до 5."));
     if (option == "--max-passes")
         return T(QT_TRANSLATE_NOOP("PlotCommand", "--max-passes: нужно целое число не меньше 1."));
+    if (option == "--time-limit")
+        return T(QT_TRANSLATE_NOOP("PlotCommand", "--time-limit: нужно положительное число секунд."));
     if (option == "--step")
         return T(QT_TRANSLATE_NOOP("PlotCommand", "--step: нужен номер шага, целое число от 0."));
     if (option == "--out")
@@ -210,6 +212,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const char separator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     request.options.decimalSeparator = separator;
     if (o.maxPasses) request.options.maxPasses = *o.maxPasses;
+    if (o.timeLimit) request.options.timeLimit = *o.timeLimit;
     QuietHost host;
     plot::PlotRecorder recorder(request.problem.n);
     const SolveOutcome outcome = RunSolve(request, host, &recorder).outcome;

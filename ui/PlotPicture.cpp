@@ -453,6 +453,7 @@ QString StepCaption(const plot::PlotData& data, const plot::Scene& scene, char s
         }
         case SolveStatus::Cancelled: return Tr(texts::kFinalCancelled);
         case SolveStatus::OutOfRange: return Tr(texts::kFinalOutOfRange);
+        case SolveStatus::TimeLimit: return Tr(texts::kFinalTimeLimit);
         case SolveStatus::PassLimit:
         case SolveStatus::NotRun:
         case SolveStatus::TooLarge:

@@ -23,6 +23,8 @@ inline constexpr const char* kFinalPassLimit =
 inline constexpr const char* kFinalCancelled = QT_TRANSLATE_NOOP("TForm1", "Итог: решение прервано");
 inline constexpr const char* kFinalOutOfRange =
     QT_TRANSLATE_NOOP("TForm1", "Итог: решение не завершено — числа вышли за пределы диапазона");
+inline constexpr const char* kFinalTimeLimit =
+    QT_TRANSLATE_NOOP("TForm1", "Итог: решение не завершено — истекло время решения");
 
 // Why there is no picture.
 inline constexpr const char* kNoSolveYet = QT_TRANSLATE_NOOP("TForm1", "Рисунок появится после решения задачи с двумя переменными.");

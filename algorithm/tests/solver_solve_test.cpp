@@ -3,6 +3,7 @@
 // noise and cycling.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "algorithm/solve.h"
 #include "testing/recording_host.h"
 #include "runner/solve_command.h"
+#include "algorithm/assembly.h"
+#include "texts/exact_text.h"
 
 namespace ilp::testing {
 namespace {
@@ -594,6 +597,101 @@ TEST(AuxiliaryProblem, SameVariablesInOtherColumnsAreNoCycle) {
     EXPECT_TRUE(s.Unsolvable());
     EXPECT_EQ(host.unsolvableBoxes, 1);
     EXPECT_TRUE(host.lines.empty());
+}
+
+// The state of `input` assembled for `method` in exact mode.
+ExactSolverState ExactAssembled(const ProblemInput& input, Method method) {
+    ExactSolverState s;
+    s.SolveMethod = method;
+    s.Maximise = input.maximise;
+    const ExactEntries exact = ReadExactEntries(input);
+    AssembleProblem(s, input, &exact);
+    return s;
+}
+
+// The line just above the closing title of a report.
+std::string UnfinishedLine(const RecordingHost& host) {
+    const std::size_t title = host.Find(kTitle);
+    return title < host.lines.size() && title > 0 ? host.lines[title - 1] : "";
+}
+
+TEST(Limits, APassedDeadlineEndsTheSolveInEitherArithmetic) {
+    // max 2x1 + 3x2 needs pivots in the auxiliary problem, where the deadline is asked first.
+    const ProblemInput p = MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}});
+    const auto passed = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    for (Method m : {Method::Gomory1, Method::Gomory3}) {
+        SolverState s = Assembled(p, m);
+        s.Deadline = passed;
+        s.TimeLimitSeconds = 0.5;
+        RecordingHost host(NameOf(m), false);
+        EXPECT_EQ(Solve(s, host), SolveStatus::TimeLimit) << NameOf(m);
+        EXPECT_EQ(s.End, SolveEnd::TimeLimit);
+        EXPECT_EQ(UnfinishedLine(host), "Решение не завершено: истекло время решения (0.5 с).");
+
+        ExactSolverState e = ExactAssembled(p, m);
+        e.Deadline = passed;
+        e.TimeLimitSeconds = 2;
+        RecordingHost exactHost(NameOf(m), false);
+        EXPECT_EQ(Solve(e, exactHost), SolveStatus::TimeLimit) << NameOf(m);
+        EXPECT_EQ(UnfinishedLine(exactHost), "Решение не завершено: истекло время решения (2 с).");
+    }
+    // A deadline far ahead changes nothing: the same answer as without one.
+    SolverState s = Assembled(p, Method::Gomory1);
+    s.Deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
+    RecordingHost host(NameOf(Method::Gomory1), false);
+    EXPECT_EQ(Solve(s, host), SolveStatus::Finished);
+}
+
+TEST(Limits, TheTimeLimitOptionReachesTheSolveAndTheCancelStillWins) {
+    // A limit of a nanosecond has passed by the first question, in the dual simplex method or in
+    // the auxiliary problem.
+    SolveOptions options;
+    options.timeLimit = 1e-9;
+    for (bool exact : {false, true}) {
+        options.exact = exact;
+        RecordingHost host(NameOf(Method::Gomory1), false);
+        const SolveOutcome out = RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), host, options);
+        EXPECT_EQ(out.status, SolveStatus::TimeLimit) << exact;
+        EXPECT_EQ(UnfinishedLine(host), "Решение не завершено: истекло время решения (1e-09 с).");
+        EXPECT_EQ(host.lines.back(), "");
+    }
+    RecordingHost cancelled(NameOf(Method::Gomory1), false);
+    cancelled.cancelAfter = 0;
+    EXPECT_EQ(RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), cancelled, options).status,
+              SolveStatus::Cancelled);
+}
+
+TEST(Limits, ExactWorkAndTableBoundsEndTheSolve) {
+    const ProblemInput p = MakeProblem({2, 6, 4}, {{23, 5, 2, 7}, {6, 7, 8, 1}, {18, 7, 6, 5}});
+    {
+        // Every pivot of the auxiliary problem and of the table counts: a bound of one pivot's
+        // work ends the solve at its second pivot, wherever that falls.
+        ExactSolverState s = ExactAssembled(p, Method::Gomory1);
+        s.MaxWorkBits = 1000;
+        RecordingHost host(NameOf(Method::Gomory1), false);
+        EXPECT_EQ(Solve(s, host), SolveStatus::OutOfRange);
+        EXPECT_EQ(s.End, SolveEnd::WorkLimit);
+        EXPECT_GT(s.WorkBits, 1000u);
+        EXPECT_EQ(UnfinishedLine(host),
+                  "Решение не завершено: точная арифметика превысила предел работы (1000 бит в "
+                  "таблицах поворотов).");
+    }
+    {
+        ExactSolverState s = ExactAssembled(p, Method::Gomory1);
+        s.MaxTableBits = 10;
+        RecordingHost host(NameOf(Method::Gomory1), false);
+        EXPECT_EQ(Solve(s, host), SolveStatus::OutOfRange);
+        EXPECT_EQ(s.End, SolveEnd::TableTooLong);
+        EXPECT_EQ(UnfinishedLine(host), "Решение не завершено: дроби таблицы вместе превысили 10 бит.");
+    }
+    {
+        // The default bounds leave the problem its answer, and the work is counted.
+        ExactSolverState s = ExactAssembled(p, Method::Gomory1);
+        RecordingHost host(NameOf(Method::Gomory1), false);
+        EXPECT_EQ(Solve(s, host), SolveStatus::Finished);
+        EXPECT_GT(s.WorkBits, 0u);
+        EXPECT_LT(s.WorkBits, kMaxExactWorkBits / 1000);
+    }
 }
 
 }  // namespace

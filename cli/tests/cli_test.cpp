@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -660,6 +661,13 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"PassesZero", {"a.tsk", "--max-passes", "0"}, "не меньше 1"},
         Usage{"PassesNegative", {"a.tsk", "--max-passes", "-5"}, "не меньше 1"},
         Usage{"PassesHuge", {"a.tsk", "--max-passes", "99999999999"}, "не меньше 1"},
+        Usage{"TimeLimitZero", {"a.tsk", "--time-limit", "0"}, "должно быть положительным числом секунд"},
+        Usage{"TimeLimitNegative", {"a.tsk", "--time-limit", "-1"}, "«-1» должно быть положительным"},
+        Usage{"TimeLimitWord", {"a.tsk", "--time-limit", "soon"}, "«soon» должно быть положительным"},
+        Usage{"TimeLimitUnit", {"a.tsk", "--time-limit", "5s"}, "«5s» должно быть положительным"},
+        Usage{"TimeLimitInfinite", {"a.tsk", "--time-limit", "inf"}, "«inf» должно быть положительным"},
+        Usage{"TimeLimitNan", {"a.tsk", "--time-limit", "nan"}, "«nan» должно быть положительным"},
+        Usage{"TimeLimitMissing", {"a.tsk", "--time-limit"}, "после --time-limit нужно число секунд"},
         Usage{"SeparatorTwo", {"a.tsk", "--decimal-separator", ",,"}, "«,,» — нужна точка «.» или запятая «,»"},
         Usage{"SeparatorDigit", {"a.tsk", "--decimal-separator", "5"}, "нужна точка «.» или запятая «,»"},
         Usage{"SeparatorEmpty", {"a.tsk", "--decimal-separator", ""}, "нужна точка «.» или запятая «,»"},
@@ -690,6 +698,39 @@ protected:
     }
     fs::path dir_;
 };
+
+// max c.x subject to n packing rows with small integer data, n variables, as CPLEX LP text: in
+// exact arithmetic the first algorithm works on it for far longer than a second.
+std::string PackingProblemLp(int n) {
+    std::mt19937 rng(static_cast<unsigned>(n));
+    std::uniform_int_distribution<int> coef(1, 9);
+    std::string text = "Maximize\n obj:";
+    for (int j = 1; j <= n; ++j) text += " + " + std::to_string(coef(rng)) + " x" + std::to_string(j);
+    text += "\nSubject To\n";
+    for (int i = 1; i <= n; ++i) {
+        const int b = 5 * n + coef(rng) * n;
+        text += " c" + std::to_string(i) + ":";
+        for (int j = 1; j <= n; ++j) text += " + " + std::to_string(coef(rng)) + " x" + std::to_string(j);
+        text += " <= " + std::to_string(b) + "\n";
+    }
+    text += "General\n";
+    for (int j = 1; j <= n; ++j) text += " x" + std::to_string(j);
+    return text + "\nEnd\n";
+}
+
+TEST_F(CliFiles, TheTimeLimitEndsALongSolveWithStatusThree) {
+    const std::string file = Put("long.lp", PackingProblemLp(100));
+    const CliRun run = Solve({file, "--exact", "--method", "1", "--time-limit", "1", "--json"});
+    EXPECT_EQ(run.exit, 3) << run.err;
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["status"], "time-limit");
+    EXPECT_TRUE(json["objective"].is_null());
+    EXPECT_TRUE(json["x_exact"].is_null());
+
+    const CliRun report = Solve({file, "--method", "1", "--exact", "--brief", "--time-limit", "0.5"});
+    EXPECT_EQ(report.exit, 3);
+    EXPECT_THAT(report.out, HasSubstr("Решение не завершено: истекло время решения (0.5 с)."));
+}
 
 TEST_F(CliFiles, ABadFileIsRefusedWithItsPlace) {
     const std::string file = Put("bad.tsk", "1\r\n2\r\n2\r\n1 abc \r\n");
