@@ -11,6 +11,14 @@
 
 namespace ilp {
 
+/// How a constraint row relates its left side a·x to its right side b, as a textbook writes it.
+/// The methods work on rows b >= a·x only; a problem with other senses is converted first.
+enum class RowSense : std::uint8_t {
+    LessEqual,     ///< a·x <= b (the methods' own form)
+    GreaterEqual,  ///< a·x >= b
+    Equal,         ///< a·x = b
+};
+
 /// Everything a solve reads from the input controls.
 struct ProblemInput {
     std::int32_t n = 0;   ///< number of variables (text of the variables field)
@@ -21,6 +29,10 @@ struct ProblemInput {
     std::vector<std::vector<double>> constraints;
     /// Maximise c·x (or minimise it).
     bool maximise = true;
+    /// The sense of each row; missing senses (an empty list: every row) are LessEqual.
+    std::vector<RowSense> senses;
+    /// The user's names of x1..xn where they gave some ("a", "chairs"); empty or "" = xj.
+    std::vector<std::string> variableNames;
     /// Integrality marks of x1..x(n+m0) for Gomory's second algorithm; missing marks are unmarked.
     std::vector<bool> intMarks;
     /// The value-set text for Dalton and Llewellyn: the memo's lines, each followed by CR LF.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "algorithm/problem.h"
 #include "texts/language.h"
 
 namespace ilp {
@@ -40,6 +41,8 @@ struct StoredProblem {
     /// Reading: the words of the value-set block, one memo line each. Present only when the block
     /// was read.
     std::optional<std::vector<std::string>> valueSetWords;
+    /// The sense of each row; an empty list (or missing entries) means every row reads b >= a·x.
+    std::vector<RowSense> senses;
     /// The direction: a "min" line after the content minimises; a file without it maximises.
     bool minimise = false;
     /// Names of x1..xn and of the constraint rows as an LP or MPS file gave them (empty where a
