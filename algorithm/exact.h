@@ -81,14 +81,21 @@ inline bool FitsExactBits(const Rational& v) {
 inline constexpr std::uint64_t kMaxExactTableBits = std::uint64_t{64} << 20;  // 64 Mbit = 8 MB
 
 /// The work bound of an exact solve: the sum over its pivots (the auxiliary problem's included)
-/// of the table pivoted, each entry counted as its numerator's and denominator's bits plus
-/// kExactEntryWorkBits. A pivot's cost grows with that sum, so it measures a solve's work the
+/// of the table pivoted, each entry counted as ExactEntryWork of its numerator's and
+/// denominator's bits. A pivot's cost grows with that sum, so it measures a solve's work the
 /// same way on every machine, and the solve ends unfinished (WorkLimit) when it passes the bound.
-/// A 100 x 100 exact solve reaches it in about 5 s of one core of a 2.4 GHz machine
+/// A 100 x 100 exact solve reaches it within a few seconds of one core of a 2.4 GHz machine
 /// (bench/exact_bench.cpp, BM_WorkBound); no textbook problem comes near it.
-inline constexpr std::uint64_t kMaxExactWorkBits = std::uint64_t{1} << 30;
+inline constexpr std::uint64_t kMaxExactWorkBits = std::uint64_t{1} << 29;
 /// The fixed share of the work of one entry in one pivot, whatever its length.
 inline constexpr std::uint64_t kExactEntryWorkBits = 64;
+/// The work of one entry of `bits` bits (numerator and denominator together) in one pivot: its
+/// bits, the fixed share (a table of small numbers costs about the same per pivot whatever their
+/// length), and a share growing with the square of its length, since multiplying and reducing
+/// long numbers costs more than their length (a 3,000-bit entry about three times its bits).
+constexpr std::uint64_t ExactEntryWork(std::uint64_t bits) {
+    return bits + kExactEntryWorkBits + bits * bits / 2048;
+}
 
 /// Integer part of a double, truncated toward zero, as a 32-bit signed integer. Defined for every
 /// double: NaN gives 0; values at or beyond the 32-bit range (infinities included) saturate to

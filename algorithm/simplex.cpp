@@ -52,7 +52,7 @@ std::int32_t LexRatioColumn(const ExactSolverState& s, std::int32_t r) {
 
 bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t rows, std::int32_t n) {
     std::uint64_t bits = 0;
-    std::uint64_t entries = 0;
+    std::uint64_t work = 0;
     for (std::int32_t i = 0; i < rows; ++i)
         for (std::int32_t j = 0; j <= n; ++j) {
             const std::size_t num = mpz_sizeinbase(t[i][j].get_num_mpz_t(), 2);
@@ -61,12 +61,11 @@ bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t row
                 s.EndSolve(SolveEnd::NumbersTooLong);
                 return false;
             }
-            bits += num + den;
-            ++entries;
+            const std::uint64_t entry = num + den;
+            bits += entry;
+            work += ExactEntryWork(entry);
         }
-    // An entry costs its bits and a fixed share (a machine word), however short it is: a table
-    // of small numbers costs about the same per pivot whatever their length.
-    s.WorkBits += bits + kExactEntryWorkBits * entries;
+    s.WorkBits += work;
     if (bits > s.MaxTableBits) s.EndSolve(SolveEnd::TableTooLong);
     else if (s.WorkBits > s.MaxWorkBits) s.EndSolve(SolveEnd::WorkLimit);
     else return true;
