@@ -86,17 +86,25 @@ bool IsBlank(char32_t cp) {
            cp == 0x2009 || cp == 0x202F || cp == 0xFEFF;
 }
 
-// A token's text as a message shows it: at most kShownCharacters characters.
+// A token's text as a message shows it: at most kShownCharacters characters, a control
+// character (which could garble the message) as "?".
 std::string Shown(std::string_view text) {
+    std::string shown;
     std::size_t p = 0;
     std::size_t characters = 0;
     while (p < text.size() && characters < kShownCharacters) {
-        const std::size_t length = std::max<std::size_t>(Decode(text, p).second, 1);
-        p += length;
+        const auto [cp, length] = Decode(text, p);
+        if (length == 0 || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+            shown += '?';
+            p += std::max<std::size_t>(length, 1);
+        } else {
+            shown.append(text.substr(p, length));
+            p += length;
+        }
         ++characters;
     }
-    if (p >= text.size()) return std::string(text);
-    return std::string(text.substr(0, p)) + "…";
+    if (p < text.size()) shown += "…";
+    return shown;
 }
 
 // ASCII letters in lower case; other bytes as they are.

@@ -198,6 +198,7 @@ TEST(Formula, EachFaultHasItsPlaceAndHint) {
         {"max x1\nx1 <= 1\nint", "3:4: a variable name was expected after “int”"},
         {"max x1\nx1 <= (1)", "2:7: a number or a variable was expected after “<=”"},
         {"max x1\nx1 <= 1 ;", "2:9: unexpected “;”"},
+        {"max x1\nx1 <= 1 \x01", "2:9: unexpected “?”"},
         {"max x1\nx1 <= \xFF", "2:7: an invalid byte: the text is not in UTF-8"},
         {"max x1\nx1 + x101 <= 1", "2:6: the index of the variable x101 is above 100"},
     };
