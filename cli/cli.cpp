@@ -320,10 +320,20 @@ int ConvertMain(const std::vector<std::string>& args, Language language, std::os
         ShowReadError(err, read, Msg::CliConvertNotRead, language);
         return kExitUsage;
     }
-    // A formula is read, not written: a .txt target would get another format's bytes.
+    // A formula: the problem as a textbook writes it. Value sets have no words in it.
     if (IsFormulaPath(args[3])) {
-        err << kProgram << ": " << Message(Msg::CliNoFormulaOutput, language, {args[3]}) << "\n";
-        return kExitUsage;
+        const MethodInfo* method = MethodByCode(read.problem->methodCode);
+        if (method != nullptr && method->usesValueSets) {
+            err << kProgram << ": " << Message(Msg::CliNoFormulaOutput, language, {args[3]}) << "\n";
+            return kExitUsage;
+        }
+        auto error = CheckProblemForSaving(*read.problem, language);
+        if (!error) error = WriteFileAtomically(args[3], FormatFormula(*read.problem), language);
+        if (error) {
+            err << kProgram << ": " << error->message << "\n";
+            return kExitUsage;
+        }
+        return kExitFinished;
     }
     if (args[3] == "-") {
         if (const auto refused = CheckProblemForSaving(*read.problem, language)) {

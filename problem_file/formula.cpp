@@ -5,6 +5,7 @@
 #include "problem_file/formula.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -712,7 +713,124 @@ private:
     int rowCount_ = 0;
 };
 
+// Whether `text` is a number of the formula grammar with the point: [-]decimal[/decimal].
+bool IsFormulaNumber(std::string_view text) {
+    std::size_t p = 0;
+    if (p < text.size() && text[p] == '-') ++p;
+    const auto decimal = [&] {
+        const std::size_t start = p;
+        while (p < text.size() && IsDigit(text[p])) ++p;
+        if (p == start) return false;
+        if (p < text.size() && text[p] == '.') {
+            ++p;
+            const std::size_t fraction = p;
+            while (p < text.size() && IsDigit(text[p])) ++p;
+            if (p == fraction) return false;
+        }
+        return true;
+    };
+    if (!decimal()) return false;
+    if (p < text.size() && text[p] == '/') {
+        ++p;
+        if (!decimal()) return false;
+    }
+    return p == text.size();
+}
+
+// The text of entry k: its own where the grammar reads it and it gives the double, else the
+// double's shortest decimal without exponent.
+std::string NumberText(const std::vector<double>& values, const std::vector<std::string>* texts,
+                       std::size_t k) {
+    const double value = k < values.size() ? values[k] : 0.0;
+    if (texts != nullptr && k < texts->size() && IsFormulaNumber((*texts)[k])) {
+        try {
+            if (StrToFloat((*texts)[k], '.') == value) return (*texts)[k];
+        } catch (const EConvertError&) {
+        }
+    }
+    if (value == 0) return "0";
+    char buffer[1100];  // the longest fixed form of a double is about 770 characters
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
+}
+
+// Whether `name` may stand for a column: one name token, no keyword, not of the form xj.
+bool UsableName(const std::string& name) {
+    const std::vector<Token> t = Tokens(name);
+    if (t.size() != 2 || t[0].kind != Kind::Name || t[0].text != name || t[0].end != name.size())
+        return false;
+    bool direction = true;
+    if (IsDirection(t[0], direction) || IsIntegerWord(t[0])) return false;
+    return !(name.size() >= 2 && name[0] == 'x' &&
+             std::all_of(name.begin() + 1, name.end(), IsDigit));
+}
+
+// "7x1 - x2 + 2/9 chairs": the non-zero terms, or "0" and the first variable when there are none.
+// A zero term is written only where `keep` says so.
+std::string Sum(const std::vector<double>& values, const std::vector<std::string>* texts,
+                std::size_t first, const std::vector<std::string>& names, const std::vector<bool>& keep) {
+    std::string out;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+        std::string number = NumberText(values, texts, first + j);
+        const double value = first + j < values.size() ? values[first + j] : 0.0;
+        if (value == 0 && !keep[j]) continue;
+        const bool negative = number[0] == '-';
+        if (negative) number.erase(0, 1);
+        if (out.empty()) out += negative ? "-" : "";
+        else out += negative ? " - " : " + ";
+        if (number != "1" || value == 0) {
+            out += number;
+            if (names[j][0] != 'x') out += ' ';
+        }
+        out += names[j];
+    }
+    return out.empty() ? "0" + names[0] : out;
+}
+
 }  // namespace
+
+std::string FormatFormula(const StoredProblem& p) {
+    const std::size_t n = static_cast<std::size_t>(std::max(p.n, 0));
+    const std::size_t m = static_cast<std::size_t>(std::max(p.m, 0));
+    if (n == 0) return {};
+    std::vector<std::string> names;
+    bool named = p.variableNames.size() == n;
+    for (std::size_t j = 0; named && j < n; ++j) {
+        named = UsableName(p.variableNames[j]) &&
+                std::find(p.variableNames.begin(), p.variableNames.begin() + static_cast<std::ptrdiff_t>(j),
+                          p.variableNames[j]) == p.variableNames.begin() + static_cast<std::ptrdiff_t>(j);
+    }
+    for (std::size_t j = 0; j < n; ++j) names.push_back(named ? p.variableNames[j] : "x" + std::to_string(j + 1));
+
+    // A column zero everywhere keeps its place as a zero term of the objective.
+    static const std::vector<double> kNoRow;
+    std::vector<bool> unused(n, true), none(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        unused[j] = j >= p.objective.size() || p.objective[j] == 0;
+        for (std::size_t i = 0; unused[j] && i < m && i < p.constraints.size(); ++i)
+            unused[j] = j + 1 >= p.constraints[i].size() || p.constraints[i][j + 1] == 0;
+    }
+    std::string out = p.minimise ? "min " : "max ";
+    out += Sum(p.objective, &p.objectiveTexts, 0, names, unused) + "\n";
+    for (std::size_t i = 0; i < m; ++i) {
+        const std::vector<double>& row = i < p.constraints.size() ? p.constraints[i] : kNoRow;
+        const std::vector<std::string>* texts = i < p.constraintTexts.size() ? &p.constraintTexts[i] : nullptr;
+        const RowSense sense = i < p.senses.size() ? p.senses[i] : RowSense::LessEqual;
+        out += Sum(row, texts, 1, names, none);
+        out += sense == RowSense::LessEqual ? " <= " : sense == RowSense::GreaterEqual ? " >= " : " = ";
+        out += NumberText(row, texts, 0) + "\n";
+    }
+    const MethodInfo* method = MethodByCode(p.methodCode);
+    const bool marks = method != nullptr && method->usesMarks;
+    std::string integers;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (marks && !(j < p.marks.size() && p.marks[j])) continue;
+        integers += integers.empty() ? "int " : ", ";
+        integers += names[j];
+    }
+    if (!integers.empty()) out += integers + "\n";
+    return out;
+}
 
 FormulaResult ParseFormula(std::string_view text, Language language) {
     return FormulaReader(language).Read(text);

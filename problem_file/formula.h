@@ -66,6 +66,16 @@ struct FormulaResult {
 /// Reads a problem written as a formula. Time and memory grow linearly with the text.
 FormulaResult ParseFormula(std::string_view text, Language language = Language::Russian);
 
+/// The formula of `problem`, which ParseFormula reads back to the same rows, senses, objective,
+/// direction and integrality: "max 7x1 + 10x2", a line a row ("-x1 + 3x2 <= 6"; a row of zeros
+/// as "0x1 <= 6"), then "int x1, x2" for the variables integer (every one unless the method uses
+/// marks; under marks, those marked — none marked cannot be said and reads back as all). The
+/// user's names stand for x1..xn when every one is a name of the grammar, distinct, no keyword
+/// and not itself of the form xj. A number is its text where that is one of the grammar's
+/// ("2/9", "3.5"), else the shortest decimal without exponent that reads back to its double.
+/// What a formula has no words for is left out: the method, slack marks, value sets.
+std::string FormatFormula(const StoredProblem& problem);
+
 /// Whether `path` names a formula file: its name ends in ".txt" (any case).
 bool IsFormulaPath(const std::string& path);
 

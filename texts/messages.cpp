@@ -594,7 +594,7 @@ constexpr Entry kEntries[] = {
      "                                 формула .txt) и вывести отчёт\n"
      "                                 (ФАЙЛ «-» — задача .tsk из стандартного ввода)\n"
      "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
-     "                                 по расширению, ВХОД также формула .txt; ВХОД и\n"
+     "                                 или формула .txt, по расширению; ВХОД и\n"
      "                                 ВЫХОД «-» — .tsk из стандартного ввода и в\n"
      "                                 стандартный вывод)\n"
      "  ilp-tutor --help | -h          эта справка\n"
@@ -657,7 +657,7 @@ constexpr Entry kEntries[] = {
      "                                 or a .txt formula) and print the report\n"
      "                                 (FILE \"-\": a .tsk problem from standard input)\n"
      "  ilp-tutor convert IN OUT       write the problem in another format (.tsk, .lp, .mps\n"
-     "                                 by the extension, IN also a .txt formula; IN and\n"
+     "                                 or a .txt formula, by the extension; IN and\n"
      "                                 OUT \"-\": .tsk from standard input and to standard\n"
      "                                 output)\n"
      "  ilp-tutor --help | -h          this help\n"
@@ -828,8 +828,11 @@ constexpr Entry kEntries[] = {
      "a list of variables is allowed only in lines such as “x1, x2 >= 0” and “int x1, x2”"},
     {Msg::FormulaBadCharacter, "недопустимый байт: текст не в кодировке UTF-8",
      "an invalid byte: the text is not in UTF-8"},
-    {Msg::CliNoFormulaOutput, "файл «{1}»: записывать задачу в виде формулы (.txt) программа не умеет; выберите .tsk, .lp или .mps",
-     "file “{1}”: a problem cannot be written as a formula (.txt); choose .tsk, .lp or .mps"},
+    {Msg::CliNoFormulaOutput,
+     "файл «{1}»: наборы значений метода Дальтона и Ллевеллина в формуле (.txt) не записываются; "
+     "выберите .tsk, .lp или .mps",
+     "file “{1}”: the value sets of Dalton and Llewellyn's method cannot be written in a formula "
+     "(.txt); choose .tsk, .lp or .mps"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Msg::Count);

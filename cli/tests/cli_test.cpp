@@ -962,16 +962,20 @@ TEST_F(CliFiles, AFormulaFilesMistakesAreListedOneALineWithTheirPlaces) {
     EXPECT_FALSE(fs::exists(dir_ / "hw.tsk"));
 }
 
-TEST_F(CliFiles, ConvertReadsAFormulaAndWritesNone) {
+TEST_F(CliFiles, ConvertReadsAndWritesFormulas) {
     const std::string txt = Put("a.txt", "max 5x1 + 4x2\n6x1 + 4x2 <= 24\nx1 + 2x2 <= 6\n");
     const std::string tsk = (dir_ / "a.tsk").string();
     EXPECT_EQ(RunCli({"convert", txt, tsk}, true).exit, 0);
     EXPECT_EQ(Slurp(tsk), Slurp(kSamples / "gomory1_small.tsk"));
-    // A .txt target would get another format's bytes: refused, nothing written.
-    const CliRun refused = RunCli({"convert", tsk, (dir_ / "b.txt").string()}, true);
+    const std::string back = (dir_ / "b.txt").string();
+    EXPECT_EQ(RunCli({"convert", tsk, back}, true).exit, 0);
+    EXPECT_EQ(Slurp(back), "max 5x1 + 4x2\n6x1 + 4x2 <= 24\nx1 + 2x2 <= 6\nint x1, x2\n");
+    // Value sets have no words in a formula: refused, nothing written.
+    const CliRun refused =
+        RunCli({"convert", Put("d.tsk", Slurp(kSamples / "dalton_small.tsk")), (dir_ / "d.txt").string()}, true);
     EXPECT_EQ(refused.exit, 2);
-    EXPECT_THAT(refused.err, HasSubstr("b.txt"));
-    EXPECT_FALSE(fs::exists(dir_ / "b.txt"));
+    EXPECT_THAT(refused.err, HasSubstr("d.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "d.txt"));
 }
 
 // OUT "-" is standard output, in this program's format, never a file named "-".

@@ -242,6 +242,63 @@ TEST(Formula, LongTextsAreReadInLinearTime) {
     EXPECT_EQ(r.errors[1].column, 6);
 }
 
+TEST(FormatFormula, WritesTheProblemAsATextbookDoes) {
+    StoredProblem p;
+    p.methodCode = 2;
+    p.n = 3;
+    p.m = 3;
+    p.minimise = true;
+    p.objective = {2, -1, 0.5};
+    p.objectiveTexts = {"2", "-1", "1/2"};
+    p.constraints = {{3.5, 1, 1, 0}, {0.1, -2, 0, 1}, {4, 0, 0, 0}};
+    p.constraintTexts = {{"3.5", "1", "1", "0"}, {"1e-1", "-2", "0", "1"}, {}};
+    p.senses = {RowSense::GreaterEqual, RowSense::Equal};
+    p.marks = {true, false, true, false, true, false};
+    EXPECT_EQ(FormatFormula(p),
+              "min 2x1 - x2 + 1/2x3\n"
+              "x1 + x2 >= 3.5\n"
+              "-2x1 + x3 = 0.1\n"  // "1e-1" is no number of a formula: its double's decimal
+              "0x1 <= 4\n"
+              "int x1, x3\n");
+    p.variableNames = {"chairs", "tables", "стулья"};
+    const auto firstLine = [&p] {
+        const std::string text = FormatFormula(p);
+        return text.substr(0, text.find('\n'));
+    };
+    EXPECT_EQ(firstLine(), "min 2 chairs - tables + 1/2 стулья");
+    // Names a formula would read otherwise are not used: a keyword, an xj, a repeated name.
+    for (const auto& names : std::vector<std::vector<std::string>>{
+             {"max", "b", "c"}, {"x2", "b", "c"}, {"a", "a", "c"}, {"a b", "b", "c"}, {"", "b", "c"}}) {
+        p.variableNames = names;
+        EXPECT_EQ(firstLine(), "min 2x1 - x2 + 1/2x3") << names[0] << names[1];
+    }
+}
+
+// Whatever a formula reads, written again it reads back to the same problem.
+TEST(FormatFormula, ReadsBackToTheSameProblem) {
+    const std::vector<std::string> formulas = {
+        "max 7x1 + 10x2\n-x1 + 3x2 <= 6\n7x1 + x2 <= 35\n",
+        "min 2x1 + 3x2\nx1 + x2 >= 3,5\nx1 + 2x2 = 5\nx1 <= 4\nint x1, x2\n",
+        "max 30 chairs + 50 tables\n2 tables + chairs <= 40\nстулья + chairs <= 25\nint tables\n",
+        "max x3 + 2/9 x1\n-1/3 x1 <= 10/3\n6 >= x3\n",
+        "max x1 + x5\nx1 + x5 <= 0.000001\nx1 - 0,25 x5 >= -1000000\n",
+    };
+    for (const std::string& text : formulas) {
+        const StoredProblem p = Parsed(text);
+        const std::string written = FormatFormula(p);
+        const StoredProblem q = Parsed(written);
+        EXPECT_EQ(q.n, p.n) << written;
+        EXPECT_EQ(q.objective, p.objective) << written;
+        EXPECT_EQ(q.constraints, p.constraints) << written;
+        EXPECT_EQ(q.senses, p.senses) << written;
+        EXPECT_EQ(q.minimise, p.minimise) << written;
+        EXPECT_EQ(q.marks, p.marks) << written;
+        EXPECT_EQ(q.methodCode, p.methodCode) << written;
+        EXPECT_EQ(q.variableNames, p.variableNames) << written;
+        EXPECT_EQ(FormatFormula(q), written);
+    }
+}
+
 TEST(Formula, AFileIsReadByItsExtensionAndItsFaultsNameIt) {
     EXPECT_TRUE(IsFormulaPath("hw.txt"));
     EXPECT_TRUE(IsFormulaPath("dir/HW.TXT"));
