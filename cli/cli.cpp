@@ -18,7 +18,9 @@
 #include "cli/options.h"
 #include "cli/stream_host.h"
 #include "formats/glpk_formats.h"
+#include "runner/problem_reader.h"
 #include "runner/solve_runner.h"
+#include "problem_file/formula.h"
 #include "problem_file/problem_file.h"
 #include "check/answer_check.h"
 #include "report/html_report.h"
@@ -88,7 +90,17 @@ std::string VariableLegend(const StoredProblem& stored, Language language) {
 ReadResult ReadProblemArgument(const std::string& file, const ReadOptions& options,
                                Language language) {
     if (file == "-") return ReadProblemStream(STDIN_FILENO, options, language);
-    return ReadAnyProblemFile(file, options, language);
+    return ReadProblemByExtension(file, options, language);
+}
+
+// Why a problem was not read: a formula's faults one a line, "FILE:LINE:COLUMN: message", as
+// compilers and editors show them; anything else after the program's name.
+void ShowReadError(std::ostream& err, const ReadResult& read, Msg fallback, Language language) {
+    if (!read.located.empty() && read.error) {
+        err << read.error->message << "\n";
+        return;
+    }
+    err << kProgram << ": " << (read.error ? read.error->message : Text(fallback, language)) << "\n";
 }
 
 int UsageError(std::ostream& err, const std::string& text, Language language) {
@@ -210,8 +222,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
     const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
     if (!read.problem) {
-        err << kProgram << ": "
-            << (read.error ? read.error->message : Text(Msg::CliFileNotRead, language)) << "\n";
+        ShowReadError(err, read, Msg::CliFileNotRead, language);
         return kExitUsage;
     }
     const StoredProblem& stored = *read.problem;
@@ -306,9 +317,23 @@ int ConvertMain(const std::vector<std::string>& args, Language language, std::os
     if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
     const ReadResult read = ReadProblemArgument(args[2], {}, language);
     if (!read.problem) {
-        err << kProgram << ": "
-            << (read.error ? read.error->message : Text(Msg::CliConvertNotRead, language)) << "\n";
+        ShowReadError(err, read, Msg::CliConvertNotRead, language);
         return kExitUsage;
+    }
+    // A formula: the problem as a textbook writes it. Value sets have no words in it.
+    if (IsFormulaPath(args[3])) {
+        const MethodInfo* method = MethodByCode(read.problem->methodCode);
+        if (method != nullptr && method->usesValueSets) {
+            err << kProgram << ": " << Message(Msg::CliNoFormulaOutput, language, {args[3]}) << "\n";
+            return kExitUsage;
+        }
+        auto error = CheckProblemForSaving(*read.problem, language);
+        if (!error) error = WriteFileAtomically(args[3], FormatFormula(*read.problem), language);
+        if (error) {
+            err << kProgram << ": " << error->message << "\n";
+            return kExitUsage;
+        }
+        return kExitFinished;
     }
     if (args[3] == "-") {
         if (const auto refused = CheckProblemForSaving(*read.problem, language)) {

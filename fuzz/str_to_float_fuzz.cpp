@@ -1,9 +1,10 @@
 // Fuzzes StrToFloat, the conversion of every cell text: any text is either refused with the
 // conversion error or gives a finite number that the plain C conversion of the same text agrees
-// with.
+// with (for a fraction, the C library's quotient of its two parts).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Check(std::isfinite(value));
+    const std::size_t bar = text.find('/');
+    if (bar != std::string_view::npos) {
+        // A fraction: two accepted decimals, the second unsigned and not zero. The C library's
+        // quotient of their doubles is rounded three times, the value once: they are within a
+        // few units of the last place (or a few subnormal steps) of each other.
+        std::string top, bottom;
+        Check(Normalise(text.substr(0, bar), separator, top));
+        Check(Normalise(text.substr(bar + 1), separator, bottom));
+        Check(bottom[0] != '-' && bottom[0] != '+');
+        const double dividend = std::strtod(top.c_str(), nullptr);
+        const double divisor = std::strtod(bottom.c_str(), nullptr);
+        const double quotient = dividend / divisor;
+        // Beyond a double's range, or a part already rounded to few bits or none (subnormal, or
+        // zero after underflow): no reference.
+        const double least = std::numeric_limits<double>::min();
+        if (std::fabs(divisor) < least || std::fabs(dividend) < least ||
+            !std::isfinite(quotient))
+            return 0;
+        const double difference = std::fabs(value - quotient);
+        Check(difference <= std::fabs(quotient) * 1e-15 || difference <= 1e-322);
+        return 0;
+    }
     std::string c;
     Check(Normalise(text, separator, c));
     const double reference = std::strtod(c.c_str(), nullptr);

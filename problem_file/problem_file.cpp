@@ -186,7 +186,29 @@ bool ReadsBackFromTheCell(double value) {
     }
 }
 
+// A fraction token "p/q": p of the real form, q of it without a sign, both read as a cell reads
+// them (with the point) and divided exactly, then rounded once.
+Conversion FractionToReal(std::string_view t, std::size_t bar, double& value) {
+    const std::string_view top = t.substr(0, bar), bottom = t.substr(bar + 1);
+    if (!HasRealForm(top) || !HasRealForm(bottom) || bottom[0] == '+' || bottom[0] == '-')
+        return Conversion::NotNumber;
+    double quotient = 0;
+    try {
+        quotient = StrToFloat(t, '.');
+    } catch (const EConvertError&) {
+        // A zero denominator is no number; otherwise a part or the quotient is out of range.
+        const std::string_view digits = bottom.substr(0, bottom.find_first_of("eE"));
+        const bool zero = digits.find_first_of("123456789") == std::string_view::npos;
+        return zero ? Conversion::NotNumber : Conversion::TooLarge;
+    }
+    if (!ReadsBackFromTheCell(quotient)) return Conversion::TooLarge;
+    value = quotient;
+    return Conversion::Ok;
+}
+
 Conversion ToReal(std::string_view t, double& value) {
+    if (const std::size_t bar = t.find('/'); bar != std::string_view::npos)
+        return FractionToReal(t, bar, value);
     if (!HasRealForm(t)) return Conversion::NotNumber;
     const bool negative = t[0] == '-';
     const std::size_t start = (t[0] == '+' || t[0] == '-') ? 1 : 0;
@@ -568,10 +590,10 @@ ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options, 
     return ReadResult{std::move(problem), std::nullopt};
 }
 
-ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options, Language language) {
+std::optional<ProblemFileError> ReadFileBytes(const std::string& path, std::string& bytes,
+                                              Language language) {
     const auto failed = [&path, language](const std::string& reason) {
-        return ReadResult{std::nullopt,
-                          ProblemFileError{Message(Msg::FileCannotRead, language, {path, reason})}};
+        return ProblemFileError{Message(Msg::FileCannotRead, language, {path, reason})};
     };
     const auto Describe = [language](int error) { return ilp::Describe(error, language); };
     // Opened without blocking: opening a pipe for reading would otherwise wait for a writer,
@@ -594,10 +616,16 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options, 
         ::close(fd);
         return failed(Describe(error));
     }
-    std::string bytes;
     const std::optional<std::string> unread = ReadToEnd(fd, bytes, language);
     ::close(fd);
     if (unread) return failed(*unread);
+    return std::nullopt;
+}
+
+ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options, Language language) {
+    std::string bytes;
+    if (auto error = ReadFileBytes(path, bytes, language))
+        return ReadResult{std::nullopt, std::move(error)};
 
     StoredProblem problem;
     if (auto failure = Parse(bytes, options, problem, language)) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "algorithm/problem.h"
@@ -58,6 +59,14 @@ struct ProblemFileError {
     std::string message;
 };
 
+/// One fault of a text with its place: the line and the column (in characters, not bytes), both
+/// counted from 1, and what is wrong, in the caller's language.
+struct LocatedError {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
 struct ReadOptions {
     /// Whether the method currently chosen in the caller is Dalton and Llewellyn's (the one that
     /// uses value sets): decides whether the value-set block is read when the method table does
@@ -69,7 +78,8 @@ struct ReadOptions {
 /// was not read is ever handed on. Faults: the file cannot be read, or is not a regular file (a
 /// pipe, a device or a socket is refused at once, never waited on); it ends (or meets byte 26)
 /// before a value; a token is not wholly a number of its kind (integer for the code, the counts
-/// and the marks; a real number with "." otherwise) or is out of range; a count outside 1..100;
+/// and the marks; a real number with "." otherwise, or a fraction "2/9" of two such numbers, the
+/// second without a sign and not zero, their exact quotient rounded once) or is out of range; a count outside 1..100;
 /// a mark other than 0 or 1; a value-set word longer than 99 bytes; a value-set block without
 /// its terminating word. A real number is out of range also when the window, which shows 15
 /// significant digits, could not read its own text of it back: that is the magnitudes from
@@ -77,8 +87,16 @@ struct ReadOptions {
 /// method code outside 1..5 is no fault: it is handed on as read. A UTF-8 byte-order mark at the
 /// very start of the file is skipped.
 struct ReadResult {
+    ReadResult() = default;
+    ReadResult(std::optional<StoredProblem> read, std::optional<ProblemFileError> fault,
+               std::vector<LocatedError> faults = {})
+        : problem(std::move(read)), error(std::move(fault)), located(std::move(faults)) {}
+
     std::optional<StoredProblem> problem;
     std::optional<ProblemFileError> error;
+    /// A problem typed as a formula (problem_file/formula.h): every fault with its place, when
+    /// the text was read and had faults (`error` then holds them too, one a line).
+    std::vector<LocatedError> located;
 };
 ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options = {},
                             Language language = Language::Russian);
@@ -90,6 +108,11 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options =
 /// ввод". The descriptor stays open.
 ReadResult ReadProblemStream(int fd, const ReadOptions& options = {},
                              Language language = Language::Russian);
+
+/// The whole content of the regular file `path` (at most 64 MiB), or why it cannot be read, with
+/// the faults and words of ReadProblemFile ("Файл «a.txt» не удаётся прочитать: …").
+std::optional<ProblemFileError> ReadFileBytes(const std::string& path, std::string& bytes,
+                                              Language language = Language::Russian);
 
 /// The exact bytes of the file for `problem` (CR LF line breaks, 6 significant digits). Missing
 /// coefficients and marks are written as 0; a method code outside 1..5 writes no method line.

@@ -1,25 +1,31 @@
 #include "texts/exact_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
 
 #include "texts/number_text.h"
 
 namespace ilp {
+namespace {
 
-Rational StrToRational(std::string_view text, char separator) {
-    // The same acceptance as the double conversion: its grammar, its range, its error.
-    StrToFloat(text, separator);
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exact value of a decimal text that StrToFloat has accepted (no fraction bar): blanks, sign,
+// digits, the separator and digits, an exponent below 500. The digits are read in one go
+// (GMP's conversion, not a digit at a time), so a long text costs no quadratic time.
+Rational DecimalValue(std::string_view text, char separator) {
     std::size_t p = 0;
     while (p < text.size() && text[p] == ' ') ++p;
     bool negative = false;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
-    mpz_class mantissa = 0;
+    std::string digits;
     long exponent = 0;
-    for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p)
-        mantissa = mantissa * 10 + (text[p] - '0');
+    for (; p < text.size() && IsDigit(text[p]); ++p) digits += text[p];
     if (p < text.size() && text[p] == separator) {
-        for (++p; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) {
-            mantissa = mantissa * 10 + (text[p] - '0');
+        for (++p; p < text.size() && IsDigit(text[p]); ++p) {
+            digits += text[p];
             --exponent;
         }
     }
@@ -29,14 +35,65 @@ Rational StrToRational(std::string_view text, char separator) {
         if (p < text.size() && (text[p] == '+' || text[p] == '-')) negativeExponent = text[p++] == '-';
         long e = 0;
         // The grammar keeps the exponent below 500.
-        for (; p < text.size() && text[p] >= '0' && text[p] <= '9'; ++p) e = e * 10 + (text[p] - '0');
+        for (; p < text.size() && IsDigit(text[p]); ++p) e = e * 10 + (text[p] - '0');
         exponent += negativeExponent ? -e : e;
     }
+    mpz_class mantissa = 0;
+    if (!digits.empty()) mantissa.set_str(digits, 10);
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
     Rational value = exponent < 0 ? Rational(mantissa, power) : Rational(mantissa * power);
     value.canonicalize();
     return negative ? Rational(-value) : value;
+}
+
+}  // namespace
+
+Rational StrToRational(std::string_view text, char separator) {
+    // The same acceptance as the double conversion: its grammar, its range, its error.
+    StrToFloat(text, separator);
+    const std::size_t bar = text.find('/');
+    if (bar == std::string_view::npos) return DecimalValue(text, separator);
+    // A fraction: its denominator is not zero, or StrToFloat would have refused it.
+    return Rational(DecimalValue(text.substr(0, bar), separator) /
+                    DecimalValue(text.substr(bar + 1), separator));
+}
+
+double NearestDouble(const Rational& v) {
+    const int sign = sgn(v);
+    if (sign == 0) return 0.0;
+    const mpz_class p = abs(v.get_num());
+    const mpz_class& q = v.get_den();
+    // The power of two of the value's leading bit: 2^e <= p/q < 2^(e+1).
+    long e = static_cast<long>(mpz_sizeinbase(p.get_mpz_t(), 2)) -
+             static_cast<long>(mpz_sizeinbase(q.get_mpz_t(), 2));
+    {
+        mpz_class lhs = p, rhs = q;
+        if (e >= 0) rhs <<= static_cast<mp_bitcnt_t>(e);
+        else lhs <<= static_cast<mp_bitcnt_t>(-e);
+        if (lhs < rhs) --e;
+    }
+    constexpr long kMantissaBits = std::numeric_limits<double>::digits;         // 53
+    constexpr long kLeastExponent = std::numeric_limits<double>::min_exponent;  // -1021
+    constexpr long kLargestExponent = std::numeric_limits<double>::max_exponent;  // 1024
+    if (e >= kLargestExponent) return sign * std::numeric_limits<double>::infinity();
+    // The weight of the last bit kept: 53 bits from the leading one, or the subnormals' fixed
+    // 2^-1074 below the normal range.
+    const long last = std::max(e - (kMantissaBits - 1), kLeastExponent - kMantissaBits);
+    // kept = floor(p/q / 2^last), remainder for the rounding.
+    mpz_class numerator = p, denominator = q;
+    if (last >= 0) denominator <<= static_cast<mp_bitcnt_t>(last);
+    else numerator <<= static_cast<mp_bitcnt_t>(-last);
+    mpz_class kept, remainder;
+    mpz_fdiv_qr(kept.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
+                denominator.get_mpz_t());
+    // Round to nearest, ties to even.
+    remainder <<= 1;
+    const int half = cmp(remainder, denominator);
+    if (half > 0 || (half == 0 && mpz_odd_p(kept.get_mpz_t()))) ++kept;
+    // At most 2^53: exact as a double, and ldexp is exact (or overflows to infinity).
+    const double magnitude = std::ldexp(kept.get_d(), static_cast<int>(last));
+    return sign < 0 ? -magnitude : magnitude;
 }
 
 std::string RationalText(const Rational& v) {

@@ -13,10 +13,14 @@
 namespace ilp {
 
 /// The exact value of a number text of the cell grammar (StrToFloat's, with `separator`): "0.1"
-/// is 1/10, "2,5e-3" with ',' is 1/400. The text must be one StrToFloat accepts (the same
-/// grammar and range, so the exponent stays below 500 and the value within a double's range);
-/// anything else throws the same EConvertError.
+/// is 1/10, "2,5e-3" with ',' is 1/400, "2/9" is 2/9 and "1,5/4" is 3/8. The text must be one
+/// StrToFloat accepts (the same grammar and range, so the exponent stays below 500 and the value
+/// within a double's range); anything else throws the same EConvertError.
 Rational StrToRational(std::string_view text, char separator);
+
+/// The double nearest to `v` (ties to the even last bit), subnormal numbers included; beyond the
+/// largest double, an infinity of v's sign. GMP's own conversion truncates; this one rounds once.
+double NearestDouble(const Rational& v);
 
 /// A reduced fraction as the report writes it: "7/2", "-1/3", "0", "5".
 std::string RationalText(const Rational& v);

@@ -590,12 +590,13 @@ constexpr Entry kEntries[] = {
      "  ilp-tutor                      открыть окно программы\n"
      "  ilp-tutor ФАЙЛ.tsk             открыть окно с задачей из файла\n"
      "  ilp-tutor solve ФАЙЛ [параметры]\n"
-     "                                 решить задачу из файла (.tsk, .lp или .mps)\n"
-     "                                 и вывести отчёт\n"
+     "                                 решить задачу из файла (.tsk, .lp, .mps или\n"
+     "                                 формула .txt) и вывести отчёт\n"
      "                                 (ФАЙЛ «-» — задача .tsk из стандартного ввода)\n"
      "  ilp-tutor convert ВХОД ВЫХОД   записать задачу в другом формате (.tsk, .lp, .mps\n"
-     "                                 по расширению; ВХОД и ВЫХОД «-» — .tsk из\n"
-     "                                 стандартного ввода и в стандартный вывод)\n"
+     "                                 или формула .txt, по расширению; ВХОД и\n"
+     "                                 ВЫХОД «-» — .tsk из стандартного ввода и в\n"
+     "                                 стандартный вывод)\n"
      "  ilp-tutor --help | -h          эта справка\n"
      "  ilp-tutor --version            версия программы\n"
      "\n"
@@ -652,12 +653,13 @@ constexpr Entry kEntries[] = {
      "  ilp-tutor                      open the program's window\n"
      "  ilp-tutor FILE.tsk             open the window with the problem from the file\n"
      "  ilp-tutor solve FILE [options]\n"
-     "                                 solve the problem from the file (.tsk, .lp or .mps)\n"
-     "                                 and print the report\n"
+     "                                 solve the problem from the file (.tsk, .lp, .mps\n"
+     "                                 or a .txt formula) and print the report\n"
      "                                 (FILE \"-\": a .tsk problem from standard input)\n"
      "  ilp-tutor convert IN OUT       write the problem in another format (.tsk, .lp, .mps\n"
-     "                                 by the extension; IN and OUT \"-\": .tsk from\n"
-     "                                 standard input and to standard output)\n"
+     "                                 or a .txt formula, by the extension; IN and\n"
+     "                                 OUT \"-\": .tsk from standard input and to standard\n"
+     "                                 output)\n"
      "  ilp-tutor --help | -h          this help\n"
      "  ilp-tutor --version            the program's version\n"
      "\n"
@@ -771,6 +773,66 @@ constexpr Entry kEntries[] = {
      "Problems can be solved on the command line: {1} solve FILE.tsk (help: {1} --help)."},
     {Msg::CliCannotStartWindow, "не удаётся запустить окно программы «{1}»: {2}",
      "cannot start the program's window “{1}”: {2}"},
+    // Problems typed as formulas.
+    {Msg::FormulaExpectedAfter, "после «{1}» ожидалось число или переменная",
+     "a number or a variable was expected after “{1}”"},
+    {Msg::FormulaExpectedTerm, "здесь ожидалось число или переменная",
+     "a number or a variable was expected here"},
+    {Msg::FormulaExpectedSign, "после «{1}» ожидался знак «+», «-» или сравнение",
+     "“+”, “-” or a comparison was expected after “{1}”"},
+    {Msg::FormulaNumberAfter, "после «{1}» ожидалось число",
+     "a number was expected after “{1}”"},
+    {Msg::FormulaNameAfter, "после «{1}» ожидалось имя переменной",
+     "a variable name was expected after “{1}”"},
+    {Msg::FormulaUnexpected, "непонятный знак «{1}»",
+     "unexpected “{1}”"},
+    {Msg::FormulaNoRelation, "в ограничении нет знака сравнения (<=, >= или =)",
+     "the constraint has no comparison (<=, >= or =)"},
+    {Msg::FormulaSecondRelation, "второе сравнение «{1}»: в строке может быть только одно",
+     "a second comparison “{1}”: a row has only one"},
+    {Msg::FormulaStrict, "строгое неравенство «{1}» не поддерживается: напишите «{2}»",
+     "the strict inequality “{1}” is not supported: write “{2}”"},
+    {Msg::FormulaNoVariables, "в ограничении нет ни одной переменной",
+     "the constraint has no variable"},
+    {Msg::FormulaVariablesBothSides, "переменные по обе стороны сравнения: соберите их в одной части, а число — в другой",
+     "variables on both sides of the comparison: gather them on one side and the number on the other"},
+    {Msg::FormulaConstantWithVariables, "число «{1}» без переменной среди переменных: перенесите его на другую сторону сравнения",
+     "the number “{1}” without a variable among the variables: move it to the other side of the comparison"},
+    {Msg::FormulaSingleNumber, "по другую сторону от переменных должно стоять одно число",
+     "the side without variables must be a single number"},
+    {Msg::FormulaRepeatedVariable, "переменная {1} уже встречалась в этой строке: сложите её коэффициенты",
+     "the variable {1} already occurs in this line: add its coefficients up"},
+    {Msg::FormulaZeroDenominator, "деление на ноль в «{1}»",
+     "division by zero in “{1}”"},
+    {Msg::FormulaNumberTooLarge, "число «{1}» слишком велико по модулю",
+     "the number “{1}” is too large in absolute value"},
+    {Msg::FormulaObjectiveConstant, "число «{1}» без переменной в целевой функции: постоянное слагаемое не поддерживается",
+     "the number “{1}” without a variable in the objective: a constant term is not supported"},
+    {Msg::FormulaNoDirection, "у целевой функции нет направления: напишите «max» или «min» в начале строки",
+     "the objective has no direction: write “max” or “min” at the start of the line"},
+    {Msg::FormulaSecondObjective, "целевая функция уже задана в строке {1}",
+     "the objective was already given on line {1}"},
+    {Msg::FormulaNoObjective, "нет целевой функции: нужна строка вида «max 3x1 + 2x2» или «min …»",
+     "there is no objective: a line such as “max 3x1 + 2x2” or “min …” is needed"},
+    {Msg::FormulaNoRows, "нет ни одного ограничения",
+     "there is no constraint"},
+    {Msg::FormulaTooManyVariables, "переменных больше {1}",
+     "more than {1} variables"},
+    {Msg::FormulaIndexTooLarge, "номер переменной {1} больше {2}",
+     "the index of the variable {1} is above {2}"},
+    {Msg::FormulaTooManyRows, "ограничений больше {1}",
+     "more than {1} constraints"},
+    {Msg::FormulaUnknownVariable, "переменная «{1}» не встречается ни в целевой функции, ни в ограничениях",
+     "the variable “{1}” occurs neither in the objective nor in a constraint"},
+    {Msg::FormulaListNotRow, "список переменных допустим только в строках вида «x1, x2 >= 0» и «int x1, x2»",
+     "a list of variables is allowed only in lines such as “x1, x2 >= 0” and “int x1, x2”"},
+    {Msg::FormulaBadCharacter, "недопустимый байт: текст не в кодировке UTF-8",
+     "an invalid byte: the text is not in UTF-8"},
+    {Msg::CliNoFormulaOutput,
+     "файл «{1}»: наборы значений метода Дальтона и Ллевеллина в формуле (.txt) не записываются; "
+     "выберите .tsk, .lp или .mps",
+     "file “{1}”: the value sets of Dalton and Llewellyn's method cannot be written in a formula "
+     "(.txt); choose .tsk, .lp or .mps"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Msg::Count);

@@ -281,6 +281,36 @@ enum class Msg : std::uint16_t {
     WindowNoDisplay,           // {1} the program
     CliCannotStartWindow,      // {1} the window's program, {2} the system's reason
 
+    // Problems typed as formulas (problem_file/formula.h).
+    FormulaExpectedAfter,      // {1} the token
+    FormulaExpectedTerm,
+    FormulaExpectedSign,       // {1} the token
+    FormulaNumberAfter,        // {1} the token
+    FormulaNameAfter,          // {1} the token
+    FormulaUnexpected,         // {1} the character or token
+    FormulaNoRelation,
+    FormulaSecondRelation,     // {1} the comparison
+    FormulaStrict,             // {1} the comparison, {2} its non-strict form
+    FormulaNoVariables,
+    FormulaVariablesBothSides,
+    FormulaConstantWithVariables, // {1} the number
+    FormulaSingleNumber,
+    FormulaRepeatedVariable,   // {1} the variable
+    FormulaZeroDenominator,    // {1} the fraction
+    FormulaNumberTooLarge,     // {1} the number
+    FormulaObjectiveConstant,  // {1} the number
+    FormulaNoDirection,
+    FormulaSecondObjective,    // {1} the line
+    FormulaNoObjective,
+    FormulaNoRows,
+    FormulaTooManyVariables,   // {1} the most
+    FormulaIndexTooLarge,      // {1} the variable, {2} the most
+    FormulaTooManyRows,        // {1} the most
+    FormulaUnknownVariable,    // {1} the name
+    FormulaListNotRow,
+    FormulaBadCharacter,
+    CliNoFormulaOutput,        // {1} the file
+
     Count
 };
 

@@ -4,6 +4,8 @@
 
 #include "texts/number_text.h"
 
+#include "texts/exact_text.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -126,7 +128,8 @@ static std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
     return p;
 }
 
-double StrToFloat(std::string_view text, char decimalSeparator)
+// A decimal text of the cell grammar (no fraction bar).
+static double DecimalToFloat(std::string_view text, char decimalSeparator)
 {
     const std::size_t size = text.size();
     bool negative;
@@ -213,6 +216,35 @@ double StrToFloat(std::string_view text, char decimalSeparator)
     if (result.ec != std::errc{} || result.ptr != digits.data() + digits.size() || !std::isfinite(magnitude))
         ThrowNotFloat(text);
     return negative ? -magnitude : magnitude;
+}
+
+double StrToFloat(std::string_view text, char decimalSeparator)
+{
+    const std::size_t bar = text.find('/');
+    if (bar == std::string_view::npos) return DecimalToFloat(text, decimalSeparator);
+    // A fraction: a decimal text, the bar, a decimal text without a sign. Its value is the
+    // quotient of the two exact decimals rounded once, so "1/3" is the double nearest to 1/3.
+    const std::string_view numerator = text.substr(0, bar);
+    const std::string_view denominator = text.substr(bar + 1);
+    std::size_t p = 0;
+    while (p < denominator.size() && denominator[p] == kBlank) ++p;
+    if (p < denominator.size() && (denominator[p] == '+' || denominator[p] == '-'))
+        ThrowNotFloat(text);
+    double top = 0;
+    Rational quotient;
+    try {
+        top = DecimalToFloat(numerator, decimalSeparator);
+        (void)DecimalToFloat(denominator, decimalSeparator);
+        const Rational bottom = StrToRational(denominator, decimalSeparator);
+        if (sgn(bottom) == 0) ThrowNotFloat(text);
+        quotient = StrToRational(numerator, decimalSeparator) / bottom;
+    } catch (const EConvertError&) {
+        ThrowNotFloat(text);  // the message names the whole text
+    }
+    if (sgn(quotient) == 0) return top;  // a zero keeps its sign, as "-0" does
+    const double value = NearestDouble(quotient);
+    if (!std::isfinite(value)) ThrowNotFloat(text);
+    return value;
 }
 
 std::int32_t StrToInt(std::string_view text)

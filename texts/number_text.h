@@ -29,6 +29,9 @@ public:
 /// as a blank. A value that does not fit a finite double is refused as well (an infinite
 /// coefficient would spoil a solve); one too small for a double gives a subnormal or a zero of its
 /// sign. The result is correctly rounded, however many digits the text has.
+/// A fraction is such a text, "/" and another such text without a sign ("2/9", "-1,5/4",
+/// "1 / 3"): the two exact decimals divided and rounded once to the nearest double; a zero
+/// denominator, or a quotient beyond the largest double, is refused. No mixed numbers.
 /// Throws EConvertError("'<text>' is not a valid floating point value").
 double StrToFloat(std::string_view text, char decimalSeparator);
 

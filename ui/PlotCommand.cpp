@@ -18,6 +18,7 @@
 #include "cli/options.h"
 #include "formats/glpk_formats.h"
 #include "problem_file/problem_file.h"
+#include "runner/problem_reader.h"
 #include "runner/solve_runner.h"
 #include "algorithm/methods.h"
 #include "texts/number_text.h"
@@ -183,7 +184,12 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadAnyProblemFile(o.file, readOptions, language);
+    const ReadResult read = ReadProblemByExtension(o.file, readOptions, language);
+    if (!read.problem && !read.located.empty() && read.error) {
+        // A formula's faults, one a line: "FILE:LINE:COLUMN: message".
+        err << read.error->message << "\n";
+        return kExitUsage;
+    }
     if (!read.problem) {
         err << kProgram << " plot: "
             << (read.error ? read.error->message

@@ -113,12 +113,25 @@ void ProblemForm::rebuildMarks(std::int32_t oldN) {
 bool ProblemForm::cellTextAllowed(const QString& text) const {
     // A number being typed: empty, a lone minus, or a text StrToFloat reads.
     if (text.isEmpty() || text == QLatin1String("-")) return true;
-    try {
-        (void)ilp::StrToFloat(Utf8(text), separator_);
-        return true;
-    } catch (const ilp::EConvertError&) {
+    const auto reads = [this](const QString& number) {
+        try {
+            (void)ilp::StrToFloat(Utf8(number), separator_);
+            return true;
+        } catch (const ilp::EConvertError&) {
+            return false;
+        }
+    };
+    if (reads(text)) return true;
+    // A fraction on its way: a number and the bar, then nothing yet or the start of an unsigned
+    // denominator, a zero one too ("2/0" on the way to "2/0,5"). Solving refuses it until done.
+    const qsizetype bar = text.indexOf(QLatin1Char('/'));
+    if (bar < 0 || text.indexOf(QLatin1Char('/'), bar + 1) >= 0 || !reads(text.left(bar)))
         return false;
-    }
+    const QString denominator = text.mid(bar + 1).trimmed();
+    if (denominator.isEmpty()) return true;
+    if (denominator.startsWith(QLatin1Char('-')) || denominator.startsWith(QLatin1Char('+')))
+        return false;
+    return reads(denominator);
 }
 
 double ProblemForm::cellValue(const StringGrid* grid, int column, int row) const {

@@ -39,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToRationalTest, ::testing::Values(
     TextCase{"-3", '.', "-3"}, TextCase{" 7.50 ", '.', "15/2"}, TextCase{"1e2", '.', "100"},
     TextCase{"1e", '.', "1"}, TextCase{"+0.125E+1", '.', "5/4"}, TextCase{"-0", '.', "0"},
     TextCase{"0.333", '.', "333/1000"}, TextCase{"1e-30", '.', "1/1000000000000000000000000000000"},
-    TextCase{"abc", '.', nullptr}, TextCase{"0,1", '.', nullptr}, TextCase{"1e400", '.', nullptr}));
+    TextCase{"abc", '.', nullptr}, TextCase{"0,1", '.', nullptr}, TextCase{"1e400", '.', nullptr},
+    // Fractions: two decimals, the second without a sign and not zero.
+    TextCase{"2/9", '.', "2/9"}, TextCase{"-1,5/4", ',', "-3/8"}, TextCase{" 6 / 4 ", '.', "3/2"},
+    TextCase{"0.1/0.3", '.', "1/3"}, TextCase{"1e2/3e1", '.', "10/3"}, TextCase{"2/0", '.', nullptr},
+    TextCase{"2/-9", '.', nullptr}, TextCase{"1 2/3", '.', nullptr}, TextCase{"2/9/3", '.', nullptr},
+    TextCase{"/9", '.', nullptr}, TextCase{"2/", '.', nullptr}));
 
 TEST(RationalText, ReducedFractions) {
     EXPECT_EQ(RationalText(Rational(7, 2)), "7/2");

@@ -919,6 +919,65 @@ TEST_F(CliFiles, ConvertBetweenTheThreeFormats) {
     EXPECT_EQ(Slurp(back), original);
 }
 
+// A problem typed as a formula solves as the same problem in a .tsk file does, report for report.
+TEST_F(CliFiles, AFormulaFileSolvesAsItsTskFileDoes) {
+    const std::string tsk = Put("a.tsk", Slurp(kSamples / "gomory1_small.tsk"));
+    const std::string txt = Put("a.txt", "max 5x1 + 4x2\n6x1 + 4x2 <= 24\nx1 + 2x2 <= 6\n");
+    const CliRun fromTsk = Solve({tsk});
+    const CliRun fromTxt = Solve({txt});
+    EXPECT_EQ(fromTxt.exit, 0) << fromTxt.err;
+    EXPECT_EQ(fromTxt.out, fromTsk.out);
+    // Exact mode reads fractions exactly: the second row divided by 3 is the same row, and the
+    // value comes out as exactly 20 (the doubles of 1/3 and 2/3 would leave a remainder).
+    const std::string third = Put("third.txt", "max 5x1 + 4x2\n6x1 + 4x2 <= 24\n1/3 x1 + 2/3 x2 <= 2\n");
+    const CliRun exact = Solve({third, "--exact", "--json", "--method", "2"});
+    EXPECT_EQ(exact.exit, 0) << exact.err;
+    EXPECT_EQ(nlohmann::json::parse(exact.out)["objective_exact"], "20");
+
+    // The user's names end the report as an LP file's do.
+    const std::string named =
+        Put("named.txt", "max 5 chairs + 4 tables\n6 chairs + 4 tables <= 24\nchairs + 2tables <= 6\n");
+    const CliRun report = Solve({named, "--brief"});
+    EXPECT_EQ(report.exit, 0) << report.err;
+    EXPECT_THAT(report.out, EndsWith("\nПеременные: x1 (chairs), x2 (tables)\n"));
+}
+
+TEST_F(CliFiles, AFormulaFilesMistakesAreListedOneALineWithTheirPlaces) {
+    const std::string file = Put("hw.txt",
+                                 "min 2x1 + 3x2\n"
+                                 "x1 + x2 >= 3,5 +\n"
+                                 "x1 + 2x2 = 5\n"
+                                 "x1 < 4\n"
+                                 "int x1, x3\n");
+    const CliRun run = Solve({file});
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_THAT(run.out, IsEmpty());
+    EXPECT_EQ(run.err, file + ":2:17: после «+» ожидалось число или переменная\n" + file +
+                           ":4:4: строгое неравенство «<» не поддерживается: напишите «<=»\n" + file +
+                           ":5:9: переменная «x3» не встречается ни в целевой функции, ни в "
+                           "ограничениях\n");
+    const CliRun english = RunCli({"--lang", "en", "convert", file, (dir_ / "hw.tsk").string()}, true);
+    EXPECT_EQ(english.exit, 2);
+    EXPECT_THAT(english.err, StartsWith(file + ":2:17: a number or a variable was expected after “+”\n"));
+    EXPECT_FALSE(fs::exists(dir_ / "hw.tsk"));
+}
+
+TEST_F(CliFiles, ConvertReadsAndWritesFormulas) {
+    const std::string txt = Put("a.txt", "max 5x1 + 4x2\n6x1 + 4x2 <= 24\nx1 + 2x2 <= 6\n");
+    const std::string tsk = (dir_ / "a.tsk").string();
+    EXPECT_EQ(RunCli({"convert", txt, tsk}, true).exit, 0);
+    EXPECT_EQ(Slurp(tsk), Slurp(kSamples / "gomory1_small.tsk"));
+    const std::string back = (dir_ / "b.txt").string();
+    EXPECT_EQ(RunCli({"convert", tsk, back}, true).exit, 0);
+    EXPECT_EQ(Slurp(back), "max 5x1 + 4x2\n6x1 + 4x2 <= 24\nx1 + 2x2 <= 6\nint x1, x2\n");
+    // Value sets have no words in a formula: refused, nothing written.
+    const CliRun refused =
+        RunCli({"convert", Put("d.tsk", Slurp(kSamples / "dalton_small.tsk")), (dir_ / "d.txt").string()}, true);
+    EXPECT_EQ(refused.exit, 2);
+    EXPECT_THAT(refused.err, HasSubstr("d.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "d.txt"));
+}
+
 // OUT "-" is standard output, in this program's format, never a file named "-".
 TEST_F(CliFiles, ConvertToStandardOutput) {
     const std::string original = Slurp(kSamples / "gomory1_small.tsk");

@@ -1,5 +1,7 @@
 #include "problem_file/problem_file.h"
 
+#include "texts/exact_text.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -239,6 +241,17 @@ TEST(ProblemFileRead, AcceptsEveryFormOfTheStreamInput) {
     EXPECT_EQ(p.constraints[0], (std::vector<double>{-100, 100, 0}));
 }
 
+TEST(ProblemFileRead, FractionsAreNumbersExactlyAndAsTheirNearestDouble) {
+    const StoredProblem p = ParseOk(kHead + "2/9 -1/3 \r\n10/3 1.5/4 1 \r\n1 1 0 \r\n");
+    EXPECT_EQ(p.objective, (std::vector<double>{2.0 / 9.0, -1.0 / 3.0}));
+    EXPECT_EQ(p.constraints[0], (std::vector<double>{10.0 / 3.0, 0.375, 1}));
+    // The tokens are kept: exact mode reads them as the fractions they are.
+    EXPECT_EQ(p.objectiveTexts, (std::vector<std::string>{"2/9", "-1/3"}));
+    EXPECT_EQ(p.constraintTexts[0][1], "1.5/4");
+    EXPECT_EQ(RationalText(StrToRational(p.objectiveTexts[0], '.')), "2/9");
+    EXPECT_EQ(RationalText(StrToRational(p.constraintTexts[0][1], '.')), "3/8");
+}
+
 TEST(ProblemFileRead, NothingAfterTheLastFieldIsRead) {
     // The empty integrality line is white space; what follows the last field is never looked at.
     EXPECT_EQ(ParseOk("1\r\n1\r\n1\r\n1 \r\n2 3 \r\n\r\nrubbish 1.5abc").objective[0], 1);
@@ -340,6 +353,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "Строка 5: ограничение 1, правая часть b1: «1.2.3» не является числом."},
         BadFile{"NoExponentDigits", kHead + "1e 1 \r\n",
                 "Строка 4: коэффициент целевой функции c1: «1e» не является числом."},
+        BadFile{"ZeroDenominator", kHead + "1/0 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «1/0» не является числом."},
+        BadFile{"SignedDenominator", kHead + "1/-2 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «1/-2» не является числом."},
+        BadFile{"MixedNumber", kHead + "1/2/3 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «1/2/3» не является числом."},
+        BadFile{"FractionCommaDecimal", kHead + "1,5/2 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: «1,5/2» не является числом."},
+        BadFile{"FractionTooLarge", kHead + "1e300/1e-300 1 \r\n",
+                "Строка 4: коэффициент целевой функции c1: число «1e300/1e-300» слишком велико по "
+                "модулю."},
         BadFile{"Infinity", kHead + "inf 1 \r\n",
                 "Строка 4: коэффициент целевой функции c1: «inf» не является числом."},
         BadFile{"Hexadecimal", kHead + "0x10 1 \r\n",

@@ -2,6 +2,7 @@
 // number, the integer-part helpers and the user's decimal separator.
 
 #include "algorithm/exact.h"
+#include "texts/exact_text.h"
 #include "texts/number_text.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,24 @@ const FloatCase kFloatCases[] = {
     {"9007199254740993", 9007199254740992.0},  // a tie, to even
     {"9007199254740993#00000000000000000000001", 9007199254740994.0},
     {"2#2250738585072011e-308", 2.2250738585072011e-308},
+    // Fractions: the exact quotient of two decimals, rounded once.
+    {"2/9", 2.0 / 9.0},
+    {"-1/3", -1.0 / 3.0},
+    {" 1 / 3 ", 1.0 / 3.0},
+    {"1#5/4", 0.375},
+    {"-0/5", -0.0},
+    {"1e2/3", 100.0 / 3.0},
+    {"0#1/0#3", 1.0 / 3.0},
+    {"2/0", std::nullopt},
+    {"2/0#0", std::nullopt},
+    {"2/-9", std::nullopt},
+    {"2/+9", std::nullopt},
+    {"1 2/3", std::nullopt},
+    {"2/9/3", std::nullopt},
+    {"/9", std::nullopt},
+    {"2/", std::nullopt},
+    {"2@5/3", std::nullopt},
+    {"1e300/1e-300", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatTest,
@@ -179,6 +198,45 @@ TEST(StrToFloat, TakesLongDigitRuns)
         EXPECT_THROW(StrToFloat("1" + std::string(309, '0'), separator), EConvertError);
         EXPECT_EQ(1e308, StrToFloat("1" + std::string(308, '0'), separator));
     }
+}
+
+TEST(StrToFloat, FractionsAreTheNearestDoubleOfTheirExactQuotient)
+{
+    // Quotients of integers below 2^53 are exact operands of the correctly rounded division.
+    std::mt19937_64 random(20261217);
+    for (int k = 0; k < 2000; ++k) {
+        const std::uint64_t p = random() >> (11 + random() % 40), q = (random() >> (11 + random() % 40)) | 1;
+        const std::string text = std::to_string(p) + "/" + std::to_string(q);
+        EXPECT_EQ(static_cast<double>(p) / static_cast<double>(q), StrToFloat(text, '.')) << text;
+    }
+    // A quotient among the subnormal numbers.
+    EXPECT_EQ(1e-320, StrToFloat("1e-300/1e20", '.'));
+}
+
+TEST(NearestDouble, RoundsOnceToNearestWithTiesToEven)
+{
+    const auto power = [](long e) {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), 2, static_cast<unsigned long>(e < 0 ? -e : e));
+        return e < 0 ? Rational(mpz_class(1), p) : Rational(p);
+    };
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    const double largest = std::numeric_limits<double>::max();
+    // GMP's own conversion truncates 1/3; rounding gives the correctly rounded quotient.
+    EXPECT_EQ(1.0 / 3.0, NearestDouble(Rational(1, 3)));
+    EXPECT_EQ(-2.0 / 3.0, NearestDouble(Rational(-2, 3)));
+    EXPECT_EQ(0.0, NearestDouble(Rational(0)));
+    // Ties go to the even last bit: 2^53 + 1 and 2^53 + 3, and among the subnormal numbers.
+    EXPECT_EQ(9007199254740992.0, NearestDouble(power(53) + 1));
+    EXPECT_EQ(9007199254740996.0, NearestDouble(power(53) + 3));
+    EXPECT_EQ(0.0, NearestDouble(power(-1075)));
+    EXPECT_EQ(2 * smallest, NearestDouble(3 * power(-1075)));
+    EXPECT_EQ(smallest, NearestDouble(power(-1075) + power(-1200)));
+    EXPECT_EQ(std::numeric_limits<double>::min(), NearestDouble(power(-1022)));
+    // The top: just below the midpoint to 2^1024 stays the largest double; from it on, infinity.
+    EXPECT_EQ(largest, NearestDouble(power(1024) - power(970) - 1));
+    EXPECT_EQ(kInf, NearestDouble(power(1024) - power(970)));
+    EXPECT_EQ(-kInf, NearestDouble(-power(1100)));
 }
 
 TEST(StrToFloat, MessageQuotesTheTextAsTyped)

@@ -277,6 +277,13 @@ void MainInputTest::cellFilter_data() {
     QTest::newRow("point then digit under comma") << ',' << "2.5" << "2,5";
     QTest::newRow("second separator dropped") << ',' << "2,5.1" << "2,51";
     QTest::newRow("negative fraction under comma") << ',' << "-.5" << "-,5";
+    // Fractions are typed through their unfinished forms ("2/", "2/0").
+    QTest::newRow("fraction") << '.' << "2/9" << "2/9";
+    QTest::newRow("negative fraction") << ',' << "-1,5/4" << "-1,5/4";
+    QTest::newRow("denominator through zero") << ',' << "2/0,5" << "2/0,5";
+    QTest::newRow("second bar dropped") << '.' << "2//9" << "2/9";
+    QTest::newRow("signed denominator dropped") << '.' << "2/-9" << "2/9";
+    QTest::newRow("bar without numerator dropped") << '.' << "/9" << "9";
 }
 
 void MainInputTest::cellFilterKeepsCaret() {
