@@ -299,7 +299,7 @@ ilp::SolveRequest ProblemForm::request() const {
     if (std::any_of(senses.begin(), senses.end(),
                     [](ilp::RowSense sense) { return sense != ilp::RowSense::LessEqual; }))
         input.senses = std::move(senses);
-    if (namesInUse()) input.variableNames = variableNames_;
+    if (namesInUse() && input.n == n_) input.variableNames = variableNames_;
     input.textSeparator = separator_;
     input.maximise = c_.direction->text() == QLatin1String(texts::kMax);
     const std::int64_t marks =

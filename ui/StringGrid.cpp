@@ -12,6 +12,11 @@
 
 namespace ilp::ui {
 
+namespace {
+// The editor's property holding its cell's row (an item row, from 0).
+constexpr const char* kRowProperty = "ilpGridRow";
+}  // namespace
+
 // The cell editor: a plain line edit whose every user change goes straight into the grid.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -21,6 +26,7 @@ public:
                           const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        editor->setProperty(kRowProperty, index.row());
         const QPersistentModelIndex cell(index);
         StringGrid* grid = grid_;
         QObject::connect(editor, &QLineEdit::textEdited, grid,
@@ -61,6 +67,11 @@ protected:
                 grid_->leaveGrid(tab);
                 return true;
             }
+            // A choice key sets the row's choice cell from any cell of the row ("2 3 >" as the
+            // row is written); a number has none of these characters.
+            const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            const QVariant row = editor->property(kRowProperty);
+            if (plain && row.isValid() && grid_->chooseByKey(row.toInt(), key->text())) return true;
             grid_->caretBeforeKey_ = editor->cursorPosition();
             // The other decimal key types the separator in force.
             const QChar separator = grid_->decimalSeparator();
@@ -195,6 +206,17 @@ void StringGrid::stepChoice(const QModelIndex& index) {
     choose(index, choices_[k + 1 < choices_.size() ? k + 1 : 0].text);
 }
 
+bool StringGrid::chooseByKey(int itemRow, const QString& typed) {
+    if (choiceColumn_ < 1 || typed.isEmpty()) return false;
+    for (const Choice& choice : choices_) {
+        if (choice.keys.contains(typed)) {
+            choose(model()->index(itemRow, choiceColumn_ - 1), choice.text);
+            return true;
+        }
+    }
+    return false;
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex index = currentIndex();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -204,15 +226,9 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        const QString typed = event->text();
-        if (!typed.isEmpty()) {
-            for (const Choice& choice : choices_) {
-                if (choice.keys.contains(typed)) {
-                    choose(index, choice.text);
-                    event->accept();
-                    return;
-                }
-            }
+        if (chooseByKey(index.row(), event->text())) {
+            event->accept();
+            return;
         }
     }
     QTableWidget::keyPressEvent(event);

@@ -12,8 +12,9 @@
 // A grid may end in tail columns that stay shown whatever its size (the constraint grid's sense and
 // right side after the coefficients), and one column may be a choice column: its cells hold one of
 // a few fixed texts and have no editor. A click or Space steps a choice cell to the next text (the
-// last back to the first), and a key listed with a text sets that text; either is reported by
-// setEditText like a typed change.
+// last back to the first), and a key listed with a text sets that text — on the choice cell, or
+// typed in the editor of any cell of its row; either is reported by setEditText like a typed
+// change.
 #pragma once
 
 #include <QPointer>
@@ -91,6 +92,9 @@ private:
     void choose(const QModelIndex& index, const QString& text);
     /// Steps a choice cell to the next choice.
     void stepChoice(const QModelIndex& index);
+    /// Sets the choice cell of item row `itemRow` to the choice whose keys hold `typed`; false
+    /// when none does (or there is no choice column).
+    bool chooseByKey(int itemRow, const QString& typed);
 
     void editorEdited(QLineEdit* editor, const QModelIndex& index, const QString& text);
     void editorCreated(QLineEdit* editor) { editor_ = editor; }

@@ -62,6 +62,7 @@ private slots:
     void defaultProblemHandsOverNoSenses();
     void keysSetTheSense_data();
     void keysSetTheSense();
+    void keysInANumberCellSetItsRowsSense();
     void clicksStepTheSense();
     void senseCellHasNoEditor();
     void sensesFollowTheRowCount();
@@ -149,6 +150,26 @@ void ConstraintSensesTest::keysSetTheSense() {
         shown == kLe ? std::vector<RowSense>{}
                      : std::vector<RowSense>{ProblemForm::senseOf(shown), RowSense::LessEqual};
     QCOMPARE(f.lastProblem().senses, expected);
+}
+
+void ConstraintSensesTest::keysInANumberCellSetItsRowsSense() {
+    // Typing the row as it is written: "1 >" in x2's cell, "=" in b's cell of another row.
+    Window w;
+    TForm1& f = *w.form;
+    EnterSmallProblem(f);
+    TypeIntoCell(f.LFun, 2, 1, "1>");
+    TypeIntoCell(f.LFun, kB, 2, "=7");
+    QCOMPARE(f.LFun->cell(2, 1), QStringLiteral("1"));
+    QCOMPARE(f.LFun->cell(kB, 2), QStringLiteral("7"));
+    QCOMPARE(f.LFun->cell(kSense, 1), kGe);
+    QCOMPARE(f.LFun->cell(kSense, 2), kEq);
+    QCOMPARE(f.LFun->cellEditor()->text(), QStringLiteral("7"));
+    // The objective's cells have no senses: the key is refused there like any other non-number.
+    TypeIntoCell(f.CFun, 1, 1, "5>");
+    QCOMPARE(f.CFun->cell(1, 1), QStringLiteral("5"));
+    f.goClick();
+    QCOMPARE(f.lastProblem().senses, (std::vector<RowSense>{RowSense::GreaterEqual, RowSense::Equal}));
+    QCOMPARE(f.lastProblem().constraints[1][0], 7.0);
 }
 
 void ConstraintSensesTest::clicksStepTheSense() {
@@ -286,6 +307,11 @@ void ConstraintSensesTest::namesCaptionTheColumns() {
     }
     f.goClick();
     QCOMPARE(f.lastProblem().variableNames, problem.variableNames);
+    // A count the grids do not follow (above 100) reads other variables than the names are for.
+    f.Var->setText("150");
+    f.goClick();
+    QCOMPARE(f.lastProblem().n, 150);
+    QVERIFY(f.lastProblem().variableNames.empty());
 
     // Another count of variables leaves the names behind: plain captions, none handed over.
     Retype(f.Var, "3");
