@@ -22,6 +22,7 @@
 #include "algorithm/assembly.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
+#include "ui/ProblemForm.h"
 #include "ui/ReportView.h"
 #include "ui/StringGrid.h"
 #include "runner/solve_command.h"
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
         for (int j = 0; j < n; ++j) form.CFun->setCell(j + 1, 1, QString::number(problem.objective[j]));
         for (int i = 0; i < n; ++i)
             for (int j = 0; j <= n; ++j)
-                form.LFun->setCell(j + 1, i + 1, QString::number(problem.constraints[i][j]));
+                // The row is b first; the grid has x1..xn, then b in its own column.
+                form.LFun->setCell(j == 0 ? ilp::ui::ProblemForm::kRightSideColumn : j, i + 1,
+                                   QString::number(problem.constraints[i][j]));
         QApplication::processEvents();
         const long resting = StatusKb("VmRSS");
 

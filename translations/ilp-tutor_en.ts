@@ -304,8 +304,12 @@ picture that cannot be written.
         <translation>Constraints as:</translation>
     </message>
     <message>
-        <source>b&gt;=Ax</source>
-        <translation>b&gt;=Ax</translation>
+        <source>Ax ≤ b  (≥, =)</source>
+        <translation>Ax ≤ b  (≥, =)</translation>
+    </message>
+    <message>
+        <source>Знак ограничения: щелчок или пробел меняет ≤ → ≥ → =, клавиши &lt;, &gt;, = ставят ≤, ≥, =</source>
+        <translation>The constraint&apos;s sense: a click or Space steps ≤ → ≥ → =, the keys &lt;, &gt;, = set ≤, ≥, =</translation>
     </message>
     <message>
         <source>Файл</source>
@@ -418,9 +422,9 @@ picture that cannot be written.
 и установить &quot;max&gt;&quot;  или &quot;min&gt;&quot; для максимизации или минимизации функции.
 
     3)   Ввести коэффициенты при переменных для ограничений в виде: 
-b&gt;=Ax ,  где x - вектор переменных, b - свободный  коэффициент ,   A - матрица  
-коэффициентов;  
-например для ограничения  &quot; 6*x1 + 2*x2 + 45*x3 &lt;=23&quot; вводим:    &quot;  23  6  2  45  &quot;.
+Ax ≤ b  (или Ax ≥ b, Ax = b),  где x - вектор переменных, b - свободный  коэффициент ,   A - матрица  
+коэффициентов;  знак строки меняет щелчок или пробел, клавиши &lt;, &gt;, = ставят ≤, ≥, =;
+например для ограничения  &quot; 6*x1 + 2*x2 + 45*x3 &lt;=23&quot; вводим:    &quot;  6  2  45  ≤  23  &quot;.
 Если   среди коэффициентов есть нулевые, то их можно просто не вводить
 
     4) Выбрать метод для решения. 
@@ -448,9 +452,9 @@ are named above them)
 and set &quot;max&gt;&quot; or &quot;min&gt;&quot; to maximize or minimize the function.
 
   3) Enter the coefficients of the constraints in the form
-b&gt;=Ax, where x is the vector of variables, b the right-hand side and A the matrix
-of coefficients;
-for example, for the constraint &quot;6*x1 + 2*x2 + 45*x3 &lt;= 23&quot; enter: &quot;23  6  2  45&quot;.
+Ax ≤ b (or Ax ≥ b, Ax = b), where x is the vector of variables, b the right-hand side and A
+the matrix of coefficients; a click or Space steps a row&apos;s sense, the keys &lt;, &gt;, = set ≤, ≥, =;
+for example, for the constraint &quot;6*x1 + 2*x2 + 45*x3 &lt;= 23&quot; enter: &quot;6  2  45  ≤  23&quot;.
 Coefficients that are zero may be left empty.
 
   4) Choose the method.

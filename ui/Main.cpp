@@ -168,13 +168,13 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     // The starting state.
     DLVar->hide();
     PageControl1->setCurrentWidget(TabSheet1);
-    LFun->setCell(2, 0, QStringLiteral("x1"));
+    LFun->setCell(1, 0, QStringLiteral("x1"));
     CFun->setCell(1, 0, QStringLiteral("x1"));
-    LFun->setCell(3, 0, QStringLiteral("x2"));
+    LFun->setCell(2, 0, QStringLiteral("x2"));
     CFun->setCell(2, 0, QStringLiteral("x2"));
     LFun->setCell(0, 1, QStringLiteral("1"));
     LFun->setCell(0, 2, QStringLiteral("2"));
-    LFun->setCell(1, 0, QStringLiteral("b"));
+    LFun->setCell(ProblemForm::kRightSideColumn, 0, QStringLiteral("b"));
     CheckVar->setEnabled(false);
 
     adjustSize();
@@ -203,6 +203,8 @@ const ilp::SolveOptions& TForm1::lastSolveOptions() const {
     return solves_->lastRequest().options;
 }
 
+const ilp::ProblemInput& TForm1::lastProblem() const { return solves_->lastRequest().problem; }
+
 bool TForm1::solving() const { return solves_->solving(); }
 
 void TForm1::buildInputPage() {
@@ -219,12 +221,16 @@ void TForm1::buildInputPage() {
     CFun->setRowCnt(2);
     CFun->setCellFilter([this](const QString& text) { return form_->cellTextAllowed(text); });
 
-    LFun = new StringGrid(kMaxCount + 2, kMaxCount + 1, page);
+    // x1..x100, then the sense and b, which stay shown after the last coefficient.
+    LFun = new StringGrid(ProblemForm::kConstraintColumns, kMaxCount + 1, page);
     LFun->setObjectName(QStringLiteral("LFun"));
     LFun->setGeometry(8, 216, 657, 273);
     LFun->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    LFun->setColCount(4);
+    LFun->setTailColumns(2);
+    ProblemForm::setUpSenseColumn(LFun);
+    senseHints();
+    LFun->setColCount(5);
     LFun->setRowCnt(3);
     LFun->setCellFilter([this](const QString& text) { return form_->cellTextAllowed(text); });
 
@@ -309,6 +315,14 @@ void TForm1::buildInputPage() {
     form_ = std::make_unique<ProblemForm>(ProblemForm::Controls{
         CFun, LFun, Var, Lim, CheckVar, mmax, Metod, DLVar, CIter, Exact, CExplain});
     form_->rebuildMarks(form_->variables());
+}
+
+void TForm1::senseHints() {
+    // How to change a row's sense, on each sense cell and on the column's caption.
+    const QString hint = Tr(texts::kSenseHint);
+    const int column = ProblemForm::kSenseColumn - 1;
+    LFun->horizontalHeaderItem(column)->setToolTip(hint);
+    for (int r = 0; r < LFun->rowCount(); ++r) LFun->item(r, column)->setToolTip(hint);
 }
 
 void TForm1::buildResultPage() {
@@ -446,6 +460,7 @@ void TForm1::retranslate() {
     Lim->setToolTip(Tr(texts::kLimHint));
     Metod->setToolTip(Tr(texts::kMetodHint));
     DLVar->setToolTip(Tr(texts::kDLVarHint));
+    senseHints();
     CIter->setText(Tr(texts::kCIter));
     Exact->setText(Tr(texts::kExact));
     Exact->setToolTip(Tr(texts::kExactHint));

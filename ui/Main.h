@@ -95,6 +95,10 @@ public:
     const ilp::SolveOutcome& lastOutcome() const;
     /// The options the last solve was run with (its language among them).
     const ilp::SolveOptions& lastSolveOptions() const;
+    /// The problem the last solve was handed, as the input page read it.
+    const ilp::ProblemInput& lastProblem() const;
+    /// The input page read as a problem and written from one.
+    ProblemForm& problemForm() { return *form_; }
     /// Whether a solve is running (its progress box may be showing).
     bool solving() const;
 
@@ -193,6 +197,8 @@ protected:
 
 private:
     void buildInputPage();
+    /// The hint of the constraint grid's sense cells, in the current language.
+    void senseHints();
     void buildResultPage();
     void buildHelpPage();
     void buildMenu();

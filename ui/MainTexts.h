@@ -46,7 +46,10 @@ inline constexpr const char* kLabel6 = QT_TRANSLATE_NOOP("TForm1", "Метод �
 inline constexpr const char* kLabel1 = QT_TRANSLATE_NOOP("TForm1", "Ограничений");
 inline constexpr const char* kLabel5 = QT_TRANSLATE_NOOP("TForm1", "Целевая функция");
 inline constexpr const char* kLabel7 = QT_TRANSLATE_NOOP("TForm1", "Ограничения в виде:");
-inline constexpr const char* kLabel4 = QT_TRANSLATE_NOOP("TForm1", "b>=Ax");
+inline constexpr const char* kLabel4 = QT_TRANSLATE_NOOP("TForm1", "Ax ≤ b  (≥, =)");
+// The constraint grid's sense cells.
+inline constexpr const char* kSenseHint =
+    QT_TRANSLATE_NOOP("TForm1", "Знак ограничения: щелчок или пробел меняет ≤ → ≥ → =, клавиши <, >, = ставят ≤, ≥, =");
 
 // The menu.
 inline constexpr const char* kFileMenu = QT_TRANSLATE_NOOP("TForm1", "Файл");
@@ -110,9 +113,9 @@ inline constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
     "и установить \"max>\"  или \"min>\" для максимизации или минимизации функции.\n"
     "\n"
     "    3)   Ввести коэффициенты при переменных для ограничений в виде: \n"
-    "b>=Ax ,  где x - вектор переменных, b - свободный  коэффициент ,   A - матрица  \n"
-    "коэффициентов;  \n"
-    "например для ограничения  \" 6*x1 + 2*x2 + 45*x3 <=23\" вводим:    \"  23  6  2  45  \".\n"
+    "Ax ≤ b  (или Ax ≥ b, Ax = b),  где x - вектор переменных, b - свободный  коэффициент ,   A - матрица  \n"
+    "коэффициентов;  знак строки меняет щелчок или пробел, клавиши <, >, = ставят ≤, ≥, =;\n"
+    "например для ограничения  \" 6*x1 + 2*x2 + 45*x3 <=23\" вводим:    \"  6  2  45  ≤  23  \".\n"
     "Если   среди коэффициентов есть нулевые, то их можно просто не вводить\n"
     "\n"
     "    4) Выбрать метод для решения. \n"

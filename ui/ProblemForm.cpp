@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -55,6 +56,63 @@ std::string MemoLinesCrLf(const QPlainTextEdit* memo) {
 
 ProblemForm::ProblemForm(const Controls& controls) : c_(controls) {}
 
+// ---- senses --------------------------------------------------------------------------------
+
+QString ProblemForm::senseText(ilp::RowSense sense) {
+    switch (sense) {
+        case ilp::RowSense::GreaterEqual: return QStringLiteral("≥");
+        case ilp::RowSense::Equal: return QStringLiteral("=");
+        case ilp::RowSense::LessEqual: break;
+    }
+    return QStringLiteral("≤");
+}
+
+ilp::RowSense ProblemForm::senseOf(const QString& text) {
+    if (text == senseText(ilp::RowSense::GreaterEqual)) return ilp::RowSense::GreaterEqual;
+    if (text == senseText(ilp::RowSense::Equal)) return ilp::RowSense::Equal;
+    return ilp::RowSense::LessEqual;
+}
+
+void ProblemForm::setUpSenseColumn(StringGrid* constraints) {
+    // The order a click or Space steps through; < and > type ≤ and ≥ on any keyboard.
+    constraints->setChoiceColumn(
+        kSenseColumn, {{senseText(ilp::RowSense::LessEqual), QStringLiteral("<≤")},
+                       {senseText(ilp::RowSense::GreaterEqual), QStringLiteral(">≥")},
+                       {senseText(ilp::RowSense::Equal), QStringLiteral("=")}});
+    constraints->horizontalHeader()->resizeSection(kSenseColumn - 1, 30);
+}
+
+// ---- variable names ------------------------------------------------------------------------
+
+bool ProblemForm::namesInUse() const {
+    return static_cast<std::int32_t>(variableNames_.size()) == n_ &&
+           std::any_of(variableNames_.begin(), variableNames_.end(),
+                       [](const std::string& name) { return !name.empty(); });
+}
+
+QString ProblemForm::columnTitle(std::int32_t j) const {
+    QString title = QStringLiteral("x%1").arg(j);
+    if (namesInUse() && j >= 1 && j <= n_) {
+        const QString name = FromUtf8(variableNames_[static_cast<std::size_t>(j - 1)]);
+        if (!name.isEmpty() && name != title) title += QStringLiteral(" (%1)").arg(name);
+    }
+    return title;
+}
+
+void ProblemForm::titleColumns() {
+    for (std::int32_t j = 1; j <= n_; ++j) {
+        const QString title = columnTitle(j);
+        for (StringGrid* grid : {c_.objective, c_.constraints}) {
+            grid->setCell(j, 0, title);
+            // A name widens its column to show the whole caption; xj alone keeps the usual width.
+            QHeaderView* header = grid->horizontalHeader();
+            const int wanted = std::max(header->defaultSectionSize(),
+                                        header->fontMetrics().horizontalAdvance(title) + 12);
+            if (header->sectionSize(j - 1) != wanted) header->resizeSection(j - 1, wanted);
+        }
+    }
+}
+
 QString ProblemForm::choiceName(const ilp::MethodInfo& method) {
     return QString::fromUtf8(ilp::MethodName(method, CurrentLanguage()));
 }
@@ -72,12 +130,8 @@ void ProblemForm::resize(std::int32_t n, std::int32_t m) {
         const std::int32_t oldN = n_;
         n_ = n;
         c_.objective->setColCount(n + 1);
-        c_.constraints->setColCount(n + 2);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            const QString name = QStringLiteral("x%1").arg(i);
-            c_.objective->setCell(i, 0, name);
-            c_.constraints->setCell(i + 1, 0, name);
-        }
+        c_.constraints->setColCount(n + 3);  // the sense and b after the coefficients
+        titleColumns();
         rebuildMarks(oldN);
     }
     if (m != m_ && m >= 1 && m <= kMaxCount) {
@@ -148,11 +202,17 @@ void ProblemForm::clearCells() {
     for (std::int64_t j = 1; j <= std::min<std::int64_t>(n, objective->maxColumns() - 1); ++j)
         objective->setCell(static_cast<int>(j), 1, QString());
     const std::int64_t m = ilp::StrToInt(Utf8(c_.limits->text()));
-    const std::int64_t lastColumn = std::min<std::int64_t>(n + 1, constraints->maxColumns() - 1);
+    const std::int64_t lastColumn = std::min<std::int64_t>(n, kMaxCount);
     const std::int64_t lastRow = std::min<std::int64_t>(m + 1, constraints->maxRows() - 1);
-    for (std::int64_t j = 1; j <= lastColumn; ++j)
-        for (std::int64_t r = 1; r <= lastRow; ++r)
-            constraints->setCell(static_cast<int>(j), static_cast<int>(r), QString());
+    const QString lessEqual = senseText(ilp::RowSense::LessEqual);
+    for (std::int64_t r = 1; r <= lastRow; ++r) {
+        const int row = static_cast<int>(r);
+        for (std::int64_t j = 1; j <= lastColumn; ++j)
+            constraints->setCell(static_cast<int>(j), row, QString());
+        // b goes with the coefficients; a count of 0 variables still empties it.
+        if (n >= 0) constraints->setCell(kRightSideColumn, row, QString());
+        constraints->setCell(kSenseColumn, row, lessEqual);
+    }
 }
 
 // ---- the method ----------------------------------------------------------------------------
@@ -230,18 +290,29 @@ ilp::SolveRequest ProblemForm::request() const {
         input.objectiveTexts.push_back(Utf8(objective->cell(static_cast<int>(j), 1)));
     }
     const std::int64_t rows = std::min<std::int64_t>(m0, constraints->maxRows() - 1);
-    const std::int64_t columns = std::min<std::int64_t>(n + 1, constraints->maxColumns() - 1);
+    const std::int64_t coefficients = std::min<std::int64_t>(n, kMaxCount);
     input.constraints.resize(static_cast<std::size_t>(rows));
     input.constraintTexts.resize(static_cast<std::size_t>(rows));
+    std::vector<ilp::RowSense> senses;
     for (std::int64_t i = 1; i <= rows; ++i) {
+        const int r = static_cast<int>(i);
         auto& row = input.constraints[static_cast<std::size_t>(i - 1)];
         auto& texts = input.constraintTexts[static_cast<std::size_t>(i - 1)];
-        row.reserve(static_cast<std::size_t>(columns));
-        for (std::int64_t q = 1; q <= columns; ++q) {
-            row.push_back(cellValue(constraints, static_cast<int>(q), static_cast<int>(i)));
-            texts.push_back(Utf8(constraints->cell(static_cast<int>(q), static_cast<int>(i))));
+        // b first, then a_i1..a_in, as the solver reads a row.
+        row.reserve(static_cast<std::size_t>(coefficients + 1));
+        row.push_back(cellValue(constraints, kRightSideColumn, r));
+        texts.push_back(Utf8(constraints->cell(kRightSideColumn, r)));
+        for (std::int64_t j = 1; j <= coefficients; ++j) {
+            row.push_back(cellValue(constraints, static_cast<int>(j), r));
+            texts.push_back(Utf8(constraints->cell(static_cast<int>(j), r)));
         }
+        senses.push_back(senseOf(constraints->cell(kSenseColumn, r)));
     }
+    // Rows that are all ≤ hand over no senses: the problem is the one it always was.
+    if (std::any_of(senses.begin(), senses.end(),
+                    [](ilp::RowSense sense) { return sense != ilp::RowSense::LessEqual; }))
+        input.senses = std::move(senses);
+    if (namesInUse() && input.n == n_) input.variableNames = variableNames_;
     input.textSeparator = separator_;
     input.maximise = c_.direction->text() == QLatin1String(texts::kMax);
     const std::int64_t marks =
@@ -281,12 +352,19 @@ void ProblemForm::show(const ilp::StoredProblem& problem) {
             r <= static_cast<std::int32_t>(problem.constraints.size())
                 ? &problem.constraints[static_cast<std::size_t>(r - 1)]
                 : nullptr;
-        for (std::int32_t j = 1; j <= problem.n + 1; ++j) {
-            const double value = row != nullptr && j <= static_cast<std::int32_t>(row->size())
-                                     ? (*row)[static_cast<std::size_t>(j - 1)]
+        // The row holds b, then a_r1..a_rn.
+        const auto entry = [&](std::int32_t k) {
+            const double value = row != nullptr && k < static_cast<std::int32_t>(row->size())
+                                     ? (*row)[static_cast<std::size_t>(k)]
                                      : 0.0;
-            c_.constraints->setCell(j, r, FromUtf8(ilp::FloatToStr(value, sep)));
-        }
+            return FromUtf8(ilp::FloatToStr(value, sep));
+        };
+        for (std::int32_t j = 1; j <= problem.n; ++j) c_.constraints->setCell(j, r, entry(j));
+        c_.constraints->setCell(kRightSideColumn, r, entry(0));
+        const ilp::RowSense sense = r <= static_cast<std::int32_t>(problem.senses.size())
+                                        ? problem.senses[static_cast<std::size_t>(r - 1)]
+                                        : ilp::RowSense::LessEqual;
+        c_.constraints->setCell(kSenseColumn, r, senseText(sense));
     }
     // The count fields' own handling sizes the grids as well.
     c_.variables->setText(QString::number(problem.n));
@@ -296,6 +374,7 @@ void ProblemForm::show(const ilp::StoredProblem& problem) {
     // min line and maximises without one.
     c_.direction->setText(QString::fromLatin1(problem.minimise ? texts::kMin : texts::kMax));
     variableNames_ = problem.variableNames;
+    titleColumns();
 
     QListWidget* list = c_.marks;
     if (fileMethod != nullptr && fileMethod->usesMarks) {
@@ -332,10 +411,15 @@ ilp::StoredProblem ProblemForm::stored(const ilp::MethodInfo& method) {
     c_.limits->setText(QString::number(m_));
     for (std::int32_t j = 1; j <= n_; ++j) problem.objective.push_back(cellValue(c_.objective, j, 1));
     for (std::int32_t r = 1; r <= m_; ++r) {
-        std::vector<double> row;
-        for (std::int32_t j = 1; j <= n_ + 1; ++j) row.push_back(cellValue(c_.constraints, j, r));
+        std::vector<double> row{cellValue(c_.constraints, kRightSideColumn, r)};
+        for (std::int32_t j = 1; j <= n_; ++j) row.push_back(cellValue(c_.constraints, j, r));
         problem.constraints.push_back(std::move(row));
+        problem.senses.push_back(senseOf(c_.constraints->cell(kSenseColumn, r)));
     }
+    // A problem of ≤ rows only is stored without senses, as it always was.
+    if (std::all_of(problem.senses.begin(), problem.senses.end(),
+                    [](ilp::RowSense sense) { return sense == ilp::RowSense::LessEqual; }))
+        problem.senses.clear();
     if (method.usesMarks) {
         for (std::int32_t k = 0; k < n_ + m_; ++k)
             problem.marks.push_back(k < c_.marks->count() &&

@@ -5,6 +5,11 @@
 // The grids keep the texts of all cells up to 100 variables and 100 constraints whatever the
 // current counts (StringGrid); the counts are the sizes the grids show, changed only through
 // resize.
+//
+// The constraint grid reads as a textbook writes a row, a·x ≤ b: the coefficients of x1..x100 in
+// columns 1..100 (those beyond the count hidden), then the row's sense ("≤", "≥" or "=") and b in
+// two columns that stay shown after the last coefficient. Each column keeps its meaning at every
+// count, so a cell's text stays in its place when the counts change.
 #pragma once
 
 #include <QString>
@@ -37,7 +42,7 @@ public:
     /// The controls of the input page the problem lives in.
     struct Controls {
         StringGrid* objective;     ///< CFun: x1..xn in row 0, the coefficients in row 1
-        StringGrid* constraints;   ///< LFun: row r holds b, then the coefficients of constraint r
+        StringGrid* constraints;   ///< LFun: row r holds a_r1..a_rn, the sense and b of row r
         QLineEdit* variables;      ///< Var
         QLineEdit* limits;         ///< Lim
         QListWidget* marks;        ///< CheckVar: the integer marks of x1..x(n+m)
@@ -50,6 +55,17 @@ public:
     };
 
     static constexpr int kMaxCount = 100;  ///< the most variables or constraints
+    /// The constraint grid's columns: x_j's coefficients in column j, then the sense, then b.
+    static constexpr int kSenseColumn = kMaxCount + 1;
+    static constexpr int kRightSideColumn = kMaxCount + 2;
+    static constexpr int kConstraintColumns = kMaxCount + 3;  ///< the header column included
+
+    /// A sense as its cell shows it: "≤", "≥" or "=".
+    static QString senseText(ilp::RowSense sense);
+    /// The sense a cell's text shows; any other text reads as ≤.
+    static ilp::RowSense senseOf(const QString& text);
+    /// Sets up the constraint grid's sense column: the choices and what keys pick them.
+    static void setUpSenseColumn(StringGrid* constraints);
 
     explicit ProblemForm(const Controls& controls);
 
@@ -70,8 +86,8 @@ public:
 
     /// The cell filter of both grids: whether a text typed into a cell may stand.
     bool cellTextAllowed(const QString& text) const;
-    /// Empties the coefficient cells up to the counts the count fields show (ilp::EConvertError
-    /// for a count text that is not a number).
+    /// Empties the coefficient cells up to the counts the count fields show, and sets those rows'
+    /// senses back to ≤ (ilp::EConvertError for a count text that is not a number).
     void clearCells();
 
     /// A method's name in the method choice, in the window's language.
@@ -99,11 +115,17 @@ public:
 
     /// Names of x1..xn from the LP or MPS file opened last (empty otherwise).
     const std::vector<std::string>& variableNames() const { return variableNames_; }
+    /// The caption of x_j's column: "xj", or "xj (name)" while the names fit the count.
+    QString columnTitle(std::int32_t j) const;
 
 private:
     /// A cell's number: the empty text is 0, anything else goes through StrToFloat.
     double cellValue(const StringGrid* grid, int column, int row) const;
     void chooseQuietly(const ilp::MethodInfo& method);
+    /// The names, when there is one for each of the n variables (else none).
+    bool namesInUse() const;
+    /// Writes the captions of x1..xn in both grids, each column wide enough for its caption.
+    void titleColumns();
 
     Controls c_;
     char separator_ = '.';

@@ -6,10 +6,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
 namespace ilp::ui {
+
+namespace {
+// The editor's property holding its cell's row (an item row, from 0).
+constexpr const char* kRowProperty = "ilpGridRow";
+}  // namespace
 
 // The cell editor: a plain line edit whose every user change goes straight into the grid.
 class CellDelegate : public QStyledItemDelegate {
@@ -20,6 +26,7 @@ public:
                           const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        editor->setProperty(kRowProperty, index.row());
         const QPersistentModelIndex cell(index);
         StringGrid* grid = grid_;
         QObject::connect(editor, &QLineEdit::textEdited, grid,
@@ -60,6 +67,11 @@ protected:
                 grid_->leaveGrid(tab);
                 return true;
             }
+            // A choice key sets the row's choice cell from any cell of the row ("2 3 >" as the
+            // row is written); a number has none of these characters.
+            const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            const QVariant row = editor->property(kRowProperty);
+            if (plain && row.isValid() && grid_->chooseByKey(row.toInt(), key->text())) return true;
             grid_->caretBeforeKey_ = editor->cursorPosition();
             // The other decimal key types the separator in force.
             const QChar separator = grid_->decimalSeparator();
@@ -137,13 +149,104 @@ void StringGrid::setCell(int column, int row, const QString& text) {
 }
 
 void StringGrid::setColCount(int columns) {
-    columns = std::clamp(columns, 1, maxColumns_);
+    columns = std::clamp(columns, 1 + tail_, maxColumns_);
     if (columns == colCount_) return;
+    colCount_ = columns;
+    showColumns();
+}
+
+void StringGrid::setTailColumns(int count) {
+    tail_ = std::clamp(count, 0, maxColumns_ - 1);
+    colCount_ = std::max(colCount_, 1 + tail_);
+    showColumns();
+}
+
+void StringGrid::showColumns() {
+    // Grid column c + 1 is item column c; the leading columns run up to the tail.
+    const int firstTail = maxColumns_ - tail_;
+    const int firstHidden = colCount_ - tail_;
     for (int c = 0; c < columnCount(); ++c) {
-        const bool hidden = c + 1 >= columns;
+        const bool hidden = c + 1 >= firstHidden && c + 1 < firstTail;
         if (isColumnHidden(c) != hidden) setColumnHidden(c, hidden);
     }
-    colCount_ = columns;
+}
+
+void StringGrid::setChoiceColumn(int column, QList<Choice> choices) {
+    if (column < 1 || column >= maxColumns_ || choices.isEmpty()) return;
+    choiceColumn_ = column;
+    choices_ = std::move(choices);
+    for (int r = 0; r < rowCount(); ++r) {
+        QTableWidgetItem* cellItem = item(r, column - 1);
+        cellItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        cellItem->setTextAlignment(Qt::AlignCenter);
+        const bool known = std::any_of(choices_.begin(), choices_.end(), [&](const Choice& choice) {
+            return choice.text == cellItem->text();
+        });
+        if (!known) cellItem->setText(choices_.front().text);
+    }
+}
+
+bool StringGrid::isChoiceCell(const QModelIndex& index) const {
+    return index.isValid() && index.column() + 1 == choiceColumn_;
+}
+
+void StringGrid::choose(const QModelIndex& index, const QString& text) {
+    QTableWidgetItem* cellItem = item(index.row(), index.column());
+    if (cellItem == nullptr || cellItem->text() == text) return;
+    cellItem->setText(text);
+    emit setEditText(index.column() + 1, index.row() + 1, text);
+}
+
+void StringGrid::stepChoice(const QModelIndex& index) {
+    QTableWidgetItem* cellItem = item(index.row(), index.column());
+    if (cellItem == nullptr) return;
+    qsizetype k = 0;
+    while (k < choices_.size() && choices_[k].text != cellItem->text()) ++k;
+    // An unknown text steps to the first choice, as does the last one.
+    choose(index, choices_[k + 1 < choices_.size() ? k + 1 : 0].text);
+}
+
+bool StringGrid::chooseByKey(int itemRow, const QString& typed) {
+    if (choiceColumn_ < 1 || typed.isEmpty()) return false;
+    for (const Choice& choice : choices_) {
+        if (choice.keys.contains(typed)) {
+            choose(model()->index(itemRow, choiceColumn_ - 1), choice.text);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex index = currentIndex();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (isChoiceCell(index) && state() != QAbstractItemView::EditingState && plain) {
+        if (event->key() == Qt::Key_Space) {
+            stepChoice(index);
+            event->accept();
+            return;
+        }
+        if (chooseByKey(index.row(), event->text())) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QTableWidget::mousePressEvent(event);
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (event->button() == Qt::LeftButton && plain && isChoiceCell(index)) stepChoice(index);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click of a double click steps once more, as two single clicks would.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QTableWidget::mouseDoubleClickEvent(event);
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    if (event->button() == Qt::LeftButton && plain && isChoiceCell(index)) stepChoice(index);
 }
 
 void StringGrid::setRowCnt(int rows) {
@@ -157,7 +260,8 @@ void StringGrid::setRowCnt(int rows) {
 }
 
 QLineEdit* StringGrid::editCell(int column, int row) {
-    if (column < 1 || row < 1 || column >= colCount_ || row >= rowCount_) return nullptr;
+    if (column < 1 || row < 1 || column >= maxColumns_ || row >= rowCount_) return nullptr;
+    if (isColumnHidden(column - 1) || column == choiceColumn_) return nullptr;
     const QModelIndex index = model()->index(row - 1, column - 1);
     setCurrentIndex(index);
     if (state() != QAbstractItemView::EditingState || currentIndex() != index) edit(index);

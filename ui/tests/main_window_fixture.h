@@ -20,10 +20,18 @@
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 #include "ui/PlotCommand.h"
+#include "ui/ProblemForm.h"
 #include "ui/ReportView.h"
 #include "ui/StringGrid.h"
 
 namespace ilp::ui::testing {
+
+/// The constraint grid's sense and b columns (x_j's coefficient is in column j).
+inline constexpr int kSense = ProblemForm::kSenseColumn;
+inline constexpr int kB = ProblemForm::kRightSideColumn;
+
+/// The constraint grid's column of entry q of a row written b first: b, then x1..xn.
+inline int RowEntryColumn(int q) { return q == 0 ? kB : q; }
 
 /// Types `text` into `widget` one character at a time, as key presses and releases.
 inline void Type(QWidget* widget, const QString& text) {

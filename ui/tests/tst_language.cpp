@@ -41,6 +41,7 @@
 
 using namespace ilp::ui;
 using ilp::Language;
+using ilp::ui::testing::kB;
 using ilp::ui::testing::PlotRun;
 using ilp::ui::testing::RunPlot;
 using ilp::ui::testing::Window;
@@ -64,10 +65,10 @@ void Choose(QAction* item) {
 void EnterProblemNeedingCuts(TForm1& f) {
     f.CFun->setCell(1, 1, "1");
     f.CFun->setCell(2, 1, "1");
-    for (const auto& [column, text] : {std::pair{1, "3"}, {2, "2"}, {3, "2"}})
+    for (const auto& [column, text] : {std::pair{kB, "3"}, {1, "2"}, {2, "2"}})
         f.LFun->setCell(column, 1, text);
-    f.LFun->setCell(1, 2, "5");
-    f.LFun->setCell(2, 2, "1");
+    f.LFun->setCell(kB, 2, "5");
+    f.LFun->setCell(1, 2, "1");
 }
 
 /// Every text of the window a language switch sets, with the labels' sizes.
@@ -259,7 +260,7 @@ void LanguageTest::solveTellsTheLanguage() {
 
     // x1 + x2 ≤ -1 has no non-negative solution: the error box in the window's language.
     f.Metod->setCurrentIndex(0);
-    f.LFun->setCell(1, 1, "-1");
+    f.LFun->setCell(kB, 1, "-1");
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
     QCOMPARE(w.dialogs.boxes.size(), 1);

@@ -36,29 +36,29 @@ const QString kTitle = QStringLiteral("Задача целочисленного
 void EnterSmallProblem(TForm1& f) {
     TypeIntoCell(f.CFun, 1, 1, "3");
     TypeIntoCell(f.CFun, 2, 1, "2");
-    TypeIntoCell(f.LFun, 1, 1, "4");
+    TypeIntoCell(f.LFun, kB, 1, "4");
+    TypeIntoCell(f.LFun, 1, 1, "1");
     TypeIntoCell(f.LFun, 2, 1, "1");
-    TypeIntoCell(f.LFun, 3, 1, "1");
-    TypeIntoCell(f.LFun, 1, 2, "3");
-    TypeIntoCell(f.LFun, 2, 2, "1");
+    TypeIntoCell(f.LFun, kB, 2, "3");
+    TypeIntoCell(f.LFun, 1, 2, "1");
 }
 
 /// max x1 + x2 with 2·x1 + 2·x2 ≤ 3 and x1 ≤ 5: the relaxation gives 1.5, a cut is needed.
 void EnterProblemNeedingCuts(TForm1& f) {
     f.CFun->setCell(1, 1, "1");
     f.CFun->setCell(2, 1, "1");
-    for (const auto& [column, text] : {std::pair{1, "3"}, {2, "2"}, {3, "2"}})
+    for (const auto& [column, text] : {std::pair{kB, "3"}, {1, "2"}, {2, "2"}})
         f.LFun->setCell(column, 1, text);
-    f.LFun->setCell(1, 2, "5");
-    f.LFun->setCell(2, 2, "1");
+    f.LFun->setCell(kB, 2, "5");
+    f.LFun->setCell(1, 2, "1");
 }
 
 /// max x1 with x1 + x2 ≤ -1: no non-negative solution.
 void EnterUnsolvableProblem(TForm1& f) {
     f.CFun->setCell(1, 1, "1");
-    f.LFun->setCell(1, 1, "-1");
+    f.LFun->setCell(kB, 1, "-1");
+    f.LFun->setCell(1, 1, "1");
     f.LFun->setCell(2, 1, "1");
-    f.LFun->setCell(3, 1, "1");
 }
 
 QStringList ReportLines(const TForm1& f) { return f.Res->toPlainText().split('\n'); }
@@ -101,8 +101,10 @@ struct Snapshot {
           marks(Marks(f.CheckVar)),
           checkEnabled(f.CheckVar->isEnabled()),
           checkVisible(!f.CheckVar->isHidden()) {
+        for (int c : {0, 1, 2, 3, kSense, kB})
+            for (int r = 0; r < 4; ++r) cells << f.LFun->cell(c, r);
         for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < 4; ++r) cells << f.LFun->cell(c, r) << f.CFun->cell(c, r % 2);
+            for (int r = 0; r < 2; ++r) cells << f.CFun->cell(c, r);
     }
     bool operator==(const Snapshot&) const = default;
 };
@@ -222,7 +224,7 @@ void MainCommandsTest::solveConversionErrors_data() {
     QTest::addColumn<QString>("var");
     QTest::addColumn<QString>("lim");
     QTest::addColumn<QString>("objectiveCell");   // CFun (1, 1)
-    QTest::addColumn<QString>("constraintCell");  // LFun (2, 2)
+    QTest::addColumn<QString>("constraintCell");  // LFun (1, 2): x1 in row 2
     QTest::addColumn<QString>("message");
     QTest::newRow("empty variables") << "" << "2" << "" << "" << "'' is not a valid integer value.";
     QTest::newRow("empty constraints") << "2" << "" << "" << "" << "'' is not a valid integer value.";
@@ -249,7 +251,7 @@ void MainCommandsTest::solveConversionErrors() {
         f.Lim->setText(lim);
     }
     f.CFun->setCell(1, 1, objectiveCell);
-    f.LFun->setCell(2, 2, constraintCell);
+    f.LFun->setCell(1, 2, constraintCell);
     f.PageControl1->setCurrentWidget(f.TabSheet3);
     f.goClick();
     QCOMPARE(w.dialogs.boxes.size(), 1);
@@ -263,7 +265,7 @@ void MainCommandsTest::solveConversionErrors() {
     f.Var->setText("2");
     f.Lim->setText("2");
     f.CFun->setCell(1, 1, "");
-    f.LFun->setCell(2, 2, "");
+    f.LFun->setCell(1, 2, "");
     f.goClick();
     QVERIFY(f.Res->toPlainText() != QStringLiteral("earlier report"));
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);
@@ -501,7 +503,7 @@ void MainCommandsTest::reportPastItsTailSkipsTheMiddle() {
                               {"21", "5", "4", "3", "2"}};
     for (int j = 0; j < 4; ++j) f.CFun->setCell(j + 1, 1, objective[j]);
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 5; ++j) f.LFun->setCell(j + 1, i + 1, rows[i][j]);
+        for (int j = 0; j < 5; ++j) f.LFun->setCell(RowEntryColumn(j), i + 1, rows[i][j]);
     f.goClick();
     const QStringList full = ReportLines(f);
     QCOMPARE(f.linesHanded, full.size());
@@ -550,8 +552,8 @@ void MainCommandsTest::roundTrip() {
     Retype(f.Var, "3");
     TypeIntoCell(f.CFun, 1, 1, half);
     TypeIntoCell(f.CFun, 3, 1, "-4");
-    TypeIntoCell(f.LFun, 1, 1, "23");
-    TypeIntoCell(f.LFun, 4, 2, "1e3");
+    TypeIntoCell(f.LFun, kB, 1, "23");
+    TypeIntoCell(f.LFun, 3, 2, "1e3");
     f.CheckVar->item(0)->setCheckState(Qt::Checked);
     f.CheckVar->item(4)->setCheckState(Qt::Checked);
     f.DLVar->setPlainText("x1:1,2,3\nx2:5.");
@@ -592,9 +594,9 @@ void MainCommandsTest::roundTrip() {
     QCOMPARE(g.CFun->cell(1, 1), half);
     QCOMPARE(g.CFun->cell(2, 1), QStringLiteral("0"));
     QCOMPARE(g.CFun->cell(3, 1), QStringLiteral("-4"));
-    QCOMPARE(g.LFun->cell(1, 1), QStringLiteral("23"));
-    QCOMPARE(g.LFun->cell(4, 2), QStringLiteral("1000"));
-    QCOMPARE(g.LFun->cell(4, 0), QStringLiteral("x3"));
+    QCOMPARE(g.LFun->cell(kB, 1), QStringLiteral("23"));
+    QCOMPARE(g.LFun->cell(3, 2), QStringLiteral("1000"));
+    QCOMPARE(g.LFun->cell(3, 0), QStringLiteral("x3"));
     QCOMPARE(g.CheckVar->isEnabled(), method == 1);
     QCOMPARE(g.CheckVar->isHidden(), method == 4);
     QCOMPARE(g.DLVar->isHidden(), method != 4);
@@ -634,7 +636,7 @@ void MainCommandsTest::openKeepsMethodForUnknownCode() {
     f.openClick();
     QVERIFY2(w.dialogs.boxes.isEmpty(), qPrintable(w.dialogs.boxes.value(0).text));
     QCOMPARE(f.Metod->currentText(), QString::fromUtf8(ilp::AllMethods()[windowMethod].name));
-    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("3"));
+    QCOMPARE(f.LFun->cell(kB, 1), QStringLiteral("3"));
     QVERIFY(!f.CheckVar->isEnabled());
     QCOMPARE(Marks(f.CheckVar), QList<bool>({false, false, false, true}));
     QCOMPARE(f.DLVar->isHidden(), windowMethod != 4);
@@ -708,7 +710,7 @@ void MainCommandsTest::saveFailures() {
 
     // A cell the conversion rejects: the error, and no file.
     const QString file = QDir(dir_.path()).filePath("minus.tsk");
-    TypeIntoCell(f.LFun, 3, 2, "-");
+    TypeIntoCell(f.LFun, 2, 2, "-");
     w.dialogs.chooseFile(file);
     f.saveClick();
     QCOMPARE(w.dialogs.boxes.size(), 2);

@@ -23,11 +23,11 @@ namespace {
 void EnterSmallProblem(TForm1& f) {
     f.CFun->setCell(1, 1, "3");
     f.CFun->setCell(2, 1, "2");
-    f.LFun->setCell(1, 1, "4");
+    f.LFun->setCell(kB, 1, "4");
+    f.LFun->setCell(1, 1, "1");
     f.LFun->setCell(2, 1, "1");
-    f.LFun->setCell(3, 1, "1");
-    f.LFun->setCell(1, 2, "3");
-    f.LFun->setCell(2, 2, "1");
+    f.LFun->setCell(kB, 2, "3");
+    f.LFun->setCell(1, 2, "1");
 }
 
 QByteArray Slurp(const QString& path) {
@@ -75,14 +75,19 @@ void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
     QCOMPARE(f.mmax->text(), QStringLiteral("min>"));
     QCOMPARE(f.NVar(), 2);
     QCOMPARE(f.NLim(), 2);
-    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("-3"));
-    QCOMPARE(f.LFun->cell(3, 2), QStringLiteral("-3"));
+    QCOMPARE(f.LFun->cell(kB, 1), QStringLiteral("-3"));
+    QCOMPARE(f.LFun->cell(2, 2), QStringLiteral("-3"));
     QCOMPARE(Marks(f.CheckVar), QList<bool>({true, false, false, false}));
+    // The columns carry the file's names, and the solve is handed them.
+    for (const StringGrid* grid : {f.CFun, f.LFun})
+        QCOMPARE(QStringList({grid->cell(1, 0), grid->cell(2, 0)}),
+                 QStringList({"x1 (apples)", "x2 (pears)"}));
 
     QVERIFY(f.Check->isHidden());
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
     QCOMPARE(f.lastOutcome().value, 6.0);
+    QCOMPARE(f.lastProblem().variableNames, (std::vector<std::string>{"apples", "pears"}));
     QVERIFY(!f.Check->isHidden());
     QCOMPARE(f.Check->text(),
              QStringLiteral("Переменные: x1 (apples), x2 (pears)\n"
@@ -134,8 +139,8 @@ void MainFormatsTest::saveWritesTheFormatOfTheName() {
         g.openClick();
         QVERIFY2(v.dialogs.boxes.isEmpty(), qPrintable(v.dialogs.boxes.value(0).text));
         QCOMPARE(g.mmax->text(), QStringLiteral("max>"));
-        QCOMPARE(g.LFun->cell(1, 1), QStringLiteral("4"));
-        QCOMPARE(g.LFun->cell(2, 2), QStringLiteral("1"));
+        QCOMPARE(g.LFun->cell(kB, 1), QStringLiteral("4"));
+        QCOMPARE(g.LFun->cell(1, 2), QStringLiteral("1"));
         g.goClick();
         QCOMPARE(g.lastOutcome().value, 11.0);
         QCOMPARE(g.Check->text(),
@@ -194,9 +199,9 @@ void MainFormatsTest::verdictForAnUnsolvableProblem() {
     Window w;
     TForm1& f = *w.form;
     f.CFun->setCell(1, 1, "1");
-    f.LFun->setCell(1, 1, "-1");
+    f.LFun->setCell(kB, 1, "-1");
+    f.LFun->setCell(1, 1, "1");
     f.LFun->setCell(2, 1, "1");
-    f.LFun->setCell(3, 1, "1");
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
     QCOMPARE(f.Check->text(),
@@ -215,7 +220,7 @@ void MainFormatsTest::aFailedAnswerCheckIsShown() {
     for (int j = 0; j < 3; ++j) f.CFun->setCell(j + 1, 1, objective[j]);
     const char* rows[2][4] = {{"7e-12", "0", "2", "3e-12"}, {"7e-12", "1e-12", "0", "2"}};
     for (int i = 0; i < 2; ++i)
-        for (int q = 0; q < 4; ++q) f.LFun->setCell(q + 1, i + 1, rows[i][q]);
+        for (int q = 0; q < 4; ++q) f.LFun->setCell(RowEntryColumn(q), i + 1, rows[i][q]);
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
     QVERIFY2(f.Check->text().startsWith(

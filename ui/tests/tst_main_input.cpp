@@ -64,12 +64,12 @@ void MainInputTest::startsAsSpecified() {
     QCOMPARE(f.NVar(), 2);
     QCOMPARE(f.NLim(), 2);
     QCOMPARE(f.CFun->colCount(), 3);
-    QCOMPARE(f.LFun->colCount(), 4);
+    QCOMPARE(f.LFun->colCount(), 5);  // №, x1, x2, the sense, b
     QCOMPARE(f.LFun->rowCnt(), 3);
     QCOMPARE(f.CFun->cell(1, 0), QStringLiteral("x1"));
     QCOMPARE(f.CFun->cell(2, 0), QStringLiteral("x2"));
-    QCOMPARE(f.LFun->cell(1, 0), QStringLiteral("b"));
-    QCOMPARE(f.LFun->cell(3, 0), QStringLiteral("x2"));
+    QCOMPARE(f.LFun->cell(kB, 0), QStringLiteral("b"));
+    QCOMPARE(f.LFun->cell(2, 0), QStringLiteral("x2"));
     QCOMPARE(f.LFun->cell(0, 2), QStringLiteral("2"));
     QCOMPARE(Items(f.CheckVar), QStringList({"x1", "x2", "x3", "x4"}));
     QVERIFY(!f.CheckVar->isEnabled());
@@ -88,7 +88,7 @@ void MainInputTest::startsAsSpecified() {
     QVERIFY(f.go->font().bold());
     QCOMPARE(f.DLVar->toolTip(),
              QStringLiteral("Ограничения на переменные для алгоритма Дальтона и Ллевелина"));
-    QCOMPARE(f.findChild<QLabel*>("Label4")->text(), QStringLiteral("b>=Ax"));
+    QCOMPARE(f.findChild<QLabel*>("Label4")->text(), QStringLiteral("Ax ≤ b  (≥, =)"));
     QCOMPARE(f.save_menu->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(f.open_menu->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(f.go_menu->shortcut(), QKeySequence(Qt::Key_F5));
@@ -147,7 +147,7 @@ void MainInputTest::countField() {
     QCOMPARE(w.form->Var->text(), shown);
     QCOMPARE(w.form->NVar(), nVar);
     QCOMPARE(w.form->CFun->colCount(), nVar + 1);
-    QCOMPARE(w.form->LFun->colCount(), nVar + 2);
+    QCOMPARE(w.form->LFun->colCount(), nVar + 3);
     if (!items.isEmpty()) QCOMPARE(Items(w.form->CheckVar), items);
     QCOMPARE(w.form->CheckVar->count(), nVar + 2);
     QVERIFY(!Marks(w.form->CheckVar).contains(true));
@@ -161,7 +161,7 @@ void MainInputTest::countAboveRangeOfIntegers() {
     QCOMPARE(f.NVar(), 100);
     QCOMPARE(f.CFun->colCount(), 101);
     QCOMPARE(f.CFun->cell(100, 0), QStringLiteral("x100"));
-    QCOMPARE(f.LFun->cell(101, 0), QStringLiteral("x100"));
+    QCOMPARE(f.LFun->cell(100, 0), QStringLiteral("x100"));
     QCOMPARE(f.CheckVar->count(), 102);
 
     f.Lim->setText("99999999999");
@@ -178,15 +178,17 @@ void MainInputTest::growthAndShrinkKeepTexts() {
     TForm1& f = *w.form;
     Retype(f.Var, "3");
     QVERIFY(!f.CFun->isColumnHidden(2));
-    QCOMPARE(f.LFun->cell(4, 0), QStringLiteral("x3"));
+    QCOMPARE(f.LFun->cell(3, 0), QStringLiteral("x3"));
     TypeIntoCell(f.CFun, 3, 1, "7");
-    TypeIntoCell(f.LFun, 4, 2, "-1.5");
+    TypeIntoCell(f.LFun, 3, 2, "-1.5");
     QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("7"));
 
     Retype(f.Var, "2");
     QCOMPARE(f.CFun->colCount(), 3);
     QVERIFY(f.CFun->isColumnHidden(2));
-    QVERIFY(f.LFun->isColumnHidden(3));
+    QVERIFY(f.LFun->isColumnHidden(2));
+    QVERIFY(!f.LFun->isColumnHidden(kSense - 1));
+    QVERIFY(!f.LFun->isColumnHidden(kB - 1));
     QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("7"));  // hidden, not erased
 
     // Backspace passes through the empty text, which changes nothing.
@@ -197,8 +199,8 @@ void MainInputTest::growthAndShrinkKeepTexts() {
     QCOMPARE(f.NVar(), 3);
     QVERIFY(!f.CFun->isColumnHidden(2));
     QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("7"));
-    QCOMPARE(f.LFun->cell(4, 2), QStringLiteral("-1.5"));
-    QCOMPARE(f.LFun->cell(1, 0), QStringLiteral("b"));
+    QCOMPARE(f.LFun->cell(3, 2), QStringLiteral("-1.5"));
+    QCOMPARE(f.LFun->cell(kB, 0), QStringLiteral("b"));
 }
 
 void MainInputTest::constraintCountKeepsRows() {
@@ -208,12 +210,12 @@ void MainInputTest::constraintCountKeepsRows() {
     QCOMPARE(f.LFun->rowCnt(), 4);
     QCOMPARE(f.LFun->cell(0, 3), QStringLiteral("3"));
     QCOMPARE(Items(f.CheckVar), QStringList({"x1", "x2", "x3", "x4", "x5"}));
-    TypeIntoCell(f.LFun, 1, 3, "9");
+    TypeIntoCell(f.LFun, kB, 3, "9");
     Retype(f.Lim, "1");
     QVERIFY(f.LFun->isRowHidden(1));
     QVERIFY(f.LFun->isRowHidden(2));
     Retype(f.Lim, "3");
-    QCOMPARE(f.LFun->cell(1, 3), QStringLiteral("9"));
+    QCOMPARE(f.LFun->cell(kB, 3), QStringLiteral("9"));
     Retype(f.Lim, "x");
     QCOMPARE(f.Lim->text(), QStringLiteral("3"));
 }
@@ -289,7 +291,7 @@ void MainInputTest::cellFilter_data() {
 void MainInputTest::cellFilterKeepsCaret() {
     Window w(',');
     StringGrid* grid = w.form->LFun;
-    QLineEdit* editor = grid->editCell(3, 2);
+    QLineEdit* editor = grid->editCell(2, 2);
     QVERIFY(editor != nullptr);
     QSignalSpy edits(grid, &StringGrid::setEditText);
     QTest::keyClicks(editor, "12");
@@ -299,49 +301,49 @@ void MainInputTest::cellFilterKeepsCaret() {
     // the next digit goes there.
     QTest::keyClick(editor, Qt::Key_Left);
     QTest::keyClick(editor, Qt::Key_X);
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("12"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("12"));
     QCOMPARE(editor->text(), QStringLiteral("12"));
     QCOMPARE(editor->cursorPosition(), 1);
     QCOMPARE(edits.size(), 2);  // no change reported
     QTest::keyClick(editor, Qt::Key_Period);
     QCOMPARE(editor->text(), QStringLiteral("1,2"));
     QCOMPARE(editor->cursorPosition(), 2);
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("1,2"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("1,2"));
     QCOMPARE(edits.size(), 3);
     QCOMPARE(edits.last().at(2).toString(), QStringLiteral("1,2"));
 
     // A deletion that leaves no number is undone with the caret where it was.
     editor->selectAll();
     QTest::keyClicks(editor, "1e5");
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("1e5"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("1e5"));
     editor->setCursorPosition(1);
     QTest::keyClick(editor, Qt::Key_Backspace);  // "e5" is no number
     QCOMPARE(editor->text(), QStringLiteral("1e5"));
     QCOMPARE(editor->cursorPosition(), 1);
     QTest::keyClick(editor, Qt::Key_Delete);  // "15" is one
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("15"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("15"));
     QTest::keyClick(editor, Qt::Key_Left);
     QTest::keyClick(editor, Qt::Key_Minus);  // "-15"
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("-15"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("-15"));
     QTest::keyClick(editor, Qt::Key_Minus);  // "--15" is no number
     QCOMPARE(editor->text(), QStringLiteral("-15"));
     QCOMPARE(editor->cursorPosition(), 1);
     editor->setText(QStringLiteral("12"));
-    grid->setCell(3, 2, QStringLiteral("12"));
+    grid->setCell(2, 2, QStringLiteral("12"));
 
     // Replacing the whole text by a letter keeps the number too.
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_A);
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("12"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("12"));
     QCOMPARE(editor->text(), QStringLiteral("12"));
 
     // A paste goes through the same filter.
     editor->selectAll();
     editor->insert(QStringLiteral("3.5"));  // pasted text is taken as it is: no separator swap
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("12"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("12"));
     editor->selectAll();
     editor->insert(QStringLiteral("-7,25"));
-    QCOMPARE(grid->cell(3, 2), QStringLiteral("-7,25"));
+    QCOMPARE(grid->cell(2, 2), QStringLiteral("-7,25"));
     QVERIFY(w.dialogs.boxes.isEmpty());
 }
 
@@ -350,8 +352,8 @@ void MainInputTest::cellFilter() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     Window w(separator);
-    TypeIntoCell(w.form->LFun, 2, 1, typed);
-    QCOMPARE(w.form->LFun->cell(2, 1), kept);
+    TypeIntoCell(w.form->LFun, 1, 1, typed);
+    QCOMPARE(w.form->LFun->cell(1, 1), kept);
     QCOMPARE(w.form->LFun->cellEditor()->text(), kept);
     TypeIntoCell(w.form->CFun, 1, 1, typed);
     QCOMPARE(w.form->CFun->cell(1, 1), kept);
@@ -365,8 +367,9 @@ void MainInputTest::clearUsesCountTexts() {
     Retype(f.Var, "3");
     Retype(f.Lim, "3");
     for (int c = 1; c <= 3; ++c) f.CFun->setCell(c, 1, "1");
-    for (int c = 1; c <= 4; ++c)
+    for (int c : {kB, 1, 2, 3})
         for (int r = 1; r <= 3; ++r) f.LFun->setCell(c, r, "5");
+    for (int r = 1; r <= 4; ++r) f.LFun->setCell(kSense, r, "=");
     Retype(f.Var, "2");
     Retype(f.Lim, "2");
 
@@ -374,20 +377,23 @@ void MainInputTest::clearUsesCountTexts() {
     QCOMPARE(f.CFun->cell(1, 1), QString());
     QCOMPARE(f.CFun->cell(2, 1), QString());
     QCOMPARE(f.CFun->cell(3, 1), QStringLiteral("1"));
-    for (int c = 1; c <= 3; ++c)
+    for (int c : {kB, 1, 2})
         for (int r = 1; r <= 3; ++r) QCOMPARE(f.LFun->cell(c, r), QString());
-    QCOMPARE(f.LFun->cell(4, 1), QStringLiteral("5"));
-    QCOMPARE(f.LFun->cell(1, 0), QStringLiteral("b"));
+    // The senses of the emptied rows go back to ≤; the row beyond them keeps its own.
+    for (int r = 1; r <= 3; ++r) QCOMPARE(f.LFun->cell(kSense, r), QStringLiteral("≤"));
+    QCOMPARE(f.LFun->cell(kSense, 4), QStringLiteral("="));
+    QCOMPARE(f.LFun->cell(3, 1), QStringLiteral("5"));
+    QCOMPARE(f.LFun->cell(kB, 0), QStringLiteral("b"));
     Retype(f.Lim, "3");
-    QCOMPARE(f.LFun->cell(2, 3), QString());  // the row after the last one was emptied too
+    QCOMPARE(f.LFun->cell(1, 3), QString());  // the row after the last one was emptied too
 
     // 150 variables, ignored by the grids, clear the hidden cells as well.
     for (int c = 1; c <= 100; ++c) f.CFun->setCell(c, 1, "1");
-    f.LFun->setCell(101, 4, "1");
+    f.LFun->setCell(100, 4, "1");
     f.Var->setText("150");
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     QCOMPARE(f.CFun->cell(100, 1), QString());
-    QCOMPARE(f.LFun->cell(101, 4), QString());
+    QCOMPARE(f.LFun->cell(100, 4), QString());
     QVERIFY(w.dialogs.boxes.isEmpty());
 }
 
@@ -410,7 +416,7 @@ void MainInputTest::clearStopsAtBadCount() {
     Window w;
     TForm1& f = *w.form;
     f.CFun->setCell(1, 1, "4");
-    f.LFun->setCell(1, 1, "6");
+    f.LFun->setCell(kB, 1, "6");
     {
         const QSignalBlocker quiet(f.Var), quietToo(f.Lim);
         f.Var->setText(var);
@@ -420,7 +426,7 @@ void MainInputTest::clearStopsAtBadCount() {
     QCOMPARE(w.dialogs.boxes.size(), 1);
     QCOMPARE(w.dialogs.boxes[0].text, message);
     QCOMPARE(f.CFun->cell(1, 1).isEmpty(), objectiveCleared);
-    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("6"));
+    QCOMPARE(f.LFun->cell(kB, 1), QStringLiteral("6"));
 }
 
 void MainInputTest::methodTypedLetterByLetter() {
@@ -502,14 +508,14 @@ void MainInputTest::tabLeavesGrids() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(focusIn(f.LFun));
     QCOMPARE(f.CFun->cell(1, 1), QStringLiteral("5"));
-    TypeIntoCell(f.LFun, 2, 1, "7");
+    TypeIntoCell(f.LFun, 1, 1, "7");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(focusIn(f.Var));
-    QCOMPARE(f.LFun->cell(2, 1), QStringLiteral("7"));
-    TypeIntoCell(f.LFun, 1, 2, "3");
+    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("7"));
+    TypeIntoCell(f.LFun, kB, 2, "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(focusIn(f.CFun));
-    QCOMPARE(f.LFun->cell(1, 2), QStringLiteral("3"));
+    QCOMPARE(f.LFun->cell(kB, 2), QStringLiteral("3"));
 }
 
 QTEST_MAIN(MainInputTest)

@@ -84,11 +84,11 @@ bool Near(const QImage& image, const PlotLayout& layout, plot::Point p, const QC
 void EnterProblemNeedingCuts(TForm1& f) {
     f.CFun->setCell(1, 1, "1");
     f.CFun->setCell(2, 1, "1");
-    f.LFun->setCell(1, 1, "3");
+    f.LFun->setCell(kB, 1, "3");
+    f.LFun->setCell(1, 1, "2");
     f.LFun->setCell(2, 1, "2");
-    f.LFun->setCell(3, 1, "2");
-    f.LFun->setCell(1, 2, "5");
-    f.LFun->setCell(2, 2, "1");
+    f.LFun->setCell(kB, 2, "5");
+    f.LFun->setCell(1, 2, "1");
 }
 
 QString Sample(const char* name) { return QStringLiteral(ILP_SOURCE_DIR "/tests/") + name; }
