@@ -64,7 +64,7 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     } else {
         AssembleProblem(s, input);
     }
-    outcome.status = Solve(s, observers, &input);
+    outcome.status = Solve(s, observers, &input, options.conversion);
     host.AddLine("");
 
     const T value = s.Objective();

@@ -29,6 +29,9 @@ struct SolveOptions {
     bool explain = false;
     /// The language of the report's texts. Numbers, tables and their layout do not depend on it.
     Language language = Language::Russian;
+    /// When the problem handed to the solve was converted from rows with senses (or scaled): the
+    /// problem as entered and the conversion, for the explanations. Not owned; null otherwise.
+    const ProblemConversion* conversion = nullptr;
 };
 
 /// What is wrong with the counts of `input` for building a table, in `language`; empty when they
