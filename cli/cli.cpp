@@ -263,6 +263,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     const SolveOutcome& outcome = result.outcome;
     const std::optional<AnswerCheck>& check = result.check;
     const std::optional<IndependentResult>& independent = result.independent;
+    for (const std::string& warning : result.warnings) err << kProgram << ": " << warning << "\n";
     if (independent)
         err << kProgram << ": "
             << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)

@@ -14,9 +14,6 @@
 namespace ilp {
 namespace {
 
-// A scaled row's numbers stay exact integers as doubles up to 2^53.
-const Rational kLargestExactInteger{mpz_class(1) << 53};
-
 RowSense SenseOf(const ProblemInput& p, std::size_t i) {
     return i < p.senses.size() ? p.senses[i] : RowSense::LessEqual;
 }
@@ -87,20 +84,31 @@ const char* SenseSign(RowSense sense) {
 
 }  // namespace
 
-MethodForm ToMethodForm(const ProblemInput& entered, Method method) {
-    MethodForm form;
-    form.problem = entered;
-    form.conversion.entered = entered;
+namespace {
+
+// What the conversion of `entered` does: the factor of each row (1: none) with its exact numbers
+// where it has one, the = rows, and the marks of the methods' form.
+struct Plan {
+    std::vector<mpz_class> scales;
+    std::vector<std::vector<Rational>> exactRows;
+    std::vector<std::size_t> equalRows;
+    std::vector<bool> marks;
+    bool changes = false;
+};
+
+Plan PlanConversion(const ProblemInput& entered, Method method) {
+    Plan plan;
     const std::int32_t n = std::max(entered.n, 0), m0 = std::max(entered.m0, 0);
     const std::size_t nn = static_cast<std::size_t>(n);
 
-    std::vector<std::size_t> equalRows;
+    std::vector<std::size_t>& equalRows = plan.equalRows;
     for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i)
         if (SenseOf(entered, i) == RowSense::Equal) equalRows.push_back(i);
     const std::int32_t m = m0 + static_cast<std::int32_t>(equalRows.size());
 
     // The marks of the methods' form: the appended rows' slacks take their rows' marks.
-    std::vector<bool> marks = entered.intMarks;
+    std::vector<bool>& marks = plan.marks;
+    marks = entered.intMarks;
     if (!marks.empty() && !equalRows.empty()) {
         marks.resize(nn + static_cast<std::size_t>(m0), false);
         for (std::size_t i : equalRows) marks.push_back(marks[nn + i]);
@@ -124,27 +132,44 @@ MethodForm ToMethodForm(const ProblemInput& entered, Method method) {
     };
 
     // First what each row needs: a factor that makes its data integral, where one is wanted.
-    std::vector<mpz_class> scales(static_cast<std::size_t>(m0), mpz_class(1));
-    std::vector<std::vector<Rational>> exactRows(static_cast<std::size_t>(m0));
-    bool anyChange = !equalRows.empty();
+    std::vector<mpz_class>& scales = plan.scales;
+    std::vector<std::vector<Rational>>& exactRows = plan.exactRows;
+    scales.assign(static_cast<std::size_t>(m0), mpz_class(1));
+    exactRows.resize(static_cast<std::size_t>(m0));
+    bool& anyChange = plan.changes;
+    anyChange = !equalRows.empty();
     for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i) {
         anyChange = anyChange || SenseOf(entered, i) != RowSense::LessEqual;
         if (!scalable(i)) continue;
         std::vector<Rational> exact = ExactRow(entered, i, nn);
-        const mpz_class l = DenominatorLcm(exact);
-        if (l == 1) continue;
-        const bool fits = std::all_of(exact.begin(), exact.end(), [&](const Rational& v) {
-            return abs(v * Rational(l)) <= kLargestExactInteger;
-        });
-        if (!fits) continue;
+        const mpz_class l = IntegralFactor(exact);
+        if (l <= 1) continue;
         scales[i] = l;
         exactRows[i] = std::move(exact);
         anyChange = true;
     }
-    if (!anyChange) {
+    return plan;
+}
+
+}  // namespace
+
+bool NeedsMethodForm(const ProblemInput& entered, Method method) {
+    return PlanConversion(entered, method).changes;
+}
+
+MethodForm ToMethodForm(const ProblemInput& entered, Method method) {
+    Plan plan = PlanConversion(entered, method);
+    MethodForm form;
+    form.problem = entered;
+    if (!plan.changes) {
         form.problem.senses.clear();
         return form;
     }
+    form.conversion.entered = entered;
+    const std::int32_t n = std::max(entered.n, 0), m0 = std::max(entered.m0, 0);
+    const std::size_t nn = static_cast<std::size_t>(n);
+    const std::int32_t m = m0 + static_cast<std::int32_t>(plan.equalRows.size());
+    const std::vector<bool>& marks = plan.marks;
 
     ProblemInput& out = form.problem;
     out.senses.clear();
@@ -154,9 +179,9 @@ MethodForm ToMethodForm(const ProblemInput& entered, Method method) {
     std::size_t appended = static_cast<std::size_t>(m0);
     for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i) {
         const RowSense sense = SenseOf(entered, i);
-        const mpz_class& scale = scales[i];
+        const mpz_class& scale = plan.scales[i];
         const bool scaled = scale != 1;
-        const std::vector<Rational>& exact = exactRows[i];
+        const std::vector<Rational>& exact = plan.exactRows[i];
         // One row of the methods' form: the entered row times sign * scale.
         const auto make = [&](std::size_t at, int sign) {
             std::vector<double>& values = rows[at];

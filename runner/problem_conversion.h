@@ -42,8 +42,12 @@ struct MethodForm {
 
 /// Converts `entered` for `method` (Method::None: senses only, no scaling) as described above.
 /// Missing rows and entries count as 0; a missing sense is <=. An unchanged problem is returned
-/// as it is, so that its solve and report are exactly those of today's form.
+/// as it is (and no copy in `conversion.entered`), so that its solve and report are exactly those
+/// of today's form.
 MethodForm ToMethodForm(const ProblemInput& entered, Method method);
+
+/// Whether ToMethodForm would change anything (without copying the problem).
+bool NeedsMethodForm(const ProblemInput& entered, Method method);
 
 /// What is wrong with the entered rows before any solving, in `language`: `errors` stop the
 /// solve (no point at all can meet the row, so solving would only end in "no solution"),

@@ -50,28 +50,6 @@ std::string AllIntegerRefusal(const ProblemInput& input, bool exact, Language la
 
 }  // namespace
 
-ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
-    ProblemInput input;
-    input.n = stored.n;
-    input.m0 = stored.m;
-    input.objective = stored.objective;
-    input.constraints = stored.constraints;
-    input.maximise = !minimise;
-    input.intMarks = stored.marks;
-    input.objectiveTexts = stored.objectiveTexts;
-    input.constraintTexts = stored.constraintTexts;
-    input.textSeparator = '.';
-    // The memo after Open holds one word per line; the solve reads its lines each followed by
-    // CR LF.
-    if (stored.valueSetWords) {
-        for (const auto& word : *stored.valueSetWords) {
-            input.valueSets += word;
-            input.valueSets += "\r\n";
-        }
-    }
-    return input;
-}
-
 SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserver* writer,
                      const RunHooks& hooks) {
     SolveResult result;
@@ -97,10 +75,13 @@ SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserve
     }
     // The methods solve rows b >= a·x only: the entered rows are converted first, and the
     // answer check and the independent optimum read the same converted problem.
-    const MethodForm form = sized ? ToMethodForm(request.problem, request.method)
-                                  : MethodForm{request.problem, {}};
-    const ProblemInput& problem = form.problem;
-    if (form.Changed()) options.conversion = &form.conversion;
+    MethodForm form;
+    const bool converted = sized && NeedsMethodForm(request.problem, request.method);
+    if (converted) {
+        form = ToMethodForm(request.problem, request.method);
+        options.conversion = &form.conversion;
+    }
+    const ProblemInput& problem = converted ? form.problem : request.problem;
     // An all-integer method on fractional data would end with an answer that fails its own
     // check: it is refused before anything is solved, with what to do instead.
     if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts && sized) {

@@ -20,9 +20,7 @@
 
 namespace ilp {
 
-/// The problem input the window holds after opening `stored` (the value-set words one memo line
-/// each, every line followed by CR LF), maximising unless `minimise`.
-ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
+// ToProblemInput (a stored problem as the window holds it) is in problem_file/problem_file.h.
 
 /// What to solve.
 struct SolveRequest {

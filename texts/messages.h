@@ -181,6 +181,8 @@ enum class Msg : std::uint16_t {
     FileWhatCoefficient,       // {1} the row, {2} j
     FileWhatMark,              // {1} k
     FileWhatValueSets,
+    FileWhatSense,             // {1} the row
+    FileBadSense,              // {1} what, {2} the token
     FileNamed,                 // {1} the path, {2} the text
     FileNamedAtLine,           // {1} the path, {2} the line, {3} the text
     FileCannotRead,            // {1} the path, {2} the reason

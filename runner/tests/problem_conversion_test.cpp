@@ -148,9 +148,8 @@ TEST(TextbookProblems, EveryMethodThatAppliesReachesTheKnownOptimumWithoutHandCo
                 EXPECT_NEAR(result.outcome.value, t.optimum, 1e-9);
                 ASSERT_EQ(result.outcome.x.size(), t.problem.constraints[0].size() - 1)
                     << "the answer is in the user's variables only";
-                if (!t.at.empty())
-                    for (std::size_t j = 0; j < t.at.size(); ++j)
-                        EXPECT_NEAR(result.outcome.x[j], t.at[j], 1e-9) << "x" << j + 1;
+                for (std::size_t j = 0; j < t.at.size(); ++j)
+                    EXPECT_NEAR(result.outcome.x[j], t.at[j], 1e-9) << "x" << j + 1;
                 ASSERT_TRUE(result.check);
                 EXPECT_TRUE(result.check->Passed()) << result.check->failure;
                 ASSERT_TRUE(result.independent);
@@ -311,6 +310,83 @@ TEST(EnteredRows, TheRunnerRefusesBeforeSolvingAndPassesWarningsOn) {
     EXPECT_EQ(result.outcome.status, SolveStatus::Finished);
     ASSERT_EQ(result.warnings.size(), 1u);
     EXPECT_NE(result.warnings[0].find("constraint 2 repeats constraint 1"), std::string::npos);
+}
+
+std::vector<std::string> Explained(const RecordingHost& host) {
+    std::vector<std::string> out;
+    for (const auto& line : host.lines)
+        if (line.rfind("» ", 0) == 0) out.push_back(line.substr(3));
+    return out;
+}
+
+// With explanations the report starts from the problem as typed, then says each conversion in
+// one line, then shows the rows the method works on; the answer is in x1, x2.
+TEST(ConversionReport, ExplanationsShowTheEnteredProblemAndEachConversionInOrder) {
+    struct Case {
+        Language language;
+        std::vector<std::string> inOrder;
+    };
+    const std::vector<Case> cases = {
+        {Language::Russian,
+         {"Задача: min 2x1 + 3x2", "при ограничениях:", "  x1 + x2 ≥ 3.5   (ограничение 1)",
+          "  x1 + 2x2 = 5   (ограничение 2)", "  x1 ≤ 4   (ограничение 3)", "x1, x2 ≥ 0",
+          "Ограничение 1 умножено на −2, чтобы знак стал «≤»: −2x1 − 2x2 ≤ -7   (строка 1 метода)",
+          "Множитель 2 делает числа ограничения 1 целыми: тогда при целых x целой будет и его "
+          "остаточная переменная, как требует метод, и метод решает именно введённую задачу.",
+          "Равенство 2 записано двумя неравенствами: x1 + 2x2 ≤ 5   (строка 2 метода) и "
+          "−x1 − 2x2 ≤ -5   (строка 4 метода)",
+          "В форме метода (все ограничения со знаком «≤», x ≥ 0):",
+          "  −2x1 − 2x2 ≤ -7   (ограничение 1)", "  −x1 − 2x2 ≤ -5   (ограничение 4)"}},
+        {Language::English,
+         {"Problem: min 2x1 + 3x2", "  x1 + x2 ≥ 3.5   (constraint 1)",
+          "Constraint 1 is multiplied by −2 to turn its sign into “≤”: −2x1 − 2x2 ≤ -7   (row 1 of "
+          "the method)",
+          "Equation 2 is written as two inequalities: x1 + 2x2 ≤ 5   (row 2 of the method) and "
+          "−x1 − 2x2 ≤ -5   (row 4 of the method)",
+          "In the method's form (every constraint with “≤”, x ≥ 0):"}},
+    };
+    for (const Case& c : cases) {
+        SolveRequest request;
+        request.problem = Problems()[0].problem;
+        request.method = Method::Gomory1;
+        request.options.explain = true;
+        request.options.language = c.language;
+        RecordingHost host("", false);
+        const SolveResult result = RunSolve(request, host);
+        ASSERT_EQ(result.outcome.status, SolveStatus::Finished);
+        const std::vector<std::string> lines = Explained(host);
+        auto at = lines.begin();
+        for (const std::string& expected : c.inOrder) {
+            const auto found = std::find(at, lines.end(), expected);
+            ASSERT_NE(found, lines.end()) << "missing or out of order: " << expected << "\n" << host.All();
+            at = found + 1;
+        }
+        const std::string answer = c.language == Language::Russian ? "Ответ: x1 = 3, x2 = 1, значение 9"
+                                                                   : "Answer: x1 = 3, x2 = 1, value 9";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.rfind(answer, 0) == 0; }))
+            << host.All();
+    }
+}
+
+// A problem of <= rows with integral data goes to the method as it is: the report through the
+// runner is line for line the solve command's own, with and without explanations.
+TEST(ConversionReport, AProblemWithoutSensesReportsExactlyAsBefore) {
+    for (const bool explain : {false, true}) {
+        ProblemInput p = Typed(true, {"5", "4"}, {{{"6", "4"}, LE, "24"}, {{"1", "2"}, LE, "6"}});
+        SolveRequest request;
+        request.problem = p;
+        request.method = Method::Gomory1;
+        request.options.explain = explain;
+        RecordingHost viaRunner("", true);
+        RunSolve(request, viaRunner);
+        SolveOptions options = request.options;
+        options.method = Method::Gomory1;
+        p.senses.clear();
+        RecordingHost direct("", true);
+        RunSolveCommand(p, direct, options);
+        EXPECT_EQ(viaRunner.lines, direct.lines);
+    }
 }
 
 }  // namespace
