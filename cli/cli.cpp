@@ -206,6 +206,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     const CommandOptions& o = parsed.options;
 
     ReadOptions readOptions;
+    readOptions.keepSenses = true;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
     const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
@@ -305,7 +306,9 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
 int ConvertMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                 std::ostream& err) {
     if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
-    const ReadResult read = ReadProblemArgument(args[2], {}, language);
+    ReadOptions keep;
+    keep.keepSenses = true;
+    const ReadResult read = ReadProblemArgument(args[2], keep, language);
     if (!read.problem) {
         err << kProgram << ": "
             << (read.error ? read.error->message : Text(Msg::CliConvertNotRead, language)) << "\n";

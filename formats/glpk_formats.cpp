@@ -121,7 +121,8 @@ struct Refusal {
 };
 
 // Turns the library's problem into the program's form (see the header), or says why not.
-std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language language) {
+std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language language,
+                               bool keepSenses) {
     const int n = glp_get_num_cols(P);
     const int rows = glp_get_num_rows(P);
     const auto refusal = [language](Msg id, std::initializer_list<std::string_view> args = {}) {
@@ -157,15 +158,29 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
 
     std::vector<int> index(static_cast<std::size_t>(n) + 1);
     std::vector<double> value(static_cast<std::size_t>(n) + 1);
-    // Each row as the file states it: a·x <= b, a·x >= b or a·x = b.
-    const auto addRow = [&](double b, const std::vector<double>& a, RowSense sense,
-                            std::string name) {
+    const auto push = [&](double b, const std::vector<double>& a, RowSense sense, double sign,
+                          std::string name) {
         std::vector<double> row(static_cast<std::size_t>(n) + 1, 0.0);
-        row[0] = b + 0.0;
-        for (int j = 1; j <= n; ++j) row[j] = a[j] + 0.0;
+        row[0] = sign * b;
+        for (int j = 1; j <= n; ++j) row[j] = a[j] == 0 ? 0.0 : sign * a[j];
         out.constraints.push_back(std::move(row));
         out.senses.push_back(sense);
         out.rowNames.push_back(std::move(name));
+    };
+    // Each row as the file states it: a·x <= b, a·x >= b or a·x = b. A caller that takes no
+    // senses gets b >= a·x rows: a >= row negated, an = row as the rows `lessName` and
+    // `greaterName`, b >= a·x and -b >= -a·x.
+    const auto addRow = [&](double b, const std::vector<double>& a, RowSense sense,
+                            std::string name, std::string lessName = {},
+                            std::string greaterName = {}) {
+        if (keepSenses || sense == RowSense::LessEqual) {
+            push(b, a, sense, 1, std::move(name));
+        } else if (sense == RowSense::GreaterEqual) {
+            push(b, a, RowSense::LessEqual, -1, std::move(name));
+        } else {
+            push(b, a, RowSense::LessEqual, 1, std::move(lessName));
+            push(b, a, RowSense::LessEqual, -1, std::move(greaterName));
+        }
     };
     for (int i = 1; i <= rows; ++i) {
         std::vector<double> a(static_cast<std::size_t>(n) + 1, 0.0);
@@ -178,7 +193,10 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
             case GLP_FR: break;
             case GLP_UP: addRow(ub, a, RowSense::LessEqual, name); break;
             case GLP_LO: addRow(lb, a, RowSense::GreaterEqual, name); break;
-            case GLP_FX: addRow(ub, a, RowSense::Equal, name); break;
+            case GLP_FX:
+                addRow(ub, a, RowSense::Equal, name, name.empty() ? "" : name + " (≤)",
+                       name.empty() ? "" : name + " (≥)");
+                break;
             case GLP_DB:
                 addRow(ub, a, RowSense::LessEqual, name.empty() ? "" : name + " (≤)");
                 addRow(lb, a, RowSense::GreaterEqual, name.empty() ? "" : name + " (≥)");
@@ -195,7 +213,8 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
         unit[j] = 1;
         const std::string base = glp_get_col_name(P, j) ? glp_get_col_name(P, j) : "";
         if (type == GLP_FX && lb > 0) {
-            addRow(ub, unit, RowSense::Equal, base.empty() ? "" : base + " =");
+            addRow(ub, unit, RowSense::Equal, base.empty() ? "" : base + " =",
+                   base.empty() ? "" : base + " ≤", base.empty() ? "" : base + " ≥");
             continue;
         }
         if (type == GLP_DB || type == GLP_FX)
@@ -235,20 +254,24 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
     for (int j = 0; j < n; ++j) out.marks[j] = integer[j];
     out.methodCode = integers == n ? 1 : 2;
     if (integers == n) {
-        // The first algorithm also demands every slack integral. A row with fractional data is
-        // multiplied into integers before the solve (3.5 >= x1 + x2 becomes 7 >= 2x1 + 2x2), so
-        // its slack is integral at every integer x; only a row whose common denominator is too
-        // large for that would make the first algorithm answer another problem than the file's.
-        // Such a file goes to the second algorithm with its variables marked, and the slacks of
+        // The first algorithm also demands every slack integral, which a row with fractional
+        // data does not give of itself. A problem with >= or = rows is converted before the
+        // solve, its fractional rows multiplied into integers (3.5 <= x1 + x2 becomes
+        // 7 <= 2x1 + 2x2), so their slacks are integral at every integer x. A file of <= rows is
+        // solved as it stands: with a fractional row (or one whose common denominator is too
+        // large to multiply by) the first algorithm would answer another problem than the file's,
+        // and the file goes to the second algorithm with its variables marked, and the slacks of
         // the rows that are integral anyway marked too (a stronger cut, the same problem).
         const std::vector<Demand> all(static_cast<std::size_t>(n + out.m), Demand::Integer);
         std::vector<Demand> stated = all;
         std::fill(stated.begin() + n, stated.end(), Demand::Free);
         const std::vector<std::int32_t> fractional = RowsDemandingMore(all, stated, n, out.constraints);
-        const bool unscalable = std::any_of(fractional.begin(), fractional.end(), [&](std::int32_t r) {
-            return !ScalesToIntegers(out.constraintTexts[static_cast<std::size_t>(r - 1)]);
-        });
-        if (unscalable) {
+        const bool unscalable =
+            out.senses.empty() ||
+            std::any_of(fractional.begin(), fractional.end(), [&](std::int32_t r) {
+                return !ScalesToIntegers(out.constraintTexts[static_cast<std::size_t>(r - 1)]);
+            });
+        if (!fractional.empty() && unscalable) {
             out.methodCode = 2;
             for (int r = 1; r <= out.m; ++r) out.marks[static_cast<std::size_t>(n + r - 1)] = true;
             for (std::int32_t r : fractional) out.marks[static_cast<std::size_t>(n + r - 1)] = false;
@@ -589,7 +612,8 @@ void ReadBody(void* context) {
     }
 }
 
-ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Language language) {
+ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Language language,
+                              bool keepSenses) {
     const auto failed = [&path, language](const std::string& text) {
         return ReadResult{std::nullopt, ProblemFileError{Message(Msg::FileNamed, language, {path, text})}};
     };
@@ -647,7 +671,7 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
     }
     if (mpsMaximise) glp_set_obj_dir(P.get(), *mpsMaximise ? GLP_MAX : GLP_MIN);
     StoredProblem problem;
-    if (auto refusal = Convert(P.get(), problem, language)) return failed(refusal->text);
+    if (auto refusal = Convert(P.get(), problem, language, keepSenses)) return failed(refusal->text);
     return ReadResult{std::move(problem), std::nullopt};
 }
 
@@ -956,10 +980,12 @@ Formatted FormatThroughLibrary(const StoredProblem& problem, FileFormat format, 
     const std::vector<ValueSet> sets = ValueSetsOf(input, *method);
     std::vector<Demand> demand = DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
     // A slack the method demands integral while the user stated nothing of it, on a row of
-    // integral variables with fractional data: the solve multiplies that row into integers, so
-    // what it solves asks nothing more of the row's own slack.
+    // integral variables with fractional data in a problem with >= or = rows: the solve
+    // multiplies that row into integers, so what it solves asks nothing more of the row's slack.
     const std::vector<Demand> stated = StatedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
-    for (std::int32_t i = 0; i < input.m0; ++i) {
+    const bool converted = std::any_of(input.senses.begin(), input.senses.end(),
+                                       [](RowSense sense) { return sense != RowSense::LessEqual; });
+    for (std::int32_t i = 0; converted && i < input.m0; ++i) {
         const std::size_t k = static_cast<std::size_t>(input.n + i);
         if (k >= demand.size() || k >= stated.size()) break;
         if (demand[k] != Demand::Integer || stated[k] != Demand::Free) continue;
@@ -1005,7 +1031,7 @@ ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& option
                               Language language) {
     const FileFormat format = FormatOfPath(path);
     if (format == FileFormat::Tsk) return ReadProblemFile(path, options, language);
-    return ReadThroughLibrary(path, format, language);
+    return ReadThroughLibrary(path, format, language, options.keepSenses);
 }
 
 std::string FormatProblemAs(const StoredProblem& problem, FileFormat format) {

@@ -24,11 +24,12 @@
 // A file whose rows all come out <= gives a problem without senses. A free variable or a
 // negative lower bound is refused (x >= 0 is the only sign solved here), as are an objective
 // constant, an empty problem and more than 100 variables or rows after the conversion. Integer
-// variables: all integer -> Gomory's first algorithm (code 1); its solve multiplies a row with
-// fractional data into integers, so that integer x give integer slacks. Only when a row's common
-// denominator is too large for that (its products beyond 2^53) -> the second (code 2) with every
-// variable marked and the slacks of the integral rows (the first would demand integral slacks
-// that such a row does not give, another problem than the file's); some integer -> the second
+// variables: all integer -> Gomory's first algorithm (code 1) when every row is integral or the
+// problem has a >= or = row (its solve then multiplies a fractional row into integers, so that
+// integer x give integer slacks); a problem of <= rows with a fractional row (or one whose common
+// denominator is too large to multiply by) -> the second (code 2) with every variable marked and
+// the slacks of the integral rows (the first would demand integral slacks that such a row does
+// not give, another problem than the file's); some integer -> the second
 // (code 2) with those variables marked; none -> the second with nothing marked, whose answer is
 // then the optimum of the linear problem. A binary variable is an integer one with the bound
 // 1 >= x_j. Written, each row keeps its sense (GLPK's upper, lower or fixed row bound).

@@ -7,6 +7,7 @@
 #include "problem_file/problem_file.h"
 
 #include <algorithm>
+#include <tuple>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -319,6 +320,39 @@ private:
     Language language_;
 };
 
+// Turns a problem's rows with senses into rows b >= a·x for a caller that takes no senses.
+std::string NegatedToken(const std::string& text) {
+    if (text.empty()) return text;
+    if (text[0] == '-') return text.substr(1);
+    if (text[0] == '+') return "-" + text.substr(1);
+    return "-" + text;
+}
+
+void WithoutSenses(StoredProblem& p) {
+    const std::size_t n = static_cast<std::size_t>(std::max(p.n, 0));
+    const std::size_t m = static_cast<std::size_t>(std::max(p.m, 0));
+    const auto negated = [&](std::size_t i) {
+        std::vector<double> row = p.constraints[i];
+        for (double& v : row) v = -v + 0.0;
+        std::vector<std::string> texts = p.constraintTexts[i];
+        for (std::string& t : texts) t = NegatedToken(t);
+        return std::make_pair(std::move(row), std::move(texts));
+    };
+    if (!p.marks.empty()) p.marks.resize(n + m, false);
+    for (std::size_t i = 0; i < m && i < p.senses.size(); ++i) {
+        if (p.senses[i] == RowSense::GreaterEqual) {
+            std::tie(p.constraints[i], p.constraintTexts[i]) = negated(i);
+        } else if (p.senses[i] == RowSense::Equal) {
+            auto [row, texts] = negated(i);
+            p.constraints.push_back(std::move(row));
+            p.constraintTexts.push_back(std::move(texts));
+            if (!p.marks.empty()) p.marks.push_back(p.marks[n + i]);
+            ++p.m;
+        }
+    }
+    p.senses.clear();
+}
+
 // The UTF-8 byte-order mark some editors put at the start of a text file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -399,6 +433,7 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
             if (!r.ReadSense(what(Msg::FileWhatSense, {std::to_string(row)}),
                              p.senses[static_cast<std::size_t>(row - 1)]))
                 return fail();
+        if (!options.keepSenses) WithoutSenses(p);
     }
     return std::nullopt;
 }

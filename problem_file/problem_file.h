@@ -73,6 +73,12 @@ struct ReadOptions {
     /// uses value sets): decides whether the value-set block is read when the method table does
     /// not know the file's method code.
     bool callerMethodIsDaltonLlewellyn = false;
+    /// Whether the caller takes rows with their senses (StoredProblem::senses). A caller that
+    /// does not gets a problem with senses in the methods' form b >= a·x, as files were read
+    /// before senses were kept: a >= row negated, an = row as itself and its negation (LP and
+    /// MPS: the two rows together, as before; .tsk: the negation after all rows, its slack's mark
+    /// copied from the row's).
+    bool keepSenses = false;
 };
 
 /// Reads a whole file's bytes. On any fault returns the error and nothing else: no value that

@@ -100,6 +100,8 @@ Plan PlanConversion(const ProblemInput& entered, Method method) {
     Plan plan;
     const std::int32_t n = std::max(entered.n, 0), m0 = std::max(entered.m0, 0);
     const std::size_t nn = static_cast<std::size_t>(n);
+    // A problem of <= rows is in the methods' form already and is solved exactly as entered.
+    if (!HasSenses(entered)) return plan;
 
     std::vector<std::size_t>& equalRows = plan.equalRows;
     for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i)
@@ -136,22 +138,26 @@ Plan PlanConversion(const ProblemInput& entered, Method method) {
     std::vector<std::vector<Rational>>& exactRows = plan.exactRows;
     scales.assign(static_cast<std::size_t>(m0), mpz_class(1));
     exactRows.resize(static_cast<std::size_t>(m0));
-    bool& anyChange = plan.changes;
-    anyChange = !equalRows.empty();
+    plan.changes = true;
     for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i) {
-        anyChange = anyChange || SenseOf(entered, i) != RowSense::LessEqual;
         if (!scalable(i)) continue;
         std::vector<Rational> exact = ExactRow(entered, i, nn);
         const mpz_class l = IntegralFactor(exact);
         if (l <= 1) continue;
         scales[i] = l;
         exactRows[i] = std::move(exact);
-        anyChange = true;
     }
     return plan;
 }
 
 }  // namespace
+
+bool HasSenses(const ProblemInput& entered) {
+    const std::size_t rows = static_cast<std::size_t>(std::max(entered.m0, 0));
+    for (std::size_t i = 0; i < rows && i < entered.senses.size(); ++i)
+        if (entered.senses[i] != RowSense::LessEqual) return true;
+    return false;
+}
 
 bool NeedsMethodForm(const ProblemInput& entered, Method method) {
     return PlanConversion(entered, method).changes;

@@ -2,7 +2,10 @@
 // 3.5 — to the one form the methods solve: b >= a·x, x >= 0. The solve runner converts every
 // problem before solving it; the window may ask for the same form to show it.
 //
-// Each entered row i becomes:
+// A problem whose rows are all <= is in the methods' form already: it is solved exactly as
+// entered, its report byte for byte what it always was (fractional data included: the report
+// then explains why the method's integral slacks fail). A problem with a >= or = row is one
+// given in its textbook form, and is converted as a whole. Each entered row i becomes:
 //   a·x <= b  ->  row i:  b >= a·x
 //   a·x >= b  ->  row i:  -b >= -a·x
 //   a·x = b   ->  row i:  b >= a·x, and a row appended after all entered rows: -b >= -a·x
@@ -36,9 +39,12 @@ namespace ilp {
 struct MethodForm {
     ProblemInput problem;           ///< rows b >= a·x only (no senses); the entered one if unchanged
     ProblemConversion conversion;   ///< the problem as entered and each row that changed
-    /// Whether any row changed (a sense other than <=, or a scaled row).
+    /// Whether the problem was converted (it has a >= or = row).
     bool Changed() const { return !conversion.rows.empty(); }
 };
+
+/// Whether a row of `entered` is >= or = (rather than <=, the methods' own form).
+bool HasSenses(const ProblemInput& entered);
 
 /// Converts `entered` for `method` (Method::None: senses only, no scaling) as described above.
 /// Missing rows and entries count as 0; a missing sense is <=. An unchanged problem is returned

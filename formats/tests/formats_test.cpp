@@ -112,28 +112,40 @@ const Conversion kConversions[] = {
      "NAME t\nROWS\n N obj\n N spare\n L c1\nCOLUMNS\n x obj 1 spare 5\n x c1 1\nRHS\n rhs c1 3\n"
      "ENDATA\n",
      2, true, {{3, 1}}, {}, {false}},
-    // All integer with a fractional row: the first algorithm, whose solve doubles the row.
-    {"FractionalRowStaysWithTheFirstAlgorithm", "a.lp",
-     "Minimize\n obj: 2 x1 + 3 x2\nSubject To\n c1: x1 + x2 >= 3.5\nGeneral\n x1 x2\nEnd\n", 1, true,
-     {{3.5, 1, 1}}, {GE}, {true, true}},
 };
 
 class FormatsRead : public FormatsFiles, public ::testing::WithParamInterface<Conversion> {};
 
+// Read by a caller that takes senses, each row as the file states it; read by one that does not
+// (the window, until it shows senses), the same rows as b >= a·x: a >= row negated, an = row as
+// itself and its negation, one after the other.
 TEST_P(FormatsRead, EachRuleGivesItsRows) {
     const Conversion& c = GetParam();
-    const ReadResult r = ReadAnyProblemFile(Put(c.file, c.text));
-    ASSERT_TRUE(r.problem) << (r.error ? r.error->message : "");
-    const StoredProblem& p = *r.problem;
-    EXPECT_EQ(p.methodCode, c.methodCode);
-    EXPECT_EQ(p.minimise, c.minimise);
-    EXPECT_EQ(p.m, static_cast<int>(c.rows.size()));
-    EXPECT_EQ(p.constraints, c.rows);
-    EXPECT_EQ(p.senses, c.senses);
-    ASSERT_EQ(p.marks.size(), static_cast<std::size_t>(p.n + p.m));
-    EXPECT_EQ(std::vector<bool>(p.marks.begin(), p.marks.begin() + p.n), c.integer);
-    // The slacks are never marked: the file says nothing about them.
-    for (int k = p.n; k < p.n + p.m; ++k) EXPECT_FALSE(p.marks[k]);
+    std::vector<std::vector<double>> flat;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const RowSense sense = i < c.senses.size() ? c.senses[i] : LE;
+        std::vector<double> negated = c.rows[i];
+        for (double& v : negated) v = v == 0 ? 0.0 : -v;
+        if (sense != GE) flat.push_back(c.rows[i]);
+        if (sense != LE) flat.push_back(negated);
+    }
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "senses kept" : "senses as rows");
+        ReadOptions options;
+        options.keepSenses = keep;
+        const ReadResult r = ReadAnyProblemFile(Put(c.file, c.text), options);
+        ASSERT_TRUE(r.problem) << (r.error ? r.error->message : "");
+        const StoredProblem& p = *r.problem;
+        EXPECT_EQ(p.methodCode, c.methodCode);
+        EXPECT_EQ(p.minimise, c.minimise);
+        EXPECT_EQ(p.constraints, keep ? c.rows : flat);
+        EXPECT_EQ(p.m, static_cast<int>(p.constraints.size()));
+        EXPECT_EQ(p.senses, keep ? c.senses : std::vector<RowSense>{});
+        ASSERT_EQ(p.marks.size(), static_cast<std::size_t>(p.n + p.m));
+        EXPECT_EQ(std::vector<bool>(p.marks.begin(), p.marks.begin() + p.n), c.integer);
+        // The slacks are never marked: the file says nothing about them.
+        for (int k = p.n; k < p.n + p.m; ++k) EXPECT_FALSE(p.marks[k]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, FormatsRead, ::testing::ValuesIn(kConversions),
@@ -146,7 +158,12 @@ TEST_F(FormatsFiles, NamesAreKeptBesideTheProblem) {
     ASSERT_TRUE(r.problem);
     // x2 is the name of the second variable anyway: no name to show beside it.
     EXPECT_EQ(r.problem->variableNames, (std::vector<std::string>{"apples", ""}));
-    EXPECT_EQ(r.problem->rowNames, (std::vector<std::string>{"land", "water"}));
+    EXPECT_EQ(r.problem->rowNames, (std::vector<std::string>{"land", "water (≤)", "water (≥)"}));
+    ReadOptions keep;
+    keep.keepSenses = true;
+    const ReadResult kept = ReadAnyProblemFile((dir_ / "n.lp").string(), keep);
+    ASSERT_TRUE(kept.problem);
+    EXPECT_EQ(kept.problem->rowNames, (std::vector<std::string>{"land", "water"}));
 }
 
 // --- reading: each refusal ---------------------------------------------------------------------
@@ -299,7 +316,7 @@ TEST_F(FormatsFiles, EachNumbersTextIsTheFilesOwn) {
     ASSERT_TRUE(r.problem);
     EXPECT_EQ(r.problem->objectiveTexts, (std::vector<std::string>{"0.22", "3"}));
     EXPECT_EQ(r.problem->constraintTexts,
-              (std::vector<std::vector<std::string>>{{"0.3", "0.1", "1"}}));
+              (std::vector<std::vector<std::string>>{{"-0.3", "-0.1", "-1"}}));
 }
 
 TEST(FormatsPath, TheExtensionPicksTheFormat) {
@@ -385,11 +402,16 @@ TEST_F(FormatsFiles, IntegralityTheRowsCannotStateGetsItsOwnColumns) {
     EXPECT_THAT(lp, HasSubstr("c1: + s1 + x2 + 2 x1 = 4.5"));
     p.senses = {RowSense::GreaterEqual};
     EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), HasSubstr("c1: - s1 + x2 + 2 x1 = 4.5"));
-    // The first algorithm's solve doubles that row (9 >= 4x1 + 2x2): its slack asks nothing
-    // more of x, and the file states none.
+    // The first algorithm demands that slack integral too. A problem of <= rows is solved as
+    // typed, and the file carries the demand; in a problem with a >= row the solve doubles the
+    // row (2x1 + x2 >= 4.5 becomes -9 >= -4x1 - 2x2), whose slack asks nothing more of x.
     p.methodCode = 1;
+    p.marks.clear();
     p.senses.clear();
+    EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), HasSubstr("s1"));
+    p.senses = {RowSense::GreaterEqual};
     EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), ::testing::Not(HasSubstr("s1")));
+    p.senses.clear();
     // Integral rows stay rows.
     p.methodCode = 2;
     p.constraints = {{4, 2, 1}};
@@ -418,7 +440,9 @@ TEST_F(FormatsFiles, SensesAndNamesSurviveARoundTripThroughTheLibrary) {
         SCOPED_TRACE(file);
         const std::string path = (dir_ / file).string();
         ASSERT_FALSE(WriteAnyProblemFile(path, p));
-        const ReadResult back = ReadAnyProblemFile(path);
+        ReadOptions keep;
+        keep.keepSenses = true;
+        const ReadResult back = ReadAnyProblemFile(path, keep);
         ASSERT_TRUE(back.problem) << (back.error ? back.error->message : "");
         EXPECT_EQ(back.problem->senses, p.senses);
         EXPECT_EQ(back.problem->constraints, p.constraints);
@@ -432,11 +456,19 @@ TEST_F(FormatsFiles, SensesAndNamesSurviveARoundTripThroughTheLibrary) {
 // The homework as an LP file: read, converted and solved by the first algorithm without any
 // conversion by hand.
 TEST_F(FormatsFiles, TheHomeworkLpFileSolvesWithTheFirstAlgorithm) {
-    const ReadResult r = ReadAnyProblemFile(Put(
+    const std::string file = Put(
         "hw.lp", "Minimize\n 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 3.5\n x1 + 2 x2 = 5\n"
-                 " x1 <= 4\nGeneral\n x1 x2\nEnd\n"));
+                 " x1 <= 4\nGeneral\n x1 x2\nEnd\n");
+    // Read as rows b >= a·x (no senses), the fractional row makes it the second algorithm's.
+    const ReadResult flat = ReadAnyProblemFile(file);
+    ASSERT_TRUE(flat.problem);
+    EXPECT_EQ(flat.problem->methodCode, 2);
+    ReadOptions keep;
+    keep.keepSenses = true;
+    const ReadResult r = ReadAnyProblemFile(file, keep);
     ASSERT_TRUE(r.problem) << (r.error ? r.error->message : "");
     ASSERT_EQ(r.problem->methodCode, 1);
+    EXPECT_EQ(r.problem->senses, (std::vector<RowSense>{GE, EQ, LE}));
     for (const bool exact : {false, true}) {
         SolveRequest request;
         request.problem = ToProblemInput(*r.problem, r.problem->minimise);
@@ -457,7 +489,7 @@ TEST_F(FormatsFiles, WrittenNamesNeverClash) {
         "clash.lp", "Maximize\n obj: 2 x1 + 3 r_5 + x_3\nSubject To\n r_5: x1 + r_5 <= 10\n"
                     " c1: x1 + x_3 = 4\n obj2: 2 x1 <= 7\nBounds\n r_5 <= 3\nEnd\n"));
     ASSERT_TRUE(r.problem) << r.error->message;
-    ASSERT_EQ(r.problem->m, 4);
+    ASSERT_EQ(r.problem->m, 5);
     StoredProblem p = *r.problem;
     p.rowNames[1] = "has space";  // not valid in a file: replaced by a name of ours
     p.variableNames[2] = "1bad";

@@ -134,7 +134,9 @@ TEST(ProblemFileFormat, TheSensesLineComesLastAndReadsBack) {
             const std::string with = FormatProblemFile(p);
             const bool blockLast = code == 5 && !minimise;
             EXPECT_EQ(with, without + (blockLast ? "\r\nsenses >= =\r\n" : "senses >= =\r\n"));
-            const StoredProblem back = ParseOk(with);
+            ReadOptions keep;
+            keep.keepSenses = true;
+            const StoredProblem back = ParseOk(with, keep);
             EXPECT_EQ(back.senses, p.senses);
             EXPECT_EQ(back.minimise, minimise);
             EXPECT_EQ(back.constraints, p.constraints);
@@ -144,8 +146,26 @@ TEST(ProblemFileFormat, TheSensesLineComesLastAndReadsBack) {
     // A short list of senses leaves the other rows <=; a file without the line reads all <=.
     StoredProblem p = ExampleProblem(1);
     p.senses = {RowSense::Equal};
-    EXPECT_EQ(ParseOk(FormatProblemFile(p)).senses,
+    ReadOptions keep;
+    keep.keepSenses = true;
+    EXPECT_EQ(ParseOk(FormatProblemFile(p), keep).senses,
               (std::vector<RowSense>{RowSense::Equal, RowSense::LessEqual}));
+}
+
+// A caller that takes no senses (the window, until it shows them) gets the rows b >= a·x: the
+// >= row negated in place, the = row in place and its negation after all rows, its slack's
+// mark copied; the texts follow the numbers.
+TEST(ProblemFileRead, WithoutSensesTheRowsComeInTheMethodsForm) {
+    StoredProblem p = ExampleProblem(2);  // 6 >= 2x1 + 3x2, 4 >= x1 - x2
+    p.senses = {RowSense::GreaterEqual, RowSense::Equal};
+    p.marks = {true, false, false, true};
+    const StoredProblem flat = ParseOk(FormatProblemFile(p));
+    EXPECT_TRUE(flat.senses.empty());
+    EXPECT_EQ(flat.m, 3);
+    EXPECT_EQ(flat.constraints, (std::vector<std::vector<double>>{{-6, -2, -3}, {4, 1, -1}, {-4, -1, 1}}));
+    EXPECT_EQ(flat.constraintTexts,
+              (std::vector<std::vector<std::string>>{{"-6", "-2", "-3"}, {"4", "1", "-1"}, {"-4", "-1", "1"}}));
+    EXPECT_EQ(flat.marks, (std::vector<bool>{true, false, false, true, true}));
 }
 
 TEST(ProblemFileFormat, MissingCellsAndMarksAreZero) {

@@ -212,34 +212,44 @@ TEST(MethodForm, FractionalRowsAreScaledOnlyWhereTheMethodDemandsIntegralSlacks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProblemInput p = Typed(true, {"1", "1"}, {{{c.row[1], c.row[2]}, c.sense, c.row[0]}});
+        // The second row, x1 >= 0, makes the problem one in textbook form.
+        ProblemInput p = Typed(true, {"1", "1"}, {{{c.row[1], c.row[2]}, c.sense, c.row[0]},
+                                                  {{"1", "0"}, GE, "0"}});
         const MethodForm form = ToMethodForm(p, c.method);
+        ASSERT_TRUE(form.Changed());
         EXPECT_EQ(form.problem.constraints.at(0), c.first);
-        const bool changed = c.scale != "1" || c.sense != LE;
-        ASSERT_EQ(form.Changed(), changed);
-        if (changed) {
-            ASSERT_EQ(form.conversion.rows.size(), 1u);
-            EXPECT_EQ(form.conversion.rows[0].scale, c.scale);
+        const auto first = std::find_if(form.conversion.rows.begin(), form.conversion.rows.end(),
+                                        [](const RowConversion& r) { return r.row == 1; });
+        ASSERT_EQ(first != form.conversion.rows.end(), c.scale != "1" || c.sense != LE);
+        if (first != form.conversion.rows.end()) {
+            EXPECT_EQ(first->scale, c.scale);
         }
     }
 }
 
-TEST(MethodForm, AProblemWithOnlyLessEqualRowsAndIntegralDataIsHandedOnUnchanged) {
-    ProblemInput p = Typed(true, {"5", "4"}, {{{"6", "4"}, LE, "24"}, {{"1", "2"}, LE, "6"}});
-    p.senses.clear();
-    const MethodForm form = ToMethodForm(p, Method::Gomory1);
-    EXPECT_FALSE(form.Changed());
-    EXPECT_EQ(form.problem.constraints, p.constraints);
-    EXPECT_EQ(form.problem.constraintTexts, p.constraintTexts);
-    EXPECT_EQ(form.problem.m0, 2);
+// A problem of <= rows is the methods' own form: it goes to the method exactly as typed, a
+// fractional row included (the report then says why the method's integral slacks fail).
+TEST(MethodForm, AProblemOfLessEqualRowsIsHandedOnUnchanged) {
+    ProblemInput p = Typed(true, {"5", "4"}, {{{"6", "4"}, LE, "24"}, {{"1", "2"}, LE, "6.5"}});
+    for (const Method method : {Method::Gomory1, Method::Gomory3, Method::Dantzig}) {
+        EXPECT_FALSE(NeedsMethodForm(p, method));
+        const MethodForm form = ToMethodForm(p, method);
+        EXPECT_FALSE(form.Changed());
+        EXPECT_EQ(form.problem.constraints, p.constraints);
+        EXPECT_EQ(form.problem.constraintTexts, p.constraintTexts);
+        EXPECT_EQ(form.problem.m0, 2);
+    }
 }
 
 // A row whose variable is continuous keeps its fractional data: no factor makes its slack
 // integral, and the report says so instead.
 TEST(MethodForm, ARowWithAContinuousVariableIsNotScaled) {
-    ProblemInput p = Typed(true, {"1", "1"}, {{{"1", "1"}, LE, "3.5"}});
-    p.intMarks = {true, false, false};
-    EXPECT_FALSE(ToMethodForm(p, Method::Gomory2).Changed());
+    ProblemInput p = Typed(true, {"1", "1"}, {{{"1", "1"}, LE, "3.5"}, {{"1", "0"}, GE, "1.5"}});
+    p.intMarks = {true, false, false, false};
+    const MethodForm form = ToMethodForm(p, Method::Gomory2);
+    EXPECT_EQ(form.problem.constraints[0], (std::vector<double>{3.5, 1, 1}));
+    ASSERT_EQ(form.conversion.rows.size(), 1u);
+    EXPECT_EQ(form.conversion.rows[0].row, 2);
 }
 
 // The checks before solving: which rows stop the solve, which only warn, and that each message
@@ -369,11 +379,11 @@ TEST(ConversionReport, ExplanationsShowTheEnteredProblemAndEachConversionInOrder
     }
 }
 
-// A problem of <= rows with integral data goes to the method as it is: the report through the
-// runner is line for line the solve command's own, with and without explanations.
+// A problem of <= rows goes to the method as it is, fractional data included: the report
+// through the runner is line for line the solve command's own, with and without explanations.
 TEST(ConversionReport, AProblemWithoutSensesReportsExactlyAsBefore) {
     for (const bool explain : {false, true}) {
-        ProblemInput p = Typed(true, {"5", "4"}, {{{"6", "4"}, LE, "24"}, {{"1", "2"}, LE, "6"}});
+        ProblemInput p = Typed(true, {"3", "2"}, {{{"2", "3"}, LE, "6"}, {{"4", "1"}, LE, "12.5"}});
         SolveRequest request;
         request.problem = p;
         request.method = Method::Gomory1;

@@ -89,47 +89,35 @@ TEST(SolveRunner, TheExactCheckReadsTheEnteredTexts) {
 
 // Gomory's third algorithm keeps an integral table: fractional data are refused before the solve
 // with the place and what to do, in either number type and language; integral data are solved.
-// Fractional rows are multiplied into integral ones before the third algorithm sees them (in
-// exact mode from the entered text); a fractional objective is refused with what to do.
-TEST(SolveRunner, TheThirdAlgorithmScalesFractionalRowsAndRefusesAFractionalObjective) {
+TEST(SolveRunner, TheThirdAlgorithmRefusesFractionalData) {
+    struct Case {
+        ProblemInput problem;
+        Language language;
+        const char* says;
+    };
     ProblemInput textual = MakeProblem({5, 4}, {{24, 6, 4}, {6, 1, 2}});
     textual.constraintTexts = {{"24", "6", "4"}, {"6", "1", "2.5"}};  // exact mode reads the text
-    struct Solved {
-        ProblemInput problem;
-        bool exact;
+    const Case cases[] = {
+        {MakeProblem({5, 4}, {{24, 6, 4}, {6.5, 1, 2}}), Language::Russian,
+         "в ограничении 2 есть дробное число 6.5. Умножьте ограничение"},
+        {MakeProblem({5, 4.25}, {{24, 6, 4}}), Language::English,
+         "the objective coefficient of x2 is fractional: 4.25. Multiply the objective"},
+        {textual, Language::Russian, "в ограничении 2 есть дробное число 2.5"},
     };
-    const Solved solved[] = {
-        {MakeProblem({5, 4}, {{24, 6, 4}, {6.5, 1, 2}}), false},
-        {MakeProblem({5, 4}, {{24, 6, 4}, {6.5, 1, 2}}), true},
-        {textual, true},
-    };
-    for (const Solved& c : solved) {
+    for (const Case& c : cases) {
         SolveRequest request;
         request.problem = c.problem;
         request.method = Method::Gomory3;
-        request.options.exact = c.exact;
-        RecordingHost host("", false);
-        const SolveResult result = RunSolve(request, host);
-        ASSERT_EQ(result.outcome.status, SolveStatus::Finished) << result.outcome.error;
-        EXPECT_DOUBLE_EQ(result.outcome.value, 20);  // at (4, 0) in either problem
-        ASSERT_TRUE(result.check);
-        EXPECT_TRUE(result.check->Passed()) << result.check->failure;
-    }
-    for (const Language language : {Language::Russian, Language::English}) {
-        SolveRequest request;
-        request.problem = MakeProblem({5, 4.25}, {{24, 6, 4}});
-        request.method = Method::Gomory3;
-        request.options.language = language;
+        request.options.language = c.language;
+        request.options.exact = &c == &cases[2];
         RecordingHost host("", true);
         const SolveResult result = RunSolve(request, host);
         EXPECT_EQ(result.outcome.status, SolveStatus::NotRun);
-        EXPECT_NE(result.outcome.error.find(language == Language::English
-                                                ? "the objective coefficient of x2 is fractional: 4.25"
-                                                : "коэффициент целевой функции при x2 дробный: 4.25"),
-                  std::string::npos)
-            << result.outcome.error;
+        EXPECT_NE(result.outcome.error.find(c.says), std::string::npos) << result.outcome.error;
         EXPECT_TRUE(host.lines.empty());
     }
+    RecordingHost host("", false);
+    EXPECT_EQ(RunSolve(Sample(Method::Gomory3, false), host).outcome.status, SolveStatus::Finished);
 }
 
 }  // namespace
