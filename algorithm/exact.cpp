@@ -11,6 +11,17 @@ Rational Floor(const Rational& v) {
     return Rational(q);
 }
 
+mpz_class IntegralFactor(const std::vector<Rational>& numbers) {
+    mpz_class l = 1;
+    for (const Rational& v : numbers) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), v.get_den_mpz_t());
+    const mpz_class largest = mpz_class(1) << 53;
+    for (const Rational& v : numbers) {
+        const mpz_class scaled = abs(v.get_num()) * (l / v.get_den());
+        if (scaled > largest) return 0;
+    }
+    return l;
+}
+
 Rational Trunc(const Rational& v) {
     mpz_class q;
     mpz_tdiv_q(q.get_mpz_t(), v.get_num_mpz_t(), v.get_den_mpz_t());

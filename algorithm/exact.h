@@ -16,6 +16,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ilp {
 
@@ -62,6 +63,11 @@ Rational Floor(const Rational& v);
 Rational Trunc(const Rational& v);
 /// Whether v is an integer.
 inline bool IsInteger(const Rational& v) { return v.get_den() == 1; }
+
+/// The factor that makes a row of numbers integral: the least common multiple of their
+/// denominators (1 for integers), when every number times it stays within 2^53 in magnitude
+/// (so that the doubles of the scaled row are exact); 0 when it does not.
+mpz_class IntegralFactor(const std::vector<Rational>& numbers);
 
 /// The largest numerator or denominator, in bits, that an exact solve lets a table entry have.
 /// Beyond it the solve ends unfinished: the second algorithm and Dalton and Llewellyn's can tail

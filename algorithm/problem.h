@@ -44,6 +44,24 @@ struct ProblemInput {
     char textSeparator = '.';
 };
 
+/// How one entered row became rows of the methods' form b >= a·x (only rows that changed are
+/// listed): a >= row is multiplied by -1, an = row becomes two rows (itself and its negation, the
+/// second appended after all entered rows so that entered row i stays row i), and a row whose
+/// slack the method demands integral but whose data are fractional is multiplied by the least
+/// common multiple of its denominators.
+struct RowConversion {
+    std::int32_t row = 0;                ///< the entered row, 1-based
+    RowSense sense = RowSense::LessEqual;
+    std::string scale = "1";             ///< the positive factor that made the data integral
+    std::vector<std::int32_t> methodRows;  ///< the rows of the methods' form it gave, 1-based
+};
+
+/// A problem as entered with its senses, and the changes that turned it into the methods' form.
+struct ProblemConversion {
+    ProblemInput entered;
+    std::vector<RowConversion> rows;
+};
+
 /// The numbers of a problem exactly, for an exact solve: c_1..c_n and the rows b_i, a_i1..a_in
 /// (texts/exact_text.h reads them from the entered texts).
 struct ExactEntries {

@@ -90,12 +90,13 @@ void AllIntegerCuts(BasicSolverState<T>& s, SolveObserver& observer) {
 }  // namespace
 
 template <class T>
-SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const ProblemInput* problem) {
+SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const ProblemInput* problem,
+                  const ProblemConversion* conversion) {
     const MethodInfo* method = FindMethod(s.SolveMethod);
     // Opening.
     for (std::int32_t j = 1; j <= s.NVar; ++j) s.ColVar[j - 1] = j;
     if (s.TrackOriginal) StartOriginalVariables(s);
-    observer.OnOpening(OpeningStep{method, s.Maximise, problem, BasicSolverState<T>::kExact});
+    observer.OnOpening(OpeningStep{method, s.Maximise, problem, BasicSolverState<T>::kExact, conversion});
     observer.OnInitialTable(ViewOf(s));
     MakeLNormal(s, observer);
     // A limit or a cancel inside the l-normalisation leaves a table that is not l-normal: the
@@ -154,7 +155,9 @@ SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const Problem
     return status;
 }
 
-template SolveStatus Solve<double>(SolverState&, SolveObserver&, const ProblemInput*);
-template SolveStatus Solve<Rational>(ExactSolverState&, SolveObserver&, const ProblemInput*);
+template SolveStatus Solve<double>(SolverState&, SolveObserver&, const ProblemInput*,
+                                          const ProblemConversion*);
+template SolveStatus Solve<Rational>(ExactSolverState&, SolveObserver&, const ProblemInput*,
+                                          const ProblemConversion*);
 
 }  // namespace ilp

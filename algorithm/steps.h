@@ -44,6 +44,9 @@ struct OpeningStep {
     bool maximise = true;
     const ProblemInput* problem = nullptr;  ///< the problem as entered
     bool exact = false;                      ///< exact arithmetic (rationals) is in force
+    /// When the entered rows had senses or were scaled: the problem as the user typed it and how
+    /// each row was converted (`problem` is then the converted one). Null otherwise.
+    const ProblemConversion* conversion = nullptr;
 };
 
 struct BoundingRowStep {

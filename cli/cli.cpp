@@ -218,6 +218,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     const CommandOptions& o = parsed.options;
 
     ReadOptions readOptions;
+    readOptions.keepSenses = true;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
     const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
@@ -274,6 +275,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     const SolveOutcome& outcome = result.outcome;
     const std::optional<AnswerCheck>& check = result.check;
     const std::optional<IndependentResult>& independent = result.independent;
+    for (const std::string& warning : result.warnings) err << kProgram << ": " << warning << "\n";
     if (independent)
         err << kProgram << ": "
             << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)
@@ -315,7 +317,9 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
 int ConvertMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                 std::ostream& err) {
     if (args.size() != 4) return UsageError(err, Text(Msg::CliConvertUsage, language), language);
-    const ReadResult read = ReadProblemArgument(args[2], {}, language);
+    ReadOptions keep;
+    keep.keepSenses = true;
+    const ReadResult read = ReadProblemArgument(args[2], keep, language);
     if (!read.problem) {
         ShowReadError(err, read, Msg::CliConvertNotRead, language);
         return kExitUsage;

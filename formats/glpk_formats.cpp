@@ -108,12 +108,21 @@ std::string ShortestText(double v) {
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+// Whether a row read from a file (its numbers' texts) becomes integral when multiplied by a
+// factor whose products stay exact doubles (IntegralFactor), as the solve's conversion does.
+bool ScalesToIntegers(const std::vector<std::string>& texts) {
+    std::vector<Rational> row;
+    for (const std::string& t : texts) row.push_back(StrToRational(t, '.'));
+    return IntegralFactor(row) != 0;
+}
+
 struct Refusal {
     std::string text;
 };
 
 // Turns the library's problem into the program's form (see the header), or says why not.
-std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language language) {
+std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language language,
+                               bool keepSenses) {
     const int n = glp_get_num_cols(P);
     const int rows = glp_get_num_rows(P);
     const auto refusal = [language](Msg id, std::initializer_list<std::string_view> args = {}) {
@@ -149,13 +158,29 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
 
     std::vector<int> index(static_cast<std::size_t>(n) + 1);
     std::vector<double> value(static_cast<std::size_t>(n) + 1);
-    const auto addRow = [&](double b, const std::vector<double>& a, double sign,
-                            std::string name) {
+    const auto push = [&](double b, const std::vector<double>& a, RowSense sense, double sign,
+                          std::string name) {
         std::vector<double> row(static_cast<std::size_t>(n) + 1, 0.0);
         row[0] = sign * b;
         for (int j = 1; j <= n; ++j) row[j] = a[j] == 0 ? 0.0 : sign * a[j];
         out.constraints.push_back(std::move(row));
+        out.senses.push_back(sense);
         out.rowNames.push_back(std::move(name));
+    };
+    // Each row as the file states it: a·x <= b, a·x >= b or a·x = b. A caller that takes no
+    // senses gets b >= a·x rows: a >= row negated, an = row as the rows `lessName` and
+    // `greaterName`, b >= a·x and -b >= -a·x.
+    const auto addRow = [&](double b, const std::vector<double>& a, RowSense sense,
+                            std::string name, std::string lessName = {},
+                            std::string greaterName = {}) {
+        if (keepSenses || sense == RowSense::LessEqual) {
+            push(b, a, sense, 1, std::move(name));
+        } else if (sense == RowSense::GreaterEqual) {
+            push(b, a, RowSense::LessEqual, -1, std::move(name));
+        } else {
+            push(b, a, RowSense::LessEqual, 1, std::move(lessName));
+            push(b, a, RowSense::LessEqual, -1, std::move(greaterName));
+        }
     };
     for (int i = 1; i <= rows; ++i) {
         std::vector<double> a(static_cast<std::size_t>(n) + 1, 0.0);
@@ -166,12 +191,15 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
         const double lb = glp_get_row_lb(P, i), ub = glp_get_row_ub(P, i);
         switch (glp_get_row_type(P, i)) {
             case GLP_FR: break;
-            case GLP_UP: addRow(ub, a, 1, name); break;
-            case GLP_LO: addRow(lb, a, -1, name); break;
-            case GLP_DB:
+            case GLP_UP: addRow(ub, a, RowSense::LessEqual, name); break;
+            case GLP_LO: addRow(lb, a, RowSense::GreaterEqual, name); break;
             case GLP_FX:
-                addRow(ub, a, 1, name.empty() ? "" : name + " (≤)");
-                addRow(lb, a, -1, name.empty() ? "" : name + " (≥)");
+                addRow(ub, a, RowSense::Equal, name, name.empty() ? "" : name + " (≤)",
+                       name.empty() ? "" : name + " (≥)");
+                break;
+            case GLP_DB:
+                addRow(ub, a, RowSense::LessEqual, name.empty() ? "" : name + " (≤)");
+                addRow(lb, a, RowSense::GreaterEqual, name.empty() ? "" : name + " (≥)");
                 break;
         }
     }
@@ -184,9 +212,19 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
         std::vector<double> unit(static_cast<std::size_t>(n) + 1, 0.0);
         unit[j] = 1;
         const std::string base = glp_get_col_name(P, j) ? glp_get_col_name(P, j) : "";
-        if (type == GLP_DB || type == GLP_FX) addRow(ub, unit, 1, base.empty() ? "" : base + " ≤");
-        if (lb > 0) addRow(lb, unit, -1, base.empty() ? "" : base + " ≥");
+        if (type == GLP_FX && lb > 0) {
+            addRow(ub, unit, RowSense::Equal, base.empty() ? "" : base + " =",
+                   base.empty() ? "" : base + " ≤", base.empty() ? "" : base + " ≥");
+            continue;
+        }
+        if (type == GLP_DB || type == GLP_FX)
+            addRow(ub, unit, RowSense::LessEqual, base.empty() ? "" : base + " ≤");
+        if (lb > 0) addRow(lb, unit, RowSense::GreaterEqual, base.empty() ? "" : base + " ≥");
     }
+    // A file of <= rows only is stored as every such problem is: without senses.
+    if (std::all_of(out.senses.begin(), out.senses.end(),
+                    [](RowSense sense) { return sense == RowSense::LessEqual; }))
+        out.senses.clear();
     out.m = static_cast<std::int32_t>(out.constraints.size());
     if (out.m == 0)
         return refusal(Msg::FormatsNoConstraints);
@@ -216,16 +254,24 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
     for (int j = 0; j < n; ++j) out.marks[j] = integer[j];
     out.methodCode = integers == n ? 1 : 2;
     if (integers == n) {
-        // The first algorithm would also demand every slack integral, which a row with
-        // fractional data does not give of itself: that would answer another problem than the
-        // file's. Such a file goes to the second algorithm with its variables marked, and the
-        // slacks of the rows that are integral anyway marked too (a stronger cut, the same
-        // problem).
+        // The first algorithm also demands every slack integral, which a row with fractional
+        // data does not give of itself. A problem with >= or = rows is converted before the
+        // solve, its fractional rows multiplied into integers (3.5 <= x1 + x2 becomes
+        // 7 <= 2x1 + 2x2), so their slacks are integral at every integer x. A file of <= rows is
+        // solved as it stands: with a fractional row (or one whose common denominator is too
+        // large to multiply by) the first algorithm would answer another problem than the file's,
+        // and the file goes to the second algorithm with its variables marked, and the slacks of
+        // the rows that are integral anyway marked too (a stronger cut, the same problem).
         const std::vector<Demand> all(static_cast<std::size_t>(n + out.m), Demand::Integer);
         std::vector<Demand> stated = all;
         std::fill(stated.begin() + n, stated.end(), Demand::Free);
         const std::vector<std::int32_t> fractional = RowsDemandingMore(all, stated, n, out.constraints);
-        if (!fractional.empty()) {
+        const bool unscalable =
+            out.senses.empty() ||
+            std::any_of(fractional.begin(), fractional.end(), [&](std::int32_t r) {
+                return !ScalesToIntegers(out.constraintTexts[static_cast<std::size_t>(r - 1)]);
+            });
+        if (!fractional.empty() && unscalable) {
             out.methodCode = 2;
             for (int r = 1; r <= out.m; ++r) out.marks[static_cast<std::size_t>(n + r - 1)] = true;
             for (std::int32_t r : fractional) out.marks[static_cast<std::size_t>(n + r - 1)] = false;
@@ -566,7 +612,8 @@ void ReadBody(void* context) {
     }
 }
 
-ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Language language) {
+ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Language language,
+                              bool keepSenses) {
     const auto failed = [&path, language](const std::string& text) {
         return ReadResult{std::nullopt, ProblemFileError{Message(Msg::FileNamed, language, {path, text})}};
     };
@@ -624,7 +671,7 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
     }
     if (mpsMaximise) glp_set_obj_dir(P.get(), *mpsMaximise ? GLP_MAX : GLP_MIN);
     StoredProblem problem;
-    if (auto refusal = Convert(P.get(), problem, language)) return failed(refusal->text);
+    if (auto refusal = Convert(P.get(), problem, language, keepSenses)) return failed(refusal->text);
     return ReadResult{std::move(problem), std::nullopt};
 }
 
@@ -642,7 +689,7 @@ struct ModelColumn {
 };
 struct ModelRow {
     std::string name;
-    int type = GLP_UP;  // GLP_UP (upper bound `bound`) or GLP_FX (equal to `bound`)
+    int type = GLP_UP;  // GLP_UP (upper bound `bound`), GLP_LO (lower bound) or GLP_FX (equal)
     double bound = 0;
     std::vector<int> index{0};       // 1-based, as the library takes them
     std::vector<double> value{0.0};
@@ -772,13 +819,19 @@ std::optional<Model> BuildExactModel(const ProblemInput& in, const std::vector<D
         for (int j = 1; j <= n; ++j)
             if (a(i, j) != 0 && (!Integral(a(i, j)) || kind[j - 1] == Kind::Continuous))
                 rowIntegral = false;
-        const bool explicitSlack =
-            sk == Kind::Values || (sk == Kind::Integer && !rowIntegral);
+        const RowSense sense =
+            i - 1 < static_cast<int>(in.senses.size()) ? in.senses[i - 1] : RowSense::LessEqual;
+        // The slack of an = row is 0, integral and admissible (every set admits 0) of itself.
+        const bool explicitSlack = sense != RowSense::Equal &&
+                                   (sk == Kind::Values || (sk == Kind::Integer && !rowIntegral));
         std::string name = i - 1 < static_cast<int>(rowNames.size())
                                ? UsableName(rowNames[i - 1], used) : "";
         if (name.empty()) name = UniqueName("c" + std::to_string(i), used);
         const std::size_t r = model.rows.size();
-        addRow(std::move(name), explicitSlack ? GLP_FX : GLP_UP, a(i, 0));
+        const int type = explicitSlack || sense == RowSense::Equal ? GLP_FX
+                         : sense == RowSense::GreaterEqual         ? GLP_LO
+                                                                   : GLP_UP;
+        addRow(std::move(name), type, a(i, 0));
         for (int j = 1; j <= n; ++j) {
             if (a(i, j) == 0) continue;
             model.rows[r].index.push_back(j);
@@ -789,7 +842,8 @@ std::optional<Model> BuildExactModel(const ProblemInput& in, const std::vector<D
                                     sk == Kind::Integer ? GLP_IV : GLP_CV);
             if (sk == Kind::Values) restricted.push_back({s, valuesOf(n + i - 1)});
             model.rows[r].index.push_back(s);
-            model.rows[r].value.push_back(1.0);
+            // a·x + s = b for a <= row, a·x - s = b for a >= row: s >= 0 either way.
+            model.rows[r].value.push_back(sense == RowSense::GreaterEqual ? -1.0 : 1.0);
         }
     }
     // x_k = Σ v·y_v, Σ y_v = 1 over the admissible values v >= 0 (a negative one is never taken).
@@ -840,26 +894,11 @@ void LoadModel(glp_prob* P, const Model& model) {
     for (int i = 1; i <= m; ++i) {
         const ModelRow& row = model.rows[static_cast<std::size_t>(i - 1)];
         glp_set_row_name(P, i, row.name.c_str());
-        glp_set_row_bnds(P, i, row.type, row.type == GLP_FX ? row.bound : 0.0, row.bound);
+        glp_set_row_bnds(P, i, row.type, row.type == GLP_UP ? 0.0 : row.bound,
+                         row.type == GLP_LO ? 0.0 : row.bound);
         const int count = static_cast<int>(row.index.size()) - 1;
         if (count > 0) glp_set_mat_row(P, i, count, row.index.data(), row.value.data());
     }
-}
-
-ProblemInput InputOf(const StoredProblem& stored) {
-    ProblemInput input;
-    input.n = stored.n;
-    input.m0 = stored.m;
-    input.objective = stored.objective;
-    input.constraints = stored.constraints;
-    input.maximise = !stored.minimise;
-    input.intMarks = stored.marks;
-    if (stored.valueSetWords) {
-        for (const auto& word : *stored.valueSetWords) input.valueSets += word + "\r\n";
-    } else {
-        input.valueSets = stored.valueSetText;
-    }
-    return input;
 }
 
 std::vector<ValueSet> ValueSetsOf(const ProblemInput& input, const MethodInfo& method) {
@@ -935,13 +974,37 @@ Formatted FormatThroughLibrary(const StoredProblem& problem, FileFormat format, 
     const char* name = format == FileFormat::Lp ? "LP" : "MPS";
     if (auto refused = CheckProblemForSaving(problem, language)) return {"", refused->message};
     const MethodInfo* method = MethodByCode(problem.methodCode);
-    const ProblemInput input = InputOf(problem);
+    const ProblemInput input = ToProblemInput(problem, problem.minimise);
     if (const auto place = UntakeableNumber(input))
         return {"", Message(Msg::FormatsNotWrittenBecause, language, {name, PlaceText(*place, language)})};
     const std::vector<ValueSet> sets = ValueSetsOf(input, *method);
-    const std::optional<Model> model = BuildExactModel(
-        input, DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets), sets,
-        problem.variableNames, problem.rowNames);
+    std::vector<Demand> demand = DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
+    // A slack the method demands integral while the user stated nothing of it, on a row of
+    // integral variables with fractional data in a problem with >= or = rows: the solve
+    // multiplies that row into integers, so what it solves asks nothing more of the row's slack.
+    const std::vector<Demand> stated = StatedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
+    const bool converted = std::any_of(input.senses.begin(), input.senses.end(),
+                                       [](RowSense sense) { return sense != RowSense::LessEqual; });
+    for (std::int32_t i = 0; converted && i < input.m0; ++i) {
+        const std::size_t k = static_cast<std::size_t>(input.n + i);
+        if (k >= demand.size() || k >= stated.size()) break;
+        if (demand[k] != Demand::Integer || stated[k] != Demand::Free) continue;
+        std::vector<Rational> row;
+        bool integralVariables = true;
+        for (std::int32_t q = 0; q <= input.n; ++q) {
+            const std::vector<double> kNone;
+            const auto& values = static_cast<std::size_t>(i) < input.constraints.size()
+                                     ? input.constraints[static_cast<std::size_t>(i)] : kNone;
+            const auto* texts = static_cast<std::size_t>(i) < input.constraintTexts.size()
+                                    ? &input.constraintTexts[static_cast<std::size_t>(i)] : nullptr;
+            row.push_back(EnteredRational(values, texts, static_cast<std::size_t>(q), '.'));
+            if (q > 0 && sgn(row.back()) != 0 && stated[static_cast<std::size_t>(q - 1)] == Demand::Free)
+                integralVariables = false;
+        }
+        if (integralVariables && IntegralFactor(row) != 0) demand[k] = Demand::Free;
+    }
+    const std::optional<Model> model =
+        BuildExactModel(input, demand, sets, problem.variableNames, problem.rowNames);
     if (!model) return {"", Message(Msg::FormatsNotWritten, language, {name})};
     bool libraryFailed = false;
     std::optional<std::string> text = WriteThroughLibrary(*model, format, libraryFailed);
@@ -968,7 +1031,7 @@ ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& option
                               Language language) {
     const FileFormat format = FormatOfPath(path);
     if (format == FileFormat::Tsk) return ReadProblemFile(path, options, language);
-    return ReadThroughLibrary(path, format, language);
+    return ReadThroughLibrary(path, format, language, options.keepSenses);
 }
 
 std::string FormatProblemAs(const StoredProblem& problem, FileFormat format) {

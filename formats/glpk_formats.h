@@ -10,26 +10,29 @@
 // (distinct variable names, constraint rows) as soon as it passes 100, before the library reads
 // it. Each number read gets as its text (exact mode) the shortest decimal that reads back to it.
 //
-// How a file's problem becomes this program's form b >= A·x, x >= 0 (each file row or bound gives
-// the rows below, in file order: first the file's rows, then the variables' bounds):
-//   file row  a·x <= u           ->  u >= a·x
-//   file row  a·x >= l           ->  -l >= -a·x
-//   file row  a·x = v            ->  v >= a·x  and  -v >= -a·x
-//   file row  l <= a·x <= u      ->  u >= a·x  and  -l >= -a·x
+// How a file's problem becomes this program's rows (each file row or bound gives the rows below,
+// in file order: first the file's rows, then the variables' bounds), each with its sense; the
+// solve converts them to its form b >= A·x, x >= 0 (runner/problem_conversion.h):
+//   file row  a·x <= u           ->  a·x <= u
+//   file row  a·x >= l           ->  a·x >= l
+//   file row  a·x = v            ->  a·x = v
+//   file row  l <= a·x <= u      ->  a·x <= u  and  a·x >= l
 //   a free row (an MPS N row besides the objective) constrains nothing and gives no row
-//   bound  x_j <= u              ->  u >= x_j
-//   bound  x_j >= l, l > 0       ->  -l >= -x_j
-//   bound  x_j = v               ->  v >= x_j  and, when v > 0,  -v >= -x_j
-// A free variable or a negative lower bound is refused (x >= 0 is the only sign solved here), as
-// are an objective constant, an empty problem and more than 100 variables or rows after the
-// conversion. Integer variables: all integer and every converted row integral (b and every
-// coefficient) -> Gomory's first algorithm (code 1); all integer with a fractional row -> the
-// second (code 2) with every variable marked and the slacks of the integral rows (the first
-// would demand integral slacks that a fractional row does not give, another problem than the
-// file's); some integer ->
-// the second (code 2) with those variables marked; none -> the second with nothing marked, whose
-// answer is then the optimum of the linear problem. A binary variable is an integer one with the
-// bound 1 >= x_j.
+//   bound  x_j <= u              ->  x_j <= u
+//   bound  x_j >= l, l > 0       ->  x_j >= l
+//   bound  x_j = v               ->  x_j = v when v > 0,  x_j <= 0 when v = 0
+// A file whose rows all come out <= gives a problem without senses. A free variable or a
+// negative lower bound is refused (x >= 0 is the only sign solved here), as are an objective
+// constant, an empty problem and more than 100 variables or rows after the conversion. Integer
+// variables: all integer -> Gomory's first algorithm (code 1) when every row is integral or the
+// problem has a >= or = row (its solve then multiplies a fractional row into integers, so that
+// integer x give integer slacks); a problem of <= rows with a fractional row (or one whose common
+// denominator is too large to multiply by) -> the second (code 2) with every variable marked and
+// the slacks of the integral rows (the first would demand integral slacks that such a row does
+// not give, another problem than the file's); some integer -> the second
+// (code 2) with those variables marked; none -> the second with nothing marked, whose answer is
+// then the optimum of the linear problem. A binary variable is an integer one with the bound
+// 1 >= x_j. Written, each row keeps its sense (GLPK's upper, lower or fixed row bound).
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,8 @@
 // only after all of it has reached the disk.
 #include "problem_file/problem_file.h"
 
+#include <algorithm>
+#include <tuple>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -279,6 +281,16 @@ public:
         return true;
     }
 
+    bool ReadSense(const std::string& what, RowSense& sense) {
+        const auto token = Take(what);
+        if (!token) return false;
+        if (*token == "<=") sense = RowSense::LessEqual;
+        else if (*token == ">=") sense = RowSense::GreaterEqual;
+        else if (*token == "=") sense = RowSense::Equal;
+        else return Fail(Message(Msg::FileBadSense, language_, {what, Quote(*token)}));
+        return true;
+    }
+
     // The words of the value-set block up to the first word that begins with ".".
     bool ReadValueSetWords(std::vector<std::string>& words) {
         const std::string what = Text(Msg::FileWhatValueSets, language_);
@@ -329,6 +341,39 @@ private:
     TokenReader tokens_;
     Language language_;
 };
+
+// Turns a problem's rows with senses into rows b >= a·x for a caller that takes no senses.
+std::string NegatedToken(const std::string& text) {
+    if (text.empty()) return text;
+    if (text[0] == '-') return text.substr(1);
+    if (text[0] == '+') return "-" + text.substr(1);
+    return "-" + text;
+}
+
+void WithoutSenses(StoredProblem& p) {
+    const std::size_t n = static_cast<std::size_t>(std::max(p.n, 0));
+    const std::size_t m = static_cast<std::size_t>(std::max(p.m, 0));
+    const auto negated = [&](std::size_t i) {
+        std::vector<double> row = p.constraints[i];
+        for (double& v : row) v = -v + 0.0;
+        std::vector<std::string> texts = p.constraintTexts[i];
+        for (std::string& t : texts) t = NegatedToken(t);
+        return std::make_pair(std::move(row), std::move(texts));
+    };
+    if (!p.marks.empty()) p.marks.resize(n + m, false);
+    for (std::size_t i = 0; i < m && i < p.senses.size(); ++i) {
+        if (p.senses[i] == RowSense::GreaterEqual) {
+            std::tie(p.constraints[i], p.constraintTexts[i]) = negated(i);
+        } else if (p.senses[i] == RowSense::Equal) {
+            auto [row, texts] = negated(i);
+            p.constraints.push_back(std::move(row));
+            p.constraintTexts.push_back(std::move(texts));
+            if (!p.marks.empty()) p.marks.push_back(p.marks[n + i]);
+            ++p.m;
+        }
+    }
+    p.senses.clear();
+}
 
 // The UTF-8 byte-order mark some editors put at the start of a text file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -397,8 +442,21 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         }
         p.valueSetWords = std::move(words);
     }
-    // The direction line, when present; anything else after the content is ignored as before.
-    if (const auto word = r.NextWord()) p.minimise = *word == "min";
+    // The direction line and the senses line, when present; anything else after the content is
+    // ignored as before.
+    auto word = r.NextWord();
+    if (word && *word == "min") {
+        p.minimise = true;
+        word = r.NextWord();
+    }
+    if (word && *word == "senses") {
+        p.senses.assign(static_cast<std::size_t>(p.m), RowSense::LessEqual);
+        for (std::int32_t row = 1; row <= p.m; ++row)
+            if (!r.ReadSense(what(Msg::FileWhatSense, {std::to_string(row)}),
+                             p.senses[static_cast<std::size_t>(row - 1)]))
+                return fail();
+        if (!options.keepSenses) WithoutSenses(p);
+    }
     return std::nullopt;
 }
 
@@ -638,6 +696,32 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options, 
     return ReadResult{std::move(problem), std::nullopt};
 }
 
+ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
+    ProblemInput input;
+    input.n = stored.n;
+    input.m0 = stored.m;
+    input.objective = stored.objective;
+    input.constraints = stored.constraints;
+    input.maximise = !minimise;
+    input.intMarks = stored.marks;
+    input.objectiveTexts = stored.objectiveTexts;
+    input.constraintTexts = stored.constraintTexts;
+    input.textSeparator = '.';
+    input.senses = stored.senses;
+    input.variableNames = stored.variableNames;
+    // The memo after Open holds one word per line; the solve reads its lines each followed by
+    // CR LF. A problem made for saving holds the memo's text itself.
+    if (stored.valueSetWords) {
+        for (const auto& word : *stored.valueSetWords) {
+            input.valueSets += word;
+            input.valueSets += "\r\n";
+        }
+    } else {
+        input.valueSets = stored.valueSetText;
+    }
+    return input;
+}
+
 std::string FormatProblemFile(const StoredProblem& p) {
     // The file's stream turns every LF into CR LF; `Put` does the same for the texts it writes.
     std::string out;
@@ -683,7 +767,22 @@ std::string FormatProblemFile(const StoredProblem& p) {
         put("\n");
         put(".");
     }
-    if (p.minimise) put(method != nullptr && method->usesValueSets ? "\nmin\n" : "min\n");
+    // After a value-set block the file's last line has no line break of its own.
+    bool afterBlock = method != nullptr && method->usesValueSets;
+    if (p.minimise) {
+        put(afterBlock ? "\nmin\n" : "min\n");
+        afterBlock = false;
+    }
+    const bool senses = std::any_of(p.senses.begin(), p.senses.end(),
+                                    [](RowSense s) { return s != RowSense::LessEqual; });
+    if (senses) {
+        std::string line = afterBlock ? "\nsenses" : "senses";
+        for (std::size_t r = 0; r < m; ++r) {
+            const RowSense s = r < p.senses.size() ? p.senses[r] : RowSense::LessEqual;
+            line += s == RowSense::GreaterEqual ? " >=" : s == RowSense::Equal ? " =" : " <=";
+        }
+        put(line + "\n");
+    }
     return out;
 }
 

@@ -2,7 +2,11 @@
 // depending on the method, the integrality marks or the value-set text. A minimisation problem
 // has one more line, "min", after all of that (a maximisation problem's file has none, and is
 // byte for byte what it was before the direction was stored): readers that stop after the value
-// sets never reach it. Numbers are written with the point, whatever the user's setting.
+// sets never reach it. A problem with a row that is not a·x <= b has one more line after that,
+// "senses" and one word per row, "<=", ">=" or "=" (e.g. "senses >= = <="); a file whose rows
+// are all <= has none and is byte for byte what it was before senses were stored, and a reader
+// that knows only "min" still reads the direction right. Numbers are written with the point,
+// whatever the user's setting.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +47,7 @@ struct StoredProblem {
     /// was read.
     std::optional<std::vector<std::string>> valueSetWords;
     /// The sense of each row; an empty list (or missing entries) means every row reads b >= a·x.
+    /// Reading: filled (m entries) only when the file has a senses line.
     std::vector<RowSense> senses;
     /// The direction: a "min" line after the content minimises; a file without it maximises.
     bool minimise = false;
@@ -51,6 +56,11 @@ struct StoredProblem {
     std::vector<std::string> variableNames;
     std::vector<std::string> rowNames;
 };
+
+/// The problem input the window holds after opening `stored` (the value-set words one memo line
+/// each, every line followed by CR LF; without words read, the value-set text as it is),
+/// maximising unless `minimise`; the number texts, the senses and the variables' names come along.
+ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
 
 /// What went wrong with a file, with its place, for the user in the caller's language, e.g.
 /// "Файл «a.tsk», строка 4: коэффициент целевой функции c2: «abc» не является числом."
@@ -72,6 +82,12 @@ struct ReadOptions {
     /// uses value sets): decides whether the value-set block is read when the method table does
     /// not know the file's method code.
     bool callerMethodIsDaltonLlewellyn = false;
+    /// Whether the caller takes rows with their senses (StoredProblem::senses). A caller that
+    /// does not gets a problem with senses in the methods' form b >= a·x, as files were read
+    /// before senses were kept: a >= row negated, an = row as itself and its negation (LP and
+    /// MPS: the two rows together, as before; .tsk: the negation after all rows, its slack's mark
+    /// copied from the row's).
+    bool keepSenses = false;
 };
 
 /// Reads a whole file's bytes. On any fault returns the error and nothing else: no value that
@@ -81,7 +97,7 @@ struct ReadOptions {
 /// and the marks; a real number with "." otherwise, or a fraction "2/9" of two such numbers, the
 /// second without a sign and not zero, their exact quotient rounded once) or is out of range; a count outside 1..100;
 /// a mark other than 0 or 1; a value-set word longer than 99 bytes; a value-set block without
-/// its terminating word. A real number is out of range also when the window, which shows 15
+/// its terminating word; a senses line with fewer words than rows or a word other than <=, >=, =. A real number is out of range also when the window, which shows 15
 /// significant digits, could not read its own text of it back: that is the magnitudes from
 /// 1.7976931348623151e308 up (they show as 1.79769313486232E308, above the largest double). A
 /// method code outside 1..5 is no fault: it is handed on as read. A UTF-8 byte-order mark at the

@@ -1,5 +1,6 @@
 #include "report/explain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -91,6 +92,57 @@ std::string Explanations::LinearForm(const std::vector<double>& coefficients,
     return Form(coefficients, vars);
 }
 
+std::string Explanations::MethodRowText(std::int32_t row) const {
+    static const std::vector<double> kNone;
+    const ProblemInput& p = *problem_;
+    const std::vector<double>& values =
+        row >= 1 && static_cast<std::size_t>(row - 1) < p.constraints.size() ? p.constraints[row - 1] : kNone;
+    std::vector<std::int32_t> xs(static_cast<std::size_t>(p.n));
+    std::vector<double> a(static_cast<std::size_t>(p.n));
+    for (std::int32_t k = 0; k < p.n; ++k) {
+        xs[k] = k + 1;
+        a[k] = Entry(values, static_cast<std::size_t>(k) + 1);
+    }
+    return LinearForm(a, xs) + " ≤ " + Num(Entry(values, 0));
+}
+
+// The problem as the user entered it, with its senses, then each row's conversion in one line.
+void Explanations::ExplainConversion(const ProblemConversion& conversion) {
+    const ProblemInput& e = conversion.entered;
+    std::vector<std::int32_t> xs(static_cast<std::size_t>(std::max(e.n, 0)));
+    for (std::int32_t k = 1; k <= e.n; ++k) xs[k - 1] = k;
+    if (e.m0 > 0) Say(Msg::ExplainSubjectTo);
+    for (std::int32_t i = 0; i < e.m0; ++i) {
+        static const std::vector<double> kNone;
+        const std::vector<double>& row =
+            static_cast<std::size_t>(i) < e.constraints.size() ? e.constraints[i] : kNone;
+        std::vector<double> a(static_cast<std::size_t>(e.n));
+        for (std::int32_t k = 0; k < e.n; ++k) a[k] = Entry(row, static_cast<std::size_t>(k) + 1);
+        const RowSense sense =
+            static_cast<std::size_t>(i) < e.senses.size() ? e.senses[i] : RowSense::LessEqual;
+        const char* sign = sense == RowSense::GreaterEqual ? "≥" : sense == RowSense::Equal ? "=" : "≤";
+        Say(Msg::ExplainEnteredLine, {LinearForm(a, xs), sign, Num(Entry(row, 0)), std::to_string(i + 1)});
+    }
+    Say(VarList(1, e.n) + " ≥ 0");
+    for (const RowConversion& change : conversion.rows) {
+        if (change.methodRows.empty()) continue;
+        const std::string row = std::to_string(change.row);
+        const std::string first = std::to_string(change.methodRows[0]);
+        const bool scaled = change.scale != "1";
+        if (change.sense == RowSense::Equal && change.methodRows.size() > 1) {
+            Say(Msg::ExplainConvertEqual, {row, MethodRowText(change.methodRows[0]), first,
+                                           MethodRowText(change.methodRows[1]),
+                                           std::to_string(change.methodRows[1])});
+        } else if (change.sense == RowSense::GreaterEqual) {
+            Say(Msg::ExplainConvertNegated,
+                {row, "−" + change.scale, MethodRowText(change.methodRows[0]), first});
+        } else {
+            Say(Msg::ExplainConvertScaled, {row, change.scale, MethodRowText(change.methodRows[0]), first});
+        }
+        if (scaled) Say(Msg::ExplainConvertScaledWhy, {change.scale, row});
+    }
+}
+
 void Explanations::OnOpening(const OpeningStep& step) {
     method_ = step.method;
     maximise_ = step.maximise;
@@ -108,7 +160,12 @@ void Explanations::OnOpening(const OpeningStep& step) {
     for (std::int32_t k = 0; k < n; ++k) c[k] = Entry(p.objective, static_cast<std::size_t>(k));
     Say(Msg::ExplainIntro);
     Say(Msg::ExplainProblem, {(maximise_ ? "max " : "min ") + LinearForm(c, xs)});
-    if (m0 > 0) Say(Msg::ExplainSubjectTo);
+    if (step.conversion != nullptr && !step.conversion->rows.empty()) {
+        ExplainConversion(*step.conversion);
+        Say(Msg::ExplainMethodForm);
+    } else if (m0 > 0) {
+        Say(Msg::ExplainSubjectTo);
+    }
     for (std::int32_t i = 0; i < m0; ++i) {
         static const std::vector<double> kNone;
         const std::vector<double>& row =

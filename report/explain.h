@@ -54,6 +54,9 @@ public:
                            const std::vector<std::int32_t>& vars) const;
 
 private:
+    void ExplainConversion(const ProblemConversion& conversion);
+    // Row `row` (1-based) of the methods' form as "a·x ≤ b".
+    std::string MethodRowText(std::int32_t row) const;
     void Say(std::string_view text) { sink_(text); }
     void Say(Msg id, std::initializer_list<std::string_view> args = {}) {
         sink_(Message(id, language_, args));

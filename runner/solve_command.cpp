@@ -11,6 +11,7 @@
 #include "algorithm/solve.h"
 #include "algorithm/solver_state.h"
 #include "report/report.h"
+#include "runner/problem_conversion.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
 #include "texts/method_names.h"
@@ -64,7 +65,7 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     } else {
         AssembleProblem(s, input);
     }
-    outcome.status = Solve(s, observers, &input);
+    outcome.status = Solve(s, observers, &input, options.conversion);
     host.AddLine("");
 
     const T value = s.Objective();
@@ -107,14 +108,24 @@ SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
         return outcome;
     }
 
+    // Rows with senses, or fractional rows the method wants integral, are solved in the
+    // methods' form (the solve runner hands over a converted problem with its conversion).
+    SolveOptions solveOptions = options;
+    const ProblemInput* problem = &input;
+    MethodForm form;
+    if (options.conversion == nullptr && NeedsMethodForm(input, method)) {
+        form = ToMethodForm(input, method);
+        problem = &form.problem;
+        solveOptions.conversion = &form.conversion;
+    }
     if (options.exact) {
         ExactSolverState s;
         s.SolveMethod = method;
-        RunSolve(s, input, host, options, steps, outcome);
+        RunSolve(s, *problem, host, solveOptions, steps, outcome);
     } else {
         SolverState s;
         s.SolveMethod = method;
-        RunSolve(s, input, host, options, steps, outcome);
+        RunSolve(s, *problem, host, solveOptions, steps, outcome);
     }
     return outcome;
 }

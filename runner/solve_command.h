@@ -29,6 +29,9 @@ struct SolveOptions {
     bool explain = false;
     /// The language of the report's texts. Numbers, tables and their layout do not depend on it.
     Language language = Language::Russian;
+    /// When the problem handed to the solve was converted from rows with senses (or scaled): the
+    /// problem as entered and the conversion, for the explanations. Not owned; null otherwise.
+    const ProblemConversion* conversion = nullptr;
 };
 
 /// What is wrong with the counts of `input` for building a table, in `language`; empty when they
@@ -39,6 +42,8 @@ std::string CheckProblemSize(const ProblemInput& input, Language language = Lang
 /// the method text, the "all iterations" switch, the unsolvable box), appends the closing empty
 /// line and releases everything. With a method text that matches no method nothing is solved but
 /// the empty line is still appended. With TooLarge nothing at all reaches the host.
+/// A problem with senses (or with fractional rows the method wants integral) is solved in the
+/// methods' form (runner/problem_conversion.h) unless options.conversion says it already is.
 /// `steps`, when given, is told every step of the solve as well (after the text report and, with
 /// options.explain, the explanations).
 SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,

@@ -9,6 +9,7 @@
 #include "texts/exact_text.h"
 #include "texts/messages.h"
 #include "texts/number_text.h"
+#include "runner/problem_conversion.h"
 #include "runner/solve_command.h"
 
 namespace ilp {
@@ -49,51 +50,49 @@ std::string AllIntegerRefusal(const ProblemInput& input, bool exact, Language la
 
 }  // namespace
 
-ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
-    ProblemInput input;
-    input.n = stored.n;
-    input.m0 = stored.m;
-    input.objective = stored.objective;
-    input.constraints = stored.constraints;
-    input.maximise = !minimise;
-    input.intMarks = stored.marks;
-    input.objectiveTexts = stored.objectiveTexts;
-    input.constraintTexts = stored.constraintTexts;
-    input.textSeparator = '.';
-    // The memo after Open holds one word per line; the solve reads its lines each followed by
-    // CR LF.
-    if (stored.valueSetWords) {
-        for (const auto& word : *stored.valueSetWords) {
-            input.valueSets += word;
-            input.valueSets += "\r\n";
-        }
-    }
-    return input;
-}
-
 SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserver* writer,
                      const RunHooks& hooks) {
     SolveResult result;
     SolveOptions options = request.options;
     options.method = request.method;
-    // An all-integer method on fractional data would end with an answer that fails its own
-    // check: it is refused before anything is solved, with what to do instead.
     const MethodInfo* method = FindMethod(request.method);
-    if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts &&
-        CheckProblemSize(request.problem, options.language).empty()) {
-        std::string refusal = AllIntegerRefusal(request.problem, options.exact, options.language);
-        if (!refusal.empty()) {
-            result.outcome.status = SolveStatus::NotRun;
-            result.outcome.error = std::move(refusal);
-            if (hooks.solved) hooks.solved();
-            return result;
+    const bool sized = CheckProblemSize(request.problem, options.language).empty();
+    const auto refuse = [&](std::string why) {
+        result.outcome.status = SolveStatus::NotRun;
+        result.outcome.error = std::move(why);
+        if (hooks.solved) hooks.solved();
+        return result;
+    };
+    // Rows no point can meet are refused before anything is solved, each with what to do.
+    if (method != nullptr && sized) {
+        RowFindings findings = CheckEnteredRows(request.problem, request.method, options.language);
+        result.warnings = std::move(findings.warnings);
+        if (!findings.errors.empty()) {
+            std::string why;
+            for (const std::string& error : findings.errors) why += (why.empty() ? "" : "\n") + error;
+            return refuse(std::move(why));
         }
     }
-    result.outcome = RunSolveCommand(request.problem, host, options, writer);
+    // The methods solve rows b >= a·x only: the entered rows are converted first, and the
+    // answer check and the independent optimum read the same converted problem.
+    MethodForm form;
+    const bool converted = sized && NeedsMethodForm(request.problem, request.method);
+    if (converted) {
+        form = ToMethodForm(request.problem, request.method);
+        options.conversion = &form.conversion;
+    }
+    const ProblemInput& problem = converted ? form.problem : request.problem;
+    // An all-integer method on fractional data would end with an answer that fails its own
+    // check: it is refused before anything is solved, with what to do instead.
+    if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts && sized) {
+        std::string refusal = AllIntegerRefusal(problem, options.exact, options.language);
+        if (!refusal.empty()) return refuse(std::move(refusal));
+    }
+    result.outcome = RunSolveCommand(problem, host, options, writer);
     const SolveOutcome& outcome = result.outcome;
     if (hooks.solved) hooks.solved();
     if (outcome.status == SolveStatus::Finished)
-        result.check = CheckOutcome(request.problem, request.method, outcome, options.language);
+        result.check = CheckOutcome(problem, request.method, outcome, options.language);
     // The independent optimum comes after the method's own solve, never in its place; a solve
     // that was cancelled or never ran has nothing to compare.
     const bool compared = outcome.status == SolveStatus::Finished ||
@@ -101,7 +100,7 @@ SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserve
                           outcome.status == SolveStatus::PassLimit ||
                           outcome.status == SolveStatus::OutOfRange;
     if (request.independent && compared && !(hooks.cancelled && hooks.cancelled()))
-        result.independent = SolveIndependently(request.problem, request.method, outcome.valueSets,
+        result.independent = SolveIndependently(problem, request.method, outcome.valueSets,
                                                 &outcome, hooks.cancelled);
     return result;
 }

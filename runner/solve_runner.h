@@ -20,9 +20,7 @@
 
 namespace ilp {
 
-/// The problem input the window holds after opening `stored` (the value-set words one memo line
-/// each, every line followed by CR LF), maximising unless `minimise`.
-ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
+// ToProblemInput (a stored problem as the window holds it) is in problem_file/problem_file.h.
 
 /// What to solve.
 struct SolveRequest {
@@ -39,6 +37,9 @@ struct SolveResult {
     std::optional<AnswerCheck> check;
     /// The independent optimum, when asked for and the solve got as far as a verdict or a limit.
     std::optional<IndependentResult> independent;
+    /// What looks like a slip in the entered rows but does not stop the solve (an empty row, a
+    /// repeated row), one sentence each in the options' language, for the front end to show.
+    std::vector<std::string> warnings;
 
     /// Whether the finished answer failed its check.
     bool CheckFailed() const { return check && !check->Passed(); }
@@ -53,7 +54,11 @@ struct RunHooks {
     std::function<bool()> cancelled;
 };
 
-/// Runs `request`. Gomory's third algorithm is refused on fractional data before anything is
+/// Runs `request`. Rows that no point can meet (CheckEnteredRows) are refused before anything is
+/// solved (status NotRun, one sentence per row in `outcome.error`, one a line). The entered rows
+/// are then turned into the methods' form (ToMethodForm: senses, and fractional rows scaled where
+/// the method demands integral slacks); the solve, its check and the independent optimum work on
+/// that form, whose rows keep the entered rows' numbers. Gomory's third algorithm is refused on fractional data before anything is
 /// solved (status NotRun, the reason and the remedy in `outcome.error`; nothing reaches the
 /// host). The report's lines go to `host` (which also answers "all iterations", shows
 /// the unsolvable box and may cancel); `writer`, when given, is told every step as well.

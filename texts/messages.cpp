@@ -398,6 +398,52 @@ constexpr Entry kEntries[] = {
      "Gomory's third algorithm works only with integers, and the objective coefficient of {1} is "
      "fractional: {2}. Multiply the objective by the common denominator of its coefficients, or "
      "choose Gomory's second algorithm and mark the integer variables."},
+    {Msg::RowGreaterNoPoint,
+     "Ограничение {1} (≥) не выполняется ни при каких x ≥ 0: все его коэффициенты не больше 0, а "
+     "b = {2} больше 0. Проверьте знаки коэффициентов и знак отношения.",
+     "Constraint {1} (≥) holds for no x ≥ 0: none of its coefficients is above 0, and b = {2} is. "
+     "Check the signs of the coefficients and the relation."},
+    {Msg::RowEqualNoPoint,
+     "Равенство {1} не выполняется ни при каких x ≥ 0: его коэффициенты одного знака, а b = {2} — "
+     "другого. Проверьте знаки коэффициентов и b.",
+     "Equation {1} holds for no x ≥ 0: its coefficients have one sign and b = {2} the other. Check "
+     "the signs of the coefficients and of b."},
+    {Msg::RowEqualNoIntegerPoint,
+     "Равенство {1} не имеет целых решений: наибольший общий делитель его коэффициентов ({2}) не "
+     "делит b = {3}. Проверьте числа или не требуйте целочисленности его переменных.",
+     "Equation {1} has no integer solution: the greatest common divisor of its coefficients ({2}) "
+     "does not divide b = {3}. Check the numbers, or do not demand its variables integer."},
+    {Msg::RowEmptyFails,
+     "В ограничении {1} нет ни одной переменной, и {2} неверно. Введите коэффициенты или удалите "
+     "ограничение.",
+     "Constraint {1} has no variable at all, and {2} is false. Enter its coefficients or delete "
+     "the constraint."},
+    {Msg::RowEmptyHolds,
+     "Предупреждение: в ограничении {1} нет ни одной переменной, оно ничего не ограничивает; его "
+     "можно удалить.",
+     "Warning: constraint {1} has no variable at all and constrains nothing; it may be deleted."},
+    {Msg::RowRepeated,
+     "Предупреждение: ограничение {1} повторяет ограничение {2}; повтор можно удалить.",
+     "Warning: constraint {1} repeats constraint {2}; the repetition may be deleted."},
+    {Msg::ExplainEnteredLine, "  {1} {2} {3}   (ограничение {4})", "  {1} {2} {3}   (constraint {4})"},
+    {Msg::ExplainConvertNegated,
+     "Ограничение {1} умножено на {2}, чтобы знак стал «≤»: {3}   (строка {4} метода)",
+     "Constraint {1} is multiplied by {2} to turn its sign into “≤”: {3}   (row {4} of the method)"},
+    {Msg::ExplainConvertEqual,
+     "Равенство {1} записано двумя неравенствами: {2}   (строка {3} метода) и {4}   (строка {5} "
+     "метода)",
+     "Equation {1} is written as two inequalities: {2}   (row {3} of the method) and {4}   (row {5} "
+     "of the method)"},
+    {Msg::ExplainConvertScaled,
+     "Ограничение {1} умножено на {2}: {3}   (строка {4} метода)",
+     "Constraint {1} is multiplied by {2}: {3}   (row {4} of the method)"},
+    {Msg::ExplainConvertScaledWhy,
+     "Множитель {1} делает числа ограничения {2} целыми: тогда при целых x целой будет и его "
+     "остаточная переменная, как требует метод, и метод решает именно введённую задачу.",
+     "The factor {1} makes the numbers of constraint {2} integers: then an integer x gives an "
+     "integer slack, as the method demands, and the method solves the problem as entered."},
+    {Msg::ExplainMethodForm, "В форме метода (все ограничения со знаком «≤», x ≥ 0):",
+     "In the method's form (every constraint with “≤”, x ≥ 0):"},
 
     // Problem files.
     {Msg::FileLine, "Строка {1}: {2}", "Line {1}: {2}"},
@@ -428,6 +474,9 @@ constexpr Entry kEntries[] = {
      "constraint {1}, coefficient of x{2}"},
     {Msg::FileWhatMark, "признак целочисленности x{1}", "integrality mark of x{1}"},
     {Msg::FileWhatValueSets, "список множеств значений", "list of value sets"},
+    {Msg::FileWhatSense, "ограничение {1}, знак отношения", "constraint {1}, relation sign"},
+    {Msg::FileBadSense, "{1}: «{2}» — допустимы только <=, >= и =.",
+     "{1}: “{2}” — only <=, >= and = are allowed."},
     {Msg::FileNamed, "Файл «{1}»: {2}", "File “{1}”: {2}"},
     {Msg::FileNamedAtLine, "Файл «{1}», строка {2}: {3}", "File “{1}”, line {2}: {3}"},
     {Msg::FileCannotRead, "Не удаётся прочитать файл «{1}»: {2}.", "Cannot read the file “{1}”: {2}."},

@@ -147,6 +147,20 @@ enum class Msg : std::uint16_t {
     ThirdAlgorithmFractionalRow,        // {1} the row, {2} the number
     ThirdAlgorithmFractionalObjective,  // {1} the variable, {2} the number
 
+    // The entered rows with their senses: checks before solving, and their conversion explained.
+    RowGreaterNoPoint,         // {1} the row, {2} b
+    RowEqualNoPoint,           // {1} the row, {2} b
+    RowEqualNoIntegerPoint,    // {1} the row, {2} the gcd, {3} b
+    RowEmptyFails,             // {1} the row, {2} "0 ≥ 3"
+    RowEmptyHolds,             // {1} the row
+    RowRepeated,               // {1} the row, {2} the earlier row
+    ExplainEnteredLine,        // {1} a·x, {2} the sign, {3} b, {4} the row
+    ExplainConvertNegated,     // {1} the row, {2} the factor, {3} the new row, {4} its number
+    ExplainConvertEqual,       // {1} the row, {2} first row, {3} its number, {4} second, {5} number
+    ExplainConvertScaled,      // {1} the row, {2} the factor, {3} the new row, {4} its number
+    ExplainConvertScaledWhy,   // {1} the factor, {2} the row
+    ExplainMethodForm,
+
     // Reading and writing problem files.
     FileLine,                  // {1} the line, {2} the text
     FileNotInteger,            // {1} what, {2} the token
@@ -167,6 +181,8 @@ enum class Msg : std::uint16_t {
     FileWhatCoefficient,       // {1} the row, {2} j
     FileWhatMark,              // {1} k
     FileWhatValueSets,
+    FileWhatSense,             // {1} the row
+    FileBadSense,              // {1} what, {2} the token
     FileNamed,                 // {1} the path, {2} the text
     FileNamedAtLine,           // {1} the path, {2} the line, {3} the text
     FileCannotRead,            // {1} the path, {2} the reason

@@ -816,8 +816,9 @@ TEST_F(CliFiles, AnAllIntegerFileWithFractionalDataKeepsItsMeaning) {
                                      "метод требует ещё целых дополнительных переменных строк 1"));
 }
 
-// GLPK calls (4, 0) optimal for 10^6 x1 + 10^6 x2 = 4000000.5, 0.5 short of the equality (the
-// row -4000000.5 >= -10^6 x1 - 10^6 x2 of the program's form). The exact check refuses the point:
+// GLPK calls (4, 0) optimal for 10^6 x1 + 10^6 x2 <= 4000000.5 and >= 4000000.5, 0.5 short of
+// the second row. (Written as one = row, the file is refused before solving: the gcd 10^6 of its
+// coefficients does not divide 4000000.5.) The exact check refuses the point:
 // no verdict, so no status 5, and the summary names the row and gives c·x of the point.
 TEST_F(CliFiles, AnIndependentPointThatViolatesARowGivesNoVerdict) {
     const std::string file =

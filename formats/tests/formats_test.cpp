@@ -71,60 +71,81 @@ struct Conversion {
     int methodCode;
     bool minimise;
     std::vector<std::vector<double>> rows;  // b, a_1..a_n, in the order of the mapping
+    std::vector<RowSense> senses;           // empty: every row <=
     std::vector<bool> integer;              // marks of x1..xn
 };
 
+constexpr RowSense LE = RowSense::LessEqual;
+constexpr RowSense GE = RowSense::GreaterEqual;
+constexpr RowSense EQ = RowSense::Equal;
+
 const Conversion kConversions[] = {
     {"LessEqualStays", "a.lp", "Maximize\n obj: 2 x + 3 y\nSubject To\n c1: x + y <= 4\nEnd\n", 2,
-     false, {{4, 1, 1}}, {false, false}},
-    {"GreaterEqualIsNegated", "a.lp",
+     false, {{4, 1, 1}}, {}, {false, false}},
+    {"GreaterEqualKeepsItsSense", "a.lp",
      "Minimize\n obj: x + y\nSubject To\n c1: x + 2 y >= 3\nGenerals\n x y\nEnd\n", 1, true,
-     {{-3, -1, -2}}, {true, true}},
-    {"EqualityBecomesTwoRows", "a.lp",
+     {{3, 1, 2}}, {GE}, {true, true}},
+    {"EqualityKeepsItsSense", "a.lp",
      "Maximize\n obj: x + y\nSubject To\n c1: x - y = 1\n c2: x + y <= 9\nGenerals\n x\nEnd\n", 2,
-     false, {{1, 1, -1}, {-1, -1, 1}, {9, 1, 1}}, {true, false}},
+     false, {{1, 1, -1}, {9, 1, 1}}, {EQ, LE}, {true, false}},
     {"RangeBecomesTwoRows", "a.mps",
      "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n y c1 -1\nRHS\n rhs c1 5\n"
      "RANGES\n rng c1 7\nENDATA\n",
-     2, true, {{5, 1, -1}, {2, -1, 1}}, {false, false}},
+     2, true, {{5, 1, -1}, {-2, 1, -1}}, {LE, GE}, {false, false}},
     {"BoundsBecomeRows", "a.lp",
      "Maximize\n obj: x + y + z\nSubject To\n c1: x + y + z <= 20\nBounds\n x <= 3\n 1.5 <= y <= 4\n"
      " z = 2\nEnd\n",
-     2, false, {{20, 1, 1, 1}, {3, 1, 0, 0}, {4, 0, 1, 0}, {-1.5, 0, -1, 0}, {2, 0, 0, 1},
-                {-2, 0, 0, -1}},
-     {false, false, false}},
+     2, false, {{20, 1, 1, 1}, {3, 1, 0, 0}, {4, 0, 1, 0}, {1.5, 0, 1, 0}, {2, 0, 0, 1}},
+     {LE, LE, LE, GE, EQ}, {false, false, false}},
     {"BinaryAddsItsUpperBound", "a.lp",
      "Maximize\n obj: x + 4 b\nSubject To\n c1: x + 3 b <= 5\nBinaries\n b\nEnd\n", 2, false,
-     {{5, 1, 3}, {1, 0, 1}}, {false, true}},
+     {{5, 1, 3}, {1, 0, 1}}, {}, {false, true}},
     {"FreeMps", "a.mps",
      "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\n G c2\nCOLUMNS\n x obj 1 c1 1\n x c2 1\n"
      " y obj 2 c1 1\nRHS\n rhs c1 4 c2 1\nENDATA\n",
-     2, false, {{4, 1, 1}, {-1, -1, 0}}, {false, false}},
+     2, false, {{4, 1, 1}, {1, 1, 0}}, {LE, GE}, {false, false}},
     {"FixedMpsWhenFreeFails", "a.MPS",
      "NAME          T\nROWS\n N  OBJ\n L  ROW ONE\nCOLUMNS\n    X         OBJ       1.0\n"
      "    X         ROW ONE   2.0\nRHS\n    RHS       ROW ONE   7.0\nENDATA\n",
-     2, true, {{7, 2}}, {false}},
+     2, true, {{7, 2}}, {}, {false}},
     {"FreeRowsConstrainNothing", "a.mps",
      "NAME t\nROWS\n N obj\n N spare\n L c1\nCOLUMNS\n x obj 1 spare 5\n x c1 1\nRHS\n rhs c1 3\n"
      "ENDATA\n",
-     2, true, {{3, 1}}, {false}},
+     2, true, {{3, 1}}, {}, {false}},
 };
 
 class FormatsRead : public FormatsFiles, public ::testing::WithParamInterface<Conversion> {};
 
+// Read by a caller that takes senses, each row as the file states it; read by one that does not
+// (the window, until it shows senses), the same rows as b >= a·x: a >= row negated, an = row as
+// itself and its negation, one after the other.
 TEST_P(FormatsRead, EachRuleGivesItsRows) {
     const Conversion& c = GetParam();
-    const ReadResult r = ReadAnyProblemFile(Put(c.file, c.text));
-    ASSERT_TRUE(r.problem) << (r.error ? r.error->message : "");
-    const StoredProblem& p = *r.problem;
-    EXPECT_EQ(p.methodCode, c.methodCode);
-    EXPECT_EQ(p.minimise, c.minimise);
-    EXPECT_EQ(p.m, static_cast<int>(c.rows.size()));
-    EXPECT_EQ(p.constraints, c.rows);
-    ASSERT_EQ(p.marks.size(), static_cast<std::size_t>(p.n + p.m));
-    EXPECT_EQ(std::vector<bool>(p.marks.begin(), p.marks.begin() + p.n), c.integer);
-    // The slacks are never marked: the file says nothing about them.
-    for (int k = p.n; k < p.n + p.m; ++k) EXPECT_FALSE(p.marks[k]);
+    std::vector<std::vector<double>> flat;
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const RowSense sense = i < c.senses.size() ? c.senses[i] : LE;
+        std::vector<double> negated = c.rows[i];
+        for (double& v : negated) v = v == 0 ? 0.0 : -v;
+        if (sense != GE) flat.push_back(c.rows[i]);
+        if (sense != LE) flat.push_back(negated);
+    }
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "senses kept" : "senses as rows");
+        ReadOptions options;
+        options.keepSenses = keep;
+        const ReadResult r = ReadAnyProblemFile(Put(c.file, c.text), options);
+        ASSERT_TRUE(r.problem) << (r.error ? r.error->message : "");
+        const StoredProblem& p = *r.problem;
+        EXPECT_EQ(p.methodCode, c.methodCode);
+        EXPECT_EQ(p.minimise, c.minimise);
+        EXPECT_EQ(p.constraints, keep ? c.rows : flat);
+        EXPECT_EQ(p.m, static_cast<int>(p.constraints.size()));
+        EXPECT_EQ(p.senses, keep ? c.senses : std::vector<RowSense>{});
+        ASSERT_EQ(p.marks.size(), static_cast<std::size_t>(p.n + p.m));
+        EXPECT_EQ(std::vector<bool>(p.marks.begin(), p.marks.begin() + p.n), c.integer);
+        // The slacks are never marked: the file says nothing about them.
+        for (int k = p.n; k < p.n + p.m; ++k) EXPECT_FALSE(p.marks[k]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, FormatsRead, ::testing::ValuesIn(kConversions),
@@ -138,6 +159,11 @@ TEST_F(FormatsFiles, NamesAreKeptBesideTheProblem) {
     // x2 is the name of the second variable anyway: no name to show beside it.
     EXPECT_EQ(r.problem->variableNames, (std::vector<std::string>{"apples", ""}));
     EXPECT_EQ(r.problem->rowNames, (std::vector<std::string>{"land", "water (≤)", "water (≥)"}));
+    ReadOptions keep;
+    keep.keepSenses = true;
+    const ReadResult kept = ReadAnyProblemFile((dir_ / "n.lp").string(), keep);
+    ASSERT_TRUE(kept.problem);
+    EXPECT_EQ(kept.problem->rowNames, (std::vector<std::string>{"land", "water"}));
 }
 
 // --- reading: each refusal ---------------------------------------------------------------------
@@ -160,6 +186,13 @@ std::string ManyVariables(int n) {
 std::string ManyRows(int m) {
     std::string text = "Maximize\n obj: x\nSubject To\n";
     for (int i = 1; i <= m; ++i) text += " r" + std::to_string(i) + ": x = " + std::to_string(i) + "\n";
+    return text + "End\n";
+}
+
+// n variables, each with a lower and an upper bound: two rows each.
+std::string ManyBounds(int n) {
+    std::string text = "Maximize\n obj: v1\nSubject To\n c1: v1 <= 1\nBounds\n";
+    for (int j = 1; j <= n; ++j) text += " 1 <= v" + std::to_string(j) + " <= 2\n";
     return text + "End\n";
 }
 
@@ -193,7 +226,7 @@ const Refusal kRefusals[] = {
     {"TooManyVariables", "wide.lp", ManyVariables(101), {"в файле больше 100 переменных"}},
     {"TooManyRowsInTheConstraintSection", "taller.lp", ManyRows(101), {"в файле больше 100 ограничений"}},
     {"TooManyMpsColumns", "wide.mps", ManyMpsColumns(101), {"в файле больше 100 переменных"}},
-    {"TooManyRowsAfterConversion", "tall.lp", ManyRows(51), {"получилось 102 ограничений"}},
+    {"TooManyRowsAfterConversion", "tall.lp", ManyBounds(51), {"получилось 103 ограничений"}},
     {"MpsErrorWithItsLine", "bad.mps", "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1\nENDATA\n",
      {"bad.mps", "формата MPS: строка 6: нет числа в поле 6."}},
     // The library's other lines (the problem's and the objective's names) stay out.
@@ -355,18 +388,32 @@ TEST_F(FormatsFiles, EverySampleWrittenAsLpAndMpsSolvesToTheSameOptimum) {
 }
 
 TEST_F(FormatsFiles, IntegralityTheRowsCannotStateGetsItsOwnColumns) {
-    // Gomory's first algorithm demands the slack of 4.5 >= 2x1 + x2 integral, which x integral
-    // alone does not give: the written file carries it as an integer slack column.
+    // The user marks the slack of 4.5 >= 2x1 + x2 integral, which x integral alone does not
+    // give: the written file carries it as an integer slack column, added to a <= row and
+    // taken from a >= row.
     StoredProblem p;
-    p.methodCode = 1;
+    p.methodCode = 2;
     p.n = 2;
     p.m = 1;
     p.objective = {1, 1};
+    p.marks = {true, true, true};
     p.constraints = {{4.5, 2, 1}};
     const std::string lp = FormatProblemAs(p, FileFormat::Lp);
-    EXPECT_THAT(lp, HasSubstr("s1"));
-    EXPECT_THAT(lp, HasSubstr("= 4.5"));
+    EXPECT_THAT(lp, HasSubstr("c1: + s1 + x2 + 2 x1 = 4.5"));
+    p.senses = {RowSense::GreaterEqual};
+    EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), HasSubstr("c1: - s1 + x2 + 2 x1 = 4.5"));
+    // The first algorithm demands that slack integral too. A problem of <= rows is solved as
+    // typed, and the file carries the demand; in a problem with a >= row the solve doubles the
+    // row (2x1 + x2 >= 4.5 becomes -9 >= -4x1 - 2x2), whose slack asks nothing more of x.
+    p.methodCode = 1;
+    p.marks.clear();
+    p.senses.clear();
+    EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), HasSubstr("s1"));
+    p.senses = {RowSense::GreaterEqual};
+    EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), ::testing::Not(HasSubstr("s1")));
+    p.senses.clear();
     // Integral rows stay rows.
+    p.methodCode = 2;
     p.constraints = {{4, 2, 1}};
     EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), ::testing::Not(HasSubstr("s1")));
     // A problem that cannot be saved as .tsk is not written in the other formats either.
@@ -374,6 +421,65 @@ TEST_F(FormatsFiles, IntegralityTheRowsCannotStateGetsItsOwnColumns) {
     EXPECT_EQ(FormatProblemAs(p, FileFormat::Lp), "");
     EXPECT_TRUE(WriteAnyProblemFile((dir_ / "x.lp").string(), p));
     EXPECT_FALSE(fs::exists(dir_ / "x.lp"));
+}
+
+// Written as LP or MPS and read back by the library, each row keeps its sense, its numbers and
+// its name, and the variables their names.
+TEST_F(FormatsFiles, SensesAndNamesSurviveARoundTripThroughTheLibrary) {
+    StoredProblem p;
+    p.methodCode = 1;
+    p.n = 2;
+    p.m = 3;
+    p.minimise = true;
+    p.objective = {2, 3};
+    p.constraints = {{3.5, 1, 1}, {5, 1, 2}, {4, 1, 0}};
+    p.senses = {GE, EQ, LE};
+    p.variableNames = {"chairs", "tables"};
+    p.rowNames = {"demand", "wood", "cap"};
+    for (const char* file : {"r.lp", "r.mps"}) {
+        SCOPED_TRACE(file);
+        const std::string path = (dir_ / file).string();
+        ASSERT_FALSE(WriteAnyProblemFile(path, p));
+        ReadOptions keep;
+        keep.keepSenses = true;
+        const ReadResult back = ReadAnyProblemFile(path, keep);
+        ASSERT_TRUE(back.problem) << (back.error ? back.error->message : "");
+        EXPECT_EQ(back.problem->senses, p.senses);
+        EXPECT_EQ(back.problem->constraints, p.constraints);
+        EXPECT_EQ(back.problem->variableNames, p.variableNames);
+        EXPECT_EQ(back.problem->rowNames, p.rowNames);
+        EXPECT_TRUE(back.problem->minimise);
+        EXPECT_EQ(back.problem->methodCode, 1);
+    }
+}
+
+// The homework as an LP file: read, converted and solved by the first algorithm without any
+// conversion by hand.
+TEST_F(FormatsFiles, TheHomeworkLpFileSolvesWithTheFirstAlgorithm) {
+    const std::string file = Put(
+        "hw.lp", "Minimize\n 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 3.5\n x1 + 2 x2 = 5\n"
+                 " x1 <= 4\nGeneral\n x1 x2\nEnd\n");
+    // Read as rows b >= a·x (no senses), the fractional row makes it the second algorithm's.
+    const ReadResult flat = ReadAnyProblemFile(file);
+    ASSERT_TRUE(flat.problem);
+    EXPECT_EQ(flat.problem->methodCode, 2);
+    ReadOptions keep;
+    keep.keepSenses = true;
+    const ReadResult r = ReadAnyProblemFile(file, keep);
+    ASSERT_TRUE(r.problem) << (r.error ? r.error->message : "");
+    ASSERT_EQ(r.problem->methodCode, 1);
+    EXPECT_EQ(r.problem->senses, (std::vector<RowSense>{GE, EQ, LE}));
+    for (const bool exact : {false, true}) {
+        SolveRequest request;
+        request.problem = ToProblemInput(*r.problem, r.problem->minimise);
+        request.method = Method::Gomory1;
+        request.options.exact = exact;
+        QuietHost host("");
+        const SolveResult result = RunSolve(request, host);
+        ASSERT_EQ(result.outcome.status, SolveStatus::Finished);
+        EXPECT_DOUBLE_EQ(result.outcome.value, 9);
+        EXPECT_EQ(result.outcome.x, (std::vector<double>{3, 1}));
+    }
 }
 
 // Names the library would make up for rows and columns without a valid one (r_5, x_3) may be
@@ -393,6 +499,7 @@ TEST_F(FormatsFiles, WrittenNamesNeverClash) {
         const ReadResult back = ReadAnyProblemFile(file);
         ASSERT_TRUE(back.problem) << back.error->message;
         EXPECT_EQ(back.problem->constraints, p.constraints);
+        EXPECT_EQ(back.problem->senses, p.senses);
     }
     // The rows of value selectors come after the constraints; the library would call the first
     // of them r_2, the name of the constraint here.

@@ -119,6 +119,57 @@ TEST(ProblemFileFormat, TheMinLineComesLastAndReadsBack) {
     EXPECT_FALSE(ParseOk("1\r\n1\r\n1\r\n1 \r\n2 3 \r\n\r\nminimum\r\n").minimise);
 }
 
+// Rows with senses: one more line after everything else (after "min" where there is one), which
+// reads back to the same senses; a problem whose rows are all <= is written without it.
+TEST(ProblemFileFormat, TheSensesLineComesLastAndReadsBack) {
+    for (int code : {1, 2, 3, 4, 5}) {
+        for (const bool minimise : {false, true}) {
+            SCOPED_TRACE(std::to_string(code) + (minimise ? " min" : " max"));
+            StoredProblem p = ExampleProblem(code);
+            if (code == 2) p.marks = {true, false, false, true};
+            if (code == 5) p.valueSetText = "x1:1,2.";
+            p.minimise = minimise;
+            const std::string without = FormatProblemFile(p);
+            p.senses = {RowSense::LessEqual, RowSense::LessEqual};
+            EXPECT_EQ(FormatProblemFile(p), without) << "all <= is today's file";
+            p.senses = {RowSense::GreaterEqual, RowSense::Equal};
+            const std::string with = FormatProblemFile(p);
+            const bool blockLast = code == 5 && !minimise;
+            EXPECT_EQ(with, without + (blockLast ? "\r\nsenses >= =\r\n" : "senses >= =\r\n"));
+            ReadOptions keep;
+            keep.keepSenses = true;
+            const StoredProblem back = ParseOk(with, keep);
+            EXPECT_EQ(back.senses, p.senses);
+            EXPECT_EQ(back.minimise, minimise);
+            EXPECT_EQ(back.constraints, p.constraints);
+            EXPECT_TRUE(ParseOk(without).senses.empty());
+        }
+    }
+    // A short list of senses leaves the other rows <=; a file without the line reads all <=.
+    StoredProblem p = ExampleProblem(1);
+    p.senses = {RowSense::Equal};
+    ReadOptions keep;
+    keep.keepSenses = true;
+    EXPECT_EQ(ParseOk(FormatProblemFile(p), keep).senses,
+              (std::vector<RowSense>{RowSense::Equal, RowSense::LessEqual}));
+}
+
+// A caller that takes no senses (the window, until it shows them) gets the rows b >= a·x: the
+// >= row negated in place, the = row in place and its negation after all rows, its slack's
+// mark copied; the texts follow the numbers.
+TEST(ProblemFileRead, WithoutSensesTheRowsComeInTheMethodsForm) {
+    StoredProblem p = ExampleProblem(2);  // 6 >= 2x1 + 3x2, 4 >= x1 - x2
+    p.senses = {RowSense::GreaterEqual, RowSense::Equal};
+    p.marks = {true, false, false, true};
+    const StoredProblem flat = ParseOk(FormatProblemFile(p));
+    EXPECT_TRUE(flat.senses.empty());
+    EXPECT_EQ(flat.m, 3);
+    EXPECT_EQ(flat.constraints, (std::vector<std::vector<double>>{{-6, -2, -3}, {4, 1, -1}, {-4, -1, 1}}));
+    EXPECT_EQ(flat.constraintTexts,
+              (std::vector<std::vector<std::string>>{{"-6", "-2", "-3"}, {"4", "1", "-1"}, {"-4", "-1", "1"}}));
+    EXPECT_EQ(flat.marks, (std::vector<bool>{true, false, false, true, true}));
+}
+
 TEST(ProblemFileFormat, MissingCellsAndMarksAreZero) {
     StoredProblem p = ExampleProblem(2);
     p.objective = {7};
@@ -422,6 +473,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Строка 1: код метода: «\xEF\xBB\xBF" "2» не является целым числом."},
         BadFile{"ByteOrderMarkBeforeACount", "1\r\n\xEF\xBB\xBF" "2\r\n",
                 "Строка 2: число переменных: «\xEF\xBB\xBF" "2» не является целым числом."},
+        BadFile{"SenseUnknown", kExample2 + "senses <= =<\r\n",
+                "Строка 8: ограничение 2, знак отношения: «=<» — допустимы только <=, >= и =."},
+        BadFile{"SensesTooFew", kExample2 + "min\r\nsenses >=\r\n",
+                "Строка 10: файл кончился, не прочитано значение: ограничение 2, знак отношения."},
         // Bytes that are not text are shown as "?", so the message stays readable.
         BadFile{"BinaryToken", kHead + std::string("\x01\xff\xd0\x96 1"),
                 "Строка 4: коэффициент целевой функции c1: «??Ж» не является числом."}),
