@@ -625,6 +625,7 @@ void TForm1::openClick() {
 
     ilp::ReadOptions options;
     options.callerMethodIsDaltonLlewellyn = form_->usesValueSets();
+    options.keepSenses = true;  // the grid shows each row's sense
     const ilp::ReadResult result =
         ilp::ReadAnyProblemFile(LocalPath(name), options, CurrentLanguage());
     if (result.error || !result.problem) {

@@ -184,6 +184,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     ReadOptions readOptions;
     const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
     readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
+    readOptions.keepSenses = true;  // the solve converts the rows as the command line's does
     const ReadResult read = ReadProblemByExtension(o.file, readOptions, language);
     if (!read.problem && !read.located.empty() && read.error) {
         // A formula's faults, one a line: "FILE:LINE:COLUMN: message".

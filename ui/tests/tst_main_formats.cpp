@@ -75,8 +75,11 @@ void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
     QCOMPARE(f.mmax->text(), QStringLiteral("min>"));
     QCOMPARE(f.NVar(), 2);
     QCOMPARE(f.NLim(), 2);
-    QCOMPARE(f.LFun->cell(kB, 1), QStringLiteral("-3"));
-    QCOMPARE(f.LFun->cell(2, 2), QStringLiteral("-3"));
+    // The rows keep their sense: apples + pears ≥ 3, apples + 3 pears ≥ 5.
+    QCOMPARE(f.LFun->cell(kB, 1), QStringLiteral("3"));
+    QCOMPARE(f.LFun->cell(kSense, 1), QStringLiteral("≥"));
+    QCOMPARE(f.LFun->cell(2, 2), QStringLiteral("3"));
+    QCOMPARE(f.LFun->cell(kSense, 2), QStringLiteral("≥"));
     QCOMPARE(Marks(f.CheckVar), QList<bool>({true, false, false, false}));
     // The columns carry the file's names, and the solve is handed them.
     for (const StringGrid* grid : {f.CFun, f.LFun})
