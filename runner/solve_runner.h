@@ -17,6 +17,7 @@
 #include "algorithm/problem.h"
 #include "algorithm/steps.h"
 #include "check/answer_check.h"
+#include "check/verdict_check.h"
 
 namespace ilp {
 
@@ -37,11 +38,14 @@ struct SolveResult {
     SolveOutcome outcome;
     /// The answer check of a finished solve (exact in exact mode); empty otherwise.
     std::optional<AnswerCheck> check;
+    /// The verdict check of an Unsolvable solve (verdict_check.h); empty otherwise.
+    std::optional<VerdictCheck> verdict;
     /// The independent optimum, when asked for and the solve got as far as a verdict or a limit.
     std::optional<IndependentResult> independent;
 
-    /// Whether the finished answer failed its check.
-    bool CheckFailed() const { return check && !check->Passed(); }
+    /// Whether the finished answer failed its check, or the verdict "unsolvable" was not
+    /// confirmed.
+    bool CheckFailed() const { return (check && !check->Passed()) || (verdict && !verdict->confirmed); }
 };
 
 /// What a front end does between the parts of a run.
@@ -53,7 +57,10 @@ struct RunHooks {
     std::function<bool()> cancelled;
 };
 
-/// Runs `request`. Gomory's third algorithm is refused on fractional data before anything is
+/// Runs `request`. An Unsolvable verdict is checked (CheckVerdict); a double-mode verdict the check
+/// does not confirm is solved again exactly, without a report: an exact answer makes it a rounding
+/// error (VerdictCheck::exactOptimum), an exact verdict that its check confirms confirms it
+/// (byExactSolve). Gomory's third algorithm is refused on fractional data before anything is
 /// solved (status NotRun, the reason and the remedy in `outcome.error`; nothing reaches the
 /// host). The report's lines go to `host` (which also answers "all iterations", shows
 /// the unsolvable box and may cancel); `writer`, when given, is told every step as well.

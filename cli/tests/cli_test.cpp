@@ -365,7 +365,9 @@ TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
         EXPECT_TRUE(json.xIsNull);
         EXPECT_THAT(json.reason, ::testing::AnyOf("no-feasible-point", "no-point-after-cuts",
                                                   "cut-without-pivot-column", "sum-unbounded"));
-        EXPECT_TRUE(json.check.is_null());
+        // The verdict carries its certificate, and every sample's is confirmed.
+        EXPECT_EQ(json.check.value("confirmed", false), true) << json.check.dump();
+        EXPECT_TRUE(json.check.contains("certificate"));
         return;
     }
     EXPECT_EQ(run.exit, 0) << run.err;
