@@ -69,7 +69,8 @@ std::string PointText(const std::vector<Rational>& x) {
 
 std::string RowName(const CertificateTerm& term, Language language) {
     switch (term.kind) {
-        case CertificateRowKind::Entered: return std::to_string(term.index);
+        case CertificateRowKind::Entered:
+            return Message(Msg::UnsolvableCheckRowEntered, language, {std::to_string(term.index)});
         case CertificateRowKind::Cut: return Message(Msg::UnsolvableCheckRowCut, language, {std::to_string(term.index)});
         case CertificateRowKind::ValueBound:
             return Message(Msg::UnsolvableCheckRowValueBound, language, {"x" + std::to_string(term.index)});
@@ -424,8 +425,8 @@ std::string VerdictCheckText(const VerdictCheck& check, Language language) {
     } else {
         std::string rows;
         for (std::size_t i = 0; i < check.terms.size(); ++i) {
-            if (i > 0) rows += ", ";
-            rows += RowName(check.terms[i], language);
+            if (i > 0) rows += " + ";
+            rows += RationalText(check.terms[i].multiplier) + "·(" + RowName(check.terms[i], language) + ")";
         }
         text = Message(Msg::UnsolvableCheckConfirmedRows, language, {rows, RationalText(check.combined)});
         if (check.cuts == CutProof::Enumerated)

@@ -374,10 +374,8 @@ constexpr Entry kEntries[] = {
      "optimality is confirmed"},
     {Msg::CheckVerdictFailed, "Проверка ответа не пройдена: {1}", "The answer failed its check: {1}"},
     {Msg::UnsolvableCheckConfirmedRows,
-     "Проверка вывода «неразрешима»: подтверждён точно — строки {1}, сложенные с неотрицательными "
-     "множителями, требуют 0 ≤ {2}",
-     "Check of the verdict \"unsolvable\": confirmed exactly — rows {1}, added with non-negative "
-     "multipliers, demand 0 ≤ {2}"},
+     "Проверка вывода «неразрешима»: подтверждён точно — сумма {1} требует 0 ≤ {2}",
+     "Check of the verdict \"unsolvable\": confirmed exactly — the sum {1} demands 0 ≤ {2}"},
     {Msg::UnsolvableCheckCutsEnumerated, "; отсечения проверены на всех {1} допустимых точках",
      "; the cuts were tried on all {1} admitted points"},
     {Msg::UnsolvableCheckCutsDerived, "; отсечения верны по построению в точной арифметике",
@@ -408,6 +406,7 @@ constexpr Entry kEntries[] = {
     {Msg::UnsolvableCheckGaveUp, "точная проверка не завершилась", "the exact check did not finish"},
     {Msg::UnsolvableCheckExactUnfinished, "точное решение задачи не завершилось",
      "the exact solve of the problem did not finish"},
+    {Msg::UnsolvableCheckRowEntered, "строка {1}", "row {1}"},
     {Msg::UnsolvableCheckRowCut, "отсечение {1}", "cut {1}"},
     {Msg::UnsolvableCheckRowValueBound, "граница {1}", "bound of {1}"},
     {Msg::UnsolvableCheckRowBounding, "ограничивающая строка", "the bounding row"},

@@ -138,7 +138,7 @@ enum class Msg : std::uint16_t {
     CheckRowIncomplete,
     CheckVerdictPassed,
     CheckVerdictFailed,        // {1} the failure
-    UnsolvableCheckConfirmedRows,      // {1} the rows combined, {2} the combination's right-hand side
+    UnsolvableCheckConfirmedRows,      // {1} the sum "2·(row 1) + 1/2·(cut 3)", {2} its right-hand side
     UnsolvableCheckCutsEnumerated,     // {1} the number of admitted points tried
     UnsolvableCheckCutsDerived,
     UnsolvableCheckByExactSolve,
@@ -154,6 +154,7 @@ enum class Msg : std::uint16_t {
     UnsolvableCheckSumBounded,         // {1} the sum's maximum
     UnsolvableCheckGaveUp,
     UnsolvableCheckExactUnfinished,
+    UnsolvableCheckRowEntered,         // {1} the row's number
     UnsolvableCheckRowCut,             // {1} the cut's number
     UnsolvableCheckRowValueBound,      // {1} the variable
     UnsolvableCheckRowBounding,
