@@ -6,6 +6,7 @@
 #include "algorithm/methods.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
+#include "texts/number_text.h"
 
 namespace ilp {
 namespace {
@@ -58,11 +59,18 @@ CheckedProblem Prepare(const ProblemInput& input, Method method,
     return p;
 }
 
+// A number of a line for people: the fraction, or where that runs long its double after "≈".
+std::string ShortText(const Rational& v) {
+    std::string text = RationalText(v);
+    if (text.size() <= 24) return text;
+    return "≈" + FloatToStr(v.get_d(), '.');
+}
+
 std::string PointText(const std::vector<Rational>& x) {
     std::string text = "(";
     for (std::size_t j = 0; j < x.size(); ++j) {
         if (j > 0) text += "; ";
-        text += RationalText(x[j]);
+        text += ShortText(x[j]);
     }
     return text + ")";
 }
@@ -338,7 +346,7 @@ VerdictCheck CheckSum(const CheckedProblem& p, const UnsolvableEvidence& e) {
     if (!VerifyRay(p.base, p.n, c, check.ray) && lp.status == ExactLpResult::Status::Unbounded)
         check.ray = lp.ray;
     if (lp.status == ExactLpResult::Status::Optimal) {
-        check.failure = Message(Msg::UnsolvableCheckSumBounded, p.language, {RationalText(lp.value)});
+        check.failure = Message(Msg::UnsolvableCheckSumBounded, p.language, {ShortText(lp.value)});
         return check;
     }
     if (lp.status != ExactLpResult::Status::Unbounded || !PointMeetsRows(p.base, p.n, lp.x) ||
@@ -426,9 +434,9 @@ std::string VerdictCheckText(const VerdictCheck& check, Language language) {
         std::string rows;
         for (std::size_t i = 0; i < check.terms.size(); ++i) {
             if (i > 0) rows += " + ";
-            rows += RationalText(check.terms[i].multiplier) + "·(" + RowName(check.terms[i], language) + ")";
+            rows += ShortText(check.terms[i].multiplier) + "·(" + RowName(check.terms[i], language) + ")";
         }
-        text = Message(Msg::UnsolvableCheckConfirmedRows, language, {rows, RationalText(check.combined)});
+        text = Message(Msg::UnsolvableCheckConfirmedRows, language, {rows, ShortText(check.combined)});
         if (check.cuts == CutProof::Enumerated)
             text += Message(Msg::UnsolvableCheckCutsEnumerated, language, {std::to_string(check.pointsTried)});
         else if (check.cuts == CutProof::Derived)
