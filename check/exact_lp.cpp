@@ -1,6 +1,7 @@
 #include "check/exact_lp.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace ilp {
 
@@ -109,6 +110,14 @@ private:
             for (std::size_t j = 0; j <= n_; ++j)
                 row[j] = j == col ? Rational(f * p[col]) : Rational(row[j] + f * p[j]);
         };
+        // The pivot's work, counted as the solver counts its own (the bits of the pivot row, and
+        // a machine word an entry, for every row it is added to).
+        std::uint64_t bits = 0;
+        for (const Rational& v : p)
+            bits += mpz_sizeinbase(v.get_num_mpz_t(), 2) + mpz_sizeinbase(v.get_den_mpz_t(), 2) +
+                    kExactEntryWorkBits;
+        work_ += bits * (m_ + 1);
+        if (work_ > kMaxExactWorkBits) return false;
         for (std::size_t i = 0; i < m_; ++i)
             if (i != r) substitute(D_[i]);
         substitute(Z_);
@@ -122,6 +131,7 @@ private:
     std::vector<std::vector<Rational>> D_;
     std::vector<Rational> Z_;
     std::vector<std::size_t> basic_, nonbasic_;
+    std::uint64_t work_ = 0;
 };
 
 // y·A over columns 1..n, and y·b.

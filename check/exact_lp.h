@@ -30,8 +30,9 @@ struct ExactLpResult {
 };
 
 /// Solves max c·x over `rows` (n variables), x >= 0. `c` may be empty or shorter than n (missing
-/// coefficients 0): then it only decides feasibility. Ends GaveUp after `pivotLimit` pivots or
-/// when a number passes kMaxExactBits.
+/// coefficients 0): then it only decides feasibility. Ends GaveUp after `pivotLimit` pivots, when
+/// a number passes kMaxExactBits or when the pivots' work passes kMaxExactWorkBits (counted as an
+/// exact solve counts it), so that a check never takes much longer than a solve.
 ExactLpResult SolveExactLp(const ExactRows& rows, const std::vector<Rational>& c, std::size_t n,
                            std::size_t pivotLimit = 20000);
 
