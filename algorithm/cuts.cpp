@@ -280,7 +280,7 @@ void StartOriginalVariables(BasicSolverState<T>& s) {
 
 template <class T>
 void NoteOriginalRow(BasicSolverState<T>& s, std::int32_t row) {
-    if (!s.TrackOriginal) return;
+    if (!s.Tracking()) return;
     auto& E = s.Original.E;
     if (E.size() <= static_cast<std::size_t>(row)) E.resize(static_cast<std::size_t>(row) + 1);
     E[row].assign(s.Table[row], s.Table[row] + s.NVar + 1);
@@ -314,6 +314,10 @@ CutInOriginalVariables NoteCutInOriginalVariables(BasicSolverState<T>& s) {
     }
     auto& E = s.Original.E;
     if (E.size() <= static_cast<std::size_t>(s.CutVar)) E.resize(static_cast<std::size_t>(s.CutVar) + 1);
+    if (s.KeepEvidence) {
+        s.CutsMade.push_back(e);
+        s.CutVariables.push_back(s.CutVar);
+    }
     E[s.CutVar] = std::move(e);
     return result;
 }

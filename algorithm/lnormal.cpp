@@ -66,6 +66,7 @@ private:
                 // rounding left of a 0.
                 if (!IsRoundingNoise(L_[p][0])) {
                     failedRow_ = p;
+                    KeepUnsolvableEvidence(s_, L_[p], p, labels_);
                     return AuxResult::Infeasible;
                 }
                 ClearNoiseConstants(L_, rows_);
@@ -118,7 +119,16 @@ private:
                 // Row i is variable x_i, so the lowest index is also Bland's choice on ties.
                 if (q == 0 || ratio < best) { q = i; best = ratio; }
             }
-            if (q == 0) return AuxResult::Unbounded;
+            if (q == 0) {
+                // Along column col every variable grows or stays: x_k changes by -L[k][col].
+                KeepUnsolvableEvidence(s_, L_[0], 0, labels_);
+                if (s_.Evidence.kept) {
+                    s_.Evidence.row.clear();
+                    s_.Evidence.ray.assign(static_cast<std::size_t>(n_), T(0));
+                    for (std::int32_t k = 1; k <= n_; ++k) s_.Evidence.ray[k - 1] = -L_[k][col];
+                }
+                return AuxResult::Unbounded;
+            }
             if (!AuxPivot(q, col)) return AuxResult::Aborted;
             if (repeated_ && !bland) {
                 bland = true;

@@ -82,6 +82,23 @@ enum class SolveStatus {
     TimeLimit,   ///< the solve's time limit passed: the solve ended unfinished
 };
 
+/// The evidence of an Unsolvable verdict (VerdictEvidence, solver_state.h) in rationals: the
+/// numbers of a double-mode solve are the doubles' own values, exactly.
+struct UnsolvableEvidence {
+    bool exact = false;               ///< taken from an exact solve
+    std::int32_t rowVariable = 0;     ///< the variable of the verdict row (0: none)
+    std::vector<Rational> row;        ///< its constant, then its entries on columns 1..n
+    std::vector<std::int32_t> columns;  ///< the variables of columns 1..n
+    std::vector<Rational> ray;        ///< an unbounded sum: the ray d over x1..xn
+    /// The rows the solve added (value bounds, the bounding row), variables n+m0+1.., each b,
+    /// a1..an for a·x <= b.
+    std::vector<std::vector<Rational>> addedRows;
+    /// Every cut made up to the verdict in the original variables, b then a1..an (a·x <= b),
+    /// with its variable number; a number used twice is the newer cut's from then on.
+    std::vector<std::vector<Rational>> cuts;
+    std::vector<std::int32_t> cutVariables;
+};
+
 struct SolveOutcome {
     SolveStatus status = SolveStatus::NotRun;
     double value = 0;            ///< value of the entered objective function in the last table
@@ -106,6 +123,8 @@ struct SolveOutcome {
     std::optional<ExactNumbers> exact;
     /// For Unsolvable: why (the first time the solve found it).
     UnsolvableReason unsolvableReason = UnsolvableReason::NoFeasiblePoint;
+    /// For Unsolvable: the evidence kept at the verdict.
+    std::optional<UnsolvableEvidence> evidence;
 };
 
 }  // namespace ilp

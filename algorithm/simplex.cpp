@@ -148,9 +148,34 @@ TableView ViewOf(BasicSolverState<T>& s) {
 }
 
 template <class T>
+void KeepUnsolvableEvidence(BasicSolverState<T>& s, const T* row, std::int32_t rowVariable,
+                            const std::vector<std::int32_t>& columns) {
+    if (!s.KeepEvidence || s.Evidence.kept || s.End != SolveEnd::Running) return;
+    VerdictEvidence<T>& e = s.Evidence;
+    e.kept = true;
+    e.rowVariable = rowVariable;
+    e.row.assign(row, row + s.NVar + 1);
+    e.columns = columns;
+    e.addedRows.clear();
+    for (std::int32_t v = s.NVar + s.NLim0 + 1; v <= s.NVar + s.NLim; ++v) {
+        const auto k = static_cast<std::size_t>(v);
+        e.addedRows.push_back(k < s.Original.E.size() ? s.Original.E[k] : std::vector<T>{});
+    }
+}
+
+template <class T>
+void KeepUnsolvableRow(BasicSolverState<T>& s, std::int32_t tableRow, std::int32_t rowVariable) {
+    KeepUnsolvableEvidence(s, s.Table[tableRow], rowVariable, s.ColVar);
+}
+
+template <class T>
 void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const UnsolvableStep& step) {
     // A table with infinite or NaN entries proves nothing, infeasibility included.
     if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.EndSolve(SolveEnd::OutOfRange);
+    // The row of a dual simplex run or the cut row is the evidence (rows up to n + NLim are their
+    // own variables; the cut row is the newest cut's).
+    if (step.place == SolvePlace::DualSimplex || step.place == SolvePlace::CutLoop)
+        KeepUnsolvableRow(s, step.row, step.row <= s.NVar + s.NLim ? step.row : s.CutVar);
     if (s.End == SolveEnd::Running) s.Why = step.reason;
     s.EndSolve(SolveEnd::Unsolvable);
     observer.OnUnsolvable(step);
@@ -262,6 +287,9 @@ bool ColumnsLexPositive(const BasicSolverState<T>& s) {
     template bool StopRequested<T>(BasicSolverState<T>&, SolveObserver&);                         \
     template TableView ViewOf<T>(BasicSolverState<T>&);                                           \
     template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&, const UnsolvableStep&); \
+    template void KeepUnsolvableEvidence<T>(BasicSolverState<T>&, const T*, std::int32_t,          \
+                                            const std::vector<std::int32_t>&);                    \
+    template void KeepUnsolvableRow<T>(BasicSolverState<T>&, std::int32_t, std::int32_t);         \
     template void Pivot<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t, std::int32_t,      \
                            PivotKind);                                                            \
     template void PivotInCut<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t);              \

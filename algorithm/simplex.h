@@ -73,6 +73,16 @@ void DropCutRow(BasicSolverState<T>& s, SolveObserver& observer);
 template <class T>
 void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const UnsolvableStep& step);
 
+/// With KeepEvidence, and the solve still running: keeps `row` (n + 1 entries; its variable
+/// `rowVariable`, its columns' variables `columns`) as the evidence of an Unsolvable verdict about
+/// to be declared, with the rows the solve has added so far. The first evidence is kept.
+template <class T>
+void KeepUnsolvableEvidence(BasicSolverState<T>& s, const T* row, std::int32_t rowVariable,
+                            const std::vector<std::int32_t>& columns);
+/// The same for row `tableRow` of Table, whose variable is `rowVariable`.
+template <class T>
+void KeepUnsolvableRow(BasicSolverState<T>& s, std::int32_t tableRow, std::int32_t rowVariable);
+
 /// The pivot column for pivot row r: the candidate (T[r][j] < -kTolerance) of least ratio
 /// T[0][j] / |T[r][j]|, the lowest column on equal ratios; 0 when there is no candidate.
 /// Exact mode uses the lexicographic rule instead: of the candidates (T[r][j] < 0), the column

@@ -21,7 +21,7 @@ int PassLimit(const BasicSolverState<T>& s) {
 template <class T>
 void ReportCut(BasicSolverState<T>& s, SolveObserver& observer, int pass, std::int32_t genRow) {
     CutInOriginalVariables original;
-    if (s.TrackOriginal) original = NoteCutInOriginalVariables(s);
+    if (s.Tracking()) original = NoteCutInOriginalVariables(s);
     const TableView view = ViewOf(s);
     CutStep step{pass, genRow, genRow, s.CutRow(), s.CutVar, view.Row(s.CutRow()), view,
                  s.TrackOriginal ? &original : nullptr};
@@ -72,6 +72,9 @@ void AllIntegerCuts(BasicSolverState<T>& s, SolveObserver& observer) {
         ReportCut(s, observer, r + 1, test.genRow);
         const std::int32_t col = AllIntegerColumn(s, test.genRow);
         if (col == 0) {
+            // No column: the generating row has no negative entry (else the cut would have
+            // one), so the row itself, with its negative value, is the evidence.
+            KeepUnsolvableRow(s, test.genRow, test.genRow);
             ReportUnsolvable(s, observer, {UnsolvableReason::CutWithoutPivotColumn,
                                            SolvePlace::CutLoop, s.CutRow()});
             break;
@@ -95,7 +98,7 @@ SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const Problem
     const MethodInfo* method = FindMethod(s.SolveMethod);
     // Opening.
     for (std::int32_t j = 1; j <= s.NVar; ++j) s.ColVar[j - 1] = j;
-    if (s.TrackOriginal) StartOriginalVariables(s);
+    if (s.Tracking()) StartOriginalVariables(s);
     observer.OnOpening(OpeningStep{method, s.Maximise, problem, BasicSolverState<T>::kExact, conversion});
     observer.OnInitialTable(ViewOf(s));
     MakeLNormal(s, observer);

@@ -126,6 +126,27 @@ struct OriginalVariables {
     std::vector<std::vector<T>> E;  ///< indexed by variable number; empty where unknown
 };
 
+/// The evidence of an Unsolvable verdict, kept at the moment of the verdict so that the verdict
+/// can be checked against the problem as entered.
+///
+/// Infeasibility (NoFeasiblePoint, NoPointAfterCuts, CutWithoutPivotColumn): the row that showed
+/// it, in the table's own form: v = row[0] + sum over j of row[j] * (-columns[j-1]) with v =
+/// rowVariable. Its constant is negative and no entry negative (exactly, or within the rounding
+/// rule), so the variables >= 0 cannot satisfy it. Variables: 1..n are x1..xn, n+1..n+m0 the
+/// slacks of the entered rows, n+m0+1..n+NLim the slacks of the rows the solve added (value
+/// bounds, the bounding row), larger numbers the slacks of cuts (the newest cut of that number).
+/// Sum unbounded: a ray d over x1..xn (d >= 0, every row's slack non-decreasing along it).
+template <class T>
+struct VerdictEvidence {
+    bool kept = false;
+    std::int32_t rowVariable = 0;
+    std::vector<T> row;
+    std::vector<std::int32_t> columns;
+    std::vector<T> ray;
+    /// The rows added by the solve, variables n+m0+1..n+NLim, each b, a1..an (a·x <= b).
+    std::vector<std::vector<T>> addedRows;
+};
+
 template <class T>
 struct BasicSolverState : BasicTableau<T> {
     using Number = T;
@@ -166,7 +187,17 @@ struct BasicSolverState : BasicTableau<T> {
     int NoiseConstantsCleared = 0; ///< times DualSimplex set rounding-noise constants to 0
     /// Kept only when an observer wants the cuts in the original variables.
     bool TrackOriginal = false;
+    /// Keep the evidence of an Unsolvable verdict (and so the cuts in the original variables,
+    /// which it needs; they are then not handed to observers that did not ask for them).
+    bool KeepEvidence = false;
     OriginalVariables<T> Original;
+    /// With KeepEvidence: every cut made, in the original variables, b then a1..an (a·x <= b),
+    /// and its variable number.
+    std::vector<std::vector<T>> CutsMade;
+    std::vector<std::int32_t> CutVariables;
+    VerdictEvidence<T> Evidence;
+    /// Whether the expressions in the original variables are kept.
+    bool Tracking() const { return TrackOriginal || KeepEvidence; }
     /// Exact mode: the table's rows in use as doubles, for the observers that read doubles.
     BasicTable<double> Mirror;
 

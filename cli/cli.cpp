@@ -23,6 +23,8 @@
 #include "problem_file/formula.h"
 #include "problem_file/problem_file.h"
 #include "check/answer_check.h"
+#include "check/verdict_check.h"
+#include "texts/exact_text.h"
 #include "report/html_report.h"
 #include "report/json_steps.h"
 #include "report/latex_report.h"
@@ -145,8 +147,47 @@ int UsageError(std::ostream& err, const UsageProblem& problem, Language language
 
 // The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the
 // objective and x are null: the last table's numbers are no answer.
+// The verdict check in the summary: whether it is confirmed, and the certificate in short: the
+// rows combined with their multipliers (the cuts with their rows), or the point and the ray.
+nlohmann::ordered_json VerdictSummary(const VerdictCheck& verdict) {
+    using json = nlohmann::ordered_json;
+    const auto fractions = [](const std::vector<Rational>& v) {
+        json a = json::array();
+        for (const Rational& e : v) a.push_back(RationalText(e));
+        return a;
+    };
+    json j{{"confirmed", verdict.confirmed}};
+    if (verdict.confirmed && verdict.sumUnbounded) {
+        j["certificate"] = json{{"kind", "ray"}, {"point", fractions(verdict.point)},
+                                {"ray", fractions(verdict.ray)}};
+    } else if (verdict.confirmed) {
+        json rows = json::array();
+        for (const CertificateTerm& term : verdict.terms) {
+            static constexpr const char* kKinds[] = {"row", "value_bound", "bounding_row", "cut",
+                                                     "added_row"};
+            json row{{"kind", kKinds[static_cast<int>(term.kind)]},
+                     {"index", term.index},
+                     {"multiplier", RationalText(term.multiplier)}};
+            if (term.kind == CertificateRowKind::Cut) row["row"] = fractions(term.row);
+            rows.push_back(std::move(row));
+        }
+        static constexpr const char* kProofs[] = {"none_used", "enumerated", "derived", "unchecked",
+                                                  "invalid"};
+        j["certificate"] = json{{"kind", "farkas"},
+                                {"rows", std::move(rows)},
+                                {"combined", RationalText(verdict.combined)},
+                                {"cuts_valid", kProofs[static_cast<int>(verdict.cuts)]}};
+        if (verdict.cuts == CutProof::Enumerated) j["certificate"]["points_tried"] = verdict.pointsTried;
+    }
+    if (verdict.byExactSolve) j["by_exact_solve"] = true;
+    if (verdict.exactOptimum) j["exact_objective"] = *verdict.exactOptimum;
+    if (!verdict.confirmed && !verdict.exactOptimum) j["failure"] = verdict.failure;
+    return j;
+}
+
 nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
                        bool maximise, const std::optional<AnswerCheck>& check,
+                       const std::optional<VerdictCheck>& verdict,
                        const std::optional<IndependentResult>& independent) {
     using json = nlohmann::ordered_json;
     const bool answer = outcome.status == SolveStatus::Finished;
@@ -176,6 +217,7 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
                           {"value_matches", check->valueMatches},
                           {"optimal", check->optimal}};
     }
+    if (verdict) j["check"] = VerdictSummary(*verdict);
     if (independent) {
         // A point the library called optimal and the check refused is shown too, with c·x of it.
         const bool optimum = independent->status == IndependentStatus::Optimal ||
@@ -282,7 +324,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
             << "\n";
     if (text && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
     if (o.json)
-        out << Summary(outcome, method, input.maximise, check, independent).dump() << '\n';
+        out << Summary(outcome, method, input.maximise, check, result.verdict, independent).dump() << '\n';
     out.flush();
     if (!out.good()) {
         err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
@@ -291,6 +333,14 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
 
     if (check && !check->Passed()) {
         err << kProgram << ": " << Message(Msg::CliCheckFailed, language, {check->failure}) << "\n";
+        return kExitCheckFailed;
+    }
+    if (result.verdict && !result.verdict->confirmed) {
+        const VerdictCheck& verdict = *result.verdict;
+        const std::string failure =
+            verdict.exactOptimum ? Message(Msg::UnsolvableCheckRoundingError, language, {*verdict.exactOptimum})
+                                 : verdict.failure;
+        err << kProgram << ": " << Message(Msg::CliVerdictFailed, language, {failure}) << "\n";
         return kExitCheckFailed;
     }
     if (independent && independent->agrees == false) return kExitDisagrees;

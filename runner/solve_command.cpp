@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,42 @@ std::string CheckProblemSize(const ProblemInput& input, Language language) {
 
 namespace {
 
+// A double's own value exactly; an infinite or NaN one has none (`finite` is cleared).
+Rational AsRational(double v, bool& finite) {
+    if (!std::isfinite(v)) {
+        finite = false;
+        return 0;
+    }
+    return Rational(v);
+}
+const Rational& AsRational(const Rational& v, bool&) { return v; }
+
+template <class T>
+std::vector<Rational> AsRationals(const std::vector<T>& values, bool& finite) {
+    std::vector<Rational> out;
+    out.reserve(values.size());
+    for (const T& v : values) out.push_back(AsRational(v, finite));
+    return out;
+}
+
+// The verdict's evidence in rationals; none when a number of it left the range of doubles.
+template <class T>
+std::optional<UnsolvableEvidence> EvidenceOf(const BasicSolverState<T>& s) {
+    bool finite = true;
+    const auto AsRationals = [&finite](const std::vector<T>& v) { return ilp::AsRationals(v, finite); };
+    UnsolvableEvidence e;
+    e.exact = BasicSolverState<T>::kExact;
+    e.rowVariable = s.Evidence.rowVariable;
+    e.row = AsRationals(s.Evidence.row);
+    e.columns = s.Evidence.columns;
+    e.ray = AsRationals(s.Evidence.ray);
+    for (const auto& row : s.Evidence.addedRows) e.addedRows.push_back(AsRationals(row));
+    for (const auto& cut : s.CutsMade) e.cuts.push_back(AsRationals(cut));
+    e.cutVariables = s.CutVariables;
+    if (!finite) return std::nullopt;
+    return e;
+}
+
 // The solve itself, in the number type of the mode.
 template <class T>
 void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& host,
@@ -59,6 +96,7 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     observers.Add(report);
     if (steps != nullptr) observers.Add(*steps);
     s.TrackOriginal = observers.WantsCutsInOriginalVariables();
+    s.KeepEvidence = true;
     if constexpr (BasicSolverState<T>::kExact) {
         const ExactEntries exact = ReadExactEntries(input);
         AssembleProblem(s, input, &exact);
@@ -77,6 +115,8 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     outcome.unsolvableReason = s.Why;
     outcome.cuts = s.PassesMade;
     outcome.pivots = s.PivotsMade;
+    if (outcome.status == SolveStatus::Unsolvable && s.Evidence.kept)
+        outcome.evidence = EvidenceOf(s);
 
     if constexpr (BasicSolverState<T>::kExact) {
         outcome.exactValue = RationalText(value);

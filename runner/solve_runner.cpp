@@ -48,6 +48,47 @@ std::string AllIntegerRefusal(const ProblemInput& input, bool exact, Language la
     return {};
 }
 
+// The host of a solve that writes no report: the exact solve behind a double-mode verdict. It
+// passes the cancel question on to the host of the solve it checks.
+class QuietHost final : public SolverHost {
+public:
+    explicit QuietHost(SolverHost& outer) : outer_(outer) {}
+    std::string_view MethodText() override { return outer_.MethodText(); }
+    bool PrintAllIterations() override { return false; }
+    void ClearReport() override {}
+    void AddLine(std::string_view) override {}
+    void ShowUnsolvable() override {}
+    bool CancelRequested() override { return outer_.CancelRequested(); }
+
+private:
+    SolverHost& outer_;
+};
+
+// The verdict check of an Unsolvable solve; for a double-mode verdict it cannot confirm, the
+// exact solve of the same request decides.
+VerdictCheck CheckUnsolvable(const ProblemInput& problem, Method method, const SolveOptions& options,
+                             const SolveOutcome& outcome, SolverHost& host) {
+    VerdictCheck check = CheckVerdict(problem, method, outcome, options.language);
+    if (check.confirmed || options.exact) return check;
+    SolveOptions exact = options;
+    exact.exact = true;
+    exact.explain = false;
+    QuietHost quiet(host);
+    const SolveOutcome again = RunSolveCommand(problem, quiet, exact);
+    if (again.status == SolveStatus::Finished &&
+        CheckOutcome(problem, method, again, options.language).Passed()) {
+        check.exactOptimum = again.exactValue;
+    } else if (again.status == SolveStatus::Unsolvable) {
+        VerdictCheck confirmed = CheckVerdict(problem, method, again, options.language);
+        confirmed.byExactSolve = true;
+        if (confirmed.confirmed) return confirmed;
+        check.failure = confirmed.failure;
+    } else {
+        check.failure = Text(Msg::UnsolvableCheckExactUnfinished, options.language);
+    }
+    return check;
+}
+
 }  // namespace
 
 SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserver* writer,
@@ -93,6 +134,8 @@ SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserve
     if (hooks.solved) hooks.solved();
     if (outcome.status == SolveStatus::Finished)
         result.check = CheckOutcome(problem, request.method, outcome, options.language);
+    if (outcome.status == SolveStatus::Unsolvable)
+        result.verdict = CheckUnsolvable(problem, request.method, options, outcome, host);
     // The independent optimum comes after the method's own solve, never in its place; a solve
     // that was cancelled or never ran has nothing to compare.
     const bool compared = outcome.status == SolveStatus::Finished ||

@@ -17,6 +17,7 @@
 #include "algorithm/problem.h"
 #include "algorithm/steps.h"
 #include "check/answer_check.h"
+#include "check/verdict_check.h"
 
 namespace ilp {
 
@@ -35,14 +36,17 @@ struct SolveResult {
     SolveOutcome outcome;
     /// The answer check of a finished solve (exact in exact mode); empty otherwise.
     std::optional<AnswerCheck> check;
+    /// The verdict check of an Unsolvable solve (verdict_check.h); empty otherwise.
+    std::optional<VerdictCheck> verdict;
     /// The independent optimum, when asked for and the solve got as far as a verdict or a limit.
     std::optional<IndependentResult> independent;
     /// What looks like a slip in the entered rows but does not stop the solve (an empty row, a
     /// repeated row), one sentence each in the options' language, for the front end to show.
     std::vector<std::string> warnings;
 
-    /// Whether the finished answer failed its check.
-    bool CheckFailed() const { return check && !check->Passed(); }
+    /// Whether the finished answer failed its check, or the verdict "unsolvable" was not
+    /// confirmed.
+    bool CheckFailed() const { return (check && !check->Passed()) || (verdict && !verdict->confirmed); }
 };
 
 /// What a front end does between the parts of a run.
@@ -57,8 +61,12 @@ struct RunHooks {
 /// Runs `request`. Rows that no point can meet (CheckEnteredRows) are refused before anything is
 /// solved (status NotRun, one sentence per row in `outcome.error`, one a line). The entered rows
 /// are then turned into the methods' form (ToMethodForm: senses, and fractional rows scaled where
-/// the method demands integral slacks); the solve, its check and the independent optimum work on
-/// that form, whose rows keep the entered rows' numbers. Gomory's third algorithm is refused on fractional data before anything is
+/// the method demands integral slacks); the solve, its check, the verdict check and the
+/// independent optimum work on that form, whose rows keep the entered rows' numbers. An
+/// Unsolvable verdict is checked (CheckVerdict); a double-mode verdict the check does not confirm
+/// is solved again exactly, without a report: an exact answer makes it a rounding error
+/// (VerdictCheck::exactOptimum), an exact verdict that its check confirms confirms it
+/// (byExactSolve). Gomory's third algorithm is refused on fractional data before anything is
 /// solved (status NotRun, the reason and the remedy in `outcome.error`; nothing reaches the
 /// host). The report's lines go to `host` (which also answers "all iterations", shows
 /// the unsolvable box and may cancel); `writer`, when given, is told every step as well.

@@ -373,6 +373,43 @@ constexpr Entry kEntries[] = {
      "Answer check: the constraints hold, the integrality holds, the value equals c·x, "
      "optimality is confirmed"},
     {Msg::CheckVerdictFailed, "Проверка ответа не пройдена: {1}", "The answer failed its check: {1}"},
+    {Msg::UnsolvableCheckConfirmedRows,
+     "Проверка вывода «неразрешима»: подтверждён точно — сумма {1} требует 0 ≤ {2}",
+     "Check of the verdict \"unsolvable\": confirmed exactly — the sum {1} demands 0 ≤ {2}"},
+    {Msg::UnsolvableCheckCutsEnumerated, "; отсечения проверены на всех {1} допустимых точках",
+     "; the cuts were tried on all {1} admitted points"},
+    {Msg::UnsolvableCheckCutsDerived, "; отсечения верны по построению в точной арифметике",
+     "; the cuts hold by their derivation in exact arithmetic"},
+    {Msg::UnsolvableCheckByExactSolve, " (по точному повторному решению)", " (by an exact solve of the problem)"},
+    {Msg::UnsolvableCheckConfirmedSum,
+     "Проверка вывода: подтверждено точно, что сумма x1 + … + xn не ограничена (луч {1}); метод не "
+     "может продолжать, но это не значит, что у задачи нет целых точек",
+     "Check of the verdict: confirmed exactly that the sum x1 + … + xn is unbounded (ray {1}); the "
+     "method cannot proceed, which does not mean that the problem has no integer point"},
+    {Msg::UnsolvableCheckFailed, "Проверка вывода «неразрешима» не пройдена: {1}",
+     "The verdict \"unsolvable\" failed its check: {1}"},
+    {Msg::UnsolvableCheckRoundingError,
+     "по-видимому, ошибка округления: в точной арифметике задача решена, оптимум {1}",
+     "apparently a rounding error: in exact arithmetic the problem is solved, the optimum is {1}"},
+    {Msg::UnsolvableCheckNoEvidence, "решение не сохранило строку вывода", "the solve kept no verdict row"},
+    {Msg::UnsolvableCheckNotContradiction, "множители не дают противоречия",
+     "the multipliers give no contradiction"},
+    {Msg::UnsolvableCheckPointExists, "строки задачи и отсечения допускают точку {1}",
+     "the problem's rows and the cuts admit the point {1}"},
+    {Msg::UnsolvableCheckCutInvalid, "отсечение {1} отсекает допустимую точку {2}",
+     "cut {1} cuts off the admitted point {2}"},
+    {Msg::UnsolvableCheckCutsUnchecked, "правильность отсечений проверить не удалось",
+     "the cuts' validity could not be checked"},
+    {Msg::UnsolvableCheckAddedRowInvalid, "{1} не следует из задачи", "{1} does not follow from the problem"},
+    {Msg::UnsolvableCheckSumBounded, "сумма переменных ограничена, её максимум {1}",
+     "the sum of the variables is bounded, its maximum is {1}"},
+    {Msg::UnsolvableCheckGaveUp, "точная проверка не завершилась", "the exact check did not finish"},
+    {Msg::UnsolvableCheckExactUnfinished, "точное решение задачи не завершилось",
+     "the exact solve of the problem did not finish"},
+    {Msg::UnsolvableCheckRowEntered, "строка {1}", "row {1}"},
+    {Msg::UnsolvableCheckRowCut, "отсечение {1}", "cut {1}"},
+    {Msg::UnsolvableCheckRowValueBound, "граница {1}", "bound of {1}"},
+    {Msg::UnsolvableCheckRowBounding, "ограничивающая строка", "the bounding row"},
 
     // The size check.
     {Msg::SizeNoVariables, "Число переменных должно быть не меньше 1.",
@@ -674,7 +711,8 @@ constexpr Entry kEntries[] = {
      "                           \"time-limit\"), method, direction, objective и x (null,\n"
      "                           если ответа нет), cuts, pivots, reason (почему задача\n"
      "                           неразрешима) и check (проверка ответа: feasible, integral,\n"
-     "                           value_matches, optimal);\n"
+     "                           value_matches, optimal; для неразрешимой задачи —\n"
+     "                           confirmed и certificate, сертификат вывода);\n"
      "                           с --exact также objective_exact и x_exact — дроби строками\n"
      "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
      "                           по одному объекту JSON в строке («step» — вид шага);\n"
@@ -690,13 +728,16 @@ constexpr Entry kEntries[] = {
      "\n"
      "Отчёт выводится в стандартный вывод по мере решения; сообщение «Задача неразрешима»\n"
      "и ошибки — в стандартный поток ошибок. Каждый найденный ответ проверяется по исходной\n"
-     "задаче (ограничения, целочисленность, значение целевой функции, оптимальность).\n"
+     "задаче (ограничения, целочисленность, значение целевой функции, оптимальность),\n"
+     "а каждый вывод «неразрешима» — точным сертификатом (сумма строк и отсечений\n"
+     "с неотрицательными множителями, дающая противоречие).\n"
      "\n"
      "Код завершения solve: 0 — решение закончено, 1 — задача неразрешима,\n"
      "2 — неверные параметры или файл не удаётся прочитать, 3 — решение не завершено\n"
      "(достигнут предел числа проходов, числа вышли за пределы допустимого диапазона\n"
      "или истекло время решения),\n"
-     "4 — найденный ответ не прошёл проверку, 5 — с --verify: ответ метода\n"
+     "4 — найденный ответ не прошёл проверку или вывод «неразрешима» не подтверждён,\n"
+     "5 — с --verify: ответ метода\n"
      "не совпал с независимо найденным оптимумом.\n",
      "Usage:\n"
      "  ilp-tutor                      open the program's window\n"
@@ -737,7 +778,9 @@ constexpr Entry kEntries[] = {
      "                           where there is no answer), cuts, pivots, reason (why the\n"
      "                           problem is unsolvable)\n"
      "                           and check (the answer check: feasible, integral,\n"
-     "                           value_matches, optimal); with --exact also objective_exact\n"
+     "                           value_matches, optimal; for an unsolvable problem\n"
+     "                           confirmed and certificate, the verdict's certificate);\n"
+     "                           with --exact also objective_exact\n"
      "                           and x_exact, the fractions as strings\n"
      "  --steps                  instead of the report print the steps of the solve as JSON\n"
      "                           Lines: one JSON object a line (\"step\" is the kind of step);\n"
@@ -754,13 +797,16 @@ constexpr Entry kEntries[] = {
      "\n"
      "The report goes to standard output as the solve goes; the message \"The problem is\n"
      "unsolvable\" and errors go to standard error. Every answer found is checked against the\n"
-     "problem as entered (constraints, integrality, objective function value, optimality).\n"
+     "problem as entered (constraints, integrality, objective function value, optimality),\n"
+     "and every verdict \"unsolvable\" by an exact certificate (a sum of rows and cuts with\n"
+     "non-negative multipliers that is a contradiction).\n"
      "\n"
      "Exit status of solve: 0 the solve finished, 1 the problem is unsolvable,\n"
      "2 bad options or a file that cannot be read, 3 the solve is unfinished\n"
      "(a pass limit was reached, the numbers went beyond the admissible range or the time\n"
      "for the solve ran out),\n"
-     "4 the answer found failed its check, 5 with --verify: the method's answer\n"
+     "4 the answer found failed its check or the verdict \"unsolvable\" was not confirmed,\n"
+     "5 with --verify: the method's answer\n"
      "disagrees with the optimum found independently.\n"},
     {Msg::CliSeeHelp, "Справка: {1} --help", "Help: {1} --help"},
     {Msg::CliFormatNeeded, "после --format нужен вид отчёта: text, html или latex.",
@@ -802,6 +848,8 @@ constexpr Entry kEntries[] = {
     {Msg::CliCannotWrite, "не удаётся записать результат в стандартный вывод.",
      "cannot write the result to standard output."},
     {Msg::CliCheckFailed, "проверка ответа не пройдена: {1}", "the answer failed its check: {1}"},
+    {Msg::CliVerdictFailed, "вывод «неразрешима» не подтверждён: {1}",
+     "the verdict \"unsolvable\" is not confirmed: {1}"},
     {Msg::CliNotSolved, "задача не решена.", "the problem was not solved."},
     {Msg::CliNotSolvedBecause, "задача не решена: {1}", "the problem was not solved: {1}"},
     {Msg::CliConvertUsage, "convert: нужны два имени файла — ВХОД и ВЫХОД.",

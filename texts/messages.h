@@ -138,6 +138,26 @@ enum class Msg : std::uint16_t {
     CheckRowIncomplete,
     CheckVerdictPassed,
     CheckVerdictFailed,        // {1} the failure
+    UnsolvableCheckConfirmedRows,      // {1} the sum "2·(row 1) + 1/2·(cut 3)", {2} its right-hand side
+    UnsolvableCheckCutsEnumerated,     // {1} the number of admitted points tried
+    UnsolvableCheckCutsDerived,
+    UnsolvableCheckByExactSolve,
+    UnsolvableCheckConfirmedSum,       // {1} the ray
+    UnsolvableCheckFailed,             // {1} the failure
+    UnsolvableCheckRoundingError,      // {1} the exact optimum
+    UnsolvableCheckNoEvidence,
+    UnsolvableCheckNotContradiction,
+    UnsolvableCheckPointExists,        // {1} the point
+    UnsolvableCheckCutInvalid,         // {1} the cut's number, {2} the point
+    UnsolvableCheckCutsUnchecked,
+    UnsolvableCheckAddedRowInvalid,    // {1} the row's name
+    UnsolvableCheckSumBounded,         // {1} the sum's maximum
+    UnsolvableCheckGaveUp,
+    UnsolvableCheckExactUnfinished,
+    UnsolvableCheckRowEntered,         // {1} the row's number
+    UnsolvableCheckRowCut,             // {1} the cut's number
+    UnsolvableCheckRowValueBound,      // {1} the variable
+    UnsolvableCheckRowBounding,
 
     // The size check of a problem before its table is built.
     SizeNoVariables,
@@ -288,6 +308,7 @@ enum class Msg : std::uint16_t {
     CliVariables,              // {1} "x1 (apples), x2 (pears)"
     CliCannotWrite,
     CliCheckFailed,            // {1} the failure
+    CliVerdictFailed,          // {1} the failure
     CliNotSolved,
     CliNotSolvedBecause,       // {1} why
     CliConvertUsage,

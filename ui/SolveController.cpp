@@ -174,6 +174,7 @@ QString VerdictText(const ilp::SolveResult& result, const std::vector<std::strin
         lines << Tr(texts::kVariableNames) + names.join(QStringLiteral(", "));
     }
     if (result.check) lines << FromUtf8(ilp::AnswerCheckText(*result.check, language));
+    if (result.verdict) lines << FromUtf8(ilp::VerdictCheckText(*result.verdict, language));
     if (result.independent)
         lines << FromUtf8(ilp::IndependentVerdictText(*result.independent, result.outcome,
                                                       separator, language));

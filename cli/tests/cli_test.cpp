@@ -365,7 +365,9 @@ TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
         EXPECT_TRUE(json.xIsNull);
         EXPECT_THAT(json.reason, ::testing::AnyOf("no-feasible-point", "no-point-after-cuts",
                                                   "cut-without-pivot-column", "sum-unbounded"));
-        EXPECT_TRUE(json.check.is_null());
+        // The verdict carries its certificate, and every sample's is confirmed.
+        EXPECT_EQ(json.check.value("confirmed", false), true) << json.check.dump();
+        EXPECT_TRUE(json.check.contains("certificate"));
         return;
     }
     EXPECT_EQ(run.exit, 0) << run.err;
@@ -730,6 +732,45 @@ TEST_F(CliFiles, TheTimeLimitEndsALongSolveWithStatusThree) {
     const CliRun report = Solve({file, "--method", "1", "--exact", "--brief", "--time-limit", "0.5"});
     EXPECT_EQ(report.exit, 3);
     EXPECT_THAT(report.out, HasSubstr("Решение не завершено: истекло время решения (0.5 с)."));
+}
+
+TEST_F(CliFiles, AnUnsolvableVerdictIsCheckedAndARoundingErrorFailsLikeAnAnswer) {
+    // 2.53x1 + 5.73x2 + 1.93x3 + 6.49x4 = 26.46 as two rows: doubles call it unsolvable after
+    // the first algorithm's cuts, exact arithmetic solves it (25).
+    const std::string rounded = Put("rounded.tsk",
+                                    "1\n4\n2\n8 2 6 1 \n26.46 2.53 5.73 1.93 6.49 \n"
+                                    "-26.46 -2.53 -5.73 -1.93 -6.49 \n\n");
+    CliRun run = Solve({rounded, "--json"});
+    EXPECT_EQ(run.exit, 4);
+    nlohmann::json json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["status"], "unsolvable");
+    EXPECT_EQ(json["check"], (nlohmann::json{{"confirmed", false}, {"exact_objective", "25"}}));
+    EXPECT_EQ(run.err, "Задача неразрешима\nilp-tutor: вывод «неразрешима» не подтверждён: "
+                       "по-видимому, ошибка округления: в точной арифметике задача решена, оптимум 25\n");
+    run = Solve({rounded, "--lang", "en", "--brief"});
+    EXPECT_EQ(run.exit, 4);
+    EXPECT_NE(run.err.find("apparently a rounding error: in exact arithmetic the problem is solved, "
+                           "the optimum is 25"), std::string::npos) << run.err;
+    run = Solve({rounded, "--exact", "--json"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+
+    // A confirmed verdict keeps its status and carries its certificate: the entered row and a
+    // cut (with its row), their multipliers and how the cut was shown valid.
+    run = Solve({(kSamples / "gomory1_no_integer.tsk").string(), "--json"});
+    EXPECT_EQ(run.exit, 1);
+    json = nlohmann::json::parse(run.out);
+    const nlohmann::json& certificate = json["check"]["certificate"];
+    EXPECT_EQ(json["check"]["confirmed"], true);
+    EXPECT_EQ(certificate["kind"], "farkas");
+    EXPECT_EQ(certificate["cuts_valid"], "enumerated");
+    ASSERT_TRUE(certificate["rows"].is_array());
+    bool cut = false;
+    for (const auto& row : certificate["rows"]) {
+        EXPECT_NE(row["multiplier"], "0");
+        if (row["kind"] == "cut") cut = row["row"].size() == 3;
+    }
+    EXPECT_TRUE(cut) << certificate.dump();
+    EXPECT_EQ(certificate["combined"].get<std::string>().front(), '-');
 }
 
 TEST_F(CliFiles, ABadFileIsRefusedWithItsPlace) {

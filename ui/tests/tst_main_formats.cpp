@@ -207,8 +207,11 @@ void MainFormatsTest::verdictForAnUnsolvableProblem() {
     f.LFun->setCell(2, 1, "1");
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
+    // The verdict's own certificate first: row 1 alone says 0 <= -1.
     QCOMPARE(f.Check->text(),
-             QStringLiteral("Проверка: по методу ветвей и границ допустимой точки нет; совпадает"));
+             QStringLiteral("Проверка вывода «неразрешима»: подтверждён точно — сумма 1·(строка 1) "
+                            "требует 0 ≤ -1\n"
+                            "Проверка: по методу ветвей и границ допустимой точки нет; совпадает"));
 }
 
 void MainFormatsTest::aFailedAnswerCheckIsShown() {
@@ -252,7 +255,13 @@ void MainFormatsTest::numberTheLibraryCannotTakeKeepsTheWindow() {
     f.goClick();
     QVERIFY(f.isVisible());
     QVERIFY(!f.Check->isHidden());
-    QVERIFY2(f.Check->text().startsWith(
+    // The verdict's own check comes first (the sum is unbounded along a ray), then the
+    // independent one.
+    const QStringList lines = f.Check->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Проверка вывода: подтверждено точно, что сумма")),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(
                  QStringLiteral("Проверка: независимая проверка не удалась: число -1e+308 "
                                 "(коэффициент при x2 в ограничении 1)")),
              qPrintable(f.Check->text()));
