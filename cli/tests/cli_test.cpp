@@ -984,6 +984,34 @@ TEST_F(CliFiles, AFormulaFileSolvesAsItsTskFileDoes) {
     EXPECT_THAT(report.out, EndsWith("\nПеременные: x1 (chairs), x2 (tables)\n"));
 }
 
+// The homework as a textbook states it — a >= row with a fractional right side, an = row, a <= row
+// — solves with Gomory's first algorithm to 9 at (3, 1) in every form a student may type it, with
+// no conversion by hand, in both number types.
+TEST_F(CliFiles, TheHomeworkSolvesInEachFormItMayBeTypedIn) {
+    const std::vector<std::string> files = {
+        Put("hw.txt", "min 2x1 + 3x2\nx1 + x2 >= 3,5\nx1 + 2x2 = 5\nx1 <= 4\nint x1, x2\n"),
+        Put("hw.lp", "Minimize\n 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 3.5\n x1 + 2 x2 = 5\n"
+                     " x1 <= 4\nGeneral\n x1 x2\nEnd\n"),
+        Put("hw.tsk", "1\r\n2\r\n3\r\n2 3 \r\n3.5 1 1 \r\n5 1 2 \r\n4 1 0 \r\n\r\nmin\r\n"
+                      "senses >= = <=\r\n")};
+    for (const std::string& file : files)
+        for (const bool exact : {false, true}) {
+            std::vector<std::string> args = {file, "--json", "--method", "1"};
+            if (exact) args.push_back("--exact");
+            const CliRun run = Solve(args);
+            ASSERT_EQ(run.exit, 0) << file << (exact ? " exact\n" : "\n") << run.err;
+            const nlohmann::json summary = nlohmann::json::parse(run.out);
+            EXPECT_EQ(summary["objective"], 9.0) << file;
+            EXPECT_EQ(summary["x"], nlohmann::json::array({3.0, 1.0})) << file;
+        }
+    // With explanations the report starts from the problem as typed and says how it was converted.
+    const CliRun explained = Solve({files[0], "--method", "1", "--explain"});
+    EXPECT_EQ(explained.exit, 0) << explained.err;
+    EXPECT_THAT(explained.out, HasSubstr("Равенство 2 записано двумя неравенствами"));
+    EXPECT_THAT(explained.out, HasSubstr("Ограничение 1 умножено на 2"));
+    EXPECT_THAT(explained.out, HasSubstr("В форме метода (все ограничения со знаком «≤», x ≥ 0):"));
+}
+
 TEST_F(CliFiles, AFormulaFilesMistakesAreListedOneALineWithTheirPlaces) {
     const std::string file = Put("hw.txt",
                                  "min 2x1 + 3x2\n"

@@ -70,6 +70,7 @@ private slots:
     void shownProblemSetsSenses();
     void clearResetsSenses();
     void namesCaptionTheColumns();
+    void homeworkTypedWithItsSensesSolves();
 };
 
 void ConstraintSensesTest::gridReadsAxSenseB() {
@@ -321,6 +322,35 @@ void ConstraintSensesTest::namesCaptionTheColumns() {
     QCOMPARE(f.LFun->columnWidth(0), f.LFun->horizontalHeader()->defaultSectionSize());
     f.goClick();
     QVERIFY(f.lastProblem().variableNames.empty());
+}
+
+void ConstraintSensesTest::homeworkTypedWithItsSensesSolves() {
+    // min 2x1 + 3x2 with x1 + x2 ≥ 3.5, x1 + 2x2 = 5, x1 ≤ 4, typed row by row as a textbook
+    // writes it: Gomory's first algorithm reaches 9 at (3, 1) with no conversion by hand.
+    Window w;
+    TForm1& f = *w.form;
+    f.Metod->setCurrentIndex(0);
+    Retype(f.Lim, "3");
+    QTest::mouseClick(f.mmax, Qt::LeftButton);
+    QCOMPARE(f.mmax->text(), QStringLiteral("min>"));
+    TypeIntoCell(f.CFun, 1, 1, "2");
+    TypeIntoCell(f.CFun, 2, 1, "3");
+    TypeIntoCell(f.LFun, 1, 1, "1");
+    TypeIntoCell(f.LFun, 2, 1, "1>");
+    TypeIntoCell(f.LFun, kB, 1, "3.5");
+    TypeIntoCell(f.LFun, 1, 2, "1");
+    TypeIntoCell(f.LFun, 2, 2, "2=");
+    TypeIntoCell(f.LFun, kB, 2, "5");
+    TypeIntoCell(f.LFun, 1, 3, "1");
+    TypeIntoCell(f.LFun, 2, 3, "0");
+    TypeIntoCell(f.LFun, kB, 3, "4");
+    f.goClick();
+    QCOMPARE(f.lastProblem().senses,
+             (std::vector<RowSense>{RowSense::GreaterEqual, RowSense::Equal, RowSense::LessEqual}));
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(f.lastOutcome().value, 9.0);
+    QCOMPARE(f.lastOutcome().x, (std::vector<double>{3, 1}));
+    QVERIFY(!f.Res->toPlainText().contains(QStringLiteral("неразрешима")));
 }
 
 QTEST_MAIN(ConstraintSensesTest)
