@@ -3,6 +3,7 @@
 // grids' column captions.
 
 #include <QHeaderView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
