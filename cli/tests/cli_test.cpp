@@ -1008,7 +1008,8 @@ TEST_F(CliFiles, TheHomeworkSolvesInEachFormItMayBeTypedIn) {
     const CliRun explained = Solve({files[0], "--method", "1", "--explain"});
     EXPECT_EQ(explained.exit, 0) << explained.err;
     EXPECT_THAT(explained.out, HasSubstr("Равенство 2 записано двумя неравенствами"));
-    EXPECT_THAT(explained.out, HasSubstr("Ограничение 1 умножено на 2"));
+    EXPECT_THAT(explained.out, HasSubstr("Ограничение 1 умножено на −2, чтобы знак стал «≤»"));
+    EXPECT_THAT(explained.out, HasSubstr("Множитель 2 делает числа ограничения 1 целыми"));
     EXPECT_THAT(explained.out, HasSubstr("В форме метода (все ограничения со знаком «≤», x ≥ 0):"));
 }
 
