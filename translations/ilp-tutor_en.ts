@@ -356,8 +356,20 @@ picture that cannot be written.
         <translation>Save the problem</translation>
     </message>
     <message>
-        <source>Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)</source>
-        <translation>Problem file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)</translation>
+        <source>Задача формулой:</source>
+        <translation>Problem as a formula:</translation>
+    </message>
+    <message>
+        <source>Задача так, как её пишут в учебнике: «max 7x1 + 10x2», затем по строке на ограничение («-x1 + 3x2 &lt;= 6»), при желании «int x1, x2»; таблицы заполняются сами</source>
+        <translation>The problem as a textbook writes it: “max 7x1 + 10x2”, then a line a constraint (“-x1 + 3x2 &lt;= 6”), optionally “int x1, x2”; the tables fill themselves</translation>
+    </message>
+    <message>
+        <source>Строка %1, столбец %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Test file (*.tsk);;Формула (*.txt);;LP (*.lp);;MPS (*.mps);;All files (*)</source>
+        <translation>Problem file (*.tsk);;Formula (*.txt);;LP (*.lp);;MPS (*.mps);;All files (*)</translation>
     </message>
     <message>
         <source>Сохранение отчёта</source>

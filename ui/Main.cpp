@@ -24,19 +24,24 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <tuple>
 #include <utility>
 
+#include "problem_file/formula.h"
 #include "problem_file/problem_file.h"
+#include "runner/problem_reader.h"
+#include "texts/messages.h"
 #include "runner/solve_runner.h"
 #include "algorithm/methods.h"
 #include "texts/method_names.h"
 #include "texts/number_text.h"
 #include "geometry/plot_geometry.h"
 #include "ui/About.h"
+#include "ui/FormulaField.h"
 #include "ui/MainTexts.h"
 #include "ui/PlotPage.h"
 #include "ui/ProblemForm.h"
@@ -138,7 +143,7 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->tabBar()->setFont(WithPixels(font(), 11, true));
-    PageControl1->setFixedSize(676, 516);
+    PageControl1->setFixedSize(676, 666);
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -162,7 +167,7 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     solves_ = std::make_unique<SolveController>(this);
     exporter_ = std::make_unique<ReportExporter>(*Res, *solves_);
 
-    // The window keeps its size: 676 × 516 below the menu.
+    // The window keeps its size: 676 × 666 below the menu.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The starting state.
@@ -182,6 +187,8 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
         const QRect desk = screen->availableGeometry();
         move(desk.center() - QPoint(width() / 2, height() / 2));
     }
+    // The starting grids are no edit: the formula field starts empty.
+    formulaBack_->stop();
     if (Form1 == nullptr) Form1 = this;
 }
 
@@ -307,14 +314,116 @@ void TForm1::buildInputPage() {
     Label7 = MakeLabel(page, "Label7", texts::kLabel7, 8, 192, WithPixels(font(), 16, true));
     Label4 = MakeLabel(page, "Label4", texts::kLabel4, 192, 192, WithPixels(font(), 19, false));
 
+    // Under the grids: the problem as a formula, and its faults below it.
+    Label8 = MakeLabel(page, "Label8", texts::kFormulaLabel, 8, 492, bold);
+    Formula = new QPlainTextEdit(page);
+    Formula->setObjectName(QStringLiteral("Formula"));
+    Formula->setGeometry(8, 508, 657, 74);
+    Formula->setToolTip(Tr(texts::kFormulaHint));
+    Formula->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Formula->setTabChangesFocus(true);
+    FormulaErrors = new QListWidget(page);
+    FormulaErrors->setObjectName(QStringLiteral("FormulaErrors"));
+    FormulaErrors->setGeometry(8, 584, 657, 52);
+    FormulaErrors->setFocusPolicy(Qt::NoFocus);
+    FormulaErrors->setStyleSheet(QStringLiteral("color: #b00000"));
+
     // Tab order: the order of the input page's table.
     QWidget* order[] = {CFun, LFun, Var, Lim, CheckVar, go, open, save, mmax, Metod, DLVar,
-                        CIter, Exact, CExplain, Button1};
+                        CIter, Exact, CExplain, Button1, Formula};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     form_ = std::make_unique<ProblemForm>(ProblemForm::Controls{
         CFun, LFun, Var, Lim, CheckVar, mmax, Metod, DLVar, CIter, Exact, CExplain});
     form_->rebuildMarks(form_->variables());
+    wireFormula();
+}
+
+void TForm1::wireFormula() {
+    formula_ = new FormulaField(Formula, FormulaErrors, this);
+    connect(formula_, &FormulaField::parsed, this, &TForm1::showFormula);
+    connect(formula_, &FormulaField::errorsChanged, this, [this](bool faults) {
+        go->setEnabled(!faults);
+        if (go_menu != nullptr) go_menu->setEnabled(!faults);
+    });
+    // Every change of the grids, counts, direction, method or marks: the formula follows once
+    // the events of that change have all run.
+    formulaBack_ = new QTimer(this);
+    formulaBack_->setSingleShot(true);
+    formulaBack_->setInterval(0);
+    connect(formulaBack_, &QTimer::timeout, this, &TForm1::writeFormulaBack);
+    const auto changed = [this] {
+        if (!showingFormula_) formulaBack_->start();
+    };
+    connect(CFun, &QTableWidget::itemChanged, this, changed);
+    connect(LFun, &QTableWidget::itemChanged, this, changed);
+    connect(Var, &QLineEdit::textChanged, this, changed);
+    connect(Lim, &QLineEdit::textChanged, this, changed);
+    connect(mmax, &QPushButton::clicked, this, changed);
+    connect(Metod, &QComboBox::editTextChanged, this, changed);
+    connect(CheckVar, &QListWidget::itemChanged, this, changed);
+}
+
+void TForm1::showFormula(const ilp::StoredProblem& parsed) {
+    ilp::StoredProblem problem = parsed;
+    // A formula that makes every variable integer leaves an all-integer method the user chose as
+    // it is; one that names only some needs the marks of Gomory's second algorithm.
+    const ilp::MethodInfo* chosen = form_->chosenMethod();
+    const ilp::MethodInfo* own = ilp::MethodByCode(problem.methodCode);
+    if (chosen != nullptr && own != nullptr && !own->usesMarks && !chosen->usesMarks &&
+        !chosen->usesValueSets)
+        problem.methodCode = chosen->code;
+    showingFormula_ = true;
+    form_->show(problem);
+    // A fraction stays a fraction in its cell, as typed, for exact mode.
+    const QChar sep = QLatin1Char(decimalSeparator());
+    const auto fraction = [sep](const std::string& text) {
+        return text.find('/') == std::string::npos
+                   ? QString()
+                   : FromUtf8(text).replace(QLatin1Char('.'), sep);
+    };
+    for (std::size_t j = 0; j < problem.objectiveTexts.size(); ++j)
+        if (const QString text = fraction(problem.objectiveTexts[j]); !text.isEmpty())
+            CFun->setCell(static_cast<int>(j + 1), 1, text);
+    for (std::size_t i = 0; i < problem.constraintTexts.size(); ++i) {
+        const std::vector<std::string>& row = problem.constraintTexts[i];
+        for (std::size_t k = 0; k < row.size(); ++k)
+            if (const QString text = fraction(row[k]); !text.isEmpty())
+                LFun->setCell(k == 0 ? ProblemForm::kRightSideColumn : static_cast<int>(k),
+                              static_cast<int>(i + 1), text);
+    }
+    showingFormula_ = false;
+    formulaBack_->stop();
+}
+
+void TForm1::writeFormulaBack() {
+    if (showingFormula_ || solving()) return;
+    const ilp::MethodInfo* method = form_->chosenMethod();
+    if (method == nullptr || Formula->hasFocus() || formula_->hasErrors()) return;
+    ilp::StoredProblem problem;
+    try {
+        // The count fields show the counts again: nothing to follow in that.
+        showingFormula_ = true;
+        problem = form_->stored(*method);
+        showingFormula_ = false;
+    } catch (const ilp::EConvertError&) {
+        // A cell on its way to a number (2/ before 2/9): the formula waits for it.
+        showingFormula_ = false;
+        return;
+    }
+    // Each number as its cell shows it (2/9 stays 2/9), with the point.
+    const auto text = [](const StringGrid* grid, int column, int row) {
+        const QString cell = grid->cell(column, row).trimmed();
+        return cell.isEmpty() ? std::string("0")
+                              : Utf8(QString(cell).replace(QLatin1Char(','), QLatin1Char('.')));
+    };
+    for (std::int32_t j = 1; j <= problem.n; ++j) problem.objectiveTexts.push_back(text(CFun, j, 1));
+    for (std::int32_t r = 1; r <= problem.m; ++r) {
+        std::vector<std::string> row{text(LFun, ProblemForm::kRightSideColumn, r)};
+        for (std::int32_t j = 1; j <= problem.n; ++j) row.push_back(text(LFun, j, r));
+        problem.constraintTexts.push_back(std::move(row));
+    }
+    formula_->writeBack(FromUtf8(ilp::FormatFormula(problem)));
 }
 
 void TForm1::senseHints() {
@@ -443,7 +552,7 @@ void TForm1::retranslate() {
     const std::pair<QLabel*, const char*> labels[] = {
         {Label1, texts::kLabel1}, {Label2, texts::kLabel2}, {Label3, texts::kLabel3},
         {Label4, texts::kLabel4}, {Label5, texts::kLabel5}, {Label6, texts::kLabel6},
-        {Label7, texts::kLabel7}};
+        {Label7, texts::kLabel7}, {Label8, texts::kFormulaLabel}};
     for (const auto& [label, caption] : labels) {
         label->setText(Tr(caption));
         label->adjustSize();
@@ -460,6 +569,8 @@ void TForm1::retranslate() {
     Lim->setToolTip(Tr(texts::kLimHint));
     Metod->setToolTip(Tr(texts::kMetodHint));
     DLVar->setToolTip(Tr(texts::kDLVarHint));
+    Formula->setToolTip(Tr(texts::kFormulaHint));
+    formula_->relist();
     senseHints();
     CIter->setText(Tr(texts::kCIter));
     Exact->setText(Tr(texts::kExact));
@@ -544,6 +655,8 @@ void TForm1::MetodChange() { form_->methodChanged(); }
 
 void TForm1::goClick() {
     if (solving()) return;
+    // A formula with faults is not what the grids show: it is put right first.
+    if (formula_->hasErrors()) return;
     ilp::SolveRequest request;
     try {
         request = form_->request();
@@ -626,8 +739,10 @@ void TForm1::openClick() {
     ilp::ReadOptions options;
     options.callerMethodIsDaltonLlewellyn = form_->usesValueSets();
     options.keepSenses = true;  // the grid shows each row's sense
+    // A formula (.txt), LP, MPS or .tsk by the name's extension; a formula's faults come one a
+    // line with their places.
     const ilp::ReadResult result =
-        ilp::ReadAnyProblemFile(LocalPath(name), options, CurrentLanguage());
+        ilp::ReadProblemByExtension(LocalPath(name), options, CurrentLanguage());
     if (result.error || !result.problem) {
         showError(result.error ? FromUtf8(result.error->message) : QString());
         return;
@@ -682,9 +797,23 @@ void TForm1::saveClick() {
         showError(QString::fromUtf8(error.what()));
         return;
     }
+    const std::string path = LocalPath(name);
+    if (ilp::IsFormulaPath(path)) {
+        // A formula has no words for value sets: nothing is written rather than a problem that
+        // would read back as another one.
+        if (chosen->usesValueSets) {
+            showError(FromUtf8(ilp::Message(ilp::Msg::CliNoFormulaOutput, CurrentLanguage(),
+                                            {Utf8(QDir::toNativeSeparators(name))})));
+            return;
+        }
+        auto error = ilp::CheckProblemForSaving(problem, CurrentLanguage());
+        if (!error)
+            error = ilp::WriteFileAtomically(path, ilp::FormatFormula(problem), CurrentLanguage());
+        if (error) showError(FromUtf8(error->message));
+        return;
+    }
     // .tsk, .lp or .mps by the name's extension.
-    if (const auto error =
-            ilp::WriteAnyProblemFile(LocalPath(name), problem, CurrentLanguage()))
+    if (const auto error = ilp::WriteAnyProblemFile(path, problem, CurrentLanguage()))
         showError(FromUtf8(error->message));
 }
 

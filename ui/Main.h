@@ -11,7 +11,7 @@
 // after the control and its event as the program always named them (goClick, openClick,
 // VarChange...). The handler has the ProblemForm turn the controls into plain data
 // (ilp::SolveRequest, ilp::StoredProblem) or back, calls the core (through the SolveController for
-// a solve; ReadAnyProblemFile, WriteAnyProblemFile) and shows what comes back. While a solve runs
+// a solve; ReadProblemByExtension, WriteAnyProblemFile, FormatFormula) and shows what comes back. While a solve runs
 // the window is the solver's host, and each part of that goes to its role: the method text and
 // "all iterations" come from the ProblemForm, report lines go through the ReportBuffer to the
 // result view in large pieces, the unsolvable box is the window's own, and the progress box and
@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "problem_file/problem_file.h"
 #include "runner/solve_runner.h"
 #include "algorithm/problem.h"
 #include "report/solver_host.h"
@@ -45,11 +46,13 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace ilp::ui {
 
 class StringGrid;
 class PlotPage;
+class FormulaField;
 class ProblemForm;
 class ReportExporter;
 class ReportView;
@@ -133,6 +136,11 @@ public:
     QPushButton* save = nullptr;
     QPushButton* mmax = nullptr;
     QLabel* Label4 = nullptr;
+    QLabel* Label8 = nullptr;  ///< the formula field's caption
+    /// The problem as a textbook writes it; a text without faults fills the grids, and the grids
+    /// write their formula back while the user is elsewhere (FormulaField).
+    QPlainTextEdit* Formula = nullptr;
+    QListWidget* FormulaErrors = nullptr;  ///< the formula's faults, each with its line and column
     QLabel* Label5 = nullptr;
     QComboBox* Metod = nullptr;
     QLabel* Label6 = nullptr;
@@ -197,6 +205,12 @@ protected:
 
 private:
     void buildInputPage();
+    void wireFormula();
+    /// Shows a problem the formula field read.
+    void showFormula(const ilp::StoredProblem& problem);
+    /// Writes the grids' problem into the formula field, unless the user is in it or its text has
+    /// faults.
+    void writeFormulaBack();
     /// The hint of the constraint grid's sense cells, in the current language.
     void senseHints();
     void buildResultPage();
@@ -225,6 +239,9 @@ private:
     QString reportFolder_;
 
     std::unique_ptr<ProblemForm> form_;
+    FormulaField* formula_ = nullptr;
+    QTimer* formulaBack_ = nullptr;
+    bool showingFormula_ = false;  ///< the grids are being written from the formula
     ReportBuffer report_;
     std::unique_ptr<SolveController> solves_;
     std::unique_ptr<ReportExporter> exporter_;

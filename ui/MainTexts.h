@@ -51,6 +51,11 @@ inline constexpr const char* kLabel4 = QT_TRANSLATE_NOOP("TForm1", "Ax ≤ b  (�
 inline constexpr const char* kSenseHint =
     QT_TRANSLATE_NOOP("TForm1", "Знак ограничения: щелчок или пробел меняет ≤ → ≥ → =, клавиши <, >, = ставят ≤, ≥, =");
 
+// The formula field under the grids and the list of its faults.
+inline constexpr const char* kFormulaLabel = QT_TRANSLATE_NOOP("TForm1", "Задача формулой:");
+inline constexpr const char* kFormulaHint = QT_TRANSLATE_NOOP("TForm1", "Задача так, как её пишут в учебнике: «max 7x1 + 10x2», затем по строке на ограничение («-x1 + 3x2 <= 6»), при желании «int x1, x2»; таблицы заполняются сами");
+inline constexpr const char* kFormulaErrorPlace = QT_TRANSLATE_NOOP("TForm1", "Строка %1, столбец %2: %3");
+
 // The menu.
 inline constexpr const char* kFileMenu = QT_TRANSLATE_NOOP("TForm1", "Файл");
 inline constexpr const char* kSaveMenu = QT_TRANSLATE_NOOP("TForm1", "Сохранить");
@@ -67,7 +72,7 @@ inline constexpr const char* kAboutItem = QT_TRANSLATE_NOOP("TForm1", "От ав
 inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("TForm1", "Открыть файл с данными");
 inline constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("TForm1", "Сохранение данных");
 inline constexpr const char* kProblemFilter =
-    QT_TRANSLATE_NOOP("TForm1", "Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)");
+    QT_TRANSLATE_NOOP("TForm1", "Test file (*.tsk);;Формула (*.txt);;LP (*.lp);;MPS (*.mps);;All files (*)");
 inline constexpr const char* kReportTitle = QT_TRANSLATE_NOOP("TForm1", "Сохранение отчёта");
 // The report's format follows the chosen file's type: .html/.htm a page, .tex a LaTeX document,
 // anything else the text.

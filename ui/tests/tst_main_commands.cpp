@@ -569,7 +569,7 @@ void MainCommandsTest::roundTrip() {
     }
     QCOMPARE(w.dialogs.requests[0].title, QStringLiteral("Сохранение данных"));
     QCOMPARE(w.dialogs.requests[0].filter,
-             QStringLiteral("Test file (*.tsk);;LP (*.lp);;MPS (*.mps);;All files (*)"));
+             QStringLiteral("Test file (*.tsk);;Формула (*.txt);;LP (*.lp);;MPS (*.mps);;All files (*)"));
     // A folder, so that the name field starts empty.
     QVERIFY(QFileInfo(w.dialogs.requests[0].start).isDir());
 

@@ -52,7 +52,8 @@ void MainInputTest::startsAsSpecified() {
     Window w;
     TForm1& f = *w.form;
     QCOMPARE(f.windowTitle(), kTitle);
-    QCOMPARE(f.PageControl1->size(), QSize(676, 516));
+    QCOMPARE(f.PageControl1->size(), QSize(676, 666));
+    QVERIFY(f.Formula->toPlainText().isEmpty());
     QCOMPARE(f.minimumSize(), f.maximumSize());  // the user cannot resize it
     QCOMPARE(f.PageControl1->tabText(0), QStringLiteral(" Исходные данные "));
     QCOMPARE(f.PageControl1->tabText(1), QStringLiteral("    Результат    "));
