@@ -424,6 +424,18 @@ std::string_view MisplacedSubcommand(const std::vector<std::string>& args) {
     return {};
 }
 
+// A first word that is no command, no option and no file, followed by more words: a command
+// mistyped ("solv x.tsk"), which the window would take for a file it cannot read.
+std::string_view UnknownSubcommand(const std::vector<std::string>& args) {
+    if (args.size() < 3) return {};
+    const std::string_view first = args[1];
+    if (first.empty() || first[0] == '-' || first == "solve" || first == "convert" || first == "plot")
+        return {};
+    if (first.find_first_of("./") != std::string_view::npos || ::access(args[1].c_str(), F_OK) == 0)
+        return {};
+    return first;
+}
+
 // The arguments without --lang, or the exit status of a bad --lang.
 std::optional<int> TakeLanguage(int argc, char** argv, std::vector<std::string>& rest,
                                 Language& language, std::ostream& err) {
@@ -447,7 +459,8 @@ bool WantsCommandLine(int argc, char** argv) {
     const std::vector<std::string> args = ChooseLanguage(argc, argv).rest;
     const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
     return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
-           first == "--version" || !MisplacedSubcommand(args).empty();
+           first == "--version" || !MisplacedSubcommand(args).empty() ||
+           !UnknownSubcommand(args).empty();
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -469,6 +482,8 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return UsageError(err, Message(Msg::CliOptionBeforeCommand, language,
                                        {first, command, kProgram}),
                           language);
+    if (const std::string_view word = UnknownSubcommand(args); !word.empty())
+        return UsageError(err, Message(Msg::CliUnknownCommand, language, {word, kProgram}), language);
     // Only reached in a build without the window.
     return UsageError(err, Message(Msg::CliNoWindow, language, {kProgram}), language);
 }

@@ -683,6 +683,9 @@ constexpr Entry kEntries[] = {
      "                                 или формула .txt, по расширению; ВХОД и\n"
      "                                 ВЫХОД «-» — .tsk из стандартного ввода и в\n"
      "                                 стандартный вывод)\n"
+     "  ilp-tutor plot ФАЙЛ --out РИСУНОК.svg|РИСУНОК.png [параметры]\n"
+     "                                 нарисовать задачу двух переменных и её\n"
+     "                                 отсечения (параметры: ilp-tutor plot --help)\n"
      "  ilp-tutor --help | -h          эта справка\n"
      "  ilp-tutor --version            версия программы\n"
      "\n"
@@ -750,6 +753,9 @@ constexpr Entry kEntries[] = {
      "                                 or a .txt formula, by the extension; IN and\n"
      "                                 OUT \"-\": .tsk from standard input and to standard\n"
      "                                 output)\n"
+     "  ilp-tutor plot FILE --out PICTURE.svg|PICTURE.png [options]\n"
+     "                                 draw a two-variable problem and its cuts\n"
+     "                                 (options: ilp-tutor plot --help)\n"
      "  ilp-tutor --help | -h          this help\n"
      "  ilp-tutor --version            the program's version\n"
      "\n"
@@ -930,6 +936,11 @@ constexpr Entry kEntries[] = {
      "выберите .tsk, .lp или .mps",
      "file “{1}”: the value sets of Dalton and Llewellyn's method cannot be written in a formula "
      "(.txt); choose .tsk, .lp or .mps"},
+    {Msg::CliUnknownCommand,
+     "неизвестная команда «{1}»: команды — solve, convert и plot; окно открывается одним "
+     "файлом задачи ({2} ФАЙЛ)",
+     "unknown command “{1}”: the commands are solve, convert and plot; the window opens with one "
+     "problem file ({2} FILE)"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Msg::Count);

@@ -347,6 +347,7 @@ enum class Msg : std::uint16_t {
     FormulaListNotRow,
     FormulaBadCharacter,
     CliNoFormulaOutput,        // {1} the file
+    CliUnknownCommand,         // {1} the word, {2} the program
 
     Count
 };

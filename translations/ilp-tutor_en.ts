@@ -288,7 +288,7 @@ picture that cannot be written.
         <translation>Variables</translation>
     </message>
     <message>
-        <source>Метод которым решаем</source>
+        <source>Метод, которым решаем</source>
         <translation>Method</translation>
     </message>
     <message>
@@ -408,7 +408,7 @@ picture that cannot be written.
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Задачу можно сохранить только с одним из пяти методов списка «Метод которым решаем»; текст «%1» не является названием метода</source>
+        <source>Задачу можно сохранить только с одним из пяти методов списка «Метод, которым решаем»; текст «%1» не является названием метода</source>
         <translation>A problem can be saved only with one of the five methods of the list “Method”; “%1” is not the name of a method</translation>
     </message>
     <message>
@@ -424,7 +424,7 @@ picture that cannot be written.
         <translation>Not enough memory to solve a problem of this size</translation>
     </message>
     <message>
-        <source>Для решения задачи с помошью данного приложения необходимо:
+        <source>Для решения задачи с помощью данного приложения необходимо:
 
      1)   Выставить нужное количество переменных и ограничений в полях
 &quot;Переменных&quot; и &quot;Ограничений&quot;.

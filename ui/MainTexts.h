@@ -42,7 +42,7 @@ inline constexpr const char* kClear = QT_TRANSLATE_NOOP("TForm1", "Очисти�
 inline constexpr const char* kClearHint = QT_TRANSLATE_NOOP("TForm1", "Очистить поля таблиц");
 inline constexpr const char* kLabel3 = QT_TRANSLATE_NOOP("TForm1", "Ограничения на переменные");
 inline constexpr const char* kLabel2 = QT_TRANSLATE_NOOP("TForm1", "Переменных");
-inline constexpr const char* kLabel6 = QT_TRANSLATE_NOOP("TForm1", "Метод которым решаем");
+inline constexpr const char* kLabel6 = QT_TRANSLATE_NOOP("TForm1", "Метод, которым решаем");
 inline constexpr const char* kLabel1 = QT_TRANSLATE_NOOP("TForm1", "Ограничений");
 inline constexpr const char* kLabel5 = QT_TRANSLATE_NOOP("TForm1", "Целевая функция");
 inline constexpr const char* kLabel7 = QT_TRANSLATE_NOOP("TForm1", "Ограничения в виде:");
@@ -97,7 +97,7 @@ inline constexpr const char* kSolving = QT_TRANSLATE_NOOP("TForm1", "Решен�
 inline constexpr const char* kSolvingStart = QT_TRANSLATE_NOOP("TForm1", "Решение задачи…");
 inline constexpr const char* kCancelSolve = QT_TRANSLATE_NOOP("TForm1", "Прервать");
 inline constexpr const char* kSaveNeedsMethod =
-    QT_TRANSLATE_NOOP("TForm1", "Задачу можно сохранить только с одним из пяти методов списка «Метод которым решаем»; "
+    QT_TRANSLATE_NOOP("TForm1", "Задачу можно сохранить только с одним из пяти методов списка «Метод, которым решаем»; "
     "текст «%1» не является названием метода");
 inline constexpr const char* kFileCountsOutOfRange =
     QT_TRANSLATE_NOOP("TForm1", "Файл «%1» содержит задачу с %2 переменными и %3 ограничениями; окно принимает от 1 до 100 "
@@ -108,7 +108,7 @@ inline constexpr const char* kOutOfMemory = QT_TRANSLATE_NOOP("TForm1", "Нед�
 // The help page, one text of lines (trailing blanks belong to the text).
 inline constexpr const char* kHelpText = QT_TRANSLATE_NOOP(
     "TForm1",
-    "Для решения задачи с помошью данного приложения необходимо:\n"
+    "Для решения задачи с помощью данного приложения необходимо:\n"
     "\n"
     "     1)   Выставить нужное количество переменных и ограничений в полях\n"
     "\"Переменных\" и \"Ограничений\".\n"

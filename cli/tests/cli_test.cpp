@@ -585,6 +585,7 @@ TEST(CliOptions, HelpAndVersion) {
         EXPECT_EQ(run.exit, 0);
         EXPECT_THAT(run.out, StartsWith("Использование:\n"));
         EXPECT_THAT(run.out, HasSubstr("--decimal-separator"));
+        EXPECT_THAT(run.out, HasSubstr("ilp-tutor plot ФАЙЛ --out"));
         EXPECT_THAT(run.err, IsEmpty());
     }
     const CliRun version = RunCli({"--version"}, true);
@@ -617,6 +618,22 @@ TEST(CliOptions, WantsCommandLine) {
     EXPECT_FALSE(wants({"--min", "a.tsk"}));
     EXPECT_FALSE(wants({"-style", "fusion", "solve.tsk"}));
     EXPECT_FALSE(wants({"-", "solve.tsk"}));
+    // A mistyped command before a file comes to the command line, which names the commands; a
+    // word with a dot or a slash is a file's name, and one file alone is the window's.
+    EXPECT_TRUE(wants({"solv", "x.tsk"}));
+    EXPECT_FALSE(wants({"solv"}));
+    EXPECT_FALSE(wants({"a.tsk", "b.tsk"}));
+    EXPECT_FALSE(wants({"dir/solv", "x.tsk"}));
+}
+
+TEST(CliOptions, MistypedCommandIsBadUsage) {
+    const CliRun run = RunCli({"solv", "x.tsk"}, true);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, convert и plot"));
+    EXPECT_THAT(run.out, IsEmpty());
+    const CliRun english = RunCli({"--lang", "en", "plott", "x.tsk"}, true);
+    EXPECT_EQ(english.exit, 2);
+    EXPECT_THAT(english.err, HasSubstr("unknown command “plott”"));
 }
 
 TEST(CliOptions, OptionBeforeSubcommandIsBadUsage) {

@@ -106,7 +106,7 @@ void MainInputTest::helpText() {
     Window w;
     const QStringList lines = w.form->Memo1->toPlainText().split('\n');
     QCOMPARE(lines.size(), 30);
-    QCOMPARE(lines.first(), QStringLiteral("Для решения задачи с помошью данного приложения необходимо:"));
+    QCOMPARE(lines.first(), QStringLiteral("Для решения задачи с помощью данного приложения необходимо:"));
     QCOMPARE(lines[5], QStringLiteral("     2)   Ввести коэффициенты при переменных в целевой функции (переменные "));
     QCOMPARE(lines[6], QStringLiteral("указаны сверху) "));
     QCOMPARE(lines[26], QStringLiteral("    x2:1,7,9. \""));
