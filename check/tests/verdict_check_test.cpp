@@ -9,6 +9,7 @@
 
 #include "runner/solve_command.h"
 #include "testing/recording_host.h"
+#include "testing/text_problem.h"
 #include "texts/exact_text.h"
 
 namespace ilp {
@@ -26,19 +27,7 @@ std::vector<Rational> Qs(std::initializer_list<const char*> texts) {
 // A problem whose numbers are given as texts, read exactly in exact mode ("1.5" is 3/2).
 ProblemInput Problem(std::vector<std::string> objective, std::vector<std::vector<std::string>> rows,
                      bool maximise = true) {
-    ProblemInput p;
-    p.n = static_cast<std::int32_t>(objective.size());
-    p.m0 = static_cast<std::int32_t>(rows.size());
-    for (const auto& t : objective) p.objective.push_back(std::stod(t));
-    p.objectiveTexts = objective;
-    for (const auto& row : rows) {
-        std::vector<double> values;
-        for (const auto& t : row) values.push_back(std::stod(t));
-        p.constraints.push_back(std::move(values));
-    }
-    p.constraintTexts = rows;
-    p.maximise = maximise;
-    return p;
+    return testing::TextProblem(std::move(objective), std::move(rows), maximise);
 }
 
 // The combination a confirmed check reports, recomputed here: y >= 0, y·A >= 0 and y·b < 0.

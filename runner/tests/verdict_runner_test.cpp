@@ -7,26 +7,16 @@
 
 #include "runner/solve_runner.h"
 #include "testing/recording_host.h"
+#include "testing/text_problem.h"
 
 namespace ilp {
 namespace {
 
 using testing::RecordingHost;
 
-// A problem whose numbers are given as texts (as a problem file gives them).
+// A problem whose numbers are given as texts, read exactly in exact mode ("1.5" is 3/2).
 ProblemInput Problem(std::vector<std::string> objective, std::vector<std::vector<std::string>> rows) {
-    ProblemInput p;
-    p.n = static_cast<std::int32_t>(objective.size());
-    p.m0 = static_cast<std::int32_t>(rows.size());
-    for (const auto& t : objective) p.objective.push_back(std::stod(t));
-    p.objectiveTexts = objective;
-    for (const auto& row : rows) {
-        std::vector<double> values;
-        for (const auto& t : row) values.push_back(std::stod(t));
-        p.constraints.push_back(std::move(values));
-    }
-    p.constraintTexts = rows;
-    return p;
+    return testing::TextProblem(std::move(objective), std::move(rows));
 }
 
 // max 8x1 + 2x2 + 6x3 + x4 with 2.53x1 + 5.73x2 + 1.93x3 + 6.49x4 = 26.46 typed as two rows: in
