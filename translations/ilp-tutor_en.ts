@@ -585,6 +585,10 @@ The numbers must be integers, listed in increasing order.
         <translation>objective</translation>
     </message>
     <message>
+        <source>№%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
         <source>К началу (Home)</source>
         <translation>To the start (Home)</translation>
     </message>

@@ -80,9 +80,9 @@ LineStyle StyleOf(const plot::SceneLine& line) {
         case plot::LineKind::Bounding:
             return {QPen(c::kBounding, 1.6, Qt::DashDotLine), QStringLiteral("M")};
         case plot::LineKind::Cut:
-            return {QPen(c::kCut, 2.0), QStringLiteral("№%1").arg(line.number)};
+            return {QPen(c::kCut, 2.0), Tr(texts::kCutTag).arg(line.number)};
         case plot::LineKind::CurrentCut:
-            return {QPen(c::kCurrentCut, 3.0), QStringLiteral("№%1").arg(line.number)};
+            return {QPen(c::kCurrentCut, 3.0), Tr(texts::kCutTag).arg(line.number)};
     }
     return {};
 }

@@ -40,6 +40,8 @@ inline constexpr const char* kTooManyPointsNote = QT_TRANSLATE_NOOP("TForm1", "�
 inline constexpr const char* kLegendMore = QT_TRANSLATE_NOOP("TForm1", "… и ещё %1");
 inline constexpr const char* kAnswerLabel = QT_TRANSLATE_NOOP("TForm1", "ответ");
 inline constexpr const char* kObjectiveLabel = QT_TRANSLATE_NOOP("TForm1", "цель");
+// A cut's tag on its line: its number.
+inline constexpr const char* kCutTag = QT_TRANSLATE_NOOP("TForm1", "№%1");
 
 // The controls of the tab.
 inline constexpr const char* kFirstStepHint = QT_TRANSLATE_NOOP("TForm1", "К началу (Home)");

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runner/solve_runner.h"
@@ -349,6 +350,22 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
             const std::string text = plot::InequalityText(data.cuts[static_cast<std::size_t>(c)].h, separator);
             QVERIFY2(bytes.contains(QByteArray::fromStdString(text)), text.c_str());
         }
+    }
+
+    // The cuts' tags on their lines: "№1" in Russian, "#1" in English.
+    const QString english = QDir(dir_.path()).filePath(QStringLiteral("en.svg"));
+    const QString russian = QDir(dir_.path()).filePath(QStringLiteral("ru.svg"));
+    QCOMPARE(RunPlot({Sample("gomory1_small.tsk").toStdString(), "--step", "1", "--lang", "en",
+                      "--out", english.toStdString()}).exit, 0);
+    QCOMPARE(RunPlot({Sample("gomory1_small.tsk").toStdString(), "--step", "1", "--lang", "ru",
+                      "--out", russian.toStdString()}).exit, 0);
+    for (const auto& [name, tag, foreign] : {std::tuple{english, QByteArray("#1"), QByteArray("№1")},
+                                             std::tuple{russian, QByteArray("№1"), QByteArray("#1")}}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains(">" + tag + "<"), qPrintable(name));
+        QVERIFY2(!bytes.contains(">" + foreign), qPrintable(name));
     }
 
     // One step, as PNG.
