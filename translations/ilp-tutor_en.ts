@@ -184,6 +184,42 @@ picture that cannot be written.
 <context>
     <name>TForm1</name>
     <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Ничего не вставлено: «%1» (строка %2, столбец %3 вставляемого блока) не число</source>
+        <translation>Nothing was pasted: “%1” (row %2, column %3 of the pasted block) is not a number</translation>
+    </message>
+    <message>
+        <source>Ничего не вставлено: «%1» (строка %2, столбец %3 вставляемого блока) не знак ограничения ≤, ≥ или =</source>
+        <translation>Nothing was pasted: “%1” (row %2, column %3 of the pasted block) is not a constraint sense ≤, ≥ or =</translation>
+    </message>
+    <message>
+        <source>Ничего не вставлено: блок шире, чем столбцы таблицы от выбранной клетки до столбца b</source>
+        <translation>Nothing was pasted: the block is wider than the columns from the chosen cell to column b</translation>
+    </message>
+    <message>
+        <source>Ничего не вставлено: у целевой функции одна строка, а во вставляемом блоке строк %1</source>
+        <translation>Nothing was pasted: the objective has one row, and the pasted block has %1</translation>
+    </message>
+    <message>
+        <source>Для вставляемого блока нужно переменных: %1, ограничений: %2, а окно принимает не больше 100 тех и других. Вставить ту часть блока, которая помещается?</source>
+        <translation>The pasted block needs %1 variables and %2 constraints, and the window takes at most 100 of each. Paste the part of the block that fits?</translation>
+    </message>
+    <message>
         <source>Непредвиденная ошибка</source>
         <translation>Unexpected error</translation>
     </message>

@@ -45,6 +45,7 @@
 #include "ui/MainTexts.h"
 #include "ui/PlotPage.h"
 #include "ui/ProblemForm.h"
+#include "ui/ProblemHistory.h"
 #include "ui/ReportExporter.h"
 #include "ui/ReportView.h"
 #include "ui/Resources.h"
@@ -164,6 +165,7 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     buildHelpPage();
     buildMenu();
     buildLanguageMenu();
+    buildEditMenu();
     solves_ = std::make_unique<SolveController>(this);
     exporter_ = std::make_unique<ReportExporter>(*Res, *solves_);
 
@@ -394,6 +396,8 @@ void TForm1::showFormula(const ilp::StoredProblem& parsed) {
     }
     showingFormula_ = false;
     formulaBack_->stop();
+    // The grids now show the formula's problem: the steps before it are forgotten, as after Open.
+    history_->reset();
 }
 
 void TForm1::writeFormulaBack() {
@@ -592,6 +596,99 @@ void TForm1::retranslate() {
     for (const auto& [action, caption] : actions) action->setText(Tr(caption));
     russian_menu->setChecked(CurrentLanguage() == ilp::Language::Russian);
     english_menu->setChecked(CurrentLanguage() == ilp::Language::English);
+    EditMenu->setTitle(Tr(texts::kEditMenu));
+    const std::pair<QAction*, const char*> editActions[] = {
+        {undo_menu, texts::kUndoMenu}, {redo_menu, texts::kRedoMenu}, {copy_menu, texts::kCopy},
+        {paste_menu, texts::kPasteMenu}};
+    for (const auto& [action, caption] : editActions) action->setText(Tr(caption));
+}
+
+// ---- the menu "Правка" ---------------------------------------------------------------------
+
+void TForm1::buildEditMenu() {
+    history_ = std::make_unique<ProblemHistory>(
+        *form_, CFun, LFun,
+        ProblemHistory::Prompts{
+            [this](const QString& message) { showError(message); },
+            [this](const QString& question) {
+                return dialogs_->confirm(this, Tr(texts::kAppTitle), question);
+            }});
+    auto action = [this](const char* name, const char* caption, QList<QKeySequence> keys) {
+        auto* item = new QAction(Tr(caption), this);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setShortcuts(keys);
+        item->setShortcutContext(Qt::WindowShortcut);
+        addAction(item);
+        return item;
+    };
+    undo_menu = action("undo_menu", texts::kUndoMenu, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redo_menu = action("redo_menu", texts::kRedoMenu,
+                       {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    copy_menu = action("copy_menu", texts::kCopy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    paste_menu = action("paste_menu", texts::kPasteMenu, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    undo_menu->setEnabled(false);
+    redo_menu->setEnabled(false);
+    connect(&history_->stack(), &QUndoStack::canUndoChanged, undo_menu, &QAction::setEnabled);
+    connect(&history_->stack(), &QUndoStack::canRedoChanged, redo_menu, &QAction::setEnabled);
+    connect(undo_menu, &QAction::triggered, this, [this] {
+        if (!solving()) history_->undo();
+    });
+    connect(redo_menu, &QAction::triggered, this, [this] {
+        if (!solving()) history_->redo();
+    });
+    connect(copy_menu, &QAction::triggered, this, &TForm1::editCopy);
+    connect(paste_menu, &QAction::triggered, this, &TForm1::editPaste);
+
+    EditMenu = new QMenu(Tr(texts::kEditMenu), this);
+    EditMenu->setObjectName(QStringLiteral("EditMenu"));
+    menuBar()->insertMenu(LanguageMenu->menuAction(), EditMenu);
+    EditMenu->addActions({undo_menu, redo_menu});
+    EditMenu->addSeparator();
+    EditMenu->addActions({copy_menu, paste_menu});
+    // The same four on a right click in either grid.
+    for (StringGrid* grid : {CFun, LFun}) {
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* between = new QAction(grid);
+        between->setSeparator(true);
+        grid->addActions({undo_menu, redo_menu, between, copy_menu, paste_menu});
+    }
+}
+
+namespace {
+
+/// The grid `widget` is or is in (its cell editor), if any.
+StringGrid* GridOf(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (auto* grid = qobject_cast<StringGrid*>(w)) return grid;
+    return nullptr;
+}
+
+}  // namespace
+
+void TForm1::editCopy() {
+    QWidget* focus = QApplication::focusWidget();
+    if (StringGrid* grid = GridOf(focus); grid != nullptr && grid->cellEditor() != focus) {
+        grid->copySelection();
+    } else if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        line->copy();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
+        text->copy();
+    } else if (auto* report = qobject_cast<ReportView*>(focus)) {
+        report->copy();
+    }
+}
+
+void TForm1::editPaste() {
+    if (solving()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (StringGrid* grid = GridOf(focus); grid != nullptr && grid->cellEditor() != focus) {
+        history_->paste(grid);
+    } else if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        line->paste();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text != nullptr && !text->isReadOnly()) {
+        text->paste();
+    }
 }
 
 // ---- errors --------------------------------------------------------------------------------
@@ -635,8 +732,9 @@ void TForm1::countChange(QLineEdit* field, bool variables) {
 void TForm1::setDecimalSeparator(char separator) { form_->setDecimalSeparator(separator); }
 
 void TForm1::Button1Click() {
+    // One step of the history: Undo brings every emptied cell and sense back.
     try {
-        form_->clearCells();
+        history_->record([this] { form_->clearCells(); });
     } catch (const ilp::EConvertError& error) {
         showError(QString::fromUtf8(error.what()));
     }
@@ -754,6 +852,8 @@ void TForm1::openClick() {
         return;
     }
     form_->show(problem);
+    // The file is a new start: Undo does not go back past it.
+    history_->reset();
 }
 
 QString TForm1::startFolder(bool forWriting) const {

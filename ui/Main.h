@@ -54,6 +54,7 @@ class StringGrid;
 class PlotPage;
 class FormulaField;
 class ProblemForm;
+class ProblemHistory;
 class ReportExporter;
 class ReportView;
 class SolveController;
@@ -102,6 +103,8 @@ public:
     const ilp::ProblemInput& lastProblem() const;
     /// The input page read as a problem and written from one.
     ProblemForm& problemForm() { return *form_; }
+    /// The input page's Undo and Redo, paste and Delete of cells.
+    ProblemHistory& history() { return *history_; }
     /// Whether a solve is running (its progress box may be showing).
     bool solving() const;
 
@@ -170,6 +173,11 @@ public:
     QMenu* LanguageMenu = nullptr;  ///< "Язык / Language"
     QAction* russian_menu = nullptr;
     QAction* english_menu = nullptr;
+    QMenu* EditMenu = nullptr;  ///< "Правка": Undo, Redo, Copy, Paste (also the grids' context menu)
+    QAction* undo_menu = nullptr;
+    QAction* redo_menu = nullptr;
+    QAction* copy_menu = nullptr;
+    QAction* paste_menu = nullptr;
 
 public slots:
     void VarChange();
@@ -218,6 +226,11 @@ private:
     void buildMenu();
     void buildLanguageMenu();
     void retranslate();
+    /// The input page's history (Undo, Redo, paste), the menu "Правка" and the grids' context menu.
+    void buildEditMenu();
+    /// "Копировать" and "Вставить": the grid in focus copies or pastes cells, a text field its text.
+    void editCopy();
+    void editPaste();
 
     /// The error box: the message with its final full stop, the application title, an error icon.
     void showError(const QString& message);
@@ -239,6 +252,7 @@ private:
     QString reportFolder_;
 
     std::unique_ptr<ProblemForm> form_;
+    std::unique_ptr<ProblemHistory> history_;  // after form_, whose resizes it follows
     FormulaField* formula_ = nullptr;
     QTimer* formulaBack_ = nullptr;
     bool showingFormula_ = false;  ///< the grids are being written from the formula

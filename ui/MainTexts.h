@@ -68,6 +68,18 @@ inline constexpr const char* kHelpMenu = QT_TRANSLATE_NOOP("TForm1", "Помощ
 inline constexpr const char* kHelpItem = QT_TRANSLATE_NOOP("TForm1", "О программе");
 inline constexpr const char* kAboutItem = QT_TRANSLATE_NOOP("TForm1", "От автора");
 
+// The menu "Правка" (also the grids' context menu).
+inline constexpr const char* kEditMenu = QT_TRANSLATE_NOOP("TForm1", "Правка");
+inline constexpr const char* kUndoMenu = QT_TRANSLATE_NOOP("TForm1", "Отменить");
+inline constexpr const char* kRedoMenu = QT_TRANSLATE_NOOP("TForm1", "Повторить");
+inline constexpr const char* kPasteMenu = QT_TRANSLATE_NOOP("TForm1", "Вставить");
+// A paste of cells into the grids.
+inline constexpr const char* kPasteNotNumber = QT_TRANSLATE_NOOP("TForm1", "Ничего не вставлено: «%1» (строка %2, столбец %3 вставляемого блока) не число");
+inline constexpr const char* kPasteNotSense = QT_TRANSLATE_NOOP("TForm1", "Ничего не вставлено: «%1» (строка %2, столбец %3 вставляемого блока) не знак ограничения ≤, ≥ или =");
+inline constexpr const char* kPasteTooWide = QT_TRANSLATE_NOOP("TForm1", "Ничего не вставлено: блок шире, чем столбцы таблицы от выбранной клетки до столбца b");
+inline constexpr const char* kPasteObjectiveRows = QT_TRANSLATE_NOOP("TForm1", "Ничего не вставлено: у целевой функции одна строка, а во вставляемом блоке строк %1");
+inline constexpr const char* kPastePast100 = QT_TRANSLATE_NOOP("TForm1", "Для вставляемого блока нужно переменных: %1, ограничений: %2, а окно принимает не больше 100 тех и других. Вставить ту часть блока, которая помещается?");
+
 // The file dialogs.
 inline constexpr const char* kOpenTitle = QT_TRANSLATE_NOOP("TForm1", "Открыть файл с данными");
 inline constexpr const char* kSaveTitle = QT_TRANSLATE_NOOP("TForm1", "Сохранение данных");

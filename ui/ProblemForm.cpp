@@ -126,6 +126,7 @@ void ProblemForm::setDecimalSeparator(char separator) {
 // ---- counts and cells ----------------------------------------------------------------------
 
 void ProblemForm::resize(std::int32_t n, std::int32_t m) {
+    const Sizes before = resized_ ? sizes() : Sizes{};
     if (n != n_ && n >= 1 && n <= kMaxCount) {
         const std::int32_t oldN = n_;
         n_ = n;
@@ -139,6 +140,31 @@ void ProblemForm::resize(std::int32_t n, std::int32_t m) {
         c_.constraints->setRowCnt(m + 1);
         for (std::int32_t r = 1; r <= m; ++r) c_.constraints->setCell(0, r, QString::number(r));
         rebuildMarks(n_);
+    }
+    if (resized_ && (before.n != n_ || before.m != m_)) resized_(before);
+}
+
+ProblemForm::Sizes ProblemForm::sizes() const {
+    Sizes sizes{n_, m_, {}};
+    for (int k = 0; k < c_.marks->count(); ++k)
+        sizes.marks << (c_.marks->item(k)->checkState() == Qt::Checked);
+    return sizes;
+}
+
+void ProblemForm::setCounts(std::int32_t n, std::int32_t m) {
+    // The count fields' own handling sizes the grids as well; a count field not wired to it
+    // still shows the count the grids have.
+    if (c_.variables->text() != QString::number(n)) c_.variables->setText(QString::number(n));
+    if (c_.limits->text() != QString::number(m)) c_.limits->setText(QString::number(m));
+    resize(n, m);
+}
+
+void ProblemForm::setSizes(const Sizes& sizes) {
+    setCounts(sizes.n, sizes.m);
+    QListWidget* list = c_.marks;
+    for (int k = 0; k < list->count() && k < sizes.marks.size(); ++k) {
+        const Qt::CheckState state = sizes.marks[k] ? Qt::Checked : Qt::Unchecked;
+        if (list->item(k)->checkState() != state) list->item(k)->setCheckState(state);
     }
 }
 

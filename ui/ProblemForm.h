@@ -12,9 +12,11 @@
 // count, so a cell's text stays in its place when the counts change.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +86,24 @@ public:
     /// `oldN` is the count of variables the list was made for.
     void rebuildMarks(std::int32_t oldN);
 
+    /// The counts and the integer marks of x1..x(n+m), as one state of the page.
+    struct Sizes {
+        std::int32_t n = 0;
+        std::int32_t m = 0;
+        QList<bool> marks;
+        bool operator==(const Sizes&) const = default;
+    };
+    Sizes sizes() const;
+    /// Shows `sizes`: the count fields, the grids and the marks.
+    void setSizes(const Sizes& sizes);
+    /// Shows the counts n and m in the count fields and sizes the grids to them (the marks of
+    /// what stays are kept).
+    void setCounts(std::int32_t n, std::int32_t m);
+    /// Called after each resize that changed a count, with the sizes before it.
+    void setResizeObserver(std::function<void(const Sizes& before)> observer) {
+        resized_ = std::move(observer);
+    }
+
     /// The cell filter of both grids: whether a text typed into a cell may stand.
     bool cellTextAllowed(const QString& text) const;
     /// Empties the coefficient cells up to the counts the count fields show, and sets those rows'
@@ -132,6 +152,7 @@ private:
     std::int32_t n_ = 2;
     std::int32_t m_ = 2;
     std::vector<std::string> variableNames_;
+    std::function<void(const Sizes& before)> resized_;
     QString methodText_;
     std::string methodUtf8_;
 };

@@ -220,7 +220,11 @@ void LanguageTest::englishWindow() {
     QVERIFY(f.Memo1->toPlainText().startsWith(QStringLiteral("To solve a problem")));
     QStringList menus;
     for (const QAction* menu : f.menuBar()->actions()) menus << menu->text();
-    QCOMPARE(menus, QStringList({"File", "Язык / Language", "Help"}));
+    QCOMPARE(menus, QStringList({"File", "Edit", "Язык / Language", "Help"}));
+    QStringList editItems;
+    for (const QAction* item : f.EditMenu->actions())
+        if (!item->isSeparator()) editItems << item->text();
+    QCOMPARE(editItems, QStringList({"Undo", "Redo", "Copy", "Paste"}));
     QCOMPARE(f.save_report_menu->text(), QStringLiteral("Save report…"));
     QVERIFY(f.english_menu->isChecked());
     QVERIFY(!f.russian_menu->isChecked());

@@ -488,7 +488,15 @@ void MainInputTest::pageShortcuts() {
     QTest::keyClick(f.Memo1, Qt::Key_F3);
     QCOMPARE(w.dialogs.requests.size(), 1);
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
+    // In a grid F2 is the edit key; anywhere else it saves.
+    f.LFun->setFocus();
+    f.LFun->setCurrentCell(0, 0);
     QTest::keyClick(f.LFun, Qt::Key_F2);
+    QCOMPARE(w.dialogs.requests.size(), 1);
+    QVERIFY(f.LFun->cellEditor() != nullptr);
+    QTest::keyClick(f.LFun->cellEditor(), Qt::Key_Escape);
+    f.Var->setFocus();
+    QTest::keyClick(f.Var, Qt::Key_F2);
     QCOMPARE(w.dialogs.requests.size(), 2);
     QCOMPARE(w.dialogs.requests[1].title, QStringLiteral("Сохранение данных"));
     QVERIFY(f.isVisible());
@@ -496,8 +504,9 @@ void MainInputTest::pageShortcuts() {
     QVERIFY(!f.isVisible());
 }
 
-// Tab and Shift+Tab in a cell's editor go to the next and previous control of the tab order, as
-// in every other control; the typed text stays in the cell.
+// Tab and Shift+Tab in a cell's editor go on to the next and previous control of the tab order
+// from the grid's last and first cell with an editor (within the grid they walk its cells:
+// tst_grid_keys); the typed text stays in the cell.
 void MainInputTest::tabLeavesGrids() {
     Window w;
     TForm1& f = *w.form;
@@ -505,18 +514,18 @@ void MainInputTest::tabLeavesGrids() {
         QWidget* focus = QApplication::focusWidget();
         return focus != nullptr && (focus == control || control->isAncestorOf(focus));
     };
-    TypeIntoCell(f.CFun, 1, 1, "5");
+    TypeIntoCell(f.CFun, 2, 1, "5");  // x2, the objective's last cell
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(focusIn(f.LFun));
-    QCOMPARE(f.CFun->cell(1, 1), QStringLiteral("5"));
-    TypeIntoCell(f.LFun, 1, 1, "7");
+    QCOMPARE(f.CFun->cell(2, 1), QStringLiteral("5"));
+    TypeIntoCell(f.LFun, kB, 2, "7");  // b of the last row
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(focusIn(f.Var));
-    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("7"));
-    TypeIntoCell(f.LFun, kB, 2, "3");
+    QCOMPARE(f.LFun->cell(kB, 2), QStringLiteral("7"));
+    TypeIntoCell(f.LFun, 1, 1, "3");  // x1 of the first row
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(focusIn(f.CFun));
-    QCOMPARE(f.LFun->cell(kB, 2), QStringLiteral("3"));
+    QCOMPARE(f.LFun->cell(1, 1), QStringLiteral("3"));
 }
 
 QTEST_MAIN(MainInputTest)
