@@ -39,7 +39,6 @@ class SolveController final : public QObject, public ilp::SolveObserver {
 public:
     /// `window` is the parent of the progress box.
     explicit SolveController(QWidget* window);
-    /// Cancels a solve still running and waits for it.
     ~SolveController() override;
 
     /// How long a solve runs before the progress box shows (tests shorten the wait).
