@@ -165,10 +165,13 @@ private:
 
     // Pivots LTable on (q, col) and notes in repeated_ whether the table reached, the same
     // variables in the same columns, has been seen before in this phase. False when the numbers
-    // left the range of doubles (or, exactly, passed a limit of ChargeExactPivot); the solve is
-    // then ended.
+    // left the range of doubles (or, exactly, passed a limit of ChargeExactPivot) or the cancel
+    // flag stopped the pivot; the solve is then ended.
     bool AuxPivot(std::int32_t q, std::int32_t col) {
-        PivotRows(L_, rows_, n_, q, col);
+        if (!PivotRowsUnlessCancelled(s_, L_, rows_, n_, q, col)) {
+            s_.EndSolve(SolveEnd::Cancelled);
+            return false;
+        }
         if constexpr (BasicSolverState<T>::kExact) {
             if (!ChargeExactPivot(s_, L_, rows_, n_)) return false;
         } else {
@@ -308,7 +311,7 @@ void MakeLNormal(BasicSolverState<T>& s, SolveObserver& observer) {
     }
 
     // Normalising pivot.
-    Pivot(s, observer, p, LexSmallestColumn(s), PivotKind::Normalising);
+    if (!Pivot(s, observer, p, LexSmallestColumn(s), PivotKind::Normalising)) return;
     observer.OnLNormalTable(ViewOf(s));
 }
 

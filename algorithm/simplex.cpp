@@ -1,5 +1,7 @@
 #include "algorithm/simplex.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -74,7 +76,7 @@ bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t row
 
 template <class T>
 bool StopRequested(BasicSolverState<T>& s, SolveObserver& observer) {
-    if (observer.CancelRequested()) {
+    if (s.CancelFlagged() || observer.CancelRequested()) {
         s.EndSolve(SolveEnd::Cancelled);
         return true;
     }
@@ -101,6 +103,53 @@ void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t
     T* q = t[row];
     for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
     q[col] = -1;
+}
+
+namespace {
+
+// PivotRows for rationals, asking `cancel` before every row: the new rows are made in `scratch`
+// and swapped in (a swap of rationals moves no digits) only once all are made, so a pivot
+// stopped half-way leaves `t` as it was. The same operations as PivotRows, in the same order.
+bool PivotRowsStoppable(ExactTable& t, ExactTable& scratch, std::int32_t rows, std::int32_t n,
+                        std::int32_t row, std::int32_t col, const std::atomic<bool>& cancel) {
+    if (scratch.Stride() != t.Stride() || scratch.Rows() < static_cast<std::size_t>(rows))
+        scratch = ExactTable(std::max(t.Rows(), static_cast<std::size_t>(rows)), t.Stride());
+    const Rational* p = t[row];
+    const Rational a = p[col];
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (i == row) continue;
+        if (cancel.load(std::memory_order_relaxed)) return false;
+        const Rational* x = t[i];
+        Rational* y = scratch[i];
+        const Rational& f = x[col];
+        for (std::int32_t j = 0; j < col; ++j) y[j] = x[j] - (p[j] * f) / a;
+        for (std::int32_t j = col + 1; j <= n; ++j) y[j] = x[j] - (p[j] * f) / a;
+        y[col] = (-1 * f) / a;
+    }
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (i == row) continue;
+        Rational* x = t[i];
+        Rational* y = scratch[i];
+        for (std::int32_t j = 0; j <= n; ++j) x[j].swap(y[j]);
+    }
+    Rational* q = t[row];
+    for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
+    q[col] = -1;
+    return true;
+}
+
+}  // namespace
+
+template <class T>
+bool PivotRowsUnlessCancelled(BasicSolverState<T>& s, BasicTable<T>& t, std::int32_t rows,
+                              std::int32_t n, std::int32_t row, std::int32_t col) {
+    if (s.CancelFlagged()) return false;
+    if constexpr (BasicSolverState<T>::kExact) {
+        if (s.CancelFlag != nullptr)
+            return PivotRowsStoppable(t, s.PivotScratch, rows, n, row, col, *s.CancelFlag);
+    }
+    PivotRows(t, rows, n, row, col);
+    return true;
 }
 
 bool PivotedLinesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t col) {
@@ -182,9 +231,12 @@ void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const Uns
 }
 
 template <class T>
-void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
+bool Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
            PivotKind kind) {
-    PivotRows(s.Table, s.NRow, s.NVar, row, col);
+    if (!PivotRowsUnlessCancelled(s, s.Table, s.NRow, s.NVar, row, col)) {
+        s.EndSolve(SolveEnd::Cancelled);
+        return false;
+    }
     if constexpr (BasicSolverState<T>::kExact) {
         ChargeExactPivot(s, s.Table, s.NRow, s.NVar);
     } else {
@@ -195,13 +247,18 @@ void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, st
     const std::int32_t leaving = row <= s.NVar + s.NLim ? row : s.CutVar;
     s.ColVar[col - 1] = leaving;
     observer.OnPivot(PivotStep{kind, row, col, leaving, entering, ViewOf(s)});
+    return true;
 }
 
 template <class T>
-void PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t col) {
+bool PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t col) {
     ++s.NRow;
-    Pivot(s, observer, s.CutRow(), col, PivotKind::Cut);
+    if (!Pivot(s, observer, s.CutRow(), col, PivotKind::Cut)) {
+        --s.NRow;
+        return false;
+    }
     DropCutRow(s, observer);
+    return true;
 }
 
 template <class T>
@@ -285,14 +342,16 @@ bool ColumnsLexPositive(const BasicSolverState<T>& s) {
                                std::int32_t);                                                     \
     template void ClearNoiseConstants<T>(BasicTable<T>&, std::int32_t);                           \
     template bool StopRequested<T>(BasicSolverState<T>&, SolveObserver&);                         \
+    template bool PivotRowsUnlessCancelled<T>(BasicSolverState<T>&, BasicTable<T>&, std::int32_t, \
+                                              std::int32_t, std::int32_t, std::int32_t);          \
     template TableView ViewOf<T>(BasicSolverState<T>&);                                           \
     template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&, const UnsolvableStep&); \
     template void KeepUnsolvableEvidence<T>(BasicSolverState<T>&, const T*, std::int32_t,          \
                                             const std::vector<std::int32_t>&);                    \
     template void KeepUnsolvableRow<T>(BasicSolverState<T>&, std::int32_t, std::int32_t);         \
-    template void Pivot<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t, std::int32_t,      \
+    template bool Pivot<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t, std::int32_t,      \
                            PivotKind);                                                            \
-    template void PivotInCut<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t);              \
+    template bool PivotInCut<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t);              \
     template void DropCutRow<T>(BasicSolverState<T>&, SolveObserver&);                            \
     template std::int32_t RatioColumn<T>(const BasicSolverState<T>&, std::int32_t);               \
     template bool TableFeasible<T>(const BasicSolverState<T>&);                                   \

@@ -20,6 +20,14 @@ template <class T>
 void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col);
 
+/// PivotRows on `t`, a table of the state (Table or LTable), unless the state's cancel flag is
+/// set: then nothing is pivoted and the answer is false. In exact mode the flag is asked between
+/// the rows, and a pivot it stops leaves `t` as it was: the new rows are made in the state's
+/// PivotScratch and swapped in once all are made. The solve is not ended here.
+template <class T>
+bool PivotRowsUnlessCancelled(BasicSolverState<T>& s, BasicTable<T>& t, std::int32_t rows,
+                              std::int32_t n, std::int32_t row, std::int32_t col);
+
 /// Numbers beyond the range of doubles. Once an entry is infinite or NaN, every later pivot
 /// spreads it (inf - inf and 0 * inf are NaN, and nothing turns NaN back into a number), so a
 /// table is checked cheaply after each pivot, on the lines every pivot rewrites first (column 0,
@@ -53,15 +61,19 @@ bool StopRequested(BasicSolverState<T>& s, SolveObserver& observer);
 /// One pivot on Table (rows 0..NRow-1) about (row, col), requiring T[row][col] != 0: relabels
 /// column col with the row's variable (CutVar for the cut row) and tells the observer, with the
 /// pivot's kind. A table whose numbers left the range of doubles ends the solve
-/// (SolveEnd::OutOfRange); in exact mode ChargeExactPivot's limits end it.
+/// (SolveEnd::OutOfRange); in exact mode ChargeExactPivot's limits end it. The cancel flag seen
+/// before or during the pivot ends the solve as cancelled with the table, its labels and the
+/// observer untouched: false then, true otherwise.
 template <class T>
-void Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
+bool Pivot(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t row, std::int32_t col,
            PivotKind kind);
 
 /// The cut written in row CutRow() is brought into the table for one pivot on column `col` and
-/// taken out again (DropCutRow): the cut's variable stays as the label of column col.
+/// taken out again (DropCutRow): the cut's variable stays as the label of column col. False,
+/// with the cut row left out of the rows in use and the observer not told, when the cancel flag
+/// stopped the pivot.
 template <class T>
-void PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t col);
+bool PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t col);
 
 /// Takes the cut row out of the rows in use after its pivot and tells the observer.
 template <class T>

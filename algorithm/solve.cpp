@@ -47,7 +47,7 @@ void DualSimplexWithCuts(BasicSolverState<T>& s, SolveObserver& observer) {
                                            SolvePlace::CutLoop, s.CutRow()});
             break;
         }
-        PivotInCut(s, observer, col);
+        if (!PivotInCut(s, observer, col)) break;
         ++s.PassesMade;
         DualSimplex(s, observer, UnsolvableReason::NoPointAfterCuts);
         observer.OnPassEnd(r + 1);
@@ -79,7 +79,7 @@ void AllIntegerCuts(BasicSolverState<T>& s, SolveObserver& observer) {
                                            SolvePlace::CutLoop, s.CutRow()});
             break;
         }
-        PivotInCut(s, observer, col);
+        if (!PivotInCut(s, observer, col)) break;
         ++s.PassesMade;
         observer.OnPassEnd(r + 1);
         if (s.Unsolvable()) break;

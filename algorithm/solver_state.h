@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -172,6 +173,18 @@ struct BasicSolverState : BasicTableau<T> {
     /// report.
     std::optional<std::chrono::steady_clock::time_point> Deadline;
     double TimeLimitSeconds = 0;
+    /// Set from another thread to stop the solve, as the observer's cancel does (SolveEnd::
+    /// Cancelled). Asked with every cancel question and, in exact mode, between the rows of every
+    /// pivot: a pivot stopped there leaves the table as it was before it. Not owned; none by
+    /// default.
+    const std::atomic<bool>* CancelFlag = nullptr;
+    /// Whether the cancel flag is set.
+    bool CancelFlagged() const {
+        return CancelFlag != nullptr && CancelFlag->load(std::memory_order_relaxed);
+    }
+    /// Exact mode with a cancel flag: a pivot makes its new rows here and swaps them in once all
+    /// are made, so that it can stop between rows. Holds storage only for such solves.
+    BasicTable<T> PivotScratch;
     UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
     /// Every objective coefficient as entered is an integer (exact mode: then the objective's
     /// value must be an integer too, and the first algorithm may generate its cut from row 0).

@@ -1349,4 +1349,6 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
     return {};
 }
 
+void ReleaseThreadLibraryState() noexcept { glp_free_env(); }
+
 }  // namespace ilp

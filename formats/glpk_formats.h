@@ -90,6 +90,11 @@ enum class IndependentStatus {
 /// time-limit, cancelled, not-run, library-error, number-not-taken, point-violates-row.
 const char* IndependentStatusName(IndependentStatus status);
 
+/// Frees what the library keeps for the calling thread (every thread that used it has its own
+/// environment); for a thread about to end. Nothing made by the library on this thread may be
+/// used afterwards.
+void ReleaseThreadLibraryState() noexcept;
+
 struct IndependentResult {
     IndependentStatus status = IndependentStatus::NotRun;
     /// For Optimal and PointViolates: c·x of `x` with c as entered, evaluated exactly and then

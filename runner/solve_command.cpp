@@ -83,6 +83,7 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
               const SolveOptions& options, SolveObserver* steps, SolveOutcome& outcome) {
     s.Maximise = input.maximise;
     s.MaxPasses = options.maxPasses;
+    s.CancelFlag = options.cancel;
     if (options.timeLimit > 0) {
         // Beyond some thirty years a limit is as good as none, and the clock's range is kept.
         const std::chrono::duration<double> limit(std::min(options.timeLimit, 1e9));

@@ -3,6 +3,7 @@
 // front end; tests call it directly.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "algorithm/problem.h"
@@ -32,6 +33,10 @@ struct SolveOptions {
     /// When the problem handed to the solve was converted from rows with senses (or scaled): the
     /// problem as entered and the conversion, for the explanations. Not owned; null otherwise.
     const ProblemConversion* conversion = nullptr;
+    /// Set from another thread to cancel the solve (and the exact solve behind a double-mode
+    /// verdict): it ends as the host's cancel ends it, within one row of a pivot in exact mode.
+    /// Not owned; none by default.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 /// What is wrong with the counts of `input` for building a table, in `language`; empty when they

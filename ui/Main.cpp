@@ -24,10 +24,13 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -134,7 +137,7 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
       dialogs_(dialogs != nullptr ? dialogs : &RealDialogs()),
       samplesFolder_(
           FindSamplesFolder(QCoreApplication::applicationDirPath(), QDir::currentPath())),
-      report_([this](std::string_view piece) { Res->append(piece); }) {
+      report_([this](std::string_view piece) { showReportPiece(piece); }) {
     LoadResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Tr(texts::kAppTitle));
@@ -803,8 +806,25 @@ std::string_view TForm1::MethodText() { return form_->solverMethodText(); }
 bool TForm1::PrintAllIterations() { return form_->allIterations(); }
 
 void TForm1::ClearReport() {
-    Res->clear();
     report_.clear();
+    onViewThread([this] { Res->clear(); });
+}
+
+void TForm1::showReportPiece(std::string_view piece) {
+    if (QThread::currentThread() == thread()) {
+        Res->append(piece);
+        return;
+    }
+    onViewThread([this, text = std::string(piece)] { Res->append(text); });
+}
+
+void TForm1::onViewThread(std::function<void()> work) {
+    // Queued calls from one thread are handled in the order they were made: the report's pieces
+    // reach the view in order, after its clearing.
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        QMetaObject::invokeMethod(Res, std::move(work), Qt::QueuedConnection);
 }
 
 void TForm1::AddLine(std::string_view line) { report_.addLine(line); }
@@ -967,8 +987,8 @@ void TForm1::about_menuClick() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (solving()) {
-        // Closing in the middle of a solve stops the solve; the window stays until it has ended.
-        solves_->requestCancel();
+        // Closing in the middle of a solve stops the solve; the window closes once it has ended.
+        solves_->requestCancelAndClose();
         event->ignore();
         return;
     }

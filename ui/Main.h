@@ -14,7 +14,7 @@
 // a solve; ReadProblemByExtension, WriteAnyProblemFile, FormatFormula) and shows what comes back. While a solve runs
 // the window is the solver's host, and each part of that goes to its role: the method text and
 // "all iterations" come from the ProblemForm, report lines go through the ReportBuffer to the
-// result view in large pieces, the unsolvable box is the window's own, and the progress box and
+// result view in large pieces (queued from the solve's worker thread), the unsolvable box is the window's own, and the progress box and
 // cancelling are the SolveController's, which the solve tells of its passes as one of its
 // observers. After the solve the verdict lines go under the report. File dialogs and message
 // boxes go through a DialogSeam so tests can answer them. Conversion errors are caught in the
@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -108,7 +109,7 @@ public:
     /// Whether a solve is running (its progress box may be showing).
     bool solving() const;
 
-    // ---- the solver's host ----
+    // ---- the solver's host (the solve calls it from its worker thread; see SolveController) ----
     std::string_view MethodText() override;
     bool PrintAllIterations() override;
     void ClearReport() override;
@@ -239,6 +240,10 @@ private:
     /// kept tail.
     void finishReport();
     void showVerdicts(const ilp::SolveResult& result);
+    /// A piece of the report to the view; from the solve's worker thread it goes there queued.
+    void showReportPiece(std::string_view piece);
+    /// Runs `work` on the window's thread: now when called there, else queued (in call order).
+    void onViewThread(std::function<void()> work);
     /// The folder a dialog starts in: that of the problem file chosen last, else the samples, else
     /// home; for writing, only a folder the user may write in.
     QString startFolder(bool forWriting) const;

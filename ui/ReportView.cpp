@@ -48,11 +48,32 @@ void CharacterStarts(const std::string& text, std::vector<std::int64_t>& starts)
 
 bool IsWordCharacter(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
 
+/// Where the rows of `text` (one line, whole characters) start when it wraps at spaces in rows of
+/// `columns` characters: byte offsets into `text`, 0 first. A row ends after the last space that
+/// fits (the space stays at its end), or at the row's end when none does.
+void WordRowStarts(const std::string& text, int columns, std::vector<std::int64_t>& rows) {
+    std::vector<std::int64_t> starts;
+    CharacterStarts(text, starts);
+    const auto chars = static_cast<std::int64_t>(starts.size()) - 1;
+    rows.clear();
+    rows.push_back(0);
+    for (std::int64_t first = 0; chars - first > columns;) {
+        std::int64_t next = first + columns;
+        for (std::int64_t k = first + columns; k > first; --k)
+            if (text[static_cast<std::size_t>(starts[static_cast<std::size_t>(k)])] == ' ') {
+                next = k + 1;
+                break;
+            }
+        rows.push_back(starts[static_cast<std::size_t>(next)]);
+        first = next;
+    }
+}
+
 }  // namespace
 
 ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -87,7 +108,9 @@ void ReportView::append(std::string_view text) {
         if (feed == nullptr) break;
         ++characters_;
         const Line& last = lines_.back();
-        const auto next = static_cast<std::uint32_t>(last.firstRow + rowsFor(last.chars));
+        const std::int64_t end = base + (feed - text.data());
+        if (tableLine(last.start, last.chars, end)) widest_ = std::max<std::int64_t>(widest_, last.chars);
+        const auto next = static_cast<std::uint32_t>(last.firstRow + layoutRows(last.start, last.chars, end));
         lines_.push_back({base + (feed + 1 - text.data()), next, 0});
         at = feed + 1;
     }
@@ -103,6 +126,9 @@ void ReportView::clear() {
     lines_.push_back({0, 0, 0});
     size_ = 0;
     characters_ = 0;
+    widest_ = 0;
+    wrappedStart_ = wrappedEnd_ = -1;
+    wrappedRows_ = {};
     anchor_ = cursor_ = 0;
     selecting_ = false;
     updateScrollBar();
@@ -139,16 +165,65 @@ bool ReportView::writeUtf8(QIODevice& device) const {
     return true;
 }
 
-std::int64_t ReportView::rowsFor(std::uint32_t chars) const {
-    return chars == 0 ? 1 : (std::int64_t{chars} + columns_ - 1) / columns_;
+bool ReportView::tableLine(std::int64_t start, std::uint32_t chars, std::int64_t end) const {
+    return chars >= 2 && byteAt(start) == ' ' && byteAt(end - 1) == '|';
+}
+
+std::int64_t ReportView::layoutRows(std::int64_t start, std::uint32_t chars, std::int64_t end) const {
+    if (chars <= static_cast<std::uint32_t>(columns_) || tableLine(start, chars, end)) return 1;
+    if (chars > kWordWrapLimit) return (std::int64_t{chars} + columns_ - 1) / columns_;
+    return static_cast<std::int64_t>(wordRows(start, end).size()) - 1;
+}
+
+const std::vector<std::int64_t>& ReportView::wordRows(std::int64_t start, std::int64_t end) const {
+    if (start != wrappedStart_ || end != wrappedEnd_ || columns_ != wrappedColumns_) {
+        WordRowStarts(bytes(start, end), columns_, wrappedRows_);
+        for (std::int64_t& row : wrappedRows_) row += start;
+        wrappedRows_.push_back(end);
+        wrappedStart_ = start;
+        wrappedEnd_ = end;
+        wrappedColumns_ = columns_;
+    }
+    return wrappedRows_;
+}
+
+std::pair<std::int64_t, std::int64_t> ReportView::rowRange(std::size_t line, std::int64_t row) const {
+    const Line& current = lines_[line];
+    const std::int64_t end = lineEnd(line);
+    if (current.chars <= static_cast<std::uint32_t>(columns_) ||
+        tableLine(current.start, current.chars, end))
+        return {current.start, end};
+    if (current.chars > kWordWrapLimit) {
+        const std::int64_t from = skipCharacters(current.start, row * columns_, end);
+        return {from, skipCharacters(from, columns_, end)};
+    }
+    const std::vector<std::int64_t>& rows = wordRows(current.start, end);
+    const auto r = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        row, 0, static_cast<std::int64_t>(rows.size()) - 2));
+    return {rows[r], rows[r + 1]};
 }
 
 std::int64_t ReportView::rowCount() const {
-    return lines_.back().firstRow + rowsFor(lines_.back().chars);
+    const Line& last = lines_.back();
+    return last.firstRow + layoutRows(last.start, last.chars, size_);
 }
 
 std::int64_t ReportView::rowsOfLine(std::int64_t line) const {
-    return rowsFor(lines_.at(static_cast<std::size_t>(line)).chars);
+    const auto at = static_cast<std::size_t>(line);
+    if (at + 1 < lines_.size()) return lines_.at(at + 1).firstRow - lines_.at(at).firstRow;
+    const Line& last = lines_.at(at);
+    return layoutRows(last.start, last.chars, size_);
+}
+
+bool ReportView::isTableLine(std::int64_t line) const {
+    const auto at = static_cast<std::size_t>(line);
+    return tableLine(lines_.at(at).start, lines_.at(at).chars, lineEnd(at));
+}
+
+std::int64_t ReportView::widestTableLine() const {
+    const Line& last = lines_.back();
+    return tableLine(last.start, last.chars, size_) ? std::max<std::int64_t>(widest_, last.chars)
+                                                    : widest_;
 }
 
 std::int64_t ReportView::firstVisibleRow() const { return verticalScrollBar()->value(); }
@@ -196,10 +271,12 @@ std::size_t ReportView::lineAtRow(std::int64_t row) const {
 }
 
 void ReportView::rebuildRows() {
+    // Only a prose line longer than a row is read: the whole pass reads each byte at most once.
     std::int64_t row = 0;
-    for (Line& line : lines_) {
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        Line& line = lines_[k];
         line.firstRow = static_cast<std::uint32_t>(row);
-        row += rowsFor(line.chars);
+        row += layoutRows(line.start, line.chars, lineEnd(k));
     }
 }
 
@@ -231,6 +308,13 @@ void ReportView::updateScrollBar() {
     bar->setRange(0, static_cast<int>(std::min<std::int64_t>(last, INT_MAX)));
     bar->setPageStep(visible);
     bar->setSingleStep(1);
+    // Sideways as far as the widest table line's end.
+    const qreal wide = static_cast<qreal>(widestTableLine()) * charWidth_ + 2 * kMargin;
+    QScrollBar* across = horizontalScrollBar();
+    const int width = viewport()->width();
+    across->setRange(0, static_cast<int>(std::clamp<qreal>(qCeil(wide) - width, 0, INT_MAX)));
+    across->setPageStep(std::max(1, width));
+    across->setSingleStep(std::max(1, qRound(charWidth_)));
 }
 
 void ReportView::scrollToEnd() {
@@ -287,6 +371,11 @@ void ReportView::paintEvent(QPaintEvent*) {
     const std::int64_t rows = rowCount();
     const std::int64_t selectionFrom = std::min(anchor_, cursor_);
     const std::int64_t selectionTo = std::max(anchor_, cursor_);
+    // The columns on screen: from the first the sideways scroll shows, one more than fit.
+    const int shift = horizontalScrollBar()->value();
+    const auto firstColumn = static_cast<std::int64_t>(shift / charWidth_);
+    const auto shownColumns = static_cast<std::int64_t>(viewport()->width() / charWidth_) + 2;
+    const qreal left = kMargin + static_cast<qreal>(firstColumn) * charWidth_ - shift;
     std::int64_t row = verticalScrollBar()->value();
     std::string text;
     std::vector<std::int64_t> starts;
@@ -294,35 +383,28 @@ void ReportView::paintEvent(QPaintEvent*) {
     for (std::size_t line = lineAtRow(row); y < height && row < rows && line < lines_.size(); ++line) {
         const Line& current = lines_[line];
         const std::int64_t end = lineEnd(line);
-        const std::int64_t lineRows = rowsFor(current.chars);
-        // Only the rows on screen are read, however long the line.
-        const std::int64_t firstRow = row - current.firstRow;
-        const std::int64_t shownRows =
-            std::min(lineRows - firstRow, std::int64_t{(height - y + rowHeight_ - 1) / rowHeight_});
-        const std::int64_t from = skipCharacters(current.start, firstRow * columns_, end);
-        text = bytes(from, skipCharacters(from, shownRows * columns_, end));
-        CharacterStarts(text, starts);
-        const auto chars = static_cast<std::int64_t>(starts.size()) - 1;
-        for (std::int64_t k = 0; k < shownRows; ++k, ++row, y += rowHeight_) {
-            const std::int64_t r = firstRow + k;
-            const std::int64_t first = std::min(k * columns_, chars);
-            const std::int64_t past = std::min(first + columns_, chars);
+        const std::int64_t lineRows = rowsOfLine(static_cast<std::int64_t>(line));
+        // Only the rows on screen are read, and of each only the columns on screen.
+        for (std::int64_t r = row - current.firstRow; r < lineRows && y < height; ++r, ++row, y += rowHeight_) {
+            const auto [rowStart, rowEnd] = rowRange(line, r);
+            const std::int64_t from = skipCharacters(rowStart, firstColumn, rowEnd);
+            const std::int64_t to = skipCharacters(from, shownColumns, rowEnd);
+            text = bytes(from, to);
+            CharacterStarts(text, starts);
             // The selected characters of this row, and the line feed after its last row.
             const auto charAt = [&](std::int64_t offset) {
-                return std::lower_bound(starts.begin() + first, starts.begin() + past,
-                                        offset - from) - starts.begin();
+                return std::lower_bound(starts.begin(), starts.end() - 1, offset - from) - starts.begin();
             };
             const std::int64_t selectedFirst = charAt(selectionFrom);
             std::int64_t selectedPast = charAt(selectionTo);
-            if (r == lineRows - 1 && selectionFrom <= end && end < selectionTo) ++selectedPast;
+            if (r == lineRows - 1 && to == end && selectionFrom <= end && end < selectionTo) ++selectedPast;
             QRectF selected;
             if (selectedPast > selectedFirst)
-                selected = QRectF(kMargin + static_cast<qreal>(selectedFirst - first) * charWidth_, y,
+                selected = QRectF(left + static_cast<qreal>(selectedFirst) * charWidth_, y,
                                   static_cast<qreal>(selectedPast - selectedFirst) * charWidth_,
                                   rowHeight_);
-            const QString piece = QString::fromUtf8(text.data() + starts[first],
-                                                    starts[past] - starts[first]);
-            const QPointF origin(kMargin, y + ascent_);
+            const QString piece = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            const QPointF origin(left, y + ascent_);
             if (!selected.isEmpty()) painter.fillRect(selected, colours.color(QPalette::Highlight));
             painter.setPen(colours.color(QPalette::Text));
             painter.drawText(origin, piece);
@@ -367,6 +449,8 @@ void ReportView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
     case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return;
     case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return;
+    case Qt::Key_Left: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+    case Qt::Key_Right: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
     default: QAbstractScrollArea::keyPressEvent(event);
     }
 }
@@ -379,10 +463,10 @@ std::int64_t ReportView::offsetAt(QPoint point) const {
     if (row < 0) return 0;
     if (row >= rows) return size_;
     const std::size_t line = lineAtRow(row);
-    const Line& current = lines_[line];
-    const auto column = std::clamp<std::int64_t>(
-        qRound((point.x() - kMargin) / charWidth_), 0, columns_);
-    return skipCharacters(current.start, (row - current.firstRow) * columns_ + column, lineEnd(line));
+    const auto [rowStart, rowEnd] = rowRange(line, row - lines_[line].firstRow);
+    const auto column = std::max<std::int64_t>(
+        0, qRound((point.x() - kMargin + horizontalScrollBar()->value()) / charWidth_));
+    return skipCharacters(rowStart, column, rowEnd);
 }
 
 void ReportView::selectWordAt(std::int64_t offset) {

@@ -3,11 +3,14 @@
 //
 // The text is kept as it comes, UTF-8, in blocks of 1 MiB (one logical byte stream, a line may
 // cross a block's end), with one entry per line: where it starts, how many characters (code
-// points) it has and the first row it takes. Lines wrap at the view's width character by
-// character: in a fixed-pitch font a line of L characters takes max(1, ceil(L / columns)) rows.
-// The row index is rebuilt when the width or the font changes and extended as text is appended;
-// only the rows on screen are decoded and painted. Selection is a range of bytes, always on
-// character boundaries.
+// points) it has and the first row it takes. Prose wraps at the view's width at spaces (a word
+// longer than a row is broken at the row's end; a line of more than kWordWrapLimit characters
+// wraps character by character). The lines of the report's tables — a line that starts with a
+// space and ends with '|', the form of every table, row and cut line of the text report — do
+// not wrap: the view scrolls sideways for them. The row index is rebuilt when the width or the
+// font changes (in time linear in the text, reading only lines longer than a row) and extended
+// as text is appended; only the rows on screen are decoded and painted. Selection is a range of
+// bytes, always on character boundaries.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -17,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -29,6 +33,8 @@ class ReportView : public QAbstractScrollArea {
 
 public:
     static constexpr std::int64_t kMaxBytes = (std::int64_t{1} << 31) - 2;
+    /// Longer lines wrap character by character (no report's prose comes near it).
+    static constexpr std::uint32_t kWordWrapLimit = 65536;
 
     explicit ReportView(QWidget* parent = nullptr);
     ~ReportView() override;
@@ -55,6 +61,10 @@ public:
     std::int64_t rowsOfLine(std::int64_t line) const;
     /// Characters a row holds at the present width.
     int columns() const { return columns_; }
+    /// Whether line `line` is a table line: one row, however wide.
+    bool isTableLine(std::int64_t line) const;
+    /// The characters of the widest table line (the sideways scroll reaches its end).
+    std::int64_t widestTableLine() const;
     /// The first row on screen.
     std::int64_t firstVisibleRow() const;
 
@@ -96,7 +106,16 @@ private:
     std::int64_t skipCharacters(std::int64_t from, std::int64_t count, std::int64_t limit) const;
     std::int64_t countCharacters(std::int64_t from, std::int64_t to) const;
     QString decode(std::int64_t from, std::int64_t to) const;
-    std::int64_t rowsFor(std::uint32_t chars) const;
+    /// Whether the line from `start` to `end` (its line feed or the text's end), of `chars`
+    /// characters, is a table line.
+    bool tableLine(std::int64_t start, std::uint32_t chars, std::int64_t end) const;
+    /// Rows such a line takes at the present width.
+    std::int64_t layoutRows(std::int64_t start, std::uint32_t chars, std::int64_t end) const;
+    /// Where the rows of a line wrapped at spaces start (byte offsets, the line's start first)
+    /// and its end last; the last line asked for is kept.
+    const std::vector<std::int64_t>& wordRows(std::int64_t start, std::int64_t end) const;
+    /// Row `row` of line `line` as the byte range [first, second).
+    std::pair<std::int64_t, std::int64_t> rowRange(std::size_t line, std::int64_t row) const;
     std::size_t lineAtRow(std::int64_t row) const;
     void rebuildRows();
     void updateMetrics();
@@ -109,6 +128,7 @@ private:
     std::int64_t size_ = 0;
     std::int64_t characters_ = 0;
     std::vector<Line> lines_;
+    std::int64_t widest_ = 0;  // characters of the widest table line before the last line
     int columns_ = 1;
     qreal charWidth_ = 1;
     int rowHeight_ = 1;
@@ -116,6 +136,12 @@ private:
     std::int64_t anchor_ = 0;  // the selection: from anchor_ to cursor_, either way round
     std::int64_t cursor_ = 0;
     bool selecting_ = false;   // the left button is down and drags the selection
+    // The rows of the line wordRows read last: its start, its end and the width they were made
+    // for.
+    mutable std::int64_t wrappedStart_ = -1;
+    mutable std::int64_t wrappedEnd_ = -1;
+    mutable int wrappedColumns_ = 0;
+    mutable std::vector<std::int64_t> wrappedRows_;
 };
 
 }  // namespace ilp::ui

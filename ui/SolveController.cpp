@@ -1,10 +1,16 @@
 #include "ui/SolveController.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <memory>
 #include <new>
 
 #include "check/answer_check.h"
@@ -17,7 +23,7 @@ using texts::Tr;
 
 namespace {
 
-constexpr qint64 kPumpIntervalMs = 50;  // events are handled at most this often
+constexpr int kTickMs = 50;  // how often the progress box is looked after
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -38,6 +44,48 @@ private:
     bool allIterations_;
 };
 
+// The window's host as the worker sees it: the method text and the switch as they were when the
+// solve started, the report's lines passed on, and the unsolvable box recorded for later.
+class WorkerHost final : public ilp::SolverHost {
+public:
+    explicit WorkerHost(ilp::SolverHost& outer)
+        : outer_(outer), method_(outer.MethodText()), allIterations_(outer.PrintAllIterations()) {}
+
+    std::string_view MethodText() override { return method_; }
+    bool PrintAllIterations() override { return allIterations_; }
+    void ClearReport() override { outer_.ClearReport(); }
+    void AddLine(std::string_view line) override { outer_.AddLine(line); }
+    void ShowUnsolvable() override { unsolvable = true; }
+    bool ReportHeadFull() override { return outer_.ReportHeadFull(); }
+
+    bool unsolvable = false;
+
+private:
+    ilp::SolverHost& outer_;
+    std::string method_;
+    bool allIterations_;
+};
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 SolveController::SolveController(QWidget* window) : window_(window) {}
@@ -50,22 +98,55 @@ bool SolveController::firstUnsolvable() {
     return true;
 }
 
-void SolveController::start() {
-    solving_ = true;
-    cancelRequested_ = false;
-    unsolvableShown_ = false;
-    pass_ = 0;
-    lastPump_ = 0;
-    progressShown_ = false;
-    timer_.start();
+QProgressDialog* SolveController::progressBox() const { return progress_; }
+
+void SolveController::requestCancelAndClose() {
+    closeAfter_ = true;
+    requestCancel();
 }
 
-void SolveController::finish() {
+void SolveController::runOnWorker(const std::function<void()>& job) {
+    solving_ = true;
+    cancel_ = false;
+    unsolvableShown_ = false;
+    pass_ = 0;
+    progressShown_ = false;
+    timer_.start();
+
+    QEventLoop loop;
+    std::atomic<bool> ended{false};
+    std::unique_ptr<QThread> worker(QThread::create([&job, &ended] {
+        job();
+        // The independent search used the LP library on this thread, which keeps its state per
+        // thread.
+        ilp::ReleaseThreadLibraryState();
+        ended = true;
+    }));
+    // Emitted on the worker after everything the job sent to the window: the window's thread
+    // handles those first.
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, this, &SolveController::tick);
+    qApp->installEventFilter(this);
+    // Without a delay the box shows before the worker starts.
+    tick();
+    worker->start();
+    ticks.start(kTickMs);
+    loop.exec();
+    // Left without the solve's end (the application quits): the solve is stopped first.
+    if (!ended) requestCancel();
+    worker->wait();
+    ticks.stop();
+    qApp->removeEventFilter(this);
     if (progress_ != nullptr) {
         progress_->close();
         progress_ = nullptr;
     }
     solving_ = false;
+    if (closeAfter_) {
+        closeAfter_ = false;
+        QTimer::singleShot(0, window_, &QWidget::close);
+    }
 }
 
 SolveController::Run SolveController::run(const ilp::SolveRequest& request, bool allIterations,
@@ -74,29 +155,29 @@ SolveController::Run SolveController::run(const ilp::SolveRequest& request, bool
     haveLastSolve_ = true;
     lastRequest_ = request;
     lastAllIterations_ = allIterations;
-    start();
-    ilp::ObserverList observers;
-    observers.Add(picture);
-    observers.Add(*this);
-    // The independent search runs after the report is shown; between its steps the window
-    // handles its events (the progress box, its cancel button and closing the window work as
-    // during the solve).
-    ilp::RunHooks hooks;
-    hooks.solved = reportDone;
-    hooks.cancelled = [this] {
-        pump();
-        return cancelRequested_;
-    };
+    WorkerHost workerHost(host);
+    ilp::SolveRequest solved = request;
+    solved.options.cancel = &cancel_;
     Run run;
-    try {
-        run.result = ilp::RunSolve(request, host, &observers, hooks);
-    } catch (const std::bad_alloc&) {
-        run.result.outcome.status = ilp::SolveStatus::TooLarge;
-        run.outOfMemory = true;
-        reportDone();
-    }
-    finish();
+    runOnWorker([&] {
+        ilp::ObserverList observers;
+        observers.Add(picture);
+        observers.Add(*this);
+        // The independent search runs after the report is complete; the same cancel ends it.
+        ilp::RunHooks hooks;
+        hooks.solved = reportDone;
+        hooks.cancelled = [this] { return cancel_.load(); };
+        try {
+            run.result = ilp::RunSolve(solved, workerHost, &observers, hooks);
+        } catch (const std::bad_alloc&) {
+            run.result = {};
+            run.result.outcome.status = ilp::SolveStatus::TooLarge;
+            run.outOfMemory = true;
+            reportDone();
+        }
+    });
     lastOutcome_ = run.result.outcome;
+    if (workerHost.unsolvable) host.ShowUnsolvable();
     return run;
 }
 
@@ -104,39 +185,33 @@ SolveController::Replay SolveController::replay(ilp::SolveObserver& writer) {
     if (!haveLastSolve_) return Replay::Finished;
     ilp::SolveOptions options = lastRequest_.options;
     options.explain = false;  // the writer explains; the text report is dropped
+    options.cancel = &cancel_;
     QuietHost host(lastAllIterations_);
-    ilp::ObserverList observers;
-    observers.Add(writer);
-    observers.Add(*this);
-    start();
     Replay ended = Replay::Finished;
-    try {
-        ilp::RunSolveCommand(lastRequest_.problem, host, options, &observers);
-    } catch (const std::bad_alloc&) {
-        ended = Replay::OutOfMemory;
-    }
-    if (cancelRequested_) ended = Replay::Cancelled;
-    finish();
+    runOnWorker([&] {
+        ilp::ObserverList observers;
+        observers.Add(writer);
+        observers.Add(*this);
+        try {
+            ilp::RunSolveCommand(lastRequest_.problem, host, options, &observers);
+        } catch (const std::bad_alloc&) {
+            ended = Replay::OutOfMemory;
+        }
+    });
+    if (cancel_) ended = Replay::Cancelled;
     return ended;
 }
 
-void SolveController::OnPassStarted(int pass) {
-    pass_ = pass;
-    pump();
-}
+void SolveController::OnPassStarted(int pass) { pass_ = pass; }
 
-bool SolveController::CancelRequested() {
-    pump();
-    return cancelRequested_;
-}
+bool SolveController::CancelRequested() { return cancel_.load(); }
 
-void SolveController::pump() {
+void SolveController::tick() {
     if (!solving_) return;
-    const qint64 now = timer_.elapsed();
     if (!progressShown_) {
-        if (now < progressDelayMs_) return;
+        if (timer_.elapsed() < progressDelayMs_) return;
         // The solve takes a while: show that it works and let the user stop it. The box is
-        // modal, so nothing else in the window reacts while events are handled.
+        // modal, and the user's input reaches nothing else while the solve runs.
         progressShown_ = true;
         auto* box = new QProgressDialog(window_);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -148,16 +223,39 @@ void SolveController::pump() {
         box->setAutoClose(false);
         box->setAutoReset(false);
         box->setWindowModality(Qt::ApplicationModal);
-        connect(box, &QProgressDialog::canceled, this, [this] { cancelRequested_ = true; });
+        connect(box, &QProgressDialog::canceled, this, [this] { requestCancel(); });
         progress_ = box;
         box->show();
-        lastPump_ = now - kPumpIntervalMs;
     }
-    if (now - lastPump_ < kPumpIntervalMs) return;
-    lastPump_ = now;
-    if (progress_ != nullptr && pass_ > 0) progress_->setLabelText(Tr(texts::kSolving).arg(pass_));
-    QCoreApplication::processEvents();
-    if (progress_ == nullptr || progress_->wasCanceled()) cancelRequested_ = true;
+    if (progress_ == nullptr || progress_->wasCanceled()) {
+        requestCancel();
+        return;
+    }
+    const int pass = pass_.load();
+    if (pass > 0) progress_->setLabelText(Tr(texts::kSolving).arg(pass));
+}
+
+bool SolveController::inProgressBox(QObject* object) const {
+    if (progress_ == nullptr) return false;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        // A window of the box (its QWindow) is the box's too.
+        return object == static_cast<QObject*>(progress_->windowHandle());
+    }
+    return widget == progress_ || progress_->isAncestorOf(widget);
+}
+
+bool SolveController::eventFilter(QObject* watched, QEvent* event) {
+    if (!solving_ || !IsUserInput(event->type())) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        requestCancel();
+        return true;
+    }
+    if (inProgressBox(watched)) return false;
+    // Taken, so that no shortcut of the window acts on it either.
+    if (event->type() == QEvent::ShortcutOverride) event->accept();
+    return true;
 }
 
 // All of it comes from files or the solve, so the window shows it as plain text.

@@ -1,11 +1,18 @@
-// One solve of the window from start to end: it runs a request through ilp::RunSolve, keeps the
-// window alive while the solve works (after a delay a modal progress box shows the pass and lets
-// the user cancel; events are handled between the solve's steps), and remembers the last solve
-// as it was run, so that its report can be made again in another format.
+// One solve of the window from start to end: it runs a request through ilp::RunSolve on a worker
+// thread while the window goes on handling its events (after a delay a modal progress box shows
+// the pass and lets the user cancel), and remembers the last solve as it was run, so that its
+// report can be made again in another format.
 //
-// Progress and cancelling ride on the solve's observers: the controller is one of them, told of
-// every pass and asked at every point where the solve may stop. The lines of the report go to the
-// host the window passes in.
+// While the worker solves, the window's thread waits in a local event loop: the window repaints
+// and its timers run, but the user's input reaches only the progress box; Esc cancels, and closing
+// the window cancels the solve and closes the window once it has ended. The solve works on its
+// own copy of the request. The host the window passes in is called from the worker for the
+// report's lines (the window forwards them to its view in large queued pieces), with the method
+// text and the "all iterations" switch read once before the solve starts; the unsolvable box is
+// asked for on the window's thread once the solve has ended.
+//
+// Cancelling rides on the request's cancel flag (asked inside long exact pivots too) and on the
+// solve's observers: the controller is one of them, told of every pass.
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,29 +45,36 @@ public:
     void setProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
 
     /// Whether a solve (or the replay of one) is running.
-    bool solving() const { return solving_; }
-    /// Stops the running solve at its next step, as the progress box's cancel button does.
-    void requestCancel() { cancelRequested_ = true; }
+    bool solving() const { return solving_.load(); }
+    /// Stops the running solve as soon as it can (within a row of a long exact pivot), as Esc
+    /// and the progress box's cancel button do. Safe from any thread.
+    void requestCancel() { cancel_.store(true); }
+    /// Stops the running solve and closes the window once it has ended (closing the window
+    /// while it solves).
+    void requestCancelAndClose();
     /// True the first time in a solve: a method may meet "unsolvable" more than once, and one
     /// box says it.
     bool firstUnsolvable();
+    /// The progress box while it shows; null otherwise.
+    QProgressDialog* progressBox() const;
 
     /// What a solve gave: `outOfMemory` when it ran out of memory (status TooLarge).
     struct Run {
         ilp::SolveResult result;
         bool outOfMemory = false;
     };
-    /// Runs `request`: its report to `host`, every step to `picture`. `reportDone` is called once
+    /// Runs `request` on the worker: its report to `host`, every step to `picture` (both called
+    /// from the worker, `host` as the header says). `reportDone` is called on the worker once
     /// the report is complete — before the check and the independent search, or after the solve
-    /// ran out of memory. The request becomes the last solve.
+    /// ran out of memory. Returns when the solve has ended; the request becomes the last solve.
     Run run(const ilp::SolveRequest& request, bool allIterations, ilp::SolverHost& host,
             ilp::SolveObserver& picture, const std::function<void()>& reportDone);
 
     /// How a replay ended.
     enum class Replay { Finished, Cancelled, OutOfMemory };
-    /// Runs the last solve again with every step to `writer` and the text report dropped (the
-    /// writer explains). The solve is deterministic: the same input and options give the same
-    /// steps. Without a last solve nothing runs.
+    /// Runs the last solve again on the worker with every step to `writer` and the text report
+    /// dropped (the writer explains). The solve is deterministic: the same input and options
+    /// give the same steps. Without a last solve nothing runs.
     Replay replay(ilp::SolveObserver& writer);
 
     /// The last solve as it was run.
@@ -69,25 +84,30 @@ public:
     /// How the last solve ended (NotRun before the first one).
     const ilp::SolveOutcome& lastOutcome() const { return lastOutcome_; }
 
-    // ---- the observer: progress and cancel ----
+    // ---- the observer, on the worker: progress and cancel ----
     void OnPassStarted(int pass) override;
     bool CancelRequested() override;
 
+protected:
+    /// While a solve runs: the user's input reaches only the progress box, and Esc cancels.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void start();
-    void finish();
-    /// Handles the window's events at most every so often; shows the progress box once the
-    /// solve has taken its delay.
-    void pump();
+    /// Runs `job` on a worker thread and handles the window's events until it has ended.
+    void runOnWorker(const std::function<void()>& job);
+    /// Every so often while the worker runs: shows the progress box once the solve has taken its
+    /// delay, and its pass.
+    void tick();
+    bool inProgressBox(QObject* object) const;
 
     QWidget* window_;
-    bool solving_ = false;
-    bool cancelRequested_ = false;
+    std::atomic<bool> solving_{false};
+    std::atomic<bool> cancel_{false};
+    std::atomic<int> pass_{0};
+    bool closeAfter_ = false;
     bool unsolvableShown_ = false;
-    int pass_ = 0;
     int progressDelayMs_ = 1000;
     QElapsedTimer timer_;
-    qint64 lastPump_ = 0;
     QPointer<QProgressDialog> progress_;
     bool progressShown_ = false;
 

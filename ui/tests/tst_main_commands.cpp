@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 #include <QtTest>
 
@@ -72,16 +73,41 @@ qsizetype LimitBytes(const QStringList& lines) {
 
 enum class Ending { Finished, Unsolvable, Cancelled };
 
+/// While it lives, does `act` with the solve's progress box when that shows. With no delay the
+/// box shows as the solve starts, before its thread is under way: what `act` does comes before
+/// any step of the solve.
+class AtProgressBox final : public QObject {
+public:
+    explicit AtProgressBox(std::function<void(QProgressDialog*)> act) : act_(std::move(act)) {
+        qApp->installEventFilter(this);
+    }
+    ~AtProgressBox() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QProgressDialog*>(watched)) act_(box);
+        return false;
+    }
+
+private:
+    std::function<void(QProgressDialog*)> act_;
+};
+
+void ClickStop(QProgressDialog* box) {
+    auto* stop = box->findChild<QPushButton*>();
+    QVERIFY(stop != nullptr);
+    QTest::mouseClick(stop, Qt::LeftButton);
+}
+
 /// Solves the problem in the grids; a cancelled solve is stopped from its progress box as soon as
-/// that shows, that is before the first cut.
+/// that shows, that is before its first step.
 void SolveEndingAs(TForm1& f, Ending ending) {
     if (ending == Ending::Cancelled) {
         f.setProgressDelay(0);
-        QTimer::singleShot(0, &f, [&f] {
-            auto* box = f.findChild<QProgressDialog*>();
-            auto* stop = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
-            if (stop != nullptr) QTest::mouseClick(stop, Qt::LeftButton);
-        });
+        AtProgressBox stop(ClickStop);
+        f.goClick();
+        return;
     }
     f.goClick();
 }
@@ -342,15 +368,15 @@ void MainCommandsTest::longSolveCanBeCancelled() {
     Window w;
     TForm1& f = *w.form;
     EnterProblemNeedingCuts(f);
-    f.setProgressDelay(0);  // the progress box shows at the first sign of life
+    f.setProgressDelay(0);  // the progress box shows as the solve starts
     bool sawBox = false;
-    QTimer::singleShot(0, &f, [&] {
-        auto* box = f.findChild<QProgressDialog*>();
-        sawBox = box != nullptr && box->isVisible() && f.solving();
-        auto* stop = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
-        if (stop != nullptr) QTest::mouseClick(stop, Qt::LeftButton);
-    });
-    f.goClick();
+    {
+        AtProgressBox stop([&](QProgressDialog* box) {
+            sawBox = box->isVisible() && f.solving();
+            ClickStop(box);
+        });
+        f.goClick();
+    }
     QVERIFY(sawBox);
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Cancelled);
     const QStringList lines = ReportLines(f);
@@ -370,12 +396,16 @@ void MainCommandsTest::closingDuringSolveCancelsIt() {
     TForm1& f = *w.form;
     EnterProblemNeedingCuts(f);
     f.setProgressDelay(0);
-    QTimer::singleShot(0, &f, [&] { f.close(); });
-    f.goClick();
+    bool closedWhileSolving = true;
+    {
+        AtProgressBox close([&](QProgressDialog*) { closedWhileSolving = !f.close(); });
+        f.goClick();
+    }
+    QVERIFY(closedWhileSolving);  // the window stayed while the solve ran
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Cancelled);
-    QVERIFY(f.isVisible());  // the window waited for the solve to end
     QVERIFY(ReportLines(f).contains(QStringLiteral("Решение прервано пользователем.")));
-    QVERIFY(f.close());
+    // Once the solve has ended, the window closes.
+    QTRY_VERIFY(!f.isVisible());
 }
 
 void MainCommandsTest::reportIsCutAtLimit_data() {
@@ -884,15 +914,15 @@ void MainCommandsTest::saveReportAsHtmlAndLatex() {
     // The run again shows the solve's progress box; stopped there, it writes no file.
     f.setProgressDelay(0);
     bool sawBox = false;
-    QTimer::singleShot(0, &f, [&] {
-        auto* box = f.findChild<QProgressDialog*>();
-        sawBox = box != nullptr && box->isVisible() && f.solving();
-        auto* stop = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
-        if (stop != nullptr) QTest::mouseClick(stop, Qt::LeftButton);
-    });
     const QString stopped = QDir(dir_.path()).filePath("stopped.html");
     w.dialogs.chooseFile(stopped);
-    f.save_report_menu->trigger();
+    {
+        AtProgressBox stop([&](QProgressDialog* box) {
+            sawBox = box->isVisible() && f.solving();
+            ClickStop(box);
+        });
+        f.save_report_menu->trigger();
+    }
     QVERIFY(sawBox);
     QVERIFY(!QFile::exists(stopped));
     QCOMPARE(w.dialogs.boxes.size(), 1);

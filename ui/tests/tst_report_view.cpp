@@ -1,6 +1,7 @@
-// The result tab's report view: rows of wrapped lines (ASCII and Cyrillic), the text as appended
-// in any chunks, selection and copying by mouse and keys, the context menu, scrolling by keys and
-// the wheel, and the painted rows at the top and at the end.
+// The result tab's report view: rows of wrapped lines (ASCII and Cyrillic; prose at spaces, table
+// lines not at all, with the sideways scroll instead), the text as appended in any chunks,
+// selection and copying by mouse and keys, the context menu, scrolling by keys and the wheel, and
+// the painted rows at the top and at the end.
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -105,6 +106,7 @@ private slots:
     void init() { QGuiApplication::clipboard()->clear(); }
     void rowsOfWrappedLines_data();
     void rowsOfWrappedLines();
+    void proseWrapsAtSpacesAndTablesScrollSideways();
     void rowsFollowWidthAndAppends();
     void textRoundTripsAcrossChunks();
     void textAcrossBlocks();
@@ -133,6 +135,17 @@ void ReportViewTest::rowsOfWrappedLines_data() {
     QTest::newRow("Cyrillic 11") << QByteArray(Times("д", 11).c_str()) << qint64(2);
     QTest::newRow("Cyrillic 30") << QByteArray(Times("Ж", 30).c_str()) << qint64(3);
     QTest::newRow("mixed 21") << QByteArray(("x1 = " + Times("ё", 16)).c_str()) << qint64(3);
+    // Prose breaks after the last space that fits; a word longer than a row is broken.
+    QTest::newRow("words 11") << QByteArray("abcd efghij") << qint64(2);
+    QTest::newRow("space at the row's end") << QByteArray("abcdefghij klm") << qint64(2);
+    QTest::newRow("words of 6 and 6") << QByteArray("abcdef ghijkl mnopqr") << qint64(3);
+    QTest::newRow("long word after a short") << QByteArray("ab cdefghijklmnopqrstu") << qint64(3);
+    QTest::newRow("Cyrillic words") << QByteArray("Проход 12 начат") << qint64(2);
+    // A table line takes one row however wide.
+    QTest::newRow("table row") << QByteArray(" x1   |  1.0000E+000 | -2.0000E+000 |") << qint64(1);
+    QTest::newRow("table separator") << QByteArray(" -----|--------------|") << qint64(1);
+    // A line ending in '|' without a leading space is prose.
+    QTest::newRow("not a table") << QByteArray("x1 | x2 | x3 |") << qint64(2);
 }
 
 void ReportViewTest::rowsOfWrappedLines() {
@@ -149,6 +162,44 @@ void ReportViewTest::rowsOfWrappedLines() {
     QCOMPARE(shown.view.rowsOfLine(1), rows);
     QCOMPARE(shown.view.rowsOfLine(2), qint64(1));
     QCOMPARE(shown.view.rowCount(), rows + 2);
+}
+
+void ReportViewTest::proseWrapsAtSpacesAndTablesScrollSideways() {
+    ShownView shown(20, 6);
+    ReportView& view = shown.view;
+    const std::string prose = "» x0 = -8.5 is not yet an integer value";
+    const std::string table = " x0   |  -8.5000E+000 |   1.0000E+000 |   2.5000E+000 |";
+    view.append(prose + "\n" + table + "\n" + "end");
+    QVERIFY(!view.isTableLine(0));
+    QVERIFY(view.isTableLine(1));
+    QCOMPARE(view.widestTableLine(), qint64(table.size()));
+    // "» x0 = -8.5 is not " | "yet an integer value": no number is cut in two.
+    QCOMPARE(view.rowsOfLine(0), qint64(2));
+    QCOMPARE(view.rowsOfLine(1), qint64(1));
+    QCOMPARE(view.rowCount(), qint64(4));
+    Drag(view.viewport(), shown.at(1, 0), shown.at(1, 20));
+    QCOMPARE(view.selectedText(), QStringLiteral("yet an integer value"));
+    Drag(view.viewport(), shown.at(0, 7), shown.at(0, 11));
+    QCOMPARE(view.selectedText(), QStringLiteral("-8.5"));
+    // The table line is one row: the view scrolls sideways to its end instead.
+    QScrollBar* across = view.horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    const int range = across->maximum();
+    QVERIFY(std::abs(range - (static_cast<int>(std::ceil(table.size() * shown.charWidth)) + 8 -
+                              view.viewport()->width())) <= 1);
+    // Scrolled by 20 characters, the table row shows its text from there.
+    across->setValue(static_cast<int>(std::lround(20 * shown.charWidth)));
+    Drag(view.viewport(), shown.at(2, 0), shown.at(2, 13));
+    QCOMPARE(view.selectedText(), QString::fromStdString(table.substr(20, 13)));
+    QTest::keyClick(&view, Qt::Key_Left);
+    QVERIFY(across->value() < static_cast<int>(std::lround(20 * shown.charWidth)));
+    // A wider table appended later widens the range; narrower prose does not.
+    view.append("\n" + std::string(" -----|") + Times("-", 100) + "|");
+    QVERIFY(across->maximum() > range);
+    QCOMPARE(view.widestTableLine(), qint64(7 + 100 + 1));
+    // Wider, the prose takes one row again.
+    shown.setColumns(60, 6);
+    QCOMPARE(view.rowsOfLine(0), qint64(1));
 }
 
 void ReportViewTest::rowsFollowWidthAndAppends() {

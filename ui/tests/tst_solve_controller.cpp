@@ -1,10 +1,20 @@
 // The solve controller without the main window: a solve's steps reach the given observer and its
-// lines the host, the last solve is kept for a replay that makes the same steps, and cancelling
-// from inside the solve (as the progress box does) stops the solve and the replay.
+// lines the host, the last solve is kept for a replay that makes the same steps, cancelling from
+// inside the solve stops the solve and the replay, and a long exact solve runs off the window's
+// thread: the window's events are handled all along, and the progress box stops it at once.
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runner/solve_runner.h"
@@ -54,6 +64,51 @@ ilp::SolveRequest ManyPasses() {
     return request;
 }
 
+/// max c·x under 100 packing rows b ≥ a·x with small integer data, solved exactly by Gomory's
+/// first algorithm: its numbers grow until single pivots take a long time.
+ilp::SolveRequest LongExactSolve() {
+    ilp::SolveRequest request;
+    ilp::ProblemInput& p = request.problem;
+    constexpr int n = 100;
+    std::mt19937 rng(n);
+    std::uniform_int_distribution<int> coef(1, 9);
+    p.n = n;
+    p.m0 = n;
+    for (int j = 0; j < n; ++j) p.objective.push_back(coef(rng));
+    for (int i = 0; i < n; ++i) {
+        std::vector<double> row{static_cast<double>(5 * n + coef(rng) * n)};
+        for (int j = 0; j < n; ++j) row.push_back(coef(rng));
+        p.constraints.push_back(std::move(row));
+    }
+    request.method = ilp::AllMethods()[0].method;
+    request.options.method = request.method;
+    request.options.exact = true;
+    return request;
+}
+
+/// Fires every 20 ms on the window's thread and keeps the longest wait between two firings.
+struct Heartbeat {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    int beats = 0;
+    std::function<void()> onBeat;
+
+    Heartbeat() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            ++beats;
+            if (onBeat) onBeat();
+        });
+        clock.start();
+        timer.start();
+    }
+};
+
 }  // namespace
 
 class SolveControllerTest : public QObject {
@@ -62,6 +117,8 @@ class SolveControllerTest : public QObject {
 private slots:
     void solveReachesHostAndObserverAndIsKept();
     void cancelFromInsideStopsSolveAndReplay();
+    void longExactSolveLeavesTheWindowResponsive();
+    void escapeCancelsAndInputWaits();
 };
 
 void SolveControllerTest::solveReachesHostAndObserverAndIsKept() {
@@ -133,6 +190,84 @@ void SolveControllerTest::cancelFromInsideStopsSolveAndReplay() {
     QCOMPARE(solves.replay(writer), SolveController::Replay::Cancelled);
     QCOMPARE(writer.passes, 1);
     QVERIFY(!solves.solving());
+}
+
+void SolveControllerTest::longExactSolveLeavesTheWindowResponsive() {
+    QWidget window;
+    window.show();
+    {
+        // The window has shown its texts before it solves: the fonts are loaded.
+        QProgressDialog shown(&window);
+        shown.show();
+        QCoreApplication::processEvents();
+    }
+    SolveController solves(&window);
+    solves.setProgressDelay(100);
+    LinesHost host;
+    CountingObserver picture;
+    Heartbeat heart;
+    // Once the solve is in its cut loop, with the progress box counting its passes, the box's
+    // cancel stops it; the time from there to the solve's end is kept.
+    QString label;
+    QElapsedTimer sinceCancel;
+    heart.onBeat = [&] {
+        QProgressDialog* box = solves.progressBox();
+        if (sinceCancel.isValid() || box == nullptr || picture.passes < 2) return;
+        label = box->labelText();
+        box->cancel();
+        sinceCancel.start();
+    };
+    heart.last = heart.clock.elapsed();
+    const SolveController::Run run = solves.run(LongExactSolve(), false, host, picture, [] {});
+    const qint64 stopping = sinceCancel.elapsed();
+
+    QVERIFY(sinceCancel.isValid());
+    QCOMPARE(run.result.outcome.status, ilp::SolveStatus::Cancelled);
+    QVERIFY(std::find(host.lines.begin(), host.lines.end(),
+                      std::string("Решение прервано пользователем.")) != host.lines.end());
+    // The window's thread was never held up by the solve.
+    QVERIFY2(heart.beats > 10, qPrintable(QString::number(heart.beats)));
+    QVERIFY2(heart.longest < 100, qPrintable(QStringLiteral("%1 ms").arg(heart.longest)));
+    // The box counted the passes, and its cancel ended the solve promptly (inside a long pivot
+    // of an exact table of 100 columns and over 200 rows).
+    const QRegularExpressionMatch pass = QRegularExpression(QStringLiteral("проход (\\d+)$")).match(label);
+    QVERIFY2(pass.hasMatch(), qPrintable(label));
+    QVERIFY2(pass.captured(1).toInt() >= 1 && pass.captured(1).toInt() <= picture.passes, qPrintable(label));
+    QVERIFY2(stopping < 1000, qPrintable(QStringLiteral("%1 ms").arg(stopping)));
+    QVERIFY(solves.progressBox() == nullptr);
+    QVERIFY(!solves.solving());
+}
+
+void SolveControllerTest::escapeCancelsAndInputWaits() {
+    QWidget window;
+    window.show();
+    SolveController solves(&window);
+    solves.setProgressDelay(60000);  // no box: the keys reach the window
+    LinesHost host;
+    CountingObserver picture;
+    int keysSeen = 0;
+    struct KeyCounter : QObject {
+        int* seen;
+        explicit KeyCounter(int* s) : seen(s) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) ++*seen;
+            return false;
+        }
+    } counter(&keysSeen);
+    window.installEventFilter(&counter);
+    Heartbeat heart;
+    heart.onBeat = [&] {
+        if (picture.passes < 1 || heart.beats % 5 != 0) return;
+        // A key for the window is held back while the solve runs; Esc stops the solve.
+        QTest::keyClick(&window, Qt::Key_A);
+        if (heart.beats >= 20) QTest::keyClick(&window, Qt::Key_Escape);
+    };
+    const SolveController::Run run = solves.run(LongExactSolve(), false, host, picture, [] {});
+    QCOMPARE(run.result.outcome.status, ilp::SolveStatus::Cancelled);
+    QCOMPARE(keysSeen, 0);
+    // After the solve the window takes its keys again.
+    QTest::keyClick(&window, Qt::Key_A);
+    QCOMPARE(keysSeen, 1);
 }
 
 QTEST_MAIN(SolveControllerTest)
