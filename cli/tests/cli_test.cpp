@@ -169,6 +169,7 @@ Json ParseJson(const std::string& text) {
     if (parsed.contains("reason")) expected.push_back("reason");
     if (parsed.contains("check")) expected.push_back("check");
     if (parsed.contains("independent")) expected.push_back("independent");
+    if (parsed.contains("warnings")) expected.push_back("warnings");
     EXPECT_EQ(keys, expected) << text;
     j.status = parsed.value("status", "");
     j.direction = parsed.value("direction", "");

@@ -1,0 +1,153 @@
+// The teachers' commands and --integer, run in this process as main() would run them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace ilp::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using json = nlohmann::json;
+
+const fs::path kSamples = fs::path(ILP_SOURCE_DIR) / "tests";
+const bool kRussianInProcess = [] { return ::setenv("LANGUAGE", "ru", 1) == 0; }();
+
+struct CliRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+CliRun Command(std::vector<std::string> args) {
+    args.insert(args.begin(), "ilp-tutor");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    CliRun r;
+    r.exit = Main(static_cast<int>(args.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::string Sample(const char* name) { return (kSamples / name).string(); }
+
+TEST(CompareCommand, JsonListsTheFiveMethodsAndGlpkAndMarksTheMethodsThatNeedMarks) {
+    const CliRun r = Command({"compare", Sample("gomory1_small.tsk"), "--json", "--exact"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const json j = json::parse(r.out);
+    ASSERT_EQ(j["methods"].size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        const json& e = j["methods"][k];
+        EXPECT_EQ(e["method"], k + 1);
+        if (k + 1 == 2 || k + 1 == 5) {
+            EXPECT_EQ(e["status"], "needs-marks") << k + 1;
+            EXPECT_TRUE(e["objective"].is_null());
+        } else {
+            EXPECT_EQ(e["status"], "optimal") << k + 1;
+            EXPECT_EQ(e["objective"], j["independent"]["objective"]) << k + 1;
+            EXPECT_GE(e["cuts"].get<int>(), 1);
+            EXPECT_GE(e["denominator_bits"].get<int>(), 1);
+            EXPECT_TRUE(e["time_ms"].is_number());
+        }
+    }
+    EXPECT_EQ(j["independent"]["status"], "optimal");
+    EXPECT_EQ(j["independent"]["integrality_of_method"], 1);
+}
+
+TEST(CompareCommand, TextAndHtmlTablesNameEveryMethodAndTheReference) {
+    const CliRun text = Command({"--lang", "en", "compare", Sample("gomory1_small.tsk")});
+    ASSERT_EQ(text.exit, 0) << text.err;
+    for (const char* name : {"Gomory's first algorithm", "Gomory's second algorithm",
+                             "Gomory's third algorithm", "Dantzig", "Dalton", "GLPK"})
+        EXPECT_THAT(text.out, HasSubstr(name));
+    EXPECT_THAT(text.out, HasSubstr("needs marks"));
+    const CliRun ru = Command({"compare", Sample("gomory1_small.tsk")});
+    EXPECT_THAT(ru.out, HasSubstr("нужны отметки"));
+
+    const CliRun html = Command({"compare", Sample("gomory1_small.tsk"), "--format", "html"});
+    ASSERT_EQ(html.exit, 0) << html.err;
+    EXPECT_THAT(html.out, HasSubstr("<!DOCTYPE html>"));
+    std::size_t rows = 0;
+    for (std::size_t at = html.out.find("<tr data-status="); at != std::string::npos;
+         at = html.out.find("<tr data-status=", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, 6u);  // five methods and GLPK
+    EXPECT_THAT(html.out, HasSubstr("data-status=\"needs-marks\""));
+}
+
+TEST(CompareCommand, IntegerMarksLetTheSecondAlgorithmRun) {
+    const CliRun r = Command({"compare", Sample("gomory1_small.tsk"), "--json", "--integer", "x1,x2"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const json j = json::parse(r.out);
+    EXPECT_EQ(j["methods"][1]["status"], "optimal");
+    EXPECT_EQ(j["methods"][1]["objective"], j["methods"][0]["objective"]);
+}
+
+TEST(CompareCommand, UsageFaults) {
+    EXPECT_EQ(Command({"compare"}).exit, 2);
+    EXPECT_EQ(Command({"compare", Sample("gomory1_small.tsk"), "--format", "latex"}).exit, 2);
+    EXPECT_EQ(Command({"compare", Sample("gomory1_small.tsk"), "--bogus"}).exit, 2);
+    const CliRun bad = Command({"compare", Sample("gomory1_small.tsk"), "--integer", "x9"});
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_THAT(bad.err, HasSubstr("x9"));
+}
+
+TEST(SolveIntegrality, SecondAlgorithmWithoutMarksWarnsOnStderrAndInJson) {
+    const CliRun text = Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--brief"});
+    EXPECT_EQ(text.exit, 0) << text.err;
+    EXPECT_THAT(text.err, HasSubstr("ни одна переменная не отмечена как целая"));
+
+    const CliRun j = Command({"--lang", "en", "solve", Sample("gomory1_small.tsk"), "--method", "2", "--json"});
+    EXPECT_THAT(j.err, HasSubstr("no variable is marked integer"));
+    const json summary = json::parse(j.out);
+    ASSERT_TRUE(summary.contains("warnings"));
+    EXPECT_THAT(summary["warnings"][0].get<std::string>(), HasSubstr("no variable is marked integer"));
+
+    // The file's own method makes every variable integer: no word of it.
+    const CliRun first = Command({"solve", Sample("gomory1_small.tsk"), "--json"});
+    EXPECT_THAT(first.err, IsEmpty());
+    EXPECT_FALSE(json::parse(first.out).contains("warnings"));
+}
+
+TEST(SolveIntegrality, IntegerOptionMarksTheVariablesForTheSecondAlgorithm) {
+    const json first = json::parse(Command({"solve", Sample("gomory1_small.tsk"), "--json"}).out);
+    const CliRun marked = Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--integer",
+                               "x1,x2", "--json", "--verify"});
+    EXPECT_EQ(marked.exit, 0) << marked.err;
+    const json second = json::parse(marked.out);
+    EXPECT_FALSE(second.contains("warnings"));
+    EXPECT_EQ(second["objective"], first["objective"]);
+    EXPECT_EQ(second["independent"]["agrees"], true);
+    for (const json& v : second["x"]) EXPECT_NEAR(v.get<double>(), std::round(v.get<double>()), 1e-9);
+
+    // Without the marks the second algorithm answers the linear problem, a larger value.
+    const json linear = json::parse(Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--json"}).out);
+    EXPECT_GT(linear["objective"].get<double>(), second["objective"].get<double>());
+
+    const CliRun bad = Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--integer", "x1,z"});
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_THAT(bad.err, HasSubstr("«z»"));
+
+    const CliRun ignored = Command({"solve", Sample("gomory1_small.tsk"), "--integer", "x1", "--brief"});
+    EXPECT_EQ(ignored.exit, 0);
+    EXPECT_THAT(ignored.err, HasSubstr("--integer"));
+}
+
+}  // namespace
+}  // namespace ilp::cli
