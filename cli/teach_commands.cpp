@@ -1,8 +1,11 @@
 #include "cli/teach_commands.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -12,9 +15,12 @@
 #include <nlohmann/json.hpp>
 
 #include "algorithm/methods.h"
+#include "problem_file/formula.h"
 #include "report/html_report.h"
+#include "texts/exact_text.h"
 #include "runner/problem_reader.h"
 #include "teach/compare.h"
+#include "teach/generate.h"
 #include "teach/integrality.h"
 #include "texts/messages.h"
 #include "texts/method_names.h"
@@ -363,6 +369,160 @@ int CompareMain(const std::vector<std::string>& args, Language language, std::os
         err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
         return kExitUsage;
     }
+    return kExitDone;
+}
+
+namespace {
+
+constexpr int kExitNotMet = 3;
+
+std::string Seconds(double s) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", s);
+    return buffer;
+}
+
+std::string VariantName(std::size_t k, std::size_t count, const std::string& extension) {
+    std::string number = std::to_string(k + 1);
+    const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
+    if (number.size() < width) number.insert(0, width - number.size(), '0');
+    return "variant-" + number + "." + extension;
+}
+
+}  // namespace
+
+int GenerateMain(const std::vector<std::string>& args, Language language, std::ostream& out,
+                 std::ostream& err) {
+    int exit = kExitUsage;
+    const auto parsed = ReadArguments(args, {},
+                                      {"--vars", "--cons", "--method", "--cuts", "--max-denominator",
+                                       "--max-coef", "--senses", "--count", "--seed", "--time-limit",
+                                       "--tries", "--out", "--format"},
+                                      language, err, exit);
+    if (!parsed) return exit;
+    const Arguments& a = *parsed;
+    if (a.help) {
+        out << Text(Msg::CliHelp, language);
+        return kExitDone;
+    }
+    if (!a.files.empty()) return Usage(err, Message(Msg::CliUnknownOption, language, {a.files[0]}), language);
+    GenerateRequest r;
+    // Each option: its range, and where it goes.
+    struct Whole {
+        const char* option;
+        long long least, most;
+        std::function<void(long long)> set;
+    };
+    const Whole wholes[] = {
+        {"--vars", 1, 10, [&](long long v) { r.variables = static_cast<int>(v); }},
+        {"--cons", 1, 10, [&](long long v) { r.constraints = static_cast<int>(v); }},
+        {"--method", 1, 4, [&](long long v) { r.method = static_cast<int>(v); }},
+        {"--max-denominator", 1, 1000000000, [&](long long v) { r.maxDenominator = static_cast<long>(v); }},
+        {"--max-coef", 1, 1000, [&](long long v) { r.maxCoefficient = static_cast<int>(v); }},
+        {"--count", 1, 999, [&](long long v) { r.count = static_cast<int>(v); }},
+        {"--seed", 0, std::numeric_limits<long long>::max(), [&](long long v) { r.seed = static_cast<std::uint64_t>(v); }},
+        {"--tries", 1, 1000000000, [&](long long v) { r.maxTries = static_cast<long>(v); }},
+    };
+    for (const Whole& w : wholes) {
+        const auto found = a.values.find(w.option);
+        if (found == a.values.end()) continue;
+        const auto v = ReadInteger(found->second, w.least, w.most);
+        if (!v) return BadValue(err, w.option, found->second, language);
+        w.set(*v);
+    }
+    if (const auto found = a.values.find("--cuts"); found != a.values.end()) {
+        const std::string& text = found->second;
+        const std::size_t dash = text.find('-');
+        const auto low = ReadInteger(text.substr(0, dash), 0, 1000);
+        const auto high = dash == std::string::npos ? low : ReadInteger(text.substr(dash + 1), 0, 1000);
+        if (!low || !high || *low > *high) return BadValue(err, "--cuts", text, language);
+        r.minCuts = static_cast<int>(*low);
+        r.maxCuts = static_cast<int>(*high);
+    }
+    if (const auto found = a.values.find("--senses"); found != a.values.end()) {
+        if (found->second != "le" && found->second != "mixed")
+            return BadValue(err, "--senses", found->second, language);
+        r.mixedSenses = found->second == "mixed";
+    }
+    if (const auto found = a.values.find("--time-limit"); found != a.values.end()) {
+        const auto seconds = ReadSeconds(found->second);
+        if (!seconds) return BadValue(err, "--time-limit", found->second, language);
+        r.timeLimit = *seconds;
+    }
+    const std::string format = a.values.count("--format") ? a.values.at("--format") : "tsk";
+    if (format != "tsk" && format != "txt") return BadValue(err, "--format", format, language);
+    const std::string folder = a.values.count("--out") ? a.values.at("--out") : "variants";
+    if (folder.empty()) return BadValue(err, "--out", folder, language);
+
+    const GenerateResult result = GenerateVariants(r, [&](long tries, int kept) {
+        err << kProgram << ": "
+            << Message(Msg::GenerateProgress, language,
+                       {std::to_string(tries), std::to_string(kept), std::to_string(r.count)})
+            << "\n";
+        err.flush();
+    });
+
+    // The variants and the summary, also when fewer were found than asked for.
+    namespace fs = std::filesystem;
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) {
+        err << kProgram << ": " << Message(Msg::GenerateCannotWrite, language, {folder, made.message()}) << "\n";
+        return kExitUsage;
+    }
+    using json = nlohmann::ordered_json;
+    json variants = json::array();
+    std::string summary = Message(Msg::GenerateSummaryHeading, language, {std::to_string(r.seed)}) + "\n";
+    for (std::size_t k = 0; k < result.variants.size(); ++k) {
+        const Variant& v = result.variants[k];
+        const std::string name = VariantName(k, result.variants.size(), format);
+        const std::string path = (fs::path(folder) / name).string();
+        const auto error = format == "txt" ? WriteFileAtomically(path, FormatFormula(v.problem), language)
+                                           : WriteProblemFile(path, v.problem, language);
+        if (error) {
+            err << kProgram << ": " << error->message << "\n";
+            return kExitUsage;
+        }
+        json x = json::array();
+        std::string xs;
+        for (const Rational& e : v.x) {
+            x.push_back(RationalText(e));
+            xs += (xs.empty() ? "" : "; ") + RationalText(e);
+        }
+        variants.push_back(json{{"file", name}, {"objective", RationalText(v.optimum)}, {"x", x}, {"cuts", v.cuts}});
+        summary += name + ": " +
+                   Message(Msg::GenerateSummaryLine, language,
+                           {std::to_string(k + 1), RationalText(v.optimum), xs, std::to_string(v.cuts)}) +
+                   "\n";
+    }
+    const json whole{{"seed", r.seed},
+                     {"request", json{{"vars", r.variables}, {"cons", r.constraints}, {"method", r.method},
+                                      {"cuts", json::array({r.minCuts, r.maxCuts})},
+                                      {"max_denominator", r.maxDenominator}, {"max_coef", r.maxCoefficient},
+                                      {"senses", r.mixedSenses ? "mixed" : "le"}, {"count", r.count}}},
+                     {"complete", result.Met(r)},
+                     {"tries", result.tries},
+                     {"seconds", result.seconds},
+                     {"variants", std::move(variants)}};
+    for (const auto& [name, content] : {std::pair<std::string, std::string>{"summary.txt", summary},
+                                        {"summary.json", whole.dump(2) + "\n"}}) {
+        if (const auto error = WriteFileAtomically((fs::path(folder) / name).string(), content, language)) {
+            err << kProgram << ": " << error->message << "\n";
+            return kExitUsage;
+        }
+    }
+    if (!result.Met(r)) {
+        err << kProgram << ": "
+            << Message(Msg::GenerateNotMet, language,
+                       {std::to_string(result.variants.size()), std::to_string(r.count),
+                        std::to_string(result.tries), Seconds(result.seconds)})
+            << "\n";
+        return kExitNotMet;
+    }
+    out << Message(Msg::GenerateDone, language,
+                   {std::to_string(result.variants.size()), std::to_string(result.tries),
+                    Seconds(result.seconds), folder})
+        << "\n";
     return kExitDone;
 }
 

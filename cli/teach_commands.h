@@ -13,5 +13,7 @@ namespace ilp::cli {
 
 int CompareMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                 std::ostream& err);
+int GenerateMain(const std::vector<std::string>& args, Language language, std::ostream& out,
+                 std::ostream& err);
 
 }  // namespace ilp::cli

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include "cli/cli.h"
 
@@ -147,6 +150,76 @@ TEST(SolveIntegrality, IntegerOptionMarksTheVariablesForTheSecondAlgorithm) {
     const CliRun ignored = Command({"solve", Sample("gomory1_small.tsk"), "--integer", "x1", "--brief"});
     EXPECT_EQ(ignored.exit, 0);
     EXPECT_THAT(ignored.err, HasSubstr("--integer"));
+}
+
+// A folder of its own for each test, removed afterwards.
+struct TempFolder {
+    fs::path path;
+    TempFolder() {
+        char name[] = "/tmp/ilp-teach-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(GenerateCommand, WritesVariantsWhoseSolvesMatchTheSummary) {
+    TempFolder folder;
+    const fs::path out = folder.path / "set";
+    const CliRun r = Command({"generate", "--vars", "2", "--cons", "2", "--method", "1", "--cuts", "1-2",
+                              "--max-denominator", "8", "--count", "3", "--seed", "5", "--out",
+                              out.string()});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("принято: 3 из 3"));
+    const json summary = json::parse(Slurp(out / "summary.json"));
+    EXPECT_EQ(summary["seed"], 5);
+    EXPECT_EQ(summary["complete"], true);
+    ASSERT_EQ(summary["variants"].size(), 3u);
+    EXPECT_TRUE(fs::exists(out / "summary.txt"));
+    std::set<std::string> contents;
+    for (const json& v : summary["variants"]) {
+        const fs::path file = out / v["file"].get<std::string>();
+        contents.insert(Slurp(file));
+        // The file, solved afresh, gives the optimum and the cuts of the summary.
+        const json solved = json::parse(Command({"solve", file.string(), "--exact", "--json"}).out);
+        EXPECT_EQ(solved["objective_exact"], v["objective"]);
+        EXPECT_EQ(solved["x_exact"], v["x"]);
+        EXPECT_EQ(solved["cuts"], v["cuts"]);
+        EXPECT_GE(v["cuts"].get<int>(), 1);
+        EXPECT_LE(v["cuts"].get<int>(), 2);
+    }
+    EXPECT_EQ(contents.size(), 3u);
+    EXPECT_EQ(Slurp(out / "variant-01.tsk").substr(0, 1), "1");
+
+    // The same request again: the same files.
+    const fs::path again = folder.path / "again";
+    Command({"generate", "--vars", "2", "--cons", "2", "--method", "1", "--cuts", "1-2",
+             "--max-denominator", "8", "--count", "3", "--seed", "5", "--out", again.string()});
+    for (const char* name : {"variant-01.tsk", "variant-02.tsk", "variant-03.tsk"})
+        EXPECT_EQ(Slurp(out / name), Slurp(again / name)) << name;
+}
+
+TEST(GenerateCommand, FormulasAndAnUnmetRequest) {
+    TempFolder folder;
+    const CliRun txt = Command({"generate", "--count", "2", "--seed", "9", "--format", "txt", "--out",
+                                folder.path.string()});
+    ASSERT_EQ(txt.exit, 0) << txt.err;
+    EXPECT_THAT(Slurp(folder.path / "variant-02.txt"), HasSubstr("max "));
+
+    const CliRun unmet = Command({"--lang", "en", "generate", "--cuts", "30-40", "--max-denominator", "1",
+                                  "--tries", "20", "--count", "2", "--out", (folder.path / "none").string()});
+    EXPECT_EQ(unmet.exit, 3);
+    EXPECT_THAT(unmet.err, HasSubstr("0 of 2 kept in 20 tries"));
+    EXPECT_EQ(json::parse(Slurp(folder.path / "none" / "summary.json"))["complete"], false);
+
+    EXPECT_EQ(Command({"generate", "--cuts", "3-1"}).exit, 2);
+    EXPECT_EQ(Command({"generate", "--method", "5"}).exit, 2);
+    EXPECT_EQ(Command({"generate", "--senses", "eq"}).exit, 2);
+    EXPECT_EQ(Command({"generate", "--count"}).exit, 2);
 }
 
 }  // namespace
