@@ -437,7 +437,7 @@ int ConvertMain(const std::vector<std::string>& args, Language language, std::os
 // The command line's commands (plot runs in the window's program).
 bool IsCommand(std::string_view word) {
     return word == "solve" || word == "convert" || word == "plot" || word == "compare" ||
-           word == "generate";
+           word == "generate" || word == "sheet";
 }
 
 // Commands this program runs itself.
@@ -505,6 +505,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (first == "convert") return ConvertMain(args, language, out, err);
     if (first == "compare") return CompareMain(args, language, out, err);
     if (first == "generate") return GenerateMain(args, language, out, err);
+    if (first == "sheet") return SheetMain(args, language, out, err);
     if (first == "--help" || first == "-h") {
         out << Help(language);
         return kExitFinished;

@@ -21,6 +21,7 @@
 #include "runner/problem_reader.h"
 #include "teach/compare.h"
 #include "teach/generate.h"
+#include "teach/sheet.h"
 #include "teach/integrality.h"
 #include "texts/messages.h"
 #include "texts/method_names.h"
@@ -523,6 +524,59 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
                    {std::to_string(result.variants.size()), std::to_string(result.tries),
                     Seconds(result.seconds), folder})
         << "\n";
+    return kExitDone;
+}
+
+int SheetMain(const std::vector<std::string>& args, Language language, std::ostream& out,
+              std::ostream& err) {
+    int exit = kExitUsage;
+    const auto parsed = ReadArguments(args, {"--key"}, {"--out", "--title", "--date"}, language, err, exit);
+    if (!parsed) return exit;
+    const Arguments& a = *parsed;
+    if (a.help) {
+        out << Text(Msg::CliHelp, language);
+        return kExitDone;
+    }
+    if (a.files.empty()) return Usage(err, Message(Msg::CliTeachNoFile, language, {"sheet"}), language);
+    if (!a.values.count("--out"))
+        return Usage(err, Message(Msg::CliTeachOptionNeeded, language, {"sheet", "--out"}), language);
+    const std::string target = a.values.at("--out");
+    const auto endsWith = [&](const std::string& end) {
+        return target.size() > end.size() && target.compare(target.size() - end.size(), end.size(), end) == 0;
+    };
+    const bool html = endsWith(".html");
+    if (!html && !endsWith(".tex")) return Usage(err, Message(Msg::SheetOutBad, language, {target}), language);
+
+    SheetRequest request;
+    request.language = language;
+    if (a.values.count("--title")) request.title = a.values.at("--title");
+    if (a.values.count("--date")) request.date = a.values.at("--date");
+    ReadOptions readOptions;
+    readOptions.keepSenses = true;
+    for (const std::string& file : a.files) {
+        const ReadResult read = ReadProblemByExtension(file, readOptions, language);
+        if (!read.problem) {
+            err << (read.located.empty() ? std::string(kProgram) + ": " : std::string())
+                << (read.error ? read.error->message : std::string(Text(Msg::CliFileNotRead, language)))
+                << "\n";
+            return kExitUsage;
+        }
+        request.problems.push_back(*read.problem);
+    }
+    const auto write = [&](const std::string& path, const SheetRequest& r) {
+        const auto error = WriteFileAtomically(path, html ? SheetHtml(r) : SheetLatex(r), language);
+        if (error) err << kProgram << ": " << error->message << "\n";
+        return !error;
+    };
+    if (!write(target, request)) return kExitUsage;
+    if (a.flags.count("--key")) {
+        // The key beside the sheet: NAME-key.html or NAME-key.tex.
+        SheetRequest key = request;
+        key.key = true;
+        for (const StoredProblem& p : key.problems) key.answers.push_back(SolveForKey(p, language));
+        const std::size_t dot = target.rfind('.');
+        if (!write(target.substr(0, dot) + "-key" + target.substr(dot), key)) return kExitUsage;
+    }
     return kExitDone;
 }
 

@@ -15,5 +15,7 @@ int CompareMain(const std::vector<std::string>& args, Language language, std::os
                 std::ostream& err);
 int GenerateMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                  std::ostream& err);
+int SheetMain(const std::vector<std::string>& args, Language language, std::ostream& out,
+              std::ostream& err);
 
 }  // namespace ilp::cli

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <array>
 #include <iterator>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -220,6 +223,92 @@ TEST(GenerateCommand, FormulasAndAnUnmetRequest) {
     EXPECT_EQ(Command({"generate", "--method", "5"}).exit, 2);
     EXPECT_EQ(Command({"generate", "--senses", "eq"}).exit, 2);
     EXPECT_EQ(Command({"generate", "--count"}).exit, 2);
+}
+
+// The sections of a sheet page: for each problem's <section>, its answer's data (objective, x,
+// cuts) or nothing, read with a regular expression over the page's own markup.
+struct SheetSection {
+    std::string body;
+    std::optional<std::array<std::string, 3>> answer;
+};
+
+std::vector<SheetSection> ParseSheet(const std::string& html) {
+    std::vector<SheetSection> sections;
+    const std::regex section(R"re(<section class="problem" id="problem-(\d+)">([\s\S]*?)</section>)re");
+    const std::regex answer(R"re(<div class="answer" data-objective="([^"]*)" data-x="([^"]*)" data-cuts="(\d+)">)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ(std::stoul((*it)[1]), sections.size() + 1);
+        SheetSection s;
+        s.body = (*it)[2];
+        std::smatch m;
+        if (std::regex_search(s.body, m, answer)) s.answer = std::array<std::string, 3>{m[1], m[2], m[3]};
+        sections.push_back(std::move(s));
+    }
+    return sections;
+}
+
+TEST(SheetCommand, TheSheetHoldsNoAnswerAndTheKeyEveryAnswer) {
+    TempFolder folder;
+    const CliRun made = Command({"generate", "--count", "3", "--seed", "21", "--cuts", "1-2", "--out",
+                                 folder.path.string()});
+    ASSERT_EQ(made.exit, 0) << made.err;
+    std::vector<std::string> files;
+    for (const char* name : {"variant-01.tsk", "variant-02.tsk", "variant-03.tsk"})
+        files.push_back((folder.path / name).string());
+    files.push_back(Sample("gomory2_mixed.tsk"));
+    std::vector<std::string> args{"sheet"};
+    args.insert(args.end(), files.begin(), files.end());
+    const fs::path page = folder.path / "week3.html";
+    for (const char* a : {"--key", "--title", "Week 3", "--date", "2026-12-17", "--out"}) args.push_back(a);
+    args.push_back(page.string());
+    const CliRun r = Command(args);
+    ASSERT_EQ(r.exit, 0) << r.err;
+
+    const std::string sheetText = Slurp(page);
+    const std::string keyText = Slurp(folder.path / "week3-key.html");
+    EXPECT_THAT(sheetText, HasSubstr("Week 3"));
+    EXPECT_THAT(sheetText, HasSubstr("2026-12-17"));
+    const std::vector<SheetSection> sheet = ParseSheet(sheetText);
+    const std::vector<SheetSection> key = ParseSheet(keyText);
+    ASSERT_EQ(sheet.size(), files.size());
+    ASSERT_EQ(key.size(), files.size());
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        SCOPED_TRACE(files[k]);
+        const json solved = json::parse(Command({"solve", files[k], "--exact", "--json"}).out);
+        // The sheet: the statement and room to work, nothing of the answer.
+        EXPECT_FALSE(sheet[k].answer);
+        EXPECT_THAT(sheet[k].body, Not(HasSubstr("Оптимум")));
+        EXPECT_THAT(sheet[k].body, HasSubstr("class=\"work\""));
+        // The key: the statement and the answer the solve gives.
+        ASSERT_TRUE(key[k].answer);
+        EXPECT_EQ((*key[k].answer)[0], solved["objective_exact"].get<std::string>());
+        std::string x;
+        for (const json& v : solved["x_exact"]) x += (x.empty() ? "" : "; ") + v.get<std::string>();
+        EXPECT_EQ((*key[k].answer)[1], x);
+        EXPECT_EQ(std::stoi((*key[k].answer)[2]), solved["cuts"].get<int>());
+        std::size_t listed = 0;
+        for (std::size_t at = key[k].body.find("<li>"); at != std::string::npos; at = key[k].body.find("<li>", at + 1))
+            ++listed;
+        EXPECT_EQ(listed, solved["cuts"].get<std::size_t>());
+        EXPECT_THAT(key[k].body, Not(HasSubstr("class=\"work\"")));
+    }
+}
+
+TEST(SheetCommand, LatexAndUsageFaults) {
+    TempFolder folder;
+    const fs::path tex = folder.path / "s.tex";
+    const CliRun r = Command({"--lang", "en", "sheet", Sample("gomory1_small.tsk"), "--out", tex.string()});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    const std::string text = Slurp(tex);
+    EXPECT_EQ(text.rfind("\\documentclass", 0), 0u);
+    EXPECT_THAT(text, HasSubstr("Problem 1"));
+    EXPECT_THAT(text, HasSubstr("\\end{document}"));
+    EXPECT_FALSE(fs::exists(folder.path / "s-key.tex"));
+
+    EXPECT_EQ(Command({"sheet", Sample("gomory1_small.tsk"), "--out", (folder.path / "s.pdf").string()}).exit, 2);
+    EXPECT_EQ(Command({"sheet", Sample("gomory1_small.tsk")}).exit, 2);
+    EXPECT_EQ(Command({"sheet", "--out", tex.string()}).exit, 2);
+    EXPECT_EQ(Command({"sheet", (folder.path / "missing.tsk").string(), "--out", tex.string()}).exit, 2);
 }
 
 }  // namespace
