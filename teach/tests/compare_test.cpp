@@ -73,7 +73,7 @@ TEST(CompareMethods, CountsAgreeWithTheSolveItself) {
         const SolveResult r = RunSolve(solve, host);
         EXPECT_EQ(e.status, r.outcome.status) << e.method->code;
         EXPECT_EQ(e.cuts, r.outcome.cuts) << e.method->code;
-        EXPECT_GE(e.pivots, r.outcome.pivots) << e.method->code;
+        EXPECT_EQ(e.pivots, r.outcome.pivots) << e.method->code;
     }
 }
 
