@@ -8,7 +8,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 start=$(date +%s.%N)
 "$program" --lang en generate --vars 2 --cons 3 --method 1 --cuts 1-3 --max-denominator 12 \
-    --count 10 --seed 7 --out "$out" 2>/dev/null
+    --count 10 --seed 7 --out "$out" >/dev/null 2>&1
 end=$(date +%s.%N)
 files=$(ls "$out"/variant-*.tsk | wc -l)
 echo "variants written: $files; wall time: $(echo "$end - $start" | bc) s"
