@@ -1,9 +1,9 @@
 #include "cli/teach_commands.h"
 
 #include <charconv>
-#include <filesystem>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -17,12 +17,12 @@
 #include "algorithm/methods.h"
 #include "problem_file/formula.h"
 #include "report/html_report.h"
-#include "texts/exact_text.h"
 #include "runner/problem_reader.h"
 #include "teach/compare.h"
 #include "teach/generate.h"
-#include "teach/sheet.h"
 #include "teach/integrality.h"
+#include "teach/sheet.h"
+#include "texts/exact_text.h"
 #include "texts/messages.h"
 #include "texts/method_names.h"
 #include "texts/number_text.h"
@@ -35,7 +35,8 @@ constexpr int kExitUsage = 2;
 constexpr const char* kProgram = "ilp-tutor";
 
 int Usage(std::ostream& err, const std::string& text, Language language) {
-    err << kProgram << ": " << text << "\n" << Message(Msg::CliSeeHelp, language, {kProgram}) << "\n";
+    err << kProgram << ": " << text << "\n"
+        << Message(Msg::CliSeeHelp, language, {kProgram}) << "\n";
     return kExitUsage;
 }
 
@@ -82,7 +83,8 @@ std::optional<Arguments> ReadArguments(const std::vector<std::string>& args,
         } else if (known(valueNames, name)) {
             if (!value) {
                 if (i + 1 >= args.size()) {
-                    exit = Usage(err, Message(Msg::CliTeachValueNeeded, language, {name}), language);
+                    exit =
+                        Usage(err, Message(Msg::CliTeachValueNeeded, language, {name}), language);
                     return std::nullopt;
                 }
                 value = args[++i];
@@ -138,30 +140,45 @@ std::vector<std::string> SplitBars(std::string_view text) {
 
 std::string StatusText(const MethodComparison& e, Language language) {
     switch (e.kind) {
-        case CompareKind::NeedsMarks: return Text(Msg::CompareNeedsMarks, language);
-        case CompareKind::NotApplicable: return Text(Msg::CompareNotApplicable, language);
-        case CompareKind::Ran: break;
+        case CompareKind::NeedsMarks:
+            return Text(Msg::CompareNeedsMarks, language);
+        case CompareKind::NotApplicable:
+            return Text(Msg::CompareNotApplicable, language);
+        case CompareKind::Ran:
+            break;
     }
     switch (e.status) {
-        case SolveStatus::Finished: return Text(Msg::CompareStatusOptimal, language);
-        case SolveStatus::Unsolvable: return Text(Msg::CompareStatusUnsolvable, language);
-        case SolveStatus::PassLimit: return Text(Msg::CompareStatusPassLimit, language);
-        case SolveStatus::Cancelled: return Text(Msg::CompareStatusCancelled, language);
-        case SolveStatus::OutOfRange: return Text(Msg::CompareStatusOutOfRange, language);
-        case SolveStatus::TimeLimit: return Text(Msg::CompareStatusTimeLimit, language);
+        case SolveStatus::Finished:
+            return Text(Msg::CompareStatusOptimal, language);
+        case SolveStatus::Unsolvable:
+            return Text(Msg::CompareStatusUnsolvable, language);
+        case SolveStatus::PassLimit:
+            return Text(Msg::CompareStatusPassLimit, language);
+        case SolveStatus::Cancelled:
+            return Text(Msg::CompareStatusCancelled, language);
+        case SolveStatus::OutOfRange:
+            return Text(Msg::CompareStatusOutOfRange, language);
+        case SolveStatus::TimeLimit:
+            return Text(Msg::CompareStatusTimeLimit, language);
         case SolveStatus::NotRun:
-        case SolveStatus::TooLarge: return Text(Msg::CompareNotApplicable, language);
+        case SolveStatus::TooLarge:
+            return Text(Msg::CompareNotApplicable, language);
     }
     return {};
 }
 
 std::string IndependentStatusText(const IndependentResult& r, Language language) {
     switch (r.status) {
-        case IndependentStatus::Optimal: return Text(Msg::CompareStatusOptimal, language);
-        case IndependentStatus::NoInteger: return Text(Msg::CompareStatusNoInteger, language);
-        case IndependentStatus::Unbounded: return Text(Msg::CompareStatusUnbounded, language);
-        case IndependentStatus::TimeLimit: return Text(Msg::CompareStatusTimeLimit, language);
-        default: return Message(Msg::CompareStatusOther, language, {IndependentStatusName(r.status)});
+        case IndependentStatus::Optimal:
+            return Text(Msg::CompareStatusOptimal, language);
+        case IndependentStatus::NoInteger:
+            return Text(Msg::CompareStatusNoInteger, language);
+        case IndependentStatus::Unbounded:
+            return Text(Msg::CompareStatusUnbounded, language);
+        case IndependentStatus::TimeLimit:
+            return Text(Msg::CompareStatusTimeLimit, language);
+        default:
+            return Message(Msg::CompareStatusOther, language, {IndependentStatusName(r.status)});
     }
 }
 
@@ -177,13 +194,15 @@ std::vector<std::string> Cells(const MethodComparison& e, bool exact, char separ
     const bool ran = e.kind == CompareKind::Ran;
     std::string value = "—";
     if (ran && e.status == SolveStatus::Finished)
-        value = exact && !e.exactObjective.empty() ? e.exactObjective : FloatToStr(e.objective, separator);
+        value = exact && !e.exactObjective.empty() ? e.exactObjective
+                                                   : FloatToStr(e.objective, separator);
     return {std::to_string(e.method->code) + " " + MethodName(*e.method, language),
             StatusText(e, language),
             value,
             ran ? std::to_string(e.cuts) : "—",
             ran ? std::to_string(e.pivots) : "—",
-            ran && exact ? std::to_string(e.numeratorBits) + "/" + std::to_string(e.denominatorBits) : "—",
+            ran && exact ? std::to_string(e.numeratorBits) + "/" + std::to_string(e.denominatorBits)
+                         : "—",
             ran ? Milliseconds(e.milliseconds) : "—"};
 }
 
@@ -193,14 +212,18 @@ std::vector<std::string> ReferenceCells(const Comparison& c, char separator, Lan
     return {Message(Msg::CompareReference, language, {std::to_string(c.referenceMethod->code)}),
             IndependentStatusText(r, language),
             optimum ? FloatToStr(r.objective, separator) : "—",
-            "—", "—", "—", Milliseconds(c.independentMilliseconds)};
+            "—",
+            "—",
+            "—",
+            Milliseconds(c.independentMilliseconds)};
 }
 
 std::vector<std::string> Notes(const Comparison& c, Language language) {
     std::vector<std::string> notes;
     for (const MethodComparison& e : c.methods) {
         if (e.kind == CompareKind::NeedsMarks)
-            notes.push_back(Message(Msg::CompareNoteNeedsMarks, language, {std::to_string(e.method->code)}));
+            notes.push_back(
+                Message(Msg::CompareNoteNeedsMarks, language, {std::to_string(e.method->code)}));
         if (e.kind == CompareKind::NotApplicable)
             notes.push_back(Message(Msg::CompareNoteNotApplicable, language,
                                     {std::to_string(e.method->code), e.reason}));
@@ -211,7 +234,8 @@ std::vector<std::string> Notes(const Comparison& c, Language language) {
 void PrintTable(std::ostream& out, const Comparison& c, bool exact, char separator,
                 Language language) {
     std::vector<std::vector<std::string>> rows{SplitBars(Text(Msg::CompareColumns, language))};
-    for (const MethodComparison& e : c.methods) rows.push_back(Cells(e, exact, separator, language));
+    for (const MethodComparison& e : c.methods)
+        rows.push_back(Cells(e, exact, separator, language));
     rows.push_back(ReferenceCells(c, separator, language));
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows)
@@ -247,7 +271,8 @@ void PrintHtml(std::ostream& out, const Comparison& c, const std::string& file, 
             out << (k < 2 ? "<td>" : "<td class=\"n\">") << HtmlEscape(cells[k]) << "</td>";
         out << "</tr>\n";
     };
-    for (const MethodComparison& e : c.methods) row(Cells(e, exact, separator, language), CompareStatusName(e));
+    for (const MethodComparison& e : c.methods)
+        row(Cells(e, exact, separator, language), CompareStatusName(e));
     row(ReferenceCells(c, separator, language), IndependentStatusName(c.independent.status));
     out << "</table>\n";
     for (const std::string& note : Notes(c, language)) out << "<p>" << HtmlEscape(note) << "</p>\n";
@@ -301,17 +326,18 @@ nlohmann::ordered_json Json(const Comparison& c, bool exact) {
 int CompareMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                 std::ostream& err) {
     int exit = kExitUsage;
-    const auto parsed = ReadArguments(args, {"--exact", "--json", "--min", "--max"},
-                                      {"--format", "--integer", "--max-passes", "--time-limit",
-                                       "--decimal-separator"},
-                                      language, err, exit);
+    const auto parsed = ReadArguments(
+        args, {"--exact", "--json", "--min", "--max"},
+        {"--format", "--integer", "--max-passes", "--time-limit", "--decimal-separator"}, language,
+        err, exit);
     if (!parsed) return exit;
     const Arguments& a = *parsed;
     if (a.help) {
         out << Text(Msg::CliHelp, language);
         return kExitDone;
     }
-    if (a.files.empty()) return Usage(err, Message(Msg::CliTeachNoFile, language, {"compare"}), language);
+    if (a.files.empty())
+        return Usage(err, Message(Msg::CliTeachNoFile, language, {"compare"}), language);
     if (a.files.size() > 1)
         return Usage(err, Message(Msg::CliTwoFiles, language, {a.files[0], a.files[1]}), language);
     const std::string format = a.values.count("--format") ? a.values.at("--format") : "text";
@@ -353,7 +379,8 @@ int CompareMain(const std::vector<std::string>& args, Language language, std::os
     request.fileMethod = MethodByCode(stored.methodCode);
     if (a.values.count("--integer")) {
         std::string bad;
-        const auto list = ParseVariableList(a.values.at("--integer"), stored.n, stored.variableNames, &bad);
+        const auto list =
+            ParseVariableList(a.values.at("--integer"), stored.n, stored.variableNames, &bad);
         if (!list) return Usage(err, Message(Msg::CliIntegerBad, language, {bad}), language);
         MarkIntegerVariables(request.problem, *list);
     }
@@ -395,18 +422,19 @@ std::string VariantName(std::size_t k, std::size_t count, const std::string& ext
 int GenerateMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                  std::ostream& err) {
     int exit = kExitUsage;
-    const auto parsed = ReadArguments(args, {},
-                                      {"--vars", "--cons", "--method", "--cuts", "--max-denominator",
-                                       "--max-coef", "--senses", "--count", "--seed", "--time-limit",
-                                       "--tries", "--out", "--format"},
-                                      language, err, exit);
+    const auto parsed = ReadArguments(
+        args, {},
+        {"--vars", "--cons", "--method", "--cuts", "--max-denominator", "--max-coef", "--senses",
+         "--count", "--seed", "--time-limit", "--tries", "--out", "--format"},
+        language, err, exit);
     if (!parsed) return exit;
     const Arguments& a = *parsed;
     if (a.help) {
         out << Text(Msg::CliHelp, language);
         return kExitDone;
     }
-    if (!a.files.empty()) return Usage(err, Message(Msg::CliUnknownOption, language, {a.files[0]}), language);
+    if (!a.files.empty())
+        return Usage(err, Message(Msg::CliUnknownOption, language, {a.files[0]}), language);
     GenerateRequest r;
     // Each option: its range, and where it goes.
     struct Whole {
@@ -418,10 +446,12 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
         {"--vars", 1, 10, [&](long long v) { r.variables = static_cast<int>(v); }},
         {"--cons", 1, 10, [&](long long v) { r.constraints = static_cast<int>(v); }},
         {"--method", 1, 4, [&](long long v) { r.method = static_cast<int>(v); }},
-        {"--max-denominator", 1, 1000000000, [&](long long v) { r.maxDenominator = static_cast<long>(v); }},
+        {"--max-denominator", 1, 1000000000,
+         [&](long long v) { r.maxDenominator = static_cast<long>(v); }},
         {"--max-coef", 1, 1000, [&](long long v) { r.maxCoefficient = static_cast<int>(v); }},
         {"--count", 1, 999, [&](long long v) { r.count = static_cast<int>(v); }},
-        {"--seed", 0, std::numeric_limits<long long>::max(), [&](long long v) { r.seed = static_cast<std::uint64_t>(v); }},
+        {"--seed", 0, std::numeric_limits<long long>::max(),
+         [&](long long v) { r.seed = static_cast<std::uint64_t>(v); }},
         {"--tries", 1, 1000000000, [&](long long v) { r.maxTries = static_cast<long>(v); }},
     };
     for (const Whole& w : wholes) {
@@ -435,7 +465,8 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
         const std::string& text = found->second;
         const std::size_t dash = text.find('-');
         const auto low = ReadInteger(text.substr(0, dash), 0, 1000);
-        const auto high = dash == std::string::npos ? low : ReadInteger(text.substr(dash + 1), 0, 1000);
+        const auto high =
+            dash == std::string::npos ? low : ReadInteger(text.substr(dash + 1), 0, 1000);
         if (!low || !high || *low > *high) return BadValue(err, "--cuts", text, language);
         r.minCuts = static_cast<int>(*low);
         r.maxCuts = static_cast<int>(*high);
@@ -468,18 +499,21 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
     std::error_code made;
     fs::create_directories(folder, made);
     if (made) {
-        err << kProgram << ": " << Message(Msg::GenerateCannotWrite, language, {folder, made.message()}) << "\n";
+        err << kProgram << ": "
+            << Message(Msg::GenerateCannotWrite, language, {folder, made.message()}) << "\n";
         return kExitUsage;
     }
     using json = nlohmann::ordered_json;
     json variants = json::array();
-    std::string summary = Message(Msg::GenerateSummaryHeading, language, {std::to_string(r.seed)}) + "\n";
+    std::string summary =
+        Message(Msg::GenerateSummaryHeading, language, {std::to_string(r.seed)}) + "\n";
     for (std::size_t k = 0; k < result.variants.size(); ++k) {
         const Variant& v = result.variants[k];
         const std::string name = VariantName(k, result.variants.size(), format);
         const std::string path = (fs::path(folder) / name).string();
-        const auto error = format == "txt" ? WriteFileAtomically(path, FormatFormula(v.problem), language)
-                                           : WriteProblemFile(path, v.problem, language);
+        const auto error = format == "txt"
+                               ? WriteFileAtomically(path, FormatFormula(v.problem), language)
+                               : WriteProblemFile(path, v.problem, language);
         if (error) {
             err << kProgram << ": " << error->message << "\n";
             return kExitUsage;
@@ -490,24 +524,31 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
             x.push_back(RationalText(e));
             xs += (xs.empty() ? "" : "; ") + RationalText(e);
         }
-        variants.push_back(json{{"file", name}, {"objective", RationalText(v.optimum)}, {"x", x}, {"cuts", v.cuts}});
-        summary += name + ": " +
-                   Message(Msg::GenerateSummaryLine, language,
-                           {std::to_string(k + 1), RationalText(v.optimum), xs, std::to_string(v.cuts)}) +
-                   "\n";
+        variants.push_back(json{
+            {"file", name}, {"objective", RationalText(v.optimum)}, {"x", x}, {"cuts", v.cuts}});
+        summary +=
+            name + ": " +
+            Message(Msg::GenerateSummaryLine, language,
+                    {std::to_string(k + 1), RationalText(v.optimum), xs, std::to_string(v.cuts)}) +
+            "\n";
     }
     const json whole{{"seed", r.seed},
-                     {"request", json{{"vars", r.variables}, {"cons", r.constraints}, {"method", r.method},
+                     {"request", json{{"vars", r.variables},
+                                      {"cons", r.constraints},
+                                      {"method", r.method},
                                       {"cuts", json::array({r.minCuts, r.maxCuts})},
-                                      {"max_denominator", r.maxDenominator}, {"max_coef", r.maxCoefficient},
-                                      {"senses", r.mixedSenses ? "mixed" : "le"}, {"count", r.count}}},
+                                      {"max_denominator", r.maxDenominator},
+                                      {"max_coef", r.maxCoefficient},
+                                      {"senses", r.mixedSenses ? "mixed" : "le"},
+                                      {"count", r.count}}},
                      {"complete", result.Met(r)},
                      {"tries", result.tries},
                      {"seconds", result.seconds},
                      {"variants", std::move(variants)}};
     for (const auto& [name, content] : {std::pair<std::string, std::string>{"summary.txt", summary},
                                         {"summary.json", whole.dump(2) + "\n"}}) {
-        if (const auto error = WriteFileAtomically((fs::path(folder) / name).string(), content, language)) {
+        if (const auto error =
+                WriteFileAtomically((fs::path(folder) / name).string(), content, language)) {
             err << kProgram << ": " << error->message << "\n";
             return kExitUsage;
         }
@@ -530,22 +571,27 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
 int SheetMain(const std::vector<std::string>& args, Language language, std::ostream& out,
               std::ostream& err) {
     int exit = kExitUsage;
-    const auto parsed = ReadArguments(args, {"--key"}, {"--out", "--title", "--date"}, language, err, exit);
+    const auto parsed =
+        ReadArguments(args, {"--key"}, {"--out", "--title", "--date"}, language, err, exit);
     if (!parsed) return exit;
     const Arguments& a = *parsed;
     if (a.help) {
         out << Text(Msg::CliHelp, language);
         return kExitDone;
     }
-    if (a.files.empty()) return Usage(err, Message(Msg::CliTeachNoFile, language, {"sheet"}), language);
+    if (a.files.empty())
+        return Usage(err, Message(Msg::CliTeachNoFile, language, {"sheet"}), language);
     if (!a.values.count("--out"))
-        return Usage(err, Message(Msg::CliTeachOptionNeeded, language, {"sheet", "--out"}), language);
+        return Usage(err, Message(Msg::CliTeachOptionNeeded, language, {"sheet", "--out"}),
+                     language);
     const std::string target = a.values.at("--out");
     const auto endsWith = [&](const std::string& end) {
-        return target.size() > end.size() && target.compare(target.size() - end.size(), end.size(), end) == 0;
+        return target.size() > end.size() &&
+               target.compare(target.size() - end.size(), end.size(), end) == 0;
     };
     const bool html = endsWith(".html");
-    if (!html && !endsWith(".tex")) return Usage(err, Message(Msg::SheetOutBad, language, {target}), language);
+    if (!html && !endsWith(".tex"))
+        return Usage(err, Message(Msg::SheetOutBad, language, {target}), language);
 
     SheetRequest request;
     request.language = language;
@@ -557,7 +603,8 @@ int SheetMain(const std::vector<std::string>& args, Language language, std::ostr
         const ReadResult read = ReadProblemByExtension(file, readOptions, language);
         if (!read.problem) {
             err << (read.located.empty() ? std::string(kProgram) + ": " : std::string())
-                << (read.error ? read.error->message : std::string(Text(Msg::CliFileNotRead, language)))
+                << (read.error ? read.error->message
+                               : std::string(Text(Msg::CliFileNotRead, language)))
                 << "\n";
             return kExitUsage;
         }

@@ -3,39 +3,30 @@
 #include <chrono>
 
 #include "report/json_steps.h"
-#include "report/solver_host.h"
 #include "runner/problem_conversion.h"
 #include "runner/solve_runner.h"
 #include "teach/integrality.h"
+#include "teach/silent_host.h"
 #include "teach/trace_measure.h"
 
 namespace ilp {
 namespace {
 
-class SilentHost final : public SolverHost {
-public:
-    explicit SilentHost(const MethodInfo& method) : method_(method.name) {}
-    std::string_view MethodText() override { return method_; }
-    bool PrintAllIterations() override { return false; }
-    void ClearReport() override {}
-    void AddLine(std::string_view) override {}
-    void ShowUnsolvable() override {}
-
-private:
-    std::string_view method_;
-};
-
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 }  // namespace
 
 std::string CompareStatusName(const MethodComparison& entry) {
     switch (entry.kind) {
-        case CompareKind::NeedsMarks: return "needs-marks";
-        case CompareKind::NotApplicable: return "not-applicable";
-        case CompareKind::Ran: break;
+        case CompareKind::NeedsMarks:
+            return "needs-marks";
+        case CompareKind::NotApplicable:
+            return "not-applicable";
+        case CompareKind::Ran:
+            break;
     }
     return std::string(SolveStatusName(entry.status));
 }

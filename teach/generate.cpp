@@ -7,26 +7,13 @@
 #include <set>
 
 #include "formats/glpk_formats.h"
-#include "report/solver_host.h"
 #include "runner/problem_conversion.h"
 #include "runner/solve_runner.h"
+#include "teach/silent_host.h"
 #include "teach/trace_measure.h"
 
 namespace ilp {
 namespace {
-
-class SilentHost final : public SolverHost {
-public:
-    explicit SilentHost(const MethodInfo& method) : method_(method.name) {}
-    std::string_view MethodText() override { return method_; }
-    bool PrintAllIterations() override { return false; }
-    void ClearReport() override {}
-    void AddLine(std::string_view) override {}
-    void ShowUnsolvable() override {}
-
-private:
-    std::string_view method_;
-};
 
 // A problem of whole numbers: c in [1, C]; the first row a·x <= b with every a in [1, C] (so
 // that the integer points lie in a box); the other rows a·x <= b with a in [-C/3, C], at least
@@ -37,7 +24,8 @@ StoredProblem Draw(std::mt19937_64& engine, const GenerateRequest& r) {
     p.n = r.variables;
     p.m = r.constraints;
     const std::int64_t c = std::max(1, r.maxCoefficient);
-    for (int j = 0; j < p.n; ++j) p.objective.push_back(static_cast<double>(UniformInteger(engine, 1, c)));
+    for (int j = 0; j < p.n; ++j)
+        p.objective.push_back(static_cast<double>(UniformInteger(engine, 1, c)));
     bool anyGreater = false;
     for (int i = 0; i < p.m; ++i) {
         const bool greater = i > 0 && r.mixedSenses && UniformInteger(engine, 0, 2) == 0;
@@ -50,7 +38,8 @@ StoredProblem Draw(std::mt19937_64& engine, const GenerateRequest& r) {
             positive = positive || a > 0;
         }
         if (!positive) row[static_cast<std::size_t>(UniformInteger(engine, 1, p.n))] = 1;
-        row[0] = static_cast<double>(greater ? UniformInteger(engine, 1, c) : UniformInteger(engine, c, 4 * c));
+        row[0] = static_cast<double>(greater ? UniformInteger(engine, 1, c)
+                                             : UniformInteger(engine, c, 4 * c));
         anyGreater = anyGreater || greater;
         p.constraints.push_back(std::move(row));
         p.senses.push_back(greater ? RowSense::GreaterEqual : RowSense::LessEqual);
@@ -98,7 +87,9 @@ SolveResult SolveQuietly(const ProblemInput& input, const MethodInfo& method, in
     return RunSolve(solve, host, observer);
 }
 
-bool SameValue(double a, const Rational& b) { return std::fabs(a - b.get_d()) <= 1e-6 * std::max(1.0, std::fabs(a)); }
+bool SameValue(double a, const Rational& b) {
+    return std::fabs(a - b.get_d()) <= 1e-6 * std::max(1.0, std::fabs(a));
+}
 
 // Whether the integer optimum `x` of value `optimum` is the only one, asked of GLPK: with
 // c·x held at the optimum, each variable's least and largest value must be its value in x.
@@ -109,10 +100,13 @@ bool UniqueByGlpk(const ProblemInput& input, const MethodInfo& method, const Rat
     std::vector<double> row{optimum.get_d()};
     std::vector<std::string> texts{optimum.get_str()};
     for (int j = 0; j < input.n; ++j) {
-        const double c = j < static_cast<int>(input.objective.size()) ? input.objective[static_cast<std::size_t>(j)] : 0.0;
+        const double c = j < static_cast<int>(input.objective.size())
+                             ? input.objective[static_cast<std::size_t>(j)]
+                             : 0.0;
         row.push_back(c);
-        texts.push_back(j < static_cast<int>(input.objectiveTexts.size()) ? input.objectiveTexts[static_cast<std::size_t>(j)]
-                                                                          : std::to_string(c));
+        texts.push_back(j < static_cast<int>(input.objectiveTexts.size())
+                            ? input.objectiveTexts[static_cast<std::size_t>(j)]
+                            : std::to_string(c));
     }
     held.constraints.resize(static_cast<std::size_t>(input.m0));
     held.constraintTexts.resize(static_cast<std::size_t>(input.m0));
@@ -193,9 +187,15 @@ std::optional<std::vector<std::vector<long>>> EnumerateOptima(const StoredProble
             const double b = at(i, 0);
             const double slack = 1e-9 * std::max(1.0, std::fabs(b));
             switch (sense(i)) {
-                case RowSense::LessEqual: feasible = lhs <= b + slack; break;
-                case RowSense::GreaterEqual: feasible = lhs >= b - slack; break;
-                case RowSense::Equal: feasible = std::fabs(lhs - b) <= slack; break;
+                case RowSense::LessEqual:
+                    feasible = lhs <= b + slack;
+                    break;
+                case RowSense::GreaterEqual:
+                    feasible = lhs >= b - slack;
+                    break;
+                case RowSense::Equal:
+                    feasible = std::fabs(lhs - b) <= slack;
+                    break;
             }
         }
         if (feasible) {
@@ -218,7 +218,8 @@ std::optional<std::vector<std::vector<long>>> EnumerateOptima(const StoredProble
     return optima;
 }
 
-Rejection CheckVariant(const StoredProblem& problem, const GenerateRequest& request, Variant& variant) {
+Rejection CheckVariant(const StoredProblem& problem, const GenerateRequest& request,
+                       Variant& variant) {
     const MethodInfo* method = MethodByCode(request.method);
     if (method == nullptr) return Rejection::NotFinished;
     const ProblemInput input = ToProblemInput(problem, problem.minimise);
@@ -232,7 +233,8 @@ Rejection CheckVariant(const StoredProblem& problem, const GenerateRequest& requ
         return Rejection::NotFinished;
     if (measure.Cuts() < request.minCuts || measure.Cuts() > request.maxCuts)
         return Rejection::CutsOutOfRange;
-    if (measure.LargestDenominator() > request.maxDenominator) return Rejection::DenominatorTooLarge;
+    if (measure.LargestDenominator() > request.maxDenominator)
+        return Rejection::DenominatorTooLarge;
 
     // The relaxation: the second algorithm with nothing marked solves the linear problem.
     ProblemInput linear = input;
@@ -245,17 +247,20 @@ Rejection CheckVariant(const StoredProblem& problem, const GenerateRequest& requ
         return Rejection::IntegralRelaxation;
 
     // GLPK's branch and bound on the same problem.
-    const ProblemInput form =
-        NeedsMethodForm(input, method->method) ? ToMethodForm(input, method->method).problem : input;
+    const ProblemInput form = NeedsMethodForm(input, method->method)
+                                  ? ToMethodForm(input, method->method).problem
+                                  : input;
     const IndependentResult glpk = SolveIndependently(form, method->method, {});
-    if (glpk.status != IndependentStatus::Optimal || !SameValue(glpk.objective, outcome.exact->value))
+    if (glpk.status != IndependentStatus::Optimal ||
+        !SameValue(glpk.objective, outcome.exact->value))
         return Rejection::GlpkDisagrees;
 
     // Unique: by enumeration where the box is small, else by GLPK.
     if (const auto optima = EnumerateOptima(problem, 200000)) {
         if (optima->size() != 1) return Rejection::NotUnique;
         for (std::size_t j = 0; j < optima->front().size(); ++j)
-            if (Rational(optima->front()[j]) != outcome.exact->x[j]) return Rejection::GlpkDisagrees;
+            if (Rational(optima->front()[j]) != outcome.exact->x[j])
+                return Rejection::GlpkDisagrees;
     } else if (!UniqueByGlpk(input, *method, outcome.exact->value, outcome.exact->x)) {
         return Rejection::NotUnique;
     }
@@ -277,8 +282,8 @@ GenerateResult GenerateVariants(const GenerateRequest& request,
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    while (static_cast<int>(result.variants.size()) < request.count && result.tries < request.maxTries &&
-           elapsed() < request.timeLimit) {
+    while (static_cast<int>(result.variants.size()) < request.count &&
+           result.tries < request.maxTries && elapsed() < request.timeLimit) {
         ++result.tries;
         const StoredProblem drawn = Draw(engine, request);
         const std::string key = CanonicalText(drawn);
@@ -288,7 +293,8 @@ GenerateResult GenerateVariants(const GenerateRequest& request,
             seen.insert(key);
             result.variants.push_back(std::move(variant));
         }
-        if (progress && std::chrono::steady_clock::now() - lastReport > std::chrono::milliseconds(500)) {
+        if (progress &&
+            std::chrono::steady_clock::now() - lastReport > std::chrono::milliseconds(500)) {
             lastReport = std::chrono::steady_clock::now();
             progress(result.tries, static_cast<int>(result.variants.size()));
         }

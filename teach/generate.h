@@ -24,7 +24,7 @@ namespace ilp {
 struct GenerateRequest {
     int variables = 2;
     int constraints = 3;
-    int method = 1;            ///< 1..4 (value sets are not made up)
+    int method = 1;  ///< 1..4 (value sets are not made up)
     int minCuts = 1;
     int maxCuts = 3;
     long maxDenominator = 12;  ///< the largest denominator allowed anywhere in the exact trace
@@ -32,8 +32,8 @@ struct GenerateRequest {
     bool mixedSenses = false;  ///< also >= rows (at least one row stays <=)
     int count = 10;
     std::uint64_t seed = 1;
-    double timeLimit = 60;     ///< seconds for the whole request
-    long maxTries = 1000000;   ///< problems drawn at most
+    double timeLimit = 60;    ///< seconds for the whole request
+    long maxTries = 1000000;  ///< problems drawn at most
 };
 
 /// One variant kept.
@@ -60,7 +60,7 @@ std::int64_t UniformInteger(std::mt19937_64& engine, std::int64_t low, std::int6
 /// Why a drawn problem was not kept (for tests and for the progress line's curious reader).
 enum class Rejection {
     None,
-    NotFinished,      ///< the exact solve ended without an answer, or its check failed
+    NotFinished,  ///< the exact solve ended without an answer, or its check failed
     CutsOutOfRange,
     DenominatorTooLarge,
     IntegralRelaxation,
@@ -71,7 +71,8 @@ enum class Rejection {
 
 /// Checks one problem against the request's demands (everything except "differs from the
 /// others"); on success fills `variant`.
-Rejection CheckVariant(const StoredProblem& problem, const GenerateRequest& request, Variant& variant);
+Rejection CheckVariant(const StoredProblem& problem, const GenerateRequest& request,
+                       Variant& variant);
 
 /// Draws problems until `request.count` are kept or a limit is reached. `progress`, when given,
 /// is told the tries and the variants kept now and then (at most a few times a second) and once

@@ -11,7 +11,8 @@ bool IntegralityMissing(const MethodInfo& method, const ProblemInput& problem) {
     const auto count = static_cast<std::size_t>(std::max(0, problem.n + problem.m0));
     if (method.integrality == Integrality::Marked) {
         const std::size_t k = std::min(count, problem.intMarks.size());
-        return std::none_of(problem.intMarks.begin(), problem.intMarks.begin() + static_cast<long>(k),
+        return std::none_of(problem.intMarks.begin(),
+                            problem.intMarks.begin() + static_cast<long>(k),
                             [](bool b) { return b; });
     }
     if (method.integrality == Integrality::ValueSets) {
@@ -21,7 +22,8 @@ bool IntegralityMissing(const MethodInfo& method, const ProblemInput& problem) {
         ReadValueSets(sets, problem.valueSets);
         const std::vector<Demand> demands =
             DemandedIntegrality(method, problem.n, problem.m0, {}, sets);
-        return std::all_of(demands.begin(), demands.end(), [](Demand d) { return d == Demand::Free; });
+        return std::all_of(demands.begin(), demands.end(),
+                           [](Demand d) { return d == Demand::Free; });
     }
     return false;
 }
@@ -37,7 +39,8 @@ std::optional<std::vector<int>> ParseVariableList(std::string_view text, int n,
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && text[end] != ',' && text[end] != ' ' && text[end] != '\t') ++end;
+        while (end < text.size() && text[end] != ',' && text[end] != ' ' && text[end] != '\t')
+            ++end;
         const std::string_view word = text.substr(i, end - i);
         i = end;
         int index = -1;

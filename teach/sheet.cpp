@@ -7,8 +7,8 @@
 #include "problem_file/formula.h"
 #include "report/html_report.h"
 #include "report/latex_report.h"
-#include "report/solver_host.h"
 #include "runner/solve_runner.h"
+#include "teach/silent_host.h"
 #include "teach/trace_measure.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
@@ -16,19 +16,6 @@
 
 namespace ilp {
 namespace {
-
-class SilentHost final : public SolverHost {
-public:
-    explicit SilentHost(const MethodInfo& method) : method_(method.name) {}
-    std::string_view MethodText() override { return method_; }
-    bool PrintAllIterations() override { return false; }
-    void ClearReport() override {}
-    void AddLine(std::string_view) override {}
-    void ShowUnsolvable() override {}
-
-private:
-    std::string_view method_;
-};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -79,7 +66,8 @@ std::string IntegersLine(const Statement& s, Language language) {
 }
 
 std::string Title(const SheetRequest& r) {
-    const std::string title = r.title.empty() ? std::string(Text(Msg::SheetDefaultTitle, r.language)) : r.title;
+    const std::string title =
+        r.title.empty() ? std::string(Text(Msg::SheetDefaultTitle, r.language)) : r.title;
     return r.key ? Message(Msg::SheetKeyTitle, r.language, {title}) : title;
 }
 
@@ -91,7 +79,8 @@ std::string XText(const std::vector<Rational>& x) {
 
 std::string TaskLine(const StoredProblem& p, Language language) {
     const MethodInfo* method = MethodByCode(p.methodCode);
-    return method == nullptr ? std::string() : Message(Msg::SheetTask, language, {MethodName(*method, language)});
+    return method == nullptr ? std::string()
+                             : Message(Msg::SheetTask, language, {MethodName(*method, language)});
 }
 
 // --- LaTeX: the formula's lines in mathematics -------------------------------------------------
@@ -116,7 +105,8 @@ std::string MathOf(std::string_view line) {
                 ++end;
             const std::string_view word = line.substr(i, end - i);
             std::size_t digits = word.size();
-            while (digits > 0 && std::isdigit(static_cast<unsigned char>(word[digits - 1]))) --digits;
+            while (digits > 0 && std::isdigit(static_cast<unsigned char>(word[digits - 1])))
+                --digits;
             if (word == "max" || word == "min") {
                 out += "\\" + std::string(word) + "\\ ";
             } else if (digits == 1 && word[0] == 'x' && digits < word.size()) {
@@ -128,13 +118,16 @@ std::string MathOf(std::string_view line) {
         } else if (std::isdigit(c)) {
             // A number; "5/4" as a fraction.
             std::size_t end = i;
-            while (end < line.size() && (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.'))
+            while (end < line.size() &&
+                   (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.'))
                 ++end;
             std::size_t below = end;
-            if (below + 1 < line.size() && line[below] == '/' && std::isdigit(static_cast<unsigned char>(line[below + 1]))) {
+            if (below + 1 < line.size() && line[below] == '/' &&
+                std::isdigit(static_cast<unsigned char>(line[below + 1]))) {
                 ++below;
-                while (below < line.size() &&
-                       (std::isdigit(static_cast<unsigned char>(line[below])) || line[below] == '.'))
+                while (
+                    below < line.size() &&
+                    (std::isdigit(static_cast<unsigned char>(line[below])) || line[below] == '.'))
                     ++below;
                 out += "\\tfrac{" + std::string(line.substr(i, end - i)) + "}{" +
                        std::string(line.substr(end + 1, below - end - 1)) + "}";
@@ -153,9 +146,10 @@ std::string MathOf(std::string_view line) {
 
 std::string LatexDocumentStart(const SheetRequest& r) {
     std::string s = "\\documentclass[a4paper,11pt]{article}\n";
-    s += r.language == Language::English
-             ? "\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n\\usepackage[english]{babel}\n"
-             : "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{inputenc}\n\\usepackage[russian]{babel}\n";
+    s += r.language == Language::English ? "\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}"
+                                           "\n\\usepackage[english]{babel}\n"
+                                         : "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{"
+                                           "inputenc}\n\\usepackage[russian]{babel}\n";
     s += "\\usepackage[margin=2cm]{geometry}\n\\usepackage{amsmath}\n\\pagestyle{empty}\n"
          "\\begin{document}\n";
     s += "\\begin{center}{\\Large " + LatexText(Title(r)) + "}";
@@ -169,11 +163,16 @@ std::string LatexDocumentStart(const SheetRequest& r) {
 std::string AnswerStatus(const SheetAnswer& a, Language language) {
     if (!a.error.empty()) return a.error;
     switch (a.status) {
-        case SolveStatus::Unsolvable: return Text(Msg::CompareStatusUnsolvable, language);
-        case SolveStatus::PassLimit: return Text(Msg::CompareStatusPassLimit, language);
-        case SolveStatus::TimeLimit: return Text(Msg::CompareStatusTimeLimit, language);
-        case SolveStatus::OutOfRange: return Text(Msg::CompareStatusOutOfRange, language);
-        default: return Text(Msg::CompareNotApplicable, language);
+        case SolveStatus::Unsolvable:
+            return Text(Msg::CompareStatusUnsolvable, language);
+        case SolveStatus::PassLimit:
+            return Text(Msg::CompareStatusPassLimit, language);
+        case SolveStatus::TimeLimit:
+            return Text(Msg::CompareStatusTimeLimit, language);
+        case SolveStatus::OutOfRange:
+            return Text(Msg::CompareStatusOutOfRange, language);
+        default:
+            return Text(Msg::CompareNotApplicable, language);
     }
 }
 
@@ -234,7 +233,8 @@ std::string SheetHtml(const SheetRequest& r) {
     if (!r.date.empty()) s += "<p class=\"date\">" + HtmlEscape(r.date) + "</p>\n";
     const auto math = [](std::string line) {
         std::string out = HtmlEscape(line);
-        for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;=", "≤"}, {"&gt;=", "≥"}})
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"&lt;=", "≤"}, {"&gt;=", "≥"}})
             for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at))
                 out.replace(at, from.size(), to);
         return out;
@@ -253,14 +253,18 @@ std::string SheetHtml(const SheetRequest& r) {
         for (const std::string& set : st.valueSets) s += HtmlEscape(set) + "<br>\n";
         s += "</div>\n";
         if (!r.key) {
-            s += "<p>" + HtmlEscape(Text(Msg::SheetSolution, language)) + "</p>\n<div class=\"work\"></div>\n";
+            s += "<p>" + HtmlEscape(Text(Msg::SheetSolution, language)) +
+                 "</p>\n<div class=\"work\"></div>\n";
         } else if (k < r.answers.size()) {
             const SheetAnswer& a = r.answers[k];
             if (a.status == SolveStatus::Finished) {
-                s += "<div class=\"answer\" data-objective=\"" + RationalText(a.optimum) + "\" data-x=\"" +
-                     XText(a.x) + "\" data-cuts=\"" + std::to_string(a.cuts) + "\">\n<p>" +
-                     HtmlEscape(Message(Msg::SheetOptimum, language, {RationalText(a.optimum), XText(a.x)})) +
-                     "</p>\n<p>" + HtmlEscape(Message(Msg::SheetCutCount, language, {std::to_string(a.cuts)})) +
+                s += "<div class=\"answer\" data-objective=\"" + RationalText(a.optimum) +
+                     "\" data-x=\"" + XText(a.x) + "\" data-cuts=\"" + std::to_string(a.cuts) +
+                     "\">\n<p>" +
+                     HtmlEscape(Message(Msg::SheetOptimum, language,
+                                        {RationalText(a.optimum), XText(a.x)})) +
+                     "</p>\n<p>" +
+                     HtmlEscape(Message(Msg::SheetCutCount, language, {std::to_string(a.cuts)})) +
                      "</p>\n";
                 if (!a.cutRows.empty()) {
                     s += "<ol class=\"cuts\">\n";
@@ -269,9 +273,10 @@ std::string SheetHtml(const SheetRequest& r) {
                 }
                 s += "</div>\n";
             } else {
-                s += "<div class=\"answer\" data-objective=\"\">\n<p>" +
-                     HtmlEscape(Message(Msg::SheetNoAnswer, language, {AnswerStatus(a, language)})) +
-                     "</p>\n</div>\n";
+                s +=
+                    "<div class=\"answer\" data-objective=\"\">\n<p>" +
+                    HtmlEscape(Message(Msg::SheetNoAnswer, language, {AnswerStatus(a, language)})) +
+                    "</p>\n</div>\n";
             }
         }
         s += "</section>\n";
@@ -286,8 +291,8 @@ std::string SheetLatex(const SheetRequest& r) {
     for (std::size_t k = 0; k < r.problems.size(); ++k) {
         const StoredProblem& p = r.problems[k];
         const Statement st = StatementOf(p);
-        s += "\\noindent\\textbf{" + LatexText(Message(Msg::SheetProblem, language, {std::to_string(k + 1)})) +
-             ".} ";
+        s += "\\noindent\\textbf{" +
+             LatexText(Message(Msg::SheetProblem, language, {std::to_string(k + 1)})) + ".} ";
         const std::string task = TaskLine(p, language);
         if (!task.empty()) s += LatexText(task);
         s += "\n\\begin{align*}\n";
@@ -297,25 +302,32 @@ std::string SheetLatex(const SheetRequest& r) {
         s += "&" + MathOf(SignsLine(p));
         if (!st.integers.empty())
             s += ",\\quad " + MathOf(st.integers) + "\\ \\text{" +
-                 (language == Language::English ? std::string("integer") : std::string("целые")) + "}";
+                 (language == Language::English ? std::string("integer") : std::string("целые")) +
+                 "}";
         s += "\n\\end{align*}\n";
         for (const std::string& set : st.valueSets) s += "\\texttt{" + LatexText(set) + "}\\\\\n";
         if (!r.key) {
-            s += "\\noindent " + LatexText(Text(Msg::SheetSolution, language)) + "\n\\vspace{7cm}\n\n";
+            s += "\\noindent " + LatexText(Text(Msg::SheetSolution, language)) +
+                 "\n\\vspace{7cm}\n\n";
         } else if (k < r.answers.size()) {
             const SheetAnswer& a = r.answers[k];
             if (a.status == SolveStatus::Finished) {
                 s += "\\noindent " +
-                     LatexText(Message(Msg::SheetOptimum, language, {RationalText(a.optimum), XText(a.x)})) +
-                     "\\\\\n" + LatexText(Message(Msg::SheetCutCount, language, {std::to_string(a.cuts)})) + "\n";
+                     LatexText(Message(Msg::SheetOptimum, language,
+                                       {RationalText(a.optimum), XText(a.x)})) +
+                     "\\\\\n" +
+                     LatexText(Message(Msg::SheetCutCount, language, {std::to_string(a.cuts)})) +
+                     "\n";
                 if (!a.cutRows.empty()) {
                     s += "\\begin{enumerate}\n";
-                    for (const auto& cut : a.cutRows) s += "\\item $" + MathOf(CutText(cut)) + "$\n";
+                    for (const auto& cut : a.cutRows)
+                        s += "\\item $" + MathOf(CutText(cut)) + "$\n";
                     s += "\\end{enumerate}\n";
                 }
             } else {
                 s += "\\noindent " +
-                     LatexText(Message(Msg::SheetNoAnswer, language, {AnswerStatus(a, language)})) + "\n";
+                     LatexText(Message(Msg::SheetNoAnswer, language, {AnswerStatus(a, language)})) +
+                     "\n";
             }
             s += "\\bigskip\n\n";
         }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <array>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -98,7 +98,8 @@ TEST(CompareCommand, TextAndHtmlTablesNameEveryMethodAndTheReference) {
 }
 
 TEST(CompareCommand, IntegerMarksLetTheSecondAlgorithmRun) {
-    const CliRun r = Command({"compare", Sample("gomory1_small.tsk"), "--json", "--integer", "x1,x2"});
+    const CliRun r =
+        Command({"compare", Sample("gomory1_small.tsk"), "--json", "--integer", "x1,x2"});
     ASSERT_EQ(r.exit, 0) << r.err;
     const json j = json::parse(r.out);
     EXPECT_EQ(j["methods"][1]["status"], "optimal");
@@ -119,11 +120,13 @@ TEST(SolveIntegrality, SecondAlgorithmWithoutMarksWarnsOnStderrAndInJson) {
     EXPECT_EQ(text.exit, 0) << text.err;
     EXPECT_THAT(text.err, HasSubstr("ни одна переменная не отмечена как целая"));
 
-    const CliRun j = Command({"--lang", "en", "solve", Sample("gomory1_small.tsk"), "--method", "2", "--json"});
+    const CliRun j =
+        Command({"--lang", "en", "solve", Sample("gomory1_small.tsk"), "--method", "2", "--json"});
     EXPECT_THAT(j.err, HasSubstr("no variable is marked integer"));
     const json summary = json::parse(j.out);
     ASSERT_TRUE(summary.contains("warnings"));
-    EXPECT_THAT(summary["warnings"][0].get<std::string>(), HasSubstr("no variable is marked integer"));
+    EXPECT_THAT(summary["warnings"][0].get<std::string>(),
+                HasSubstr("no variable is marked integer"));
 
     // The file's own method makes every variable integer: no word of it.
     const CliRun first = Command({"solve", Sample("gomory1_small.tsk"), "--json"});
@@ -133,24 +136,28 @@ TEST(SolveIntegrality, SecondAlgorithmWithoutMarksWarnsOnStderrAndInJson) {
 
 TEST(SolveIntegrality, IntegerOptionMarksTheVariablesForTheSecondAlgorithm) {
     const json first = json::parse(Command({"solve", Sample("gomory1_small.tsk"), "--json"}).out);
-    const CliRun marked = Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--integer",
-                               "x1,x2", "--json", "--verify"});
+    const CliRun marked = Command({"solve", Sample("gomory1_small.tsk"), "--method", "2",
+                                   "--integer", "x1,x2", "--json", "--verify"});
     EXPECT_EQ(marked.exit, 0) << marked.err;
     const json second = json::parse(marked.out);
     EXPECT_FALSE(second.contains("warnings"));
     EXPECT_EQ(second["objective"], first["objective"]);
     EXPECT_EQ(second["independent"]["agrees"], true);
-    for (const json& v : second["x"]) EXPECT_NEAR(v.get<double>(), std::round(v.get<double>()), 1e-9);
+    for (const json& v : second["x"])
+        EXPECT_NEAR(v.get<double>(), std::round(v.get<double>()), 1e-9);
 
     // Without the marks the second algorithm answers the linear problem, a larger value.
-    const json linear = json::parse(Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--json"}).out);
+    const json linear =
+        json::parse(Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--json"}).out);
     EXPECT_GT(linear["objective"].get<double>(), second["objective"].get<double>());
 
-    const CliRun bad = Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--integer", "x1,z"});
+    const CliRun bad =
+        Command({"solve", Sample("gomory1_small.tsk"), "--method", "2", "--integer", "x1,z"});
     EXPECT_EQ(bad.exit, 2);
     EXPECT_THAT(bad.err, HasSubstr("«z»"));
 
-    const CliRun ignored = Command({"solve", Sample("gomory1_small.tsk"), "--integer", "x1", "--brief"});
+    const CliRun ignored =
+        Command({"solve", Sample("gomory1_small.tsk"), "--integer", "x1", "--brief"});
     EXPECT_EQ(ignored.exit, 0);
     EXPECT_THAT(ignored.err, HasSubstr("--integer"));
 }
@@ -173,9 +180,9 @@ std::string Slurp(const fs::path& path) {
 TEST(GenerateCommand, WritesVariantsWhoseSolvesMatchTheSummary) {
     TempFolder folder;
     const fs::path out = folder.path / "set";
-    const CliRun r = Command({"generate", "--vars", "2", "--cons", "2", "--method", "1", "--cuts", "1-2",
-                              "--max-denominator", "8", "--count", "3", "--seed", "5", "--out",
-                              out.string()});
+    const CliRun r =
+        Command({"generate", "--vars", "2", "--cons", "2", "--method", "1", "--cuts", "1-2",
+                 "--max-denominator", "8", "--count", "3", "--seed", "5", "--out", out.string()});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_THAT(r.err, HasSubstr("принято: 3 из 3"));
     const json summary = json::parse(Slurp(out / "summary.json"));
@@ -208,13 +215,14 @@ TEST(GenerateCommand, WritesVariantsWhoseSolvesMatchTheSummary) {
 
 TEST(GenerateCommand, FormulasAndAnUnmetRequest) {
     TempFolder folder;
-    const CliRun txt = Command({"generate", "--count", "2", "--seed", "9", "--format", "txt", "--out",
-                                folder.path.string()});
+    const CliRun txt = Command({"generate", "--count", "2", "--seed", "9", "--format", "txt",
+                                "--out", folder.path.string()});
     ASSERT_EQ(txt.exit, 0) << txt.err;
     EXPECT_THAT(Slurp(folder.path / "variant-02.txt"), HasSubstr("max "));
 
-    const CliRun unmet = Command({"--lang", "en", "generate", "--cuts", "30-40", "--max-denominator", "1",
-                                  "--tries", "20", "--count", "2", "--out", (folder.path / "none").string()});
+    const CliRun unmet =
+        Command({"--lang", "en", "generate", "--cuts", "30-40", "--max-denominator", "1", "--tries",
+                 "20", "--count", "2", "--out", (folder.path / "none").string()});
     EXPECT_EQ(unmet.exit, 3);
     EXPECT_THAT(unmet.err, HasSubstr("0 of 2 kept in 20 tries"));
     EXPECT_EQ(json::parse(Slurp(folder.path / "none" / "summary.json"))["complete"], false);
@@ -234,14 +242,18 @@ struct SheetSection {
 
 std::vector<SheetSection> ParseSheet(const std::string& html) {
     std::vector<SheetSection> sections;
-    const std::regex section(R"re(<section class="problem" id="problem-(\d+)">([\s\S]*?)</section>)re");
-    const std::regex answer(R"re(<div class="answer" data-objective="([^"]*)" data-x="([^"]*)" data-cuts="(\d+)">)re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator(); ++it) {
+    const std::regex section(
+        R"re(<section class="problem" id="problem-(\d+)">([\s\S]*?)</section>)re");
+    const std::regex answer(
+        R"re(<div class="answer" data-objective="([^"]*)" data-x="([^"]*)" data-cuts="(\d+)">)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), section);
+         it != std::sregex_iterator(); ++it) {
         EXPECT_EQ(std::stoul((*it)[1]), sections.size() + 1);
         SheetSection s;
         s.body = (*it)[2];
         std::smatch m;
-        if (std::regex_search(s.body, m, answer)) s.answer = std::array<std::string, 3>{m[1], m[2], m[3]};
+        if (std::regex_search(s.body, m, answer))
+            s.answer = std::array<std::string, 3>{m[1], m[2], m[3]};
         sections.push_back(std::move(s));
     }
     return sections;
@@ -249,8 +261,8 @@ std::vector<SheetSection> ParseSheet(const std::string& html) {
 
 TEST(SheetCommand, TheSheetHoldsNoAnswerAndTheKeyEveryAnswer) {
     TempFolder folder;
-    const CliRun made = Command({"generate", "--count", "3", "--seed", "21", "--cuts", "1-2", "--out",
-                                 folder.path.string()});
+    const CliRun made = Command({"generate", "--count", "3", "--seed", "21", "--cuts", "1-2",
+                                 "--out", folder.path.string()});
     ASSERT_EQ(made.exit, 0) << made.err;
     std::vector<std::string> files;
     for (const char* name : {"variant-01.tsk", "variant-02.tsk", "variant-03.tsk"})
@@ -259,7 +271,8 @@ TEST(SheetCommand, TheSheetHoldsNoAnswerAndTheKeyEveryAnswer) {
     std::vector<std::string> args{"sheet"};
     args.insert(args.end(), files.begin(), files.end());
     const fs::path page = folder.path / "week3.html";
-    for (const char* a : {"--key", "--title", "Week 3", "--date", "2026-12-17", "--out"}) args.push_back(a);
+    for (const char* a : {"--key", "--title", "Week 3", "--date", "2026-12-17", "--out"})
+        args.push_back(a);
     args.push_back(page.string());
     const CliRun r = Command(args);
     ASSERT_EQ(r.exit, 0) << r.err;
@@ -287,7 +300,8 @@ TEST(SheetCommand, TheSheetHoldsNoAnswerAndTheKeyEveryAnswer) {
         EXPECT_EQ((*key[k].answer)[1], x);
         EXPECT_EQ(std::stoi((*key[k].answer)[2]), solved["cuts"].get<int>());
         std::size_t listed = 0;
-        for (std::size_t at = key[k].body.find("<li>"); at != std::string::npos; at = key[k].body.find("<li>", at + 1))
+        for (std::size_t at = key[k].body.find("<li>"); at != std::string::npos;
+             at = key[k].body.find("<li>", at + 1))
             ++listed;
         EXPECT_EQ(listed, solved["cuts"].get<std::size_t>());
         EXPECT_THAT(key[k].body, Not(HasSubstr("class=\"work\"")));
@@ -297,7 +311,8 @@ TEST(SheetCommand, TheSheetHoldsNoAnswerAndTheKeyEveryAnswer) {
 TEST(SheetCommand, LatexAndUsageFaults) {
     TempFolder folder;
     const fs::path tex = folder.path / "s.tex";
-    const CliRun r = Command({"--lang", "en", "sheet", Sample("gomory1_small.tsk"), "--out", tex.string()});
+    const CliRun r =
+        Command({"--lang", "en", "sheet", Sample("gomory1_small.tsk"), "--out", tex.string()});
     ASSERT_EQ(r.exit, 0) << r.err;
     const std::string text = Slurp(tex);
     EXPECT_EQ(text.rfind("\\documentclass", 0), 0u);
@@ -305,10 +320,14 @@ TEST(SheetCommand, LatexAndUsageFaults) {
     EXPECT_THAT(text, HasSubstr("\\end{document}"));
     EXPECT_FALSE(fs::exists(folder.path / "s-key.tex"));
 
-    EXPECT_EQ(Command({"sheet", Sample("gomory1_small.tsk"), "--out", (folder.path / "s.pdf").string()}).exit, 2);
+    EXPECT_EQ(
+        Command({"sheet", Sample("gomory1_small.tsk"), "--out", (folder.path / "s.pdf").string()})
+            .exit,
+        2);
     EXPECT_EQ(Command({"sheet", Sample("gomory1_small.tsk")}).exit, 2);
     EXPECT_EQ(Command({"sheet", "--out", tex.string()}).exit, 2);
-    EXPECT_EQ(Command({"sheet", (folder.path / "missing.tsk").string(), "--out", tex.string()}).exit, 2);
+    EXPECT_EQ(
+        Command({"sheet", (folder.path / "missing.tsk").string(), "--out", tex.string()}).exit, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "problem_file/problem_file.h"
 #include "runner/solve_runner.h"
 #include "teach/integrality.h"
+#include "teach/silent_host.h"
 #include "testing/text_problem.h"
 
 namespace ilp {
@@ -61,15 +62,7 @@ TEST(CompareMethods, CountsAgreeWithTheSolveItself) {
         SolveRequest solve;
         solve.problem = request.problem;
         solve.method = e.method->method;
-        struct Host final : SolverHost {
-            explicit Host(const char* name) : name_(name) {}
-            std::string_view MethodText() override { return name_; }
-            bool PrintAllIterations() override { return false; }
-            void ClearReport() override {}
-            void AddLine(std::string_view) override {}
-            void ShowUnsolvable() override {}
-            const char* name_;
-        } host(e.method->name);
+        SilentHost host(*e.method);
         const SolveResult r = RunSolve(solve, host);
         EXPECT_EQ(e.status, r.outcome.status) << e.method->code;
         EXPECT_EQ(e.cuts, r.outcome.cuts) << e.method->code;

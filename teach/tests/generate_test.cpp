@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "report/solver_host.h"
 #include "runner/solve_runner.h"
+#include "teach/silent_host.h"
 
 namespace ilp {
 namespace {
@@ -35,16 +35,6 @@ private:
     }
 };
 
-struct Host final : SolverHost {
-    explicit Host(const char* name) : name_(name) {}
-    std::string_view MethodText() override { return name_; }
-    bool PrintAllIterations() override { return false; }
-    void ClearReport() override {}
-    void AddLine(std::string_view) override {}
-    void ShowUnsolvable() override {}
-    const char* name_;
-};
-
 GenerateRequest SmallRequest() {
     GenerateRequest r;
     r.variables = 2;
@@ -67,7 +57,7 @@ void ExpectMeetsTheRequest(const Variant& v, const GenerateRequest& r) {
     solve.problem = ToProblemInput(v.problem, v.problem.minimise);
     solve.method = method.method;
     solve.options.exact = true;
-    Host host(method.name);
+    SilentHost host(method);
     DenominatorScan scan;
     const SolveResult solved = RunSolve(solve, host, &scan);
     ASSERT_EQ(solved.outcome.status, SolveStatus::Finished);
@@ -81,7 +71,7 @@ void ExpectMeetsTheRequest(const Variant& v, const GenerateRequest& r) {
     // The relaxation's optimum is fractional.
     solve.method = MethodByCode(2)->method;
     solve.problem.intMarks.clear();
-    Host second(MethodByCode(2)->name);
+    SilentHost second(*MethodByCode(2));
     const SolveResult relaxed = RunSolve(solve, second);
     ASSERT_EQ(relaxed.outcome.status, SolveStatus::Finished);
     bool fractional = false;
@@ -97,11 +87,13 @@ void ExpectMeetsTheRequest(const Variant& v, const GenerateRequest& r) {
             bool feasible = true;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const double lhs = rows[i][1] * x1 + rows[i][2] * x2;
-                const bool greater = i < v.problem.senses.size() && v.problem.senses[i] == RowSense::GreaterEqual;
+                const bool greater =
+                    i < v.problem.senses.size() && v.problem.senses[i] == RowSense::GreaterEqual;
                 feasible = feasible && (greater ? lhs >= rows[i][0] : lhs <= rows[i][0]);
             }
             if (!feasible) continue;
-            const int value = static_cast<int>(v.problem.objective[0] * x1 + v.problem.objective[1] * x2);
+            const int value =
+                static_cast<int>(v.problem.objective[0] * x1 + v.problem.objective[1] * x2);
             if (count == 0 || value > best) {
                 best = value;
                 count = 1;
@@ -139,7 +131,8 @@ TEST(GenerateVariants, TheSameSeedGivesTheSameVariantsAndAnotherSeedOthers) {
     const GenerateResult c = GenerateVariants(other);
     ASSERT_EQ(a.variants.size(), b.variants.size());
     for (std::size_t k = 0; k < a.variants.size(); ++k)
-        EXPECT_EQ(FormatProblemFile(a.variants[k].problem), FormatProblemFile(b.variants[k].problem));
+        EXPECT_EQ(FormatProblemFile(a.variants[k].problem),
+                  FormatProblemFile(b.variants[k].problem));
     EXPECT_EQ(a.tries, b.tries);
     EXPECT_NE(FormatProblemFile(a.variants[0].problem), FormatProblemFile(c.variants[0].problem));
 }

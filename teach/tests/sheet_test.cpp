@@ -45,10 +45,12 @@ TEST(SolveForKey, EveryCutKeepsEveryIntegerPointAndTheOptimumIsTheBest) {
     for (int x1 = 0; x1 <= 30; ++x1)
         for (int x2 = 0; x2 <= 30; ++x2) {
             bool feasible = true;
-            for (const auto& row : p.constraints) feasible = feasible && row[1] * x1 + row[2] * x2 <= row[0];
+            for (const auto& row : p.constraints)
+                feasible = feasible && row[1] * x1 + row[2] * x2 <= row[0];
             if (!feasible) continue;
             for (const auto& cut : a.cutRows)
-                EXPECT_LE(cut[1] * x1 + cut[2] * x2, cut[0]) << CutText(cut) << " at " << x1 << "," << x2;
+                EXPECT_LE(cut[1] * x1 + cut[2] * x2, cut[0])
+                    << CutText(cut) << " at " << x1 << "," << x2;
             const Rational value = Rational(static_cast<long>(p.objective[0])) * x1 +
                                    Rational(static_cast<long>(p.objective[1])) * x2;
             if (!found || value > best) best = value;
