@@ -17,6 +17,8 @@
 
 #include "cli/options.h"
 #include "cli/stream_host.h"
+#include "cli/teach_commands.h"
+#include "teach/integrality.h"
 #include "formats/glpk_formats.h"
 #include "runner/problem_reader.h"
 #include "runner/solve_runner.h"
@@ -290,7 +292,24 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     solveOptions.language = language;
     const bool text = o.format == "text" && !o.json && !o.steps;
     solveOptions.explain = o.explain && text;
+    if (o.integer) {
+        std::string bad;
+        const auto list = ParseVariableList(*o.integer, stored.n, stored.variableNames, &bad);
+        if (!list) return UsageError(err, Message(Msg::CliIntegerBad, language, {bad}), language);
+        if (method.usesMarks)
+            MarkIntegerVariables(request.problem, *list);
+        else
+            err << kProgram << ": "
+                << Message(Msg::CliIntegerNotRead, language, {std::to_string(method.code)}) << "\n";
+    }
     const ProblemInput& input = request.problem;
+    // A method that reads integrality from the user and finds none solves the linear problem: it
+    // is solved all the same, with a word that this is so.
+    std::vector<std::string> integralityWarnings;
+    if (IntegralityMissing(method, input))
+        integralityWarnings.push_back(Message(method.usesMarks ? Msg::IntegralityMissingMarks
+                                                               : Msg::IntegralityMissingSets,
+                                              language, {std::to_string(method.code)}));
 
     // The text report goes to stdout unless --json, --steps or another format takes its place.
     StreamHost host(method.name, !o.brief, text ? &out : nullptr, err, language);
@@ -317,14 +336,20 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     const SolveOutcome& outcome = result.outcome;
     const std::optional<AnswerCheck>& check = result.check;
     const std::optional<IndependentResult>& independent = result.independent;
-    for (const std::string& warning : result.warnings) err << kProgram << ": " << warning << "\n";
+    std::vector<std::string> warnings = integralityWarnings;
+    warnings.insert(warnings.end(), result.warnings.begin(), result.warnings.end());
+    for (const std::string& warning : warnings) err << kProgram << ": " << warning << "\n";
     if (independent)
         err << kProgram << ": "
             << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)
             << "\n";
     if (text && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
-    if (o.json)
-        out << Summary(outcome, method, input.maximise, check, result.verdict, independent).dump() << '\n';
+    if (o.json) {
+        nlohmann::ordered_json summary =
+            Summary(outcome, method, input.maximise, check, result.verdict, independent);
+        if (!warnings.empty()) summary["warnings"] = warnings;
+        out << summary.dump() << '\n';
+    }
     out.flush();
     if (!out.good()) {
         err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
@@ -409,6 +434,15 @@ int ConvertMain(const std::vector<std::string>& args, Language language, std::os
     return kExitFinished;
 }
 
+// The command line's commands (plot runs in the window's program).
+bool IsCommand(std::string_view word) {
+    return word == "solve" || word == "convert" || word == "plot" || word == "compare" ||
+           word == "generate" || word == "sheet";
+}
+
+// Commands this program runs itself.
+bool RunsHere(std::string_view word) { return word != "plot" && IsCommand(word); }
+
 // The subcommand that follows an option given before it (`ilp-tutor --json solve FILE`), or an
 // empty text; `args` are the arguments without --lang. Options belong after the subcommand.
 std::string_view MisplacedSubcommand(const std::vector<std::string>& args) {
@@ -419,7 +453,7 @@ std::string_view MisplacedSubcommand(const std::vector<std::string>& args) {
         return {};
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "solve" || arg == "convert" || arg == "plot") return arg;
+        if (IsCommand(arg)) return arg;
     }
     return {};
 }
@@ -429,8 +463,7 @@ std::string_view MisplacedSubcommand(const std::vector<std::string>& args) {
 std::string_view UnknownSubcommand(const std::vector<std::string>& args) {
     if (args.size() < 3) return {};
     const std::string_view first = args[1];
-    if (first.empty() || first[0] == '-' || first == "solve" || first == "convert" || first == "plot")
-        return {};
+    if (first.empty() || first[0] == '-' || IsCommand(first)) return {};
     if (first.find_first_of("./") != std::string_view::npos || ::access(args[1].c_str(), F_OK) == 0)
         return {};
     return first;
@@ -458,7 +491,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
 bool WantsCommandLine(int argc, char** argv) {
     const std::vector<std::string> args = ChooseLanguage(argc, argv).rest;
     const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
-    return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
+    return RunsHere(first) || first == "--help" || first == "-h" ||
            first == "--version" || !MisplacedSubcommand(args).empty() ||
            !UnknownSubcommand(args).empty();
 }
@@ -470,6 +503,9 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
     if (first == "solve") return Solve(args, language, out, err);
     if (first == "convert") return ConvertMain(args, language, out, err);
+    if (first == "compare") return CompareMain(args, language, out, err);
+    if (first == "generate") return GenerateMain(args, language, out, err);
+    if (first == "sheet") return SheetMain(args, language, out, err);
     if (first == "--help" || first == "-h") {
         out << Help(language);
         return kExitFinished;

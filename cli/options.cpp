@@ -86,6 +86,7 @@ void DefineOptions(CLI::App& app, Subcommand command, CommandOptions& o,
             if (text != "text" && text != "html" && text != "latex") Refuse("--format", text);
             o.format = text;
         });
+        value("--integer", [&o](const std::string& text) { o.integer = text; });
     } else {
         flag("--all", [&o] { o.all = true; });
         value("--step", [&o](const std::string& text) {

@@ -55,6 +55,8 @@ struct CommandOptions {
     bool steps = false;
     bool explain = false;
     std::string format = "text";
+    /// --integer: the variables to mark integer, as given ("x1,x3"); read against the problem.
+    std::optional<std::string> integer;
     // plot.
     bool all = false;
     std::optional<int> step;  ///< from 0

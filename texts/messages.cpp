@@ -686,6 +686,20 @@ constexpr Entry kEntries[] = {
      "  ilp-tutor plot ФАЙЛ --out РИСУНОК.svg|РИСУНОК.png [параметры]\n"
      "                                 нарисовать задачу двух переменных и её\n"
      "                                 отсечения (параметры: ilp-tutor plot --help)\n"
+     "  ilp-tutor compare ФАЙЛ [--exact] [--json] [--format text|html] [--integer x1,x3]\n"
+     "                                 пять методов и метод ветвей и границ GLPK на одной\n"
+     "                                 задаче: статус, значение, отсечения, повороты, биты\n"
+     "                                 чисел (с --exact), время\n"
+     "  ilp-tutor generate [--vars N] [--cons M] [--method 1-4] [--cuts A-B]\n"
+     "                     [--max-denominator D] [--max-coef C] [--senses le|mixed]\n"
+     "                     [--count K] [--seed S] [--time-limit SEC] [--tries N]\n"
+     "                     [--out ПАПКА] [--format tsk|txt]\n"
+     "                                 варианты упражнения по зерну: каждый с точным\n"
+     "                                 решением в заданных пределах и единственным\n"
+     "                                 целым оптимумом (код 3 — не набралось)\n"
+     "  ilp-tutor sheet ФАЙЛ... --out ИМЯ.tex|ИМЯ.html [--key] [--title T] [--date D]\n"
+     "                                 лист задач для занятия; с --key ещё и ответы\n"
+     "                                 (ИМЯ-key.tex или ИМЯ-key.html)\n"
      "  ilp-tutor --help | -h          эта справка\n"
      "  ilp-tutor --version            версия программы\n"
      "\n"
@@ -716,13 +730,17 @@ constexpr Entry kEntries[] = {
      "                           неразрешима) и check (проверка ответа: feasible, integral,\n"
      "                           value_matches, optimal; для неразрешимой задачи —\n"
      "                           confirmed и certificate, сертификат вывода);\n"
-     "                           с --exact также objective_exact и x_exact — дроби строками\n"
+     "                           с --exact также objective_exact и x_exact — дроби строками;\n"
+     "                           warnings — предупреждения (например, что ни одна\n"
+     "                           переменная не отмечена как целая), если они есть\n"
      "  --steps                  вместо отчёта вывести шаги решения в формате JSON Lines:\n"
      "                           по одному объекту JSON в строке («step» — вид шага);\n"
      "                           вместе с --json итоговый объект выводится последней строкой\n"
      "  --explain                добавить в отчёт пояснения для изучающих метод (строки «» »)\n"
      "  --format text|html|latex вид отчёта: текст (по умолчанию), страница HTML или\n"
      "                           документ LaTeX (для pdflatex)\n"
+     "  --integer x1,x3          отметить эти переменные (или их имена) целыми для\n"
+     "                           второго алгоритма Гомори вместо отметок файла\n"
      "  --verify                 после решения найти оптимум независимо (метод ветвей\n"
      "                           и границ библиотеки GLPK, не дольше 5 с) и сравнить;\n"
      "                           итог — строкой в поток ошибок, с --json — поле independent\n"
@@ -756,6 +774,20 @@ constexpr Entry kEntries[] = {
      "  ilp-tutor plot FILE --out PICTURE.svg|PICTURE.png [options]\n"
      "                                 draw a two-variable problem and its cuts\n"
      "                                 (options: ilp-tutor plot --help)\n"
+     "  ilp-tutor compare FILE [--exact] [--json] [--format text|html] [--integer x1,x3]\n"
+     "                                 the five methods and GLPK's branch and bound on one\n"
+     "                                 problem: status, value, cuts, pivots, bits of the\n"
+     "                                 numbers (with --exact), time\n"
+     "  ilp-tutor generate [--vars N] [--cons M] [--method 1-4] [--cuts A-B]\n"
+     "                     [--max-denominator D] [--max-coef C] [--senses le|mixed]\n"
+     "                     [--count K] [--seed S] [--time-limit SEC] [--tries N]\n"
+     "                     [--out FOLDER] [--format tsk|txt]\n"
+     "                                 variants of an exercise from a seed, each with an\n"
+     "                                 exact solve within the limits and one integer\n"
+     "                                 optimum (exit 3: not enough found)\n"
+     "  ilp-tutor sheet FILE... --out NAME.tex|NAME.html [--key] [--title T] [--date D]\n"
+     "                                 a problem sheet for a class; with --key also the\n"
+     "                                 answers (NAME-key.tex or NAME-key.html)\n"
      "  ilp-tutor --help | -h          this help\n"
      "  ilp-tutor --version            the program's version\n"
      "\n"
@@ -787,13 +819,16 @@ constexpr Entry kEntries[] = {
      "                           value_matches, optimal; for an unsolvable problem\n"
      "                           confirmed and certificate, the verdict's certificate);\n"
      "                           with --exact also objective_exact\n"
-     "                           and x_exact, the fractions as strings\n"
+     "                           and x_exact, the fractions as strings; warnings (e.g. that\n"
+     "                           no variable is marked integer) where there are some\n"
      "  --steps                  instead of the report print the steps of the solve as JSON\n"
      "                           Lines: one JSON object a line (\"step\" is the kind of step);\n"
      "                           with --json the summary object is the last line\n"
      "  --explain                add explanations for learners to the report (lines \"» \")\n"
      "  --format text|html|latex the kind of report: text (the default), an HTML page or\n"
      "                           a LaTeX document (for pdflatex)\n"
+     "  --integer x1,x3          mark these variables (or their names) integer for Gomory's\n"
+     "                           second algorithm instead of the file's marks\n"
      "  --verify                 after the solve find the optimum independently (branch and\n"
      "                           cut of the GLPK library, at most 5 s) and compare;\n"
      "                           the verdict as a line on stderr, with --json the field\n"
@@ -937,10 +972,91 @@ constexpr Entry kEntries[] = {
      "file “{1}”: the value sets of Dalton and Llewellyn's method cannot be written in a formula "
      "(.txt); choose .tsk, .lp or .mps"},
     {Msg::CliUnknownCommand,
-     "неизвестная команда «{1}»: команды — solve, convert и plot; окно открывается одним "
+     "неизвестная команда «{1}»: команды — solve, convert, plot, compare, generate и sheet; окно открывается одним "
      "файлом задачи ({2} ФАЙЛ)",
-     "unknown command “{1}”: the commands are solve, convert and plot; the window opens with one "
+     "unknown command “{1}”: the commands are solve, convert, plot, compare, generate and sheet; the window opens with one "
      "problem file ({2} FILE)"},
+    // Tools for teachers.
+    {Msg::CliTeachValueNeeded, "параметру {1} нужно значение.",
+     "the option {1} needs a value."},
+    {Msg::CliTeachValueBad, "параметр {1} не принимает значение «{2}».",
+     "the option {1} does not take the value “{2}”."},
+    {Msg::CliTeachOptionNeeded, "{1}: нужен параметр {2}.",
+     "{1}: the option {2} is needed."},
+    {Msg::CliTeachNoFile, "{1}: не указан файл задачи.",
+     "{1}: no problem file given."},
+    {Msg::CliIntegerBad, "--integer: «{1}» — не переменная задачи (пишите x1,x3 или имена переменных).",
+     "--integer: “{1}” is no variable of the problem (write x1,x3 or the variables' names)."},
+    {Msg::CliIntegerNotRead, "--integer: метод {1} не читает отметок целочисленности (методы 1, 3 и 4 делают целыми все переменные, метод 5 читает множества значений); параметр не действует.",
+     "--integer: method {1} reads no integrality marks (methods 1, 3 and 4 make every variable integer, method 5 reads value sets); the option has no effect."},
+    {Msg::IntegralityMissingMarks, "ни одна переменная не отмечена как целая: метод {1} решает задачу без условия целочисленности (отметьте переменные параметром --integer x1,x2).",
+     "no variable is marked integer: method {1} solves the problem without integrality (mark variables with --integer x1,x2)."},
+    {Msg::IntegralityMissingSets, "ни для одной переменной не задано множество значений: метод {1} решает задачу без условия целочисленности.",
+     "no variable has a value set: method {1} solves the problem without integrality."},
+    {Msg::CompareColumns, "Метод|Статус|Значение|Отсечений|Поворотов|Бит числ./знам.|Время, мс",
+     "Method|Status|Value|Cuts|Pivots|Bits num./den.|Time, ms"},
+    {Msg::CompareNeedsMarks, "нужны отметки",
+     "needs marks"},
+    {Msg::CompareNotApplicable, "не применим",
+     "does not apply"},
+    {Msg::CompareStatusOptimal, "оптимум",
+     "optimal"},
+    {Msg::CompareStatusUnsolvable, "неразрешима",
+     "unsolvable"},
+    {Msg::CompareStatusPassLimit, "предел проходов",
+     "pass limit"},
+    {Msg::CompareStatusCancelled, "прервано",
+     "cancelled"},
+    {Msg::CompareStatusOutOfRange, "числа вне пределов",
+     "numbers out of range"},
+    {Msg::CompareStatusTimeLimit, "предел времени",
+     "time limit"},
+    {Msg::CompareStatusNoInteger, "нет целой точки",
+     "no integer point"},
+    {Msg::CompareStatusUnbounded, "неограничена",
+     "unbounded"},
+    {Msg::CompareStatusOther, "{1}",
+     "{1}"},
+    {Msg::CompareReference, "GLPK (ветви и границы, целочисленность метода {1})",
+     "GLPK (branch and bound, integrality of method {1})"},
+    {Msg::CompareNoteNeedsMarks, "Метод {1}: в задаче нет отметок целочисленности (или множеств значений), без них метод решил бы задачу без условия целочисленности; отметьте переменные: --integer x1,x2.",
+     "Method {1}: the problem has no integrality marks (or value sets); without them the method would solve it without integrality; mark variables with --integer x1,x2."},
+    {Msg::CompareNoteNotApplicable, "Метод {1} не применим: {2}",
+     "Method {1} does not apply: {2}"},
+    {Msg::CompareTitle, "Сравнение методов: {1}",
+     "The methods compared: {1}"},
+    {Msg::GenerateProgress, "попыток: {1}, принято: {2} из {3}",
+     "tries: {1}, kept: {2} of {3}"},
+    {Msg::GenerateNotMet, "не удалось составить нужное число вариантов: принято {1} из {2} за {3} попыток ({4} с); ослабьте условия (шире диапазон отсечений, больше знаменатель или коэффициенты) или увеличьте --time-limit.",
+     "could not make the variants asked for: {1} of {2} kept in {3} tries ({4} s); loosen the request (a wider range of cuts, a larger denominator or coefficients) or raise --time-limit."},
+    {Msg::GenerateDone, "записано вариантов: {1} (попыток: {2}, {3} с) в папку {4}.",
+     "{1} variants written ({2} tries, {3} s) to {4}."},
+    {Msg::GenerateCannotWrite, "не удаётся записать «{1}»: {2}",
+     "cannot write “{1}”: {2}"},
+    {Msg::GenerateSummaryHeading, "Варианты (зерно {1})",
+     "Variants (seed {1})"},
+    {Msg::GenerateSummaryLine, "Вариант {1}: оптимум {2}, x = ({3}), отсечений: {4}",
+     "Variant {1}: optimum {2}, x = ({3}), cuts: {4}"},
+    {Msg::SheetDefaultTitle, "Задачи целочисленного программирования",
+     "Integer programming exercises"},
+    {Msg::SheetKeyTitle, "{1}: ответы",
+     "{1}: answer key"},
+    {Msg::SheetProblem, "Задача {1}",
+     "Problem {1}"},
+    {Msg::SheetTask, "Решите задачу методом: {1}.",
+     "Solve the problem by {1}."},
+    {Msg::SheetSolution, "Решение:",
+     "Solution:"},
+    {Msg::SheetOptimum, "Оптимум: {1} при x = ({2})",
+     "Optimum: {1} at x = ({2})"},
+    {Msg::SheetCutCount, "Отсечений: {1}",
+     "Cuts: {1}"},
+    {Msg::SheetCut, "Отсечение {1}: {2}",
+     "Cut {1}: {2}"},
+    {Msg::SheetNoAnswer, "Ответа нет: {1}",
+     "No answer: {1}"},
+    {Msg::SheetOutBad, "sheet: --out должен оканчиваться на .tex или .html, а не «{1}».",
+     "sheet: --out must end in .tex or .html, not “{1}”."},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Msg::Count);

@@ -348,6 +348,47 @@ enum class Msg : std::uint16_t {
     FormulaBadCharacter,
     CliNoFormulaOutput,        // {1} the file
     CliUnknownCommand,         // {1} the word, {2} the program
+    // Tools for teachers: compare, generate, sheet, --integer.
+    CliTeachValueNeeded,       // {1} the option
+    CliTeachValueBad,          // {1} the option, {2} the value
+    CliTeachOptionNeeded,      // {1} the command, {2} the option
+    CliTeachNoFile,            // {1} the command
+    CliIntegerBad,             // {1} the word
+    CliIntegerNotRead,         // {1} the method's code
+    IntegralityMissingMarks,   // {1} the method's code
+    IntegralityMissingSets,    // {1} the method's code
+    CompareColumns,            // the table's columns, separated by |
+    CompareNeedsMarks,
+    CompareNotApplicable,
+    CompareStatusOptimal,
+    CompareStatusUnsolvable,
+    CompareStatusPassLimit,
+    CompareStatusCancelled,
+    CompareStatusOutOfRange,
+    CompareStatusTimeLimit,
+    CompareStatusNoInteger,
+    CompareStatusUnbounded,
+    CompareStatusOther,        // {1} the status's code
+    CompareReference,          // {1} the method's code whose integrality it solves for
+    CompareNoteNeedsMarks,     // {1} the method's code
+    CompareNoteNotApplicable,  // {1} the method's code, {2} why
+    CompareTitle,              // {1} the file
+    GenerateProgress,          // {1} tries, {2} kept, {3} wanted
+    GenerateNotMet,            // {1} kept, {2} wanted, {3} tries, {4} seconds
+    GenerateDone,              // {1} variants, {2} tries, {3} seconds, {4} folder
+    GenerateCannotWrite,       // {1} the path, {2} why
+    GenerateSummaryHeading,    // {1} the seed
+    GenerateSummaryLine,       // {1} the variant, {2} the optimum, {3} x, {4} cuts
+    SheetDefaultTitle,
+    SheetKeyTitle,             // {1} the sheet's title
+    SheetProblem,              // {1} the number
+    SheetTask,                 // {1} the method's name
+    SheetSolution,
+    SheetOptimum,              // {1} the value, {2} x
+    SheetCutCount,             // {1} the count
+    SheetCut,                  // {1} the number, {2} the cut
+    SheetNoAnswer,             // {1} the status
+    SheetOutBad,               // {1} the name
 
     Count
 };

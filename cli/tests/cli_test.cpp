@@ -169,6 +169,7 @@ Json ParseJson(const std::string& text) {
     if (parsed.contains("reason")) expected.push_back("reason");
     if (parsed.contains("check")) expected.push_back("check");
     if (parsed.contains("independent")) expected.push_back("independent");
+    if (parsed.contains("warnings")) expected.push_back("warnings");
     EXPECT_EQ(keys, expected) << text;
     j.status = parsed.value("status", "");
     j.direction = parsed.value("direction", "");
@@ -629,7 +630,7 @@ TEST(CliOptions, WantsCommandLine) {
 TEST(CliOptions, MistypedCommandIsBadUsage) {
     const CliRun run = RunCli({"solv", "x.tsk"}, true);
     EXPECT_EQ(run.exit, 2);
-    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, convert и plot"));
+    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, convert, plot, compare"));
     EXPECT_THAT(run.out, IsEmpty());
     const CliRun english = RunCli({"--lang", "en", "plott", "x.tsk"}, true);
     EXPECT_EQ(english.exit, 2);

@@ -1,0 +1,630 @@
+#include "cli/teach_commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "algorithm/methods.h"
+#include "problem_file/formula.h"
+#include "report/html_report.h"
+#include "runner/problem_reader.h"
+#include "teach/compare.h"
+#include "teach/generate.h"
+#include "teach/integrality.h"
+#include "teach/sheet.h"
+#include "texts/exact_text.h"
+#include "texts/messages.h"
+#include "texts/method_names.h"
+#include "texts/number_text.h"
+
+namespace ilp::cli {
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitUsage = 2;
+constexpr const char* kProgram = "ilp-tutor";
+
+int Usage(std::ostream& err, const std::string& text, Language language) {
+    err << kProgram << ": " << text << "\n"
+        << Message(Msg::CliSeeHelp, language, {kProgram}) << "\n";
+    return kExitUsage;
+}
+
+// The arguments of one command: its flags, its options with a value ("--x V" or "--x=V") and the
+// files. A name that is neither is refused; "--" ends the options.
+struct Arguments {
+    std::map<std::string, std::string> values;
+    std::map<std::string, bool> flags;
+    std::vector<std::string> files;
+    bool help = false;
+};
+
+std::optional<Arguments> ReadArguments(const std::vector<std::string>& args,
+                                       const std::vector<std::string>& flagNames,
+                                       const std::vector<std::string>& valueNames,
+                                       Language language, std::ostream& err, int& exit) {
+    Arguments a;
+    const auto known = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    bool ended = false;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (ended || arg == "-" || arg.size() < 2 || arg[0] != '-') {
+            a.files.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            ended = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+            return a;
+        }
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        if (known(flagNames, name) && !value) {
+            a.flags[name] = true;
+        } else if (known(valueNames, name)) {
+            if (!value) {
+                if (i + 1 >= args.size()) {
+                    exit =
+                        Usage(err, Message(Msg::CliTeachValueNeeded, language, {name}), language);
+                    return std::nullopt;
+                }
+                value = args[++i];
+            }
+            a.values[name] = *value;
+        } else {
+            exit = Usage(err, Message(Msg::CliUnknownOption, language, {arg}), language);
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+std::optional<long long> ReadInteger(const std::string& text, long long least, long long most) {
+    long long v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < least || v > most)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> ReadSeconds(const std::string& text) {
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v) || !(v > 0))
+        return std::nullopt;
+    return v;
+}
+
+int BadValue(std::ostream& err, const std::string& option, const std::string& value,
+             Language language) {
+    return Usage(err, Message(Msg::CliTeachValueBad, language, {option, value}), language);
+}
+
+// How many characters a UTF-8 text shows.
+std::size_t Shown(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+std::vector<std::string> SplitBars(std::string_view text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == '|') {
+            parts.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    return parts;
+}
+
+std::string StatusText(const MethodComparison& e, Language language) {
+    switch (e.kind) {
+        case CompareKind::NeedsMarks:
+            return Text(Msg::CompareNeedsMarks, language);
+        case CompareKind::NotApplicable:
+            return Text(Msg::CompareNotApplicable, language);
+        case CompareKind::Ran:
+            break;
+    }
+    switch (e.status) {
+        case SolveStatus::Finished:
+            return Text(Msg::CompareStatusOptimal, language);
+        case SolveStatus::Unsolvable:
+            return Text(Msg::CompareStatusUnsolvable, language);
+        case SolveStatus::PassLimit:
+            return Text(Msg::CompareStatusPassLimit, language);
+        case SolveStatus::Cancelled:
+            return Text(Msg::CompareStatusCancelled, language);
+        case SolveStatus::OutOfRange:
+            return Text(Msg::CompareStatusOutOfRange, language);
+        case SolveStatus::TimeLimit:
+            return Text(Msg::CompareStatusTimeLimit, language);
+        case SolveStatus::NotRun:
+        case SolveStatus::TooLarge:
+            return Text(Msg::CompareNotApplicable, language);
+    }
+    return {};
+}
+
+std::string IndependentStatusText(const IndependentResult& r, Language language) {
+    switch (r.status) {
+        case IndependentStatus::Optimal:
+            return Text(Msg::CompareStatusOptimal, language);
+        case IndependentStatus::NoInteger:
+            return Text(Msg::CompareStatusNoInteger, language);
+        case IndependentStatus::Unbounded:
+            return Text(Msg::CompareStatusUnbounded, language);
+        case IndependentStatus::TimeLimit:
+            return Text(Msg::CompareStatusTimeLimit, language);
+        default:
+            return Message(Msg::CompareStatusOther, language, {IndependentStatusName(r.status)});
+    }
+}
+
+std::string Milliseconds(double ms) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", ms);
+    return buffer;
+}
+
+// One row of the table: the texts of its cells.
+std::vector<std::string> Cells(const MethodComparison& e, bool exact, char separator,
+                               Language language) {
+    const bool ran = e.kind == CompareKind::Ran;
+    std::string value = "—";
+    if (ran && e.status == SolveStatus::Finished)
+        value = exact && !e.exactObjective.empty() ? e.exactObjective
+                                                   : FloatToStr(e.objective, separator);
+    return {std::to_string(e.method->code) + " " + MethodName(*e.method, language),
+            StatusText(e, language),
+            value,
+            ran ? std::to_string(e.cuts) : "—",
+            ran ? std::to_string(e.pivots) : "—",
+            ran && exact ? std::to_string(e.numeratorBits) + "/" + std::to_string(e.denominatorBits)
+                         : "—",
+            ran ? Milliseconds(e.milliseconds) : "—"};
+}
+
+std::vector<std::string> ReferenceCells(const Comparison& c, char separator, Language language) {
+    const IndependentResult& r = c.independent;
+    const bool optimum = r.status == IndependentStatus::Optimal;
+    return {Message(Msg::CompareReference, language, {std::to_string(c.referenceMethod->code)}),
+            IndependentStatusText(r, language),
+            optimum ? FloatToStr(r.objective, separator) : "—",
+            "—",
+            "—",
+            "—",
+            Milliseconds(c.independentMilliseconds)};
+}
+
+std::vector<std::string> Notes(const Comparison& c, Language language) {
+    std::vector<std::string> notes;
+    for (const MethodComparison& e : c.methods) {
+        if (e.kind == CompareKind::NeedsMarks)
+            notes.push_back(
+                Message(Msg::CompareNoteNeedsMarks, language, {std::to_string(e.method->code)}));
+        if (e.kind == CompareKind::NotApplicable)
+            notes.push_back(Message(Msg::CompareNoteNotApplicable, language,
+                                    {std::to_string(e.method->code), e.reason}));
+    }
+    return notes;
+}
+
+void PrintTable(std::ostream& out, const Comparison& c, bool exact, char separator,
+                Language language) {
+    std::vector<std::vector<std::string>> rows{SplitBars(Text(Msg::CompareColumns, language))};
+    for (const MethodComparison& e : c.methods)
+        rows.push_back(Cells(e, exact, separator, language));
+    rows.push_back(ReferenceCells(c, separator, language));
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t k = 0; k < row.size(); ++k) widths[k] = std::max(widths[k], Shown(row[k]));
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k > 0) line += "  ";
+            const std::string pad(widths[k] - Shown(row[k]), ' ');
+            // Words to the left, numbers to the right.
+            line += k < 2 ? row[k] + pad : pad + row[k];
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out << line << "\n";
+    }
+    for (const std::string& note : Notes(c, language)) out << "\n" << note << "\n";
+}
+
+void PrintHtml(std::ostream& out, const Comparison& c, const std::string& file, bool exact,
+               char separator, Language language) {
+    const std::string title = Message(Msg::CompareTitle, language, {file});
+    out << "<!DOCTYPE html>\n<html lang=\"" << (language == Language::English ? "en" : "ru")
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << HtmlEscape(title)
+        << "</title>\n<style>table{border-collapse:collapse}td,th{border:1px solid #999;"
+           "padding:2px 8px}td.n{text-align:right}</style>\n</head>\n<body>\n<h1>"
+        << HtmlEscape(title) << "</h1>\n<table>\n<tr>";
+    for (const std::string& head : SplitBars(Text(Msg::CompareColumns, language)))
+        out << "<th>" << HtmlEscape(head) << "</th>";
+    out << "</tr>\n";
+    const auto row = [&](const std::vector<std::string>& cells, const std::string& status) {
+        out << "<tr data-status=\"" << status << "\">";
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            out << (k < 2 ? "<td>" : "<td class=\"n\">") << HtmlEscape(cells[k]) << "</td>";
+        out << "</tr>\n";
+    };
+    for (const MethodComparison& e : c.methods)
+        row(Cells(e, exact, separator, language), CompareStatusName(e));
+    row(ReferenceCells(c, separator, language), IndependentStatusName(c.independent.status));
+    out << "</table>\n";
+    for (const std::string& note : Notes(c, language)) out << "<p>" << HtmlEscape(note) << "</p>\n";
+    out << "</body>\n</html>\n";
+}
+
+nlohmann::ordered_json Json(const Comparison& c, bool exact) {
+    using json = nlohmann::ordered_json;
+    const auto number = [](double v) { return std::isfinite(v) ? json(v) : json(nullptr); };
+    json methods = json::array();
+    for (const MethodComparison& e : c.methods) {
+        const bool ran = e.kind == CompareKind::Ran;
+        const bool answer = ran && e.status == SolveStatus::Finished;
+        json x = json(nullptr);
+        if (answer) {
+            x = json::array();
+            for (double v : e.x) x.push_back(number(v));
+        }
+        json j{{"method", e.method->code},
+               {"status", CompareStatusName(e)},
+               {"objective", answer ? number(e.objective) : json(nullptr)},
+               {"x", std::move(x)},
+               {"cuts", ran ? json(e.cuts) : json(nullptr)},
+               {"pivots", ran ? json(e.pivots) : json(nullptr)}};
+        if (exact) {
+            j["objective_exact"] = answer ? json(e.exactObjective) : json(nullptr);
+            j["numerator_bits"] = ran ? json(e.numeratorBits) : json(nullptr);
+            j["denominator_bits"] = ran ? json(e.denominatorBits) : json(nullptr);
+        }
+        j["time_ms"] = ran ? json(e.milliseconds) : json(nullptr);
+        if (e.kind == CompareKind::NotApplicable) j["reason"] = e.reason;
+        methods.push_back(std::move(j));
+    }
+    const IndependentResult& r = c.independent;
+    const bool optimum = r.status == IndependentStatus::Optimal;
+    json ix = json(nullptr);
+    if (optimum) {
+        ix = json::array();
+        for (double v : r.x) ix.push_back(number(v));
+    }
+    json independent{{"status", IndependentStatusName(r.status)},
+                     {"integrality_of_method", c.referenceMethod->code},
+                     {"objective", optimum ? number(r.objective) : json(nullptr)},
+                     {"x", std::move(ix)},
+                     {"time_ms", c.independentMilliseconds}};
+    return json{{"methods", std::move(methods)}, {"independent", std::move(independent)}};
+}
+
+}  // namespace
+
+int CompareMain(const std::vector<std::string>& args, Language language, std::ostream& out,
+                std::ostream& err) {
+    int exit = kExitUsage;
+    const auto parsed = ReadArguments(
+        args, {"--exact", "--json", "--min", "--max"},
+        {"--format", "--integer", "--max-passes", "--time-limit", "--decimal-separator"}, language,
+        err, exit);
+    if (!parsed) return exit;
+    const Arguments& a = *parsed;
+    if (a.help) {
+        out << Text(Msg::CliHelp, language);
+        return kExitDone;
+    }
+    if (a.files.empty())
+        return Usage(err, Message(Msg::CliTeachNoFile, language, {"compare"}), language);
+    if (a.files.size() > 1)
+        return Usage(err, Message(Msg::CliTwoFiles, language, {a.files[0], a.files[1]}), language);
+    const std::string format = a.values.count("--format") ? a.values.at("--format") : "text";
+    if (format != "text" && format != "html") return BadValue(err, "--format", format, language);
+    CompareRequest request;
+    request.exact = a.flags.count("--exact") > 0;
+    request.language = language;
+    if (a.values.count("--max-passes")) {
+        const auto passes = ReadInteger(a.values.at("--max-passes"), 1, 1000000000);
+        if (!passes) return BadValue(err, "--max-passes", a.values.at("--max-passes"), language);
+        request.maxPasses = static_cast<int>(*passes);
+    }
+    if (a.values.count("--time-limit")) {
+        const auto seconds = ReadSeconds(a.values.at("--time-limit"));
+        if (!seconds) return BadValue(err, "--time-limit", a.values.at("--time-limit"), language);
+        request.timeLimit = *seconds;
+    }
+    char separator = '.';
+    if (a.values.count("--decimal-separator")) {
+        const std::string& s = a.values.at("--decimal-separator");
+        if (s != "." && s != ",") return BadValue(err, "--decimal-separator", s, language);
+        separator = s[0];
+    }
+
+    ReadOptions readOptions;
+    readOptions.keepSenses = true;
+    const ReadResult read = ReadProblemByExtension(a.files[0], readOptions, language);
+    if (!read.problem) {
+        err << (read.located.empty() ? std::string(kProgram) + ": " : std::string())
+            << (read.error ? read.error->message : std::string(Text(Msg::CliFileNotRead, language)))
+            << "\n";
+        return kExitUsage;
+    }
+    const StoredProblem& stored = *read.problem;
+    bool minimise = stored.minimise;
+    if (a.flags.count("--min")) minimise = true;
+    if (a.flags.count("--max")) minimise = false;
+    request.problem = ToProblemInput(stored, minimise);
+    request.fileMethod = MethodByCode(stored.methodCode);
+    if (a.values.count("--integer")) {
+        std::string bad;
+        const auto list =
+            ParseVariableList(a.values.at("--integer"), stored.n, stored.variableNames, &bad);
+        if (!list) return Usage(err, Message(Msg::CliIntegerBad, language, {bad}), language);
+        MarkIntegerVariables(request.problem, *list);
+    }
+
+    const Comparison comparison = CompareMethods(request);
+    if (a.flags.count("--json"))
+        out << Json(comparison, request.exact).dump() << "\n";
+    else if (format == "html")
+        PrintHtml(out, comparison, a.files[0], request.exact, separator, language);
+    else
+        PrintTable(out, comparison, request.exact, separator, language);
+    out.flush();
+    if (!out.good()) {
+        err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
+        return kExitUsage;
+    }
+    return kExitDone;
+}
+
+namespace {
+
+constexpr int kExitNotMet = 3;
+
+std::string Seconds(double s) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", s);
+    return buffer;
+}
+
+std::string VariantName(std::size_t k, std::size_t count, const std::string& extension) {
+    std::string number = std::to_string(k + 1);
+    const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
+    if (number.size() < width) number.insert(0, width - number.size(), '0');
+    return "variant-" + number + "." + extension;
+}
+
+}  // namespace
+
+int GenerateMain(const std::vector<std::string>& args, Language language, std::ostream& out,
+                 std::ostream& err) {
+    int exit = kExitUsage;
+    const auto parsed = ReadArguments(
+        args, {},
+        {"--vars", "--cons", "--method", "--cuts", "--max-denominator", "--max-coef", "--senses",
+         "--count", "--seed", "--time-limit", "--tries", "--out", "--format"},
+        language, err, exit);
+    if (!parsed) return exit;
+    const Arguments& a = *parsed;
+    if (a.help) {
+        out << Text(Msg::CliHelp, language);
+        return kExitDone;
+    }
+    if (!a.files.empty())
+        return Usage(err, Message(Msg::CliUnknownOption, language, {a.files[0]}), language);
+    GenerateRequest r;
+    // Each option: its range, and where it goes.
+    struct Whole {
+        const char* option;
+        long long least, most;
+        std::function<void(long long)> set;
+    };
+    const Whole wholes[] = {
+        {"--vars", 1, 10, [&](long long v) { r.variables = static_cast<int>(v); }},
+        {"--cons", 1, 10, [&](long long v) { r.constraints = static_cast<int>(v); }},
+        {"--method", 1, 4, [&](long long v) { r.method = static_cast<int>(v); }},
+        {"--max-denominator", 1, 1000000000,
+         [&](long long v) { r.maxDenominator = static_cast<long>(v); }},
+        {"--max-coef", 1, 1000, [&](long long v) { r.maxCoefficient = static_cast<int>(v); }},
+        {"--count", 1, 999, [&](long long v) { r.count = static_cast<int>(v); }},
+        {"--seed", 0, std::numeric_limits<long long>::max(),
+         [&](long long v) { r.seed = static_cast<std::uint64_t>(v); }},
+        {"--tries", 1, 1000000000, [&](long long v) { r.maxTries = static_cast<long>(v); }},
+    };
+    for (const Whole& w : wholes) {
+        const auto found = a.values.find(w.option);
+        if (found == a.values.end()) continue;
+        const auto v = ReadInteger(found->second, w.least, w.most);
+        if (!v) return BadValue(err, w.option, found->second, language);
+        w.set(*v);
+    }
+    if (const auto found = a.values.find("--cuts"); found != a.values.end()) {
+        const std::string& text = found->second;
+        const std::size_t dash = text.find('-');
+        const auto low = ReadInteger(text.substr(0, dash), 0, 1000);
+        const auto high =
+            dash == std::string::npos ? low : ReadInteger(text.substr(dash + 1), 0, 1000);
+        if (!low || !high || *low > *high) return BadValue(err, "--cuts", text, language);
+        r.minCuts = static_cast<int>(*low);
+        r.maxCuts = static_cast<int>(*high);
+    }
+    if (const auto found = a.values.find("--senses"); found != a.values.end()) {
+        if (found->second != "le" && found->second != "mixed")
+            return BadValue(err, "--senses", found->second, language);
+        r.mixedSenses = found->second == "mixed";
+    }
+    if (const auto found = a.values.find("--time-limit"); found != a.values.end()) {
+        const auto seconds = ReadSeconds(found->second);
+        if (!seconds) return BadValue(err, "--time-limit", found->second, language);
+        r.timeLimit = *seconds;
+    }
+    const std::string format = a.values.count("--format") ? a.values.at("--format") : "tsk";
+    if (format != "tsk" && format != "txt") return BadValue(err, "--format", format, language);
+    const std::string folder = a.values.count("--out") ? a.values.at("--out") : "variants";
+    if (folder.empty()) return BadValue(err, "--out", folder, language);
+
+    const GenerateResult result = GenerateVariants(r, [&](long tries, int kept) {
+        err << kProgram << ": "
+            << Message(Msg::GenerateProgress, language,
+                       {std::to_string(tries), std::to_string(kept), std::to_string(r.count)})
+            << "\n";
+        err.flush();
+    });
+
+    // The variants and the summary, also when fewer were found than asked for.
+    namespace fs = std::filesystem;
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) {
+        err << kProgram << ": "
+            << Message(Msg::GenerateCannotWrite, language, {folder, made.message()}) << "\n";
+        return kExitUsage;
+    }
+    using json = nlohmann::ordered_json;
+    json variants = json::array();
+    std::string summary =
+        Message(Msg::GenerateSummaryHeading, language, {std::to_string(r.seed)}) + "\n";
+    for (std::size_t k = 0; k < result.variants.size(); ++k) {
+        const Variant& v = result.variants[k];
+        const std::string name = VariantName(k, result.variants.size(), format);
+        const std::string path = (fs::path(folder) / name).string();
+        const auto error = format == "txt"
+                               ? WriteFileAtomically(path, FormatFormula(v.problem), language)
+                               : WriteProblemFile(path, v.problem, language);
+        if (error) {
+            err << kProgram << ": " << error->message << "\n";
+            return kExitUsage;
+        }
+        json x = json::array();
+        std::string xs;
+        for (const Rational& e : v.x) {
+            x.push_back(RationalText(e));
+            xs += (xs.empty() ? "" : "; ") + RationalText(e);
+        }
+        variants.push_back(json{
+            {"file", name}, {"objective", RationalText(v.optimum)}, {"x", x}, {"cuts", v.cuts}});
+        summary +=
+            name + ": " +
+            Message(Msg::GenerateSummaryLine, language,
+                    {std::to_string(k + 1), RationalText(v.optimum), xs, std::to_string(v.cuts)}) +
+            "\n";
+    }
+    const json whole{{"seed", r.seed},
+                     {"request", json{{"vars", r.variables},
+                                      {"cons", r.constraints},
+                                      {"method", r.method},
+                                      {"cuts", json::array({r.minCuts, r.maxCuts})},
+                                      {"max_denominator", r.maxDenominator},
+                                      {"max_coef", r.maxCoefficient},
+                                      {"senses", r.mixedSenses ? "mixed" : "le"},
+                                      {"count", r.count}}},
+                     {"complete", result.Met(r)},
+                     {"tries", result.tries},
+                     {"seconds", result.seconds},
+                     {"variants", std::move(variants)}};
+    for (const auto& [name, content] : {std::pair<std::string, std::string>{"summary.txt", summary},
+                                        {"summary.json", whole.dump(2) + "\n"}}) {
+        if (const auto error =
+                WriteFileAtomically((fs::path(folder) / name).string(), content, language)) {
+            err << kProgram << ": " << error->message << "\n";
+            return kExitUsage;
+        }
+    }
+    if (!result.Met(r)) {
+        err << kProgram << ": "
+            << Message(Msg::GenerateNotMet, language,
+                       {std::to_string(result.variants.size()), std::to_string(r.count),
+                        std::to_string(result.tries), Seconds(result.seconds)})
+            << "\n";
+        return kExitNotMet;
+    }
+    out << Message(Msg::GenerateDone, language,
+                   {std::to_string(result.variants.size()), std::to_string(result.tries),
+                    Seconds(result.seconds), folder})
+        << "\n";
+    return kExitDone;
+}
+
+int SheetMain(const std::vector<std::string>& args, Language language, std::ostream& out,
+              std::ostream& err) {
+    int exit = kExitUsage;
+    const auto parsed =
+        ReadArguments(args, {"--key"}, {"--out", "--title", "--date"}, language, err, exit);
+    if (!parsed) return exit;
+    const Arguments& a = *parsed;
+    if (a.help) {
+        out << Text(Msg::CliHelp, language);
+        return kExitDone;
+    }
+    if (a.files.empty())
+        return Usage(err, Message(Msg::CliTeachNoFile, language, {"sheet"}), language);
+    if (!a.values.count("--out"))
+        return Usage(err, Message(Msg::CliTeachOptionNeeded, language, {"sheet", "--out"}),
+                     language);
+    const std::string target = a.values.at("--out");
+    const auto endsWith = [&](const std::string& end) {
+        return target.size() > end.size() &&
+               target.compare(target.size() - end.size(), end.size(), end) == 0;
+    };
+    const bool html = endsWith(".html");
+    if (!html && !endsWith(".tex"))
+        return Usage(err, Message(Msg::SheetOutBad, language, {target}), language);
+
+    SheetRequest request;
+    request.language = language;
+    if (a.values.count("--title")) request.title = a.values.at("--title");
+    if (a.values.count("--date")) request.date = a.values.at("--date");
+    ReadOptions readOptions;
+    readOptions.keepSenses = true;
+    for (const std::string& file : a.files) {
+        const ReadResult read = ReadProblemByExtension(file, readOptions, language);
+        if (!read.problem) {
+            err << (read.located.empty() ? std::string(kProgram) + ": " : std::string())
+                << (read.error ? read.error->message
+                               : std::string(Text(Msg::CliFileNotRead, language)))
+                << "\n";
+            return kExitUsage;
+        }
+        request.problems.push_back(*read.problem);
+    }
+    const auto write = [&](const std::string& path, const SheetRequest& r) {
+        const auto error = WriteFileAtomically(path, html ? SheetHtml(r) : SheetLatex(r), language);
+        if (error) err << kProgram << ": " << error->message << "\n";
+        return !error;
+    };
+    if (!write(target, request)) return kExitUsage;
+    if (a.flags.count("--key")) {
+        // The key beside the sheet: NAME-key.html or NAME-key.tex.
+        SheetRequest key = request;
+        key.key = true;
+        for (const StoredProblem& p : key.problems) key.answers.push_back(SolveForKey(p, language));
+        const std::size_t dot = target.rfind('.');
+        if (!write(target.substr(0, dot) + "-key" + target.substr(dot), key)) return kExitUsage;
+    }
+    return kExitDone;
+}
+
+}  // namespace ilp::cli
