@@ -23,10 +23,12 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 #include "algorithm/methods.h"
 #include "ui/PlotPage.h"
 #include "ui/ReportView.h"
+#include "ui/Translation.h"
 #include "ui/WindowMemory.h"
 #include "ui/tests/main_window_fixture.h"
 
@@ -522,6 +524,17 @@ void WindowLayoutTest::clearingTheRecentFiles() {
     QVERIFY(f.clear_recent_menu->isEnabled());
     QCOMPARE(f.clear_recent_menu->text(), QStringLiteral("Очистить список"));
     QCOMPARE(f.RecentMenu->title(), QStringLiteral("Недавние файлы"));
+    // In English too, the file's item as it was.
+    const QString item = RecentItem(f, 0)->text();
+    for (const auto& [language, title, clear] :
+         {std::tuple{ilp::Language::English, "Recent files", "Clear the list"},
+          {ilp::Language::Russian, "Недавние файлы", "Очистить список"}}) {
+        SetLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(f.RecentMenu->title(), QString::fromUtf8(title));
+        QCOMPARE(f.clear_recent_menu->text(), QString::fromUtf8(clear));
+        QCOMPARE(RecentItem(f, 0)->text(), item);
+    }
     f.clear_recent_menu->trigger();
     QVERIFY(f.recentFiles().isEmpty());
     QVERIFY(RecentItems(f).isEmpty());
