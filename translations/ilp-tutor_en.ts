@@ -384,6 +384,18 @@ picture that cannot be written.
         <translation>About the author</translation>
     </message>
     <message>
+        <source>Недавние файлы</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не найден; он убран из списка недавних файлов</source>
+        <translation>The file “%1” was not found; it has been removed from the recent files</translation>
+    </message>
+    <message>
         <source>Открыть файл с данными</source>
         <translation>Open a problem file</translation>
     </message>

@@ -27,6 +27,7 @@
 #include "ui/MainTexts.h"
 #include "ui/Resources.h"
 #include "ui/Translation.h"
+#include "ui/WindowMemory.h"
 
 namespace ilp::ui {
 namespace {
@@ -160,6 +161,8 @@ int RunApplication(int argc, char** argv) {
     }
     Application app(argc, argv);
     LoadResources();
+    // The settings file is ~/.config/ilp-tutor/ilp-tutor.conf (UserSettings names it the same).
+    QApplication::setOrganizationName(QStringLiteral("ilp-tutor"));
     QApplication::setApplicationName(QStringLiteral("ilp-tutor"));
     QApplication::setApplicationVersion(QStringLiteral(ILP_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
@@ -184,6 +187,8 @@ int RunApplication(int argc, char** argv) {
             mainWindow = std::make_unique<TForm1>(nullptr, &dialogs);
             Form1 = mainWindow.get();
             Form1->setDecimalSeparator(separator);
+            // The size, place, recent files, method and switches of the last run.
+            Form1->remember(UserSettings());
             // The About window belongs to the main window: it stays above it, hidden until the
             // menu shows it, and goes with it.
             About_form = new TAbout_form(Form1);

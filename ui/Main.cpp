@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -21,7 +24,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
@@ -107,23 +112,23 @@ QFont ReportFont() {
     return font;
 }
 
-QLabel* MakeLabel(QWidget* page, const char* name, const char* caption, int left, int top,
-                  const QFont& font) {
+QLabel* MakeLabel(QWidget* page, const char* name, const char* caption, const QFont& font) {
     auto* label = new QLabel(Tr(caption), page);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
+/// A button of at least `least` (its caption may make it wider) that keeps its size when the
+/// window grows.
 QPushButton* MakeButton(QWidget* page, const char* name, const char* caption, const char* hint,
-                        const QRect& place, const QFont& font) {
+                        const QSize& least, const QFont& font) {
     auto* button = new QPushButton(Tr(caption), page);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(Tr(hint));
     button->setFont(font);
-    button->setGeometry(place);
+    button->setMinimumSize(least);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setAutoDefault(false);
     return button;
 }
@@ -147,7 +152,6 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->tabBar()->setFont(WithPixels(font(), 11, true));
-    PageControl1->setFixedSize(676, 666);
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
@@ -172,9 +176,6 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     solves_ = std::make_unique<SolveController>(this);
     exporter_ = std::make_unique<ReportExporter>(*Res, *solves_);
 
-    // The window keeps its size: 676 × 666 below the menu.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
     // The starting state.
     DLVar->hide();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -187,9 +188,12 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     LFun->setCell(ProblemForm::kRightSideColumn, 0, QStringLiteral("b"));
     CheckVar->setEnabled(false);
 
-    adjustSize();
+    // The first start: the pages at 676 × 666 under the menu, in the middle of the screen, and
+    // never larger than the screen.
+    resize(kFirstPageSize + QSize(0, menuBar()->sizeHint().height()));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
+        resize(size().boundedTo(desk.size()).expandedTo(minimumSizeHint()));
         move(desk.center() - QPoint(width() / 2, height() / 2));
     }
     // The starting grids are no edit: the formula field starts empty.
@@ -226,7 +230,6 @@ void TForm1::buildInputPage() {
 
     CFun = new StringGrid(kMaxCount + 1, 2, page);
     CFun->setObjectName(QStringLiteral("CFun"));
-    CFun->setGeometry(8, 128, 569, 65);
     CFun->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     CFun->setColCount(3);
@@ -236,7 +239,6 @@ void TForm1::buildInputPage() {
     // x1..x100, then the sense and b, which stay shown after the last coefficient.
     LFun = new StringGrid(ProblemForm::kConstraintColumns, kMaxCount + 1, page);
     LFun->setObjectName(QStringLiteral("LFun"));
-    LFun->setGeometry(8, 216, 657, 273);
     LFun->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LFun->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LFun->setTailColumns(2);
@@ -248,28 +250,27 @@ void TForm1::buildInputPage() {
 
     Var = new QLineEdit(QStringLiteral("2"), page);
     Var->setObjectName(QStringLiteral("Var"));
-    Var->setGeometry(80, 40, 57, 21);
+    Var->setFixedWidth(57);
     Var->setToolTip(Tr(texts::kVarHint));
     connect(Var, &QLineEdit::textChanged, this, &TForm1::VarChange);
 
     Lim = new QLineEdit(QStringLiteral("2"), page);
     Lim->setObjectName(QStringLiteral("Lim"));
-    Lim->setGeometry(80, 72, 57, 21);
+    Lim->setFixedWidth(57);
     Lim->setToolTip(Tr(texts::kLimHint));
     connect(Lim, &QLineEdit::textChanged, this, &TForm1::LimChange);
 
     CheckVar = new QListWidget(page);
     CheckVar->setObjectName(QStringLiteral("CheckVar"));
-    CheckVar->setGeometry(152, 24, 137, 81);
     CheckVar->setUniformItemSizes(true);
 
-    go = MakeButton(page, "go", texts::kGo, texts::kGoHint, QRect(560, 8, 97, 33), bold);
+    go = MakeButton(page, "go", texts::kGo, texts::kGoHint, QSize(97, 33), bold);
     connect(go, &QPushButton::clicked, this, &TForm1::goClick);
-    open = MakeButton(page, "open", texts::kOpen, texts::kOpenHint, QRect(320, 8, 105, 33), bold);
+    open = MakeButton(page, "open", texts::kOpen, texts::kOpenHint, QSize(105, 33), bold);
     connect(open, &QPushButton::clicked, this, &TForm1::openClick);
-    save = MakeButton(page, "save", texts::kSave, texts::kSaveHint, QRect(432, 8, 105, 33), bold);
+    save = MakeButton(page, "save", texts::kSave, texts::kSaveHint, QSize(105, 33), bold);
     connect(save, &QPushButton::clicked, this, &TForm1::saveClick);
-    mmax = MakeButton(page, "mmax", texts::kMax, texts::kMmaxHint, QRect(584, 128, 73, 41),
+    mmax = MakeButton(page, "mmax", texts::kMax, texts::kMmaxHint, QSize(73, 41),
                       WithPixels(font(), 13, true));
     connect(mmax, &QPushButton::clicked, this, &TForm1::mmaxClick);
 
@@ -282,54 +283,46 @@ void TForm1::buildInputPage() {
     for (const ilp::MethodInfo& method : ilp::AllMethods())
         Metod->addItem(ProblemForm::choiceName(method));
     Metod->setCurrentIndex(0);
-    Metod->setGeometry(296, 72, 193, 21);
     Metod->setToolTip(Tr(texts::kMetodHint));
     connect(Metod, &QComboBox::editTextChanged, this, &TForm1::MetodChange);
 
     DLVar = new QPlainTextEdit(page);
     DLVar->setObjectName(QStringLiteral("DLVar"));
-    DLVar->setGeometry(152, 24, 137, 81);
     DLVar->setToolTip(Tr(texts::kDLVarHint));
     DLVar->setLineWrapMode(QPlainTextEdit::NoWrap);
     DLVar->setTabChangesFocus(true);
 
     CIter = new QCheckBox(Tr(texts::kCIter), page);
     CIter->setObjectName(QStringLiteral("CIter"));
-    CIter->setGeometry(512, 56, 145, 17);
     CIter->setChecked(true);
 
     Exact = new QCheckBox(Tr(texts::kExact), page);
     Exact->setObjectName(QStringLiteral("Exact"));
-    Exact->setGeometry(492, 80, 172, 17);
     Exact->setToolTip(Tr(texts::kExactHint));
     CExplain = new QCheckBox(Tr(texts::kExplain), page);
     CExplain->setObjectName(QStringLiteral("CExplain"));
-    CExplain->setGeometry(512, 100, 145, 17);
     CExplain->setToolTip(Tr(texts::kExplainHint));
 
-    Button1 = MakeButton(page, "Button1", texts::kClear, texts::kClearHint,
-                         QRect(296, 96, 75, 25), normal);
+    Button1 = MakeButton(page, "Button1", texts::kClear, texts::kClearHint, QSize(75, 25), normal);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    Label3 = MakeLabel(page, "Label3", texts::kLabel3, 144, 8, normal);
-    Label2 = MakeLabel(page, "Label2", texts::kLabel2, 0, 40, bold);
-    Label6 = MakeLabel(page, "Label6", texts::kLabel6, 296, 56, normal);
-    Label1 = MakeLabel(page, "Label1", texts::kLabel1, 0, 72, bold);
-    Label5 = MakeLabel(page, "Label5", texts::kLabel5, 8, 104, WithPixels(font(), 16, true));
-    Label7 = MakeLabel(page, "Label7", texts::kLabel7, 8, 192, WithPixels(font(), 16, true));
-    Label4 = MakeLabel(page, "Label4", texts::kLabel4, 192, 192, WithPixels(font(), 19, false));
+    Label3 = MakeLabel(page, "Label3", texts::kLabel3, normal);
+    Label2 = MakeLabel(page, "Label2", texts::kLabel2, bold);
+    Label6 = MakeLabel(page, "Label6", texts::kLabel6, normal);
+    Label1 = MakeLabel(page, "Label1", texts::kLabel1, bold);
+    Label5 = MakeLabel(page, "Label5", texts::kLabel5, WithPixels(font(), 16, true));
+    Label7 = MakeLabel(page, "Label7", texts::kLabel7, WithPixels(font(), 16, true));
+    Label4 = MakeLabel(page, "Label4", texts::kLabel4, WithPixels(font(), 19, false));
 
     // Under the grids: the problem as a formula, and its faults below it.
-    Label8 = MakeLabel(page, "Label8", texts::kFormulaLabel, 8, 492, bold);
+    Label8 = MakeLabel(page, "Label8", texts::kFormulaLabel, bold);
     Formula = new QPlainTextEdit(page);
     Formula->setObjectName(QStringLiteral("Formula"));
-    Formula->setGeometry(8, 508, 657, 74);
     Formula->setToolTip(Tr(texts::kFormulaHint));
     Formula->setLineWrapMode(QPlainTextEdit::NoWrap);
     Formula->setTabChangesFocus(true);
     FormulaErrors = new QListWidget(page);
     FormulaErrors->setObjectName(QStringLiteral("FormulaErrors"));
-    FormulaErrors->setGeometry(8, 584, 657, 52);
     FormulaErrors->setFocusPolicy(Qt::NoFocus);
     FormulaErrors->setStyleSheet(QStringLiteral("color: #b00000"));
 
@@ -342,6 +335,100 @@ void TForm1::buildInputPage() {
         CFun, LFun, Var, Lim, CheckVar, mmax, Metod, DLVar, CIter, Exact, CExplain});
     form_->rebuildMarks(form_->variables());
     wireFormula();
+    layOutInputPage();
+}
+
+// The input page in layouts. At the first size (676 × 666) it looks as the page always did: the
+// counts, the integer marks, the file buttons with the method, and Solve with the switches across
+// the top; the objective under them with the direction beside it; the constraint grid; the formula
+// and its faults at the bottom. A larger window goes to the grids and the formula (the constraint
+// grid most); a smaller one takes it from them, down to a few rows of each.
+void TForm1::layOutInputPage() {
+    QWidget* page = TabSheet1;
+
+    // The marks and the value sets share one place; the chosen method shows one of them.
+    for (QWidget* list : {static_cast<QWidget*>(CheckVar), static_cast<QWidget*>(DLVar)}) {
+        list->setMinimumSize(137, 60);
+        list->setMaximumWidth(180);
+        list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    }
+    Metod->setMinimumWidth(193);
+    Metod->setMaximumWidth(320);
+    Metod->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* header = new QGridLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setHorizontalSpacing(3);
+    header->setVerticalSpacing(2);
+    auto* counts = new QGridLayout;
+    counts->setContentsMargins(0, 0, 0, 0);
+    counts->setHorizontalSpacing(4);
+    counts->setVerticalSpacing(2);
+    counts->addWidget(Label2, 0, 0);
+    counts->addWidget(Var, 0, 1);
+    counts->addWidget(Label1, 1, 0);
+    counts->addWidget(Lim, 1, 1);
+    counts->addWidget(Label5, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    header->addLayout(counts, 1, 0, 3, 1, Qt::AlignBottom);
+    // The marks' caption may reach over the method's column, under which the file buttons leave
+    // room.
+    header->addWidget(Label3, 0, 1, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    header->addWidget(CheckVar, 1, 1, 3, 1);
+    header->addWidget(DLVar, 1, 1, 3, 1);
+    // The file buttons stand over the method and reach over the switches; Solve at the right.
+    auto* files = new QHBoxLayout;
+    files->setSpacing(7);
+    files->addSpacing(24);
+    files->addWidget(open);
+    files->addWidget(save);
+    files->addStretch(1);
+    files->addWidget(go);
+    header->addLayout(files, 0, 2, 1, 3);
+    header->addWidget(Label6, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    header->addWidget(Metod, 2, 2, Qt::AlignLeft);
+    header->addWidget(Button1, 3, 2, Qt::AlignLeft | Qt::AlignTop);
+    // A wider window leaves Solve and the switches at the right edge.
+    header->setColumnStretch(3, 1);
+    header->addWidget(CIter, 1, 4);
+    header->addWidget(Exact, 2, 4);
+    header->addWidget(CExplain, 3, 4);
+
+    auto* objective = new QHBoxLayout;
+    objective->setSpacing(7);
+    // Two rows of cells and the scroll bar: the objective grid grows only in width.
+    CFun->setFixedHeight(65);
+    CFun->setMinimumWidth(200);
+    objective->addWidget(CFun, 1);
+    objective->addWidget(mmax, 0, Qt::AlignTop);
+
+    auto* constraintsCaption = new QHBoxLayout;
+    constraintsCaption->setSpacing(0);
+    constraintsCaption->addWidget(Label7);
+    constraintsCaption->addSpacing(16);
+    constraintsCaption->addWidget(Label4);
+    constraintsCaption->addStretch(1);
+
+    // The constraint grid shows at least its caption row and three rows of cells; the formula
+    // field at least three lines.
+    LFun->setMinimumSize(200, 90);
+    Formula->setMinimumHeight(50);
+    FormulaErrors->setMinimumHeight(30);
+    FormulaErrors->setMaximumHeight(52);
+    for (QWidget* grown : {static_cast<QWidget*>(LFun), static_cast<QWidget*>(Formula)})
+        grown->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+
+    auto* box = new QVBoxLayout(page);
+    box->setContentsMargins(8, 6, 8, 6);
+    box->setSpacing(2);
+    box->addLayout(header);
+    box->addSpacing(4);
+    box->addLayout(objective);
+    box->addLayout(constraintsCaption);
+    box->addWidget(LFun, 273);
+    box->addSpacing(2);
+    box->addWidget(Label8);
+    box->addWidget(Formula, 74);
+    box->addWidget(FormulaErrors, 40);
 }
 
 void TForm1::wireFormula() {
@@ -443,7 +530,7 @@ void TForm1::senseHints() {
 
 void TForm1::buildResultPage() {
     // Read-only, wrapped at its width, the vertical scroll bar always shown.
-    Res = new ReportView(TabSheet2);
+    Res = new ReportView;
     Res->setObjectName(QStringLiteral("Res"));
     Res->setFont(ReportFont());
     Check = new QLabel(TabSheet2);
@@ -453,16 +540,31 @@ void TForm1::buildResultPage() {
     Check->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Check->setWordWrap(true);
     Check->hide();
+    Res->setMinimumSize(200, 100);
+    // The report in a splitter, so that a panel can stand beside it.
+    ResultSplitter = new QSplitter(Qt::Horizontal, TabSheet2);
+    ResultSplitter->setObjectName(QStringLiteral("ResultSplitter"));
+    ResultSplitter->setChildrenCollapsible(false);
+    ResultSplitter->addWidget(Res);
+    ResultSplitter->setStretchFactor(0, 1);
     auto* box = new QVBoxLayout(TabSheet2);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(Res);
+    box->addWidget(ResultSplitter, 1);
     box->addWidget(Check);
 }
 
 void TForm1::buildHelpPage() {
     Memo1 = new QPlainTextEdit(TabSheet3);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(96, 16, 489, 465);
+    // The text in the middle of the page, with room either side that a narrow window gives up.
+    auto* box = new QHBoxLayout(TabSheet3);
+    box->setContentsMargins(0, 16, 0, 16);
+    box->setSpacing(0);
+    box->addSpacerItem(new QSpacerItem(96, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    box->addWidget(Memo1, 1);
+    box->addSpacerItem(new QSpacerItem(91, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    Memo1->setMinimumSize(200, 100);
+    Memo1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
@@ -503,6 +605,12 @@ void TForm1::buildMenu() {
     N1->setObjectName(QStringLiteral("N1"));
     N1->addAction(save_menu);
     N1->addAction(open_menu);
+    RecentMenu = N1->addMenu(Tr(texts::kRecentMenu));
+    RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    clear_recent_menu = new QAction(Tr(texts::kClearRecent), this);
+    clear_recent_menu->setObjectName(QStringLiteral("clear_recent_menu"));
+    connect(clear_recent_menu, &QAction::triggered, this, &TForm1::clear_recent_menuClick);
+    rebuildRecentMenu();
     N1->addAction(go_menu);
     N1->addAction(save_report_menu);
     N1->addAction(plot_menu);
@@ -560,10 +668,7 @@ void TForm1::retranslate() {
         {Label1, texts::kLabel1}, {Label2, texts::kLabel2}, {Label3, texts::kLabel3},
         {Label4, texts::kLabel4}, {Label5, texts::kLabel5}, {Label6, texts::kLabel6},
         {Label7, texts::kLabel7}, {Label8, texts::kFormulaLabel}};
-    for (const auto& [label, caption] : labels) {
-        label->setText(Tr(caption));
-        label->adjustSize();
-    }
+    for (const auto& [label, caption] : labels) label->setText(Tr(caption));
     const std::tuple<QPushButton*, const char*, const char*> buttons[] = {
         {go, texts::kGo, texts::kGoHint}, {open, texts::kOpen, texts::kOpenHint},
         {save, texts::kSave, texts::kSaveHint}, {Button1, texts::kClear, texts::kClearHint}};
@@ -604,6 +709,8 @@ void TForm1::retranslate() {
         {undo_menu, texts::kUndoMenu}, {redo_menu, texts::kRedoMenu}, {copy_menu, texts::kCopy},
         {paste_menu, texts::kPasteMenu}};
     for (const auto& [action, caption] : editActions) action->setText(Tr(caption));
+    RecentMenu->setTitle(Tr(texts::kRecentMenu));
+    clear_recent_menu->setText(Tr(texts::kClearRecent));
 }
 
 // ---- the menu "Правка" ---------------------------------------------------------------------
@@ -852,6 +959,10 @@ void TForm1::openClick() {
     const QString name = dialogs_->getOpenFileName(this, Tr(texts::kOpenTitle), startFolder(false),
                                                    Tr(texts::kProblemFilter));
     if (name.isEmpty()) return;
+    openFile(name);
+}
+
+void TForm1::openFile(const QString& name) {
     problemFolder_ = QFileInfo(name).absolutePath();
 
     ilp::ReadOptions options;
@@ -874,6 +985,7 @@ void TForm1::openClick() {
     form_->show(problem);
     // The file is a new start: Undo does not go back past it.
     history_->reset();
+    noteRecent(name);
 }
 
 QString TForm1::startFolder(bool forWriting) const {
@@ -929,12 +1041,17 @@ void TForm1::saveClick() {
         auto error = ilp::CheckProblemForSaving(problem, CurrentLanguage());
         if (!error)
             error = ilp::WriteFileAtomically(path, ilp::FormatFormula(problem), CurrentLanguage());
-        if (error) showError(FromUtf8(error->message));
+        if (error)
+            showError(FromUtf8(error->message));
+        else
+            noteRecent(name);
         return;
     }
     // .tsk, .lp or .mps by the name's extension.
     if (const auto error = ilp::WriteAnyProblemFile(path, problem, CurrentLanguage()))
         showError(FromUtf8(error->message));
+    else
+        noteRecent(name);
 }
 
 void TForm1::save_report_menuClick() {
@@ -993,7 +1110,131 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     if (About_form != nullptr && About_form->isVisible()) About_form->close();
+    saveMemory();
     event->accept();
+}
+
+// ---- what the window remembers between runs ------------------------------------------------
+
+namespace {
+
+constexpr const char* kGeometryKey = "window/geometry";
+constexpr const char* kMaximisedKey = "window/maximised";
+constexpr const char* kMethodKey = "input/method";
+constexpr const char* kAllIterationsKey = "input/allIterations";
+constexpr const char* kExactKey = "input/exact";
+constexpr const char* kExplainKey = "input/explain";
+
+}  // namespace
+
+void TForm1::remember(SettingsSource source) {
+    memory_ = std::move(source);
+    if (!memory_) return;
+    const std::unique_ptr<QSettings> settings = memory_();
+    recent_.load(*settings);
+    rebuildRecentMenu();
+
+    // A method stored by its code; a code the table does not know leaves the choice as it is.
+    // The method is no edit of the problem: the formula field stays as it was.
+    const bool formulaDue = formulaBack_->isActive();
+    if (const ilp::MethodInfo* method =
+            ilp::MethodByCode(settings->value(QLatin1String(kMethodKey), -1).toInt()))
+        Metod->setCurrentIndex(static_cast<int>(method - ilp::AllMethods().data()));
+    if (!formulaDue) formulaBack_->stop();
+    const std::pair<QCheckBox*, const char*> switches[] = {
+        {CIter, kAllIterationsKey}, {Exact, kExactKey}, {CExplain, kExplainKey}};
+    for (const auto& [box, key] : switches)
+        box->setChecked(settings->value(QLatin1String(key), box->isChecked()).toBool());
+
+    // The place on the screen it was left on, or the nearest one still there.
+    const QRect saved = settings->value(QLatin1String(kGeometryKey)).toRect();
+    if (saved.isValid()) {
+        QScreen* screen = QGuiApplication::screenAt(saved.center());
+        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+        if (screen != nullptr)
+            setGeometry(FitOnScreen(saved, screen->availableGeometry(), minimumSizeHint()));
+    }
+    if (settings->value(QLatin1String(kMaximisedKey), false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::saveMemory() {
+    if (!memory_) return;
+    const std::unique_ptr<QSettings> settings = memory_();
+    const bool maximised = isMaximized();
+    // A maximised window comes back to its ordinary size when the user restores it.
+    settings->setValue(QLatin1String(kGeometryKey), maximised ? normalGeometry() : geometry());
+    settings->setValue(QLatin1String(kMaximisedKey), maximised);
+    if (const ilp::MethodInfo* method = form_->chosenMethod())
+        settings->setValue(QLatin1String(kMethodKey), method->code);
+    settings->setValue(QLatin1String(kAllIterationsKey), CIter->isChecked());
+    settings->setValue(QLatin1String(kExactKey), Exact->isChecked());
+    settings->setValue(QLatin1String(kExplainKey), CExplain->isChecked());
+    recent_.save(*settings);
+    settings->sync();
+}
+
+void TForm1::noteRecent(const QString& name) {
+    recent_.add(name);
+    recentChanged();
+}
+
+void TForm1::recentChanged() {
+    rebuildRecentMenu();
+    if (memory_) {
+        const std::unique_ptr<QSettings> settings = memory_();
+        recent_.save(*settings);
+    }
+}
+
+void TForm1::rebuildRecentMenu() {
+    // The items stay (one may be the one being chosen); each shows a name or is hidden.
+    if (recentItems_.isEmpty()) {
+        for (int i = 0; i < RecentFiles::kLimit; ++i) {
+            auto* item = new QAction(this);
+            item->setObjectName(QStringLiteral("recent_menu_%1").arg(i + 1));
+            connect(item, &QAction::triggered, this,
+                    [this, item] { openRecent(item->data().toString()); });
+            RecentMenu->addAction(item);
+            recentItems_ << item;
+        }
+        RecentMenu->addSeparator();
+        RecentMenu->addAction(clear_recent_menu);
+    }
+    const QStringList& names = recent_.names();
+    const QFontMetrics metrics(RecentMenu->font());
+    for (qsizetype i = 0; i < recentItems_.size(); ++i) {
+        QAction* item = recentItems_[i];
+        item->setVisible(i < names.size());
+        if (i >= names.size()) continue;
+        const QString shown = QDir::toNativeSeparators(names[i]);
+        // "&1 /home/…/problem.tsk": the number is the item's key; a long path loses its middle.
+        QString caption = metrics.elidedText(shown, Qt::ElideMiddle, 480);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+        item->setToolTip(shown);
+        item->setStatusTip(shown);
+        item->setData(names[i]);
+    }
+    clear_recent_menu->setEnabled(!names.isEmpty());
+    RecentMenu->setEnabled(!names.isEmpty());
+}
+
+void TForm1::openRecent(const QString& name) {
+    if (solving()) return;
+    PageControl1->setCurrentWidget(TabSheet1);
+    if (!QFileInfo(name).isFile()) {
+        recent_.remove(name);
+        recentChanged();
+        showError(Tr(texts::kRecentMissing).arg(QDir::toNativeSeparators(name)));
+        return;
+    }
+    openFile(name);
+}
+
+void TForm1::clear_recent_menuClick() {
+    recent_.clear();
+    recentChanged();
 }
 
 }  // namespace ilp::ui

@@ -21,7 +21,9 @@
 // handler that met them and shown in the error box; the window stays usable.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -36,6 +38,7 @@
 #include "ui/Dialogs.h"
 #include "runner/solve_command.h"
 #include "ui/ReportBuffer.h"
+#include "ui/WindowMemory.h"
 
 class QAction;
 class QCheckBox;
@@ -46,6 +49,7 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTimer;
 
@@ -179,6 +183,21 @@ public:
     QAction* redo_menu = nullptr;
     QAction* copy_menu = nullptr;
     QAction* paste_menu = nullptr;
+    /// The result page's splitter: the report, and any panel put beside it.
+    QSplitter* ResultSplitter = nullptr;
+
+    /// The pages' size at the first start (the window grows, shrinks and remembers its size).
+    static constexpr QSize kFirstPageSize{676, 666};
+    QMenu* RecentMenu = nullptr;  ///< "Недавние файлы", in the File menu
+    QAction* clear_recent_menu = nullptr;
+
+    /// From now on the window remembers between runs, in the settings `source` opens: restores
+    /// at once the size, place and maximised state (kept on the screen), the recent files, the
+    /// method and the input page's switches stored there; keeps the recent files there as they
+    /// change and the rest when the window closes.
+    void remember(SettingsSource source);
+    /// The problem files opened or saved last, the most recent first.
+    const QStringList& recentFiles() const { return recent_.names(); }
 
 public slots:
     void VarChange();
@@ -202,6 +221,11 @@ public slots:
     /// "График" (F6): shows the picture page.
     void plot_menuClick();
 
+    /// Opens a file of the recent files' list; one no longer there is taken off the list, and
+    /// the error box says so.
+    void openRecent(const QString& name);
+    void clear_recent_menuClick();
+
     /// The menu "Язык / Language": stores the choice for the next start and switches the window
     /// (and Qt's own dialogs) to `language` at once.
     void chooseLanguage(ilp::Language language);
@@ -214,6 +238,17 @@ protected:
 
 private:
     void buildInputPage();
+    void layOutInputPage();
+    /// Open's work once a file is chosen: shows the problem it holds (and lists the file among the
+    /// recent ones), or the error box.
+    void openFile(const QString& name);
+    /// Puts a file opened or saved first in the recent files.
+    void noteRecent(const QString& name);
+    /// Shows the recent files in the menu and keeps them in the settings.
+    void recentChanged();
+    void rebuildRecentMenu();
+    /// Writes what the window remembers into its settings (when it has been told to remember).
+    void saveMemory();
     void wireFormula();
     /// Shows a problem the formula field read.
     void showFormula(const ilp::StoredProblem& problem);
@@ -264,6 +299,9 @@ private:
     ReportBuffer report_;
     std::unique_ptr<SolveController> solves_;
     std::unique_ptr<ReportExporter> exporter_;
+    RecentFiles recent_;
+    QList<QAction*> recentItems_;  ///< the recent files' menu items, one per place in the list
+    SettingsSource memory_;
 };
 
 /// The application's main window (null until start-up creates it).

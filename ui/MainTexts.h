@@ -67,6 +67,11 @@ inline constexpr const char* kExitMenu = QT_TRANSLATE_NOOP("TForm1", "Выход
 inline constexpr const char* kHelpMenu = QT_TRANSLATE_NOOP("TForm1", "Помощь");
 inline constexpr const char* kHelpItem = QT_TRANSLATE_NOOP("TForm1", "О программе");
 inline constexpr const char* kAboutItem = QT_TRANSLATE_NOOP("TForm1", "От автора");
+// The File menu's list of the problem files opened or saved last.
+inline constexpr const char* kRecentMenu = QT_TRANSLATE_NOOP("TForm1", "Недавние файлы");
+inline constexpr const char* kClearRecent = QT_TRANSLATE_NOOP("TForm1", "Очистить список");
+inline constexpr const char* kRecentMissing =
+    QT_TRANSLATE_NOOP("TForm1", "Файл «%1» не найден; он убран из списка недавних файлов");
 
 // The menu "Правка" (also the grids' context menu).
 inline constexpr const char* kEditMenu = QT_TRANSLATE_NOOP("TForm1", "Правка");

@@ -805,7 +805,10 @@ void MainCommandsTest::explanationsSwitch() {
     TForm1& f = *w.form;
     QVERIFY(f.CExplain != nullptr);
     QCOMPARE(f.CExplain->text(), QStringLiteral("Пояснения"));
-    QCOMPARE(f.CExplain->geometry(), QRect(512, 100, 145, 17));
+    // Under the other two switches, in line with them.
+    QCOMPARE(f.CExplain->x(), f.CIter->x());
+    QVERIFY(f.CExplain->y() > f.Exact->geometry().bottom());
+    QVERIFY(f.CExplain->geometry().right() < f.TabSheet1->width());
     QVERIFY(!f.CExplain->isChecked());
     QCOMPARE(f.CIter->nextInFocusChain(), f.Exact);
     QCOMPARE(f.Exact->nextInFocusChain(), f.CExplain);

@@ -54,7 +54,9 @@ void MainInputTest::startsAsSpecified() {
     QCOMPARE(f.windowTitle(), kTitle);
     QCOMPARE(f.PageControl1->size(), QSize(676, 666));
     QVERIFY(f.Formula->toPlainText().isEmpty());
-    QCOMPARE(f.minimumSize(), f.maximumSize());  // the user cannot resize it
+    // The user may resize it, down to less than its first size.
+    QVERIFY(f.maximumSize().width() > 2000 && f.maximumSize().height() > 2000);
+    QVERIFY(f.minimumSize().width() <= 676 && f.minimumSize().height() < 666);
     QCOMPARE(f.PageControl1->tabText(0), QStringLiteral(" Исходные данные "));
     QCOMPARE(f.PageControl1->tabText(1), QStringLiteral("    Результат    "));
     QCOMPARE(f.PageControl1->tabText(2), QStringLiteral("     Помощь     "));
@@ -82,8 +84,9 @@ void MainInputTest::startsAsSpecified() {
     QVERIFY(f.CIter->isChecked());
 
     // Places, captions and hints of a few controls, and the menu's shortcuts.
-    QCOMPARE(f.LFun->geometry(), QRect(8, 216, 657, 273));
-    QCOMPARE(f.go->geometry(), QRect(560, 8, 97, 33));
+    QCOMPARE(f.LFun->x(), 8);
+    QCOMPARE(f.LFun->width(), f.TabSheet1->width() - 16);
+    QCOMPARE(f.go->size(), QSize(97, 33));
     QCOMPARE(f.go->text(), QStringLiteral("Решить"));
     QCOMPARE(f.go->toolTip(), QStringLiteral("Решить задачу выбраным методом"));
     QVERIFY(f.go->font().bold());
@@ -98,7 +101,8 @@ void MainInputTest::startsAsSpecified() {
     QStringList fileMenu;
     for (QAction* a : f.N1->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(fileMenu,
-             QStringList({"Сохранить", "Открыть", "Решить", "Сохранить отчёт…", "График", "-", "Выход"}));
+             QStringList({"Сохранить", "Открыть", "Недавние файлы", "Решить", "Сохранить отчёт…",
+                          "График", "-", "Выход"}));
     QVERIFY(QFontInfo(f.Res->font()).fixedPitch());
 }
 
