@@ -629,7 +629,7 @@ TEST(CliOptions, WantsCommandLine) {
 TEST(CliOptions, MistypedCommandIsBadUsage) {
     const CliRun run = RunCli({"solv", "x.tsk"}, true);
     EXPECT_EQ(run.exit, 2);
-    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, convert и plot"));
+    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, practice, convert и plot"));
     EXPECT_THAT(run.out, IsEmpty());
     const CliRun english = RunCli({"--lang", "en", "plott", "x.tsk"}, true);
     EXPECT_EQ(english.exit, 2);
