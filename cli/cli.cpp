@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/options.h"
+#include "cli/practice_command.h"
 #include "cli/stream_host.h"
 #include "formats/glpk_formats.h"
 #include "runner/problem_reader.h"
@@ -362,6 +364,48 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     return kExitUsage;
 }
 
+// `ilp-tutor practice FILE`: the method's steps as a key, a learner's steps checked, or a
+// practice in dialogue.
+int Practice(const std::vector<std::string>& args, Language language, std::ostream& out,
+             std::ostream& err) {
+    const ParsedCommand parsed =
+        ParseCommand(Subcommand::Practice, std::vector<std::string>(args.begin() + 2, args.end()));
+    if (parsed.problem) {
+        const UsageProblem& problem = *parsed.problem;
+        const bool own = problem.option == "--key" || problem.option == "--answers" || problem.option == "--follow";
+        if (own && problem.kind == Usage::ValueNeeded)
+            return UsageError(err, Message(Msg::CliPracticeValueNeeded, language, {problem.option}), language);
+        if (own && problem.kind == Usage::ValueBad)
+            return UsageError(err, Message(Msg::CliPracticeValueBad, language, {problem.option, problem.value}),
+                              language);
+        return UsageError(err, problem, language);
+    }
+    if (parsed.help) {
+        out << Text(Msg::CliPracticeHelp, language);
+        return kExitFinished;
+    }
+    const CommandOptions& o = parsed.options;
+    ReadOptions readOptions;
+    readOptions.keepSenses = true;
+    const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
+    readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
+    const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
+    if (!read.problem) {
+        ShowReadError(err, read, Msg::CliFileNotRead, language);
+        return kExitUsage;
+    }
+    const StoredProblem& stored = *read.problem;
+    const int code = o.method.value_or(stored.methodCode);
+    if (MethodByCode(code) == nullptr) {
+        err << kProgram << ": "
+            << Message(Msg::CliBadMethodCode, language, {o.file, std::to_string(stored.methodCode)}) << "\n";
+        return kExitUsage;
+    }
+    const ProblemInput input = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
+    return RunPractice(o, input, MethodByCode(code)->method, language,
+                       {out, err, std::cin, ::isatty(STDIN_FILENO) == 0});
+}
+
 // `ilp-tutor convert IN OUT`: the formats by the extensions; OUT "-" writes the problem in this
 // program's format to standard output, as IN "-" reads it from standard input.
 int ConvertMain(const std::vector<std::string>& args, Language language, std::ostream& out,
@@ -419,7 +463,7 @@ std::string_view MisplacedSubcommand(const std::vector<std::string>& args) {
         return {};
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (arg == "solve" || arg == "convert" || arg == "plot") return arg;
+        if (arg == "solve" || arg == "convert" || arg == "plot" || arg == "practice") return arg;
     }
     return {};
 }
@@ -429,7 +473,8 @@ std::string_view MisplacedSubcommand(const std::vector<std::string>& args) {
 std::string_view UnknownSubcommand(const std::vector<std::string>& args) {
     if (args.size() < 3) return {};
     const std::string_view first = args[1];
-    if (first.empty() || first[0] == '-' || first == "solve" || first == "convert" || first == "plot")
+    if (first.empty() || first[0] == '-' || first == "solve" || first == "convert" || first == "plot" ||
+        first == "practice")
         return {};
     if (first.find_first_of("./") != std::string_view::npos || ::access(args[1].c_str(), F_OK) == 0)
         return {};
@@ -458,7 +503,7 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
 bool WantsCommandLine(int argc, char** argv) {
     const std::vector<std::string> args = ChooseLanguage(argc, argv).rest;
     const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
-    return first == "solve" || first == "convert" || first == "--help" || first == "-h" ||
+    return first == "solve" || first == "convert" || first == "practice" || first == "--help" || first == "-h" ||
            first == "--version" || !MisplacedSubcommand(args).empty() ||
            !UnknownSubcommand(args).empty();
 }
@@ -470,6 +515,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
     if (first == "solve") return Solve(args, language, out, err);
     if (first == "convert") return ConvertMain(args, language, out, err);
+    if (first == "practice") return Practice(args, language, out, err);
     if (first == "--help" || first == "-h") {
         out << Help(language);
         return kExitFinished;

@@ -424,10 +424,24 @@ enum class Msg : std::uint16_t {
     PracticeFieldNotList,
     PracticeFieldUnknownStep,  // {1} the text
     PracticeFieldNoSteps,
+    PracticePromptPivotRow,
+    PracticePromptPivotColumn, // {1} the pivot row
+    PracticePromptGeneratingRow,
+    PracticePromptCut,         // {1} the columns
+    PracticePromptTableRow,    // {1} the row
+    PracticePromptFinal,
+    PracticeRight,
+    PracticeTryAgain,
+    PracticeNotUnderstood,
+    PracticeCutRowIs,          // {1} the cut's variable, {2} the numbers
+    PracticePassLimit,
     CliPracticeJsonError,      // {1} the file, {2} the byte, {3} the parser's words
     CliPracticeStepError,      // {1} the file, {2} the step index, {3} the field, {4} what is wrong
     CliPracticeFileError,      // {1} the file, {2} what is wrong
     CliPracticeUsage,
+    CliPracticeValueNeeded,    // {1} the option
+    CliPracticeValueBad,       // {1} the option, {2} the value
+    CliPracticeCannotOpen,     // {1} the file
     CliPracticeHelp,
 
     Count
