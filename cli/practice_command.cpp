@@ -92,6 +92,20 @@ void PrintTable(std::ostream& out, const practice::TableSnapshot& t) {
     }
 }
 
+// "6x1 + 5x2 ≤ 25".
+std::string Inequality(const std::vector<Rational>& a, const Rational& b) {
+    std::string text;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] == 0) continue;
+        const Rational magnitude = abs(a[k]);
+        if (text.empty()) text += sgn(a[k]) < 0 ? "−" : "";
+        else text += sgn(a[k]) < 0 ? " − " : " + ";
+        if (magnitude != 1) text += RationalText(magnitude);
+        text += practice::VariableName(static_cast<std::int32_t>(k + 1));
+    }
+    return (text.empty() ? "0" : text) + " ≤ " + practice::NumberText(b);
+}
+
 void PrintVerdict(std::ostream& out, const practice::Verdict& v, Language language) {
     if (v.right) out << Text(Msg::PracticeRight, language) << '\n';
     for (const practice::Note& note : v.notes) out << "  " << practice::Explain(note, language) << '\n';
@@ -107,7 +121,12 @@ int Dialogue(Session& session, Language language, PracticeStreams io) {
         const Decision d = session.Next();
         if (showTable) {
             out << '\n';
-            PrintTable(out, session.Table());
+            const practice::TableSnapshot table = session.Table();
+            PrintTable(out, table);
+            if (table.cut)
+                out << Message(Msg::PracticeCutRowIs, language,
+                               {practice::VariableName(table.cutVariable), Inequality(table.cutA, table.cutB)})
+                    << '\n';
         }
         showTable = false;
         const std::string pivotRow = practice::VariableName(session.PivotRowVariable());

@@ -1,6 +1,7 @@
 #include "practice/session.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "algorithm/assembly.h"
@@ -160,6 +161,8 @@ std::optional<Session> Session::Start(const ProblemInput& entered, Method method
     AssembleProblem(s, problem, &exact);
     // As the solve's opening does: column j is x_j, then the table is made l-normal.
     for (std::int32_t j = 1; j <= s.NVar; ++j) s.ColVar[j - 1] = j;
+    s.TrackOriginal = true;  // every cut is shown in x1..xn too
+    StartOriginalVariables(s);
     MakeLNormal(s, Quiet());
     if (s.Aborted()) {
         error = Text(Msg::ReportOutOfRange, language);
@@ -263,6 +266,9 @@ void Session::MakePivot(std::int32_t column) {
 void Session::AfterCut(const std::vector<Rational>* own) {
     Rational* cut = s_.Table[s_.CutRow()];
     if (own != nullptr) std::copy(own->begin(), own->end(), cut);
+    const CutInOriginalVariables original = NoteCutInOriginalVariables(s_);
+    cutB_ = original.exactB;
+    cutA_ = original.exactA;
     const std::int32_t column = AllInteger() ? AllIntegerColumn(s_, genRow_) : RatioColumn(s_, s_.CutRow());
     if (column == 0) {
         if (AllInteger()) return EndUnsolvable(genRow_, s_.Table[genRow_]);
@@ -355,9 +361,13 @@ Verdict Session::AnswerPivotColumn(std::int32_t column) {
         if (R[column] == 0) {
             v.mistakes.push_back({Finding::ElementZero, {}});
         } else if (sgn(R[column]) > 0) {
-            // The column's variable enters the basis with the value R[0] / a, negative.
-            v.mistakes.push_back({Finding::ElementPositive,
-                                  {NumberText(R[column]), name(column), NumberText(R[0] / R[column])}});
+            // The column's variable enters the basis with the value R[0] / a, negative (a row of
+            // the learner's own may have a constant >= 0: then only the sign is said).
+            if (sgn(R[0]) < 0)
+                v.mistakes.push_back({Finding::ElementPositive,
+                                      {NumberText(R[column]), name(column), NumberText(R[0] / R[column])}});
+            else
+                v.mistakes.push_back({Finding::ElementNotNegative, {VariableName(PivotRowVariable()), NumberText(R[column])}});
             p.canOwn = true;
         } else if (column == rule) {
             v.right = true;
@@ -605,6 +615,26 @@ std::vector<std::int32_t> Session::RightColumns() const {
     return columns;
 }
 
+std::vector<Session::CutDepth> Session::CutDepths() const {
+    std::vector<CutDepth> depths;
+    if (decision_ != Decision::GeneratingRow) return depths;
+    for (std::int32_t row : GeneratingRows(s_)) {
+        ExactSolverState copy = s_;
+        if (AllInteger())
+            MakeCut3(copy, row);
+        else
+            MakeCut(copy, row);
+        CutDepth d;
+        d.row = row;
+        d.cut.assign(copy.Table[copy.CutRow()], copy.Table[copy.CutRow()] + copy.NVar + 1);
+        Rational norm = 0;
+        for (std::size_t k = 1; k < d.cut.size(); ++k) norm += d.cut[k] * d.cut[k];
+        d.depth = sgn(norm) > 0 ? std::abs(d.cut[0].get_d()) / std::sqrt(norm.get_d()) : 0.0;
+        depths.push_back(std::move(d));
+    }
+    return depths;
+}
+
 std::vector<Rational> Session::RightCut() const {
     return decision_ == Decision::Cut ? rightCut_ : std::vector<Rational>{};
 }
@@ -628,6 +658,8 @@ TableSnapshot Session::Table() const {
     if (decision_ == Decision::PivotColumn && pivotRow_ == s_.CutRow()) {
         t.cut = std::vector<Rational>(s_.Table[s_.CutRow()], s_.Table[s_.CutRow()] + s_.NVar + 1);
         t.cutVariable = s_.CutVar;
+        t.cutB = cutB_;
+        t.cutA = cutA_;
     }
     return t;
 }

@@ -123,6 +123,9 @@ struct TableSnapshot {
     std::vector<std::vector<Rational>> rows;      ///< each n + 1 numbers
     std::optional<std::vector<Rational>> cut;     ///< the cut row, once the cut is entered
     std::int32_t cutVariable = 0;
+    /// The same cut in x1..xn: a·x <= b, `cutB` then `cutA` (for the picture of two variables).
+    Rational cutB;
+    std::vector<Rational> cutA;
 };
 
 /// The summary of a practice.
@@ -202,6 +205,15 @@ public:
     std::int32_t RulesRow() const;                   ///< the one the solve takes
     std::vector<std::int32_t> RightColumns() const;  ///< every column the rule accepts
     std::vector<Rational> RightCut() const;
+    /// For GeneratingRow: each row the rule accepts, with its cut and how deep the cut goes — the
+    /// distance from the current point to the cut's plane in the space of the columns' variables,
+    /// |cut[0]| / |(cut[1], …, cut[n])| (a root, so a double).
+    struct CutDepth {
+        std::int32_t row = 0;
+        std::vector<Rational> cut;
+        double depth = 0;
+    };
+    std::vector<CutDepth> CutDepths() const;
     /// The table after the pivot, for NextTable.
     std::vector<std::vector<Rational>> RightTable() const { return after_; }
     /// The final answer: the value, or nothing when the problem is unsolvable (FinalValue only).
@@ -261,6 +273,8 @@ private:
     std::vector<std::vector<Rational>> before_, after_;  ///< around the last pivot
     std::vector<std::int32_t> beforeColumns_;
     std::vector<Rational> rightCut_;
+    Rational cutB_;
+    std::vector<Rational> cutA_;
     Note unsolvableNote_{Finding::FinalUnsolvable, {}};
     std::int32_t lastPivotRow_ = 0, lastPivotColumn_ = 0;
     std::optional<Pending> pending_;

@@ -68,7 +68,12 @@ Step PlayStep(Session& session) {
                 return step;
             }
             step.row = session.PivotRowVariable();
-            const std::int32_t column = session.RightColumns().front();
+            const std::vector<std::int32_t> columns = session.RightColumns();
+            if (columns.empty()) {
+                session.ShowAnswer();
+                return step;
+            }
+            const std::int32_t column = columns.front();
             step.column = session.Table().columns[static_cast<std::size_t>(column - 1)];
             session.AnswerPivotColumn(column);
             for (const auto& row : session.RightTable()) {

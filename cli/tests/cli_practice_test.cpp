@@ -157,6 +157,7 @@ TEST(PracticeDialogue, AWholePracticeOnStandardInput) {
     EXPECT_THAT(text, HasSubstr("the value in row x4 is 1 ≥ 0: this row does not break feasibility"));
     EXPECT_THAT(text, HasSubstr("Look at the variables' values in column “1”."));
     EXPECT_THAT(text, HasSubstr("x6 | -1/2 -3/4 -7/8"));
+    EXPECT_THAT(text, HasSubstr("The cut x6: 6x1 + 5x2 ≤ 25"));
     EXPECT_THAT(text, HasSubstr("Steps: 11, right first time: 9, hints: 1. Mistakes: row-not-negative × 1."));
 }
 

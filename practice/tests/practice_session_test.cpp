@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,10 @@ TEST(PracticeSession, ShowAnswerGoesOnFromTheCorrectedTable) {
     EXPECT_FALSE(s.OffPath());
     ASSERT_EQ(s.Next(), Decision::PivotColumn);
     EXPECT_THAT(*s.Table().cut, ElementsAre(Q(-1, 2), Q(-3, 4), Q(-7, 8)));
+    // In x1, x2: 3/4 x4 + 7/8 x3 >= 1/2 with x3 = 24 - 6x1 - 4x2, x4 = 6 - x1 - 2x2 is
+    // 6x1 + 5x2 <= 25.
+    EXPECT_EQ(s.Table().cutB, Q(25));
+    EXPECT_THAT(s.Table().cutA, ElementsAre(Q(6), Q(5)));
     EXPECT_TRUE(s.AnswerPivotColumn(1).right);
     EXPECT_THAT(Row(s.Table(), 0), ElementsAre(Q(62, 3), Q(2, 3), Q(1, 6)));
 }
@@ -223,12 +228,19 @@ TEST(PracticeSession, EveryTiedChoiceIsAccepted) {
         Session s = Started(Textbook(), Method::Gomory1);
         for (int k = 0; k < 4; ++k) s.ShowAnswer();
         ASSERT_EQ(s.Next(), Decision::GeneratingRow);
+        // x2 = 3/2 and x5 = 1/2; each cut's depth 1/2 / |(3/4, 7/8)| = 1/2 / (sqrt(85) / 8).
+        const std::vector<Session::CutDepth> depths = s.CutDepths();
+        ASSERT_EQ(depths.size(), 2u);
+        EXPECT_EQ(depths[0].row, 2);
+        EXPECT_EQ(depths[1].row, 5);
+        EXPECT_NEAR(depths[0].depth, 4 / std::sqrt(85.0), 1e-12);
+        EXPECT_THAT(depths[1].cut, ElementsAre(Q(-1, 2), Q(-3, 4), Q(-7, 8)));
         const Verdict v = s.AnswerGeneratingRow(5);  // x5 = 1/2
         EXPECT_TRUE(v.right);
         ASSERT_EQ(v.notes.size(), 1u);
         EXPECT_EQ(Explain(v.notes[0], Language::Russian), "строка подходит, но правило метода берёт строку x2");
         EXPECT_EQ(Explain(v.notes[0], Language::English), "the row will do, but the method's rule takes row x2");
-        // The cut of x5 = 1/2 + (-1/4)(-x4) + (-1/8)(-x3).
+        // The cut of x5 = 1/2 + (-1/4)(-x4) + (-1/8)(-x3) is x2's own: -frac(-1/4) = -3/4.
         EXPECT_THAT(s.RightCut(), ElementsAre(Q(-1, 2), Q(-3, 4), Q(-7, 8)));
         int guard = 0;
         while (s.Next() != Decision::FinalValue && guard++ < 40) s.ShowAnswer();
