@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "algorithm/methods.h"
 #include "practice/session.h"
+#include "problem_file/problem_file.h"
+#include "runner/problem_reader.h"
 #include "testing/text_problem.h"
 #include "texts/exact_text.h"
 
@@ -361,6 +364,45 @@ TEST(PracticeSession, SaveAndResumeGiveTheSameSession) {
     nlohmann::json broken = nlohmann::json::parse(text);
     broken["actions"][0]["a"] = "dance";
     EXPECT_FALSE(Session::Resume(broken, error).has_value());
+}
+
+// The generating row of the methods with marks and with value sets: a row the method demands
+// nothing of is wrong, and said so in the method's own terms.
+TEST(PracticeSession, GeneratingRowsOfMarkedAndValueSetMethods) {
+    struct Case {
+        const char* file;
+        std::int32_t row;
+        const char* russian;
+        const char* english;
+    };
+    const Case cases[] = {
+        // Only x1 is marked integer; x2 = 8/5 at the first cut.
+        {"gomory2_mixed.tsk", 2, "переменная x2 не обязана быть целой: её строка не порождает отсечение",
+         "the variable x2 need not be an integer: its row generates no cut"},
+        {"gomory2_mixed.tsk", 0,
+         "строка x0 порождает отсечение, только когда все коэффициенты целевой функции целые, а её значение "
+         "дробное",
+         "row x0 generates a cut only when every objective coefficient is an integer and its value is "
+         "fractional"},
+        // x1 in {0, 1, 2, 3} is 3 at the first cut, x2 in {0, 1, 2} is 3/2.
+        {"dalton_small.tsk", 1, "значение 3 переменной x1 входит в её набор допустимых значений",
+         "the value 3 of x1 is in its set of admissible values"},
+    };
+    for (const Case& c : cases) {
+        ReadOptions read;
+        read.keepSenses = true;
+        const ReadResult file = ReadProblemByExtension(std::string(ILP_SOURCE_DIR) + "/tests/" + c.file, read);
+        ASSERT_TRUE(file.problem.has_value()) << c.file;
+        Session s = Started(ToProblemInput(*file.problem, file.problem->minimise),
+                            MethodByCode(file.problem->methodCode)->method);
+        int guard = 0;
+        while (s.Next() != Decision::GeneratingRow && guard++ < 20) s.ShowAnswer();
+        ASSERT_EQ(s.Next(), Decision::GeneratingRow) << c.file;
+        const Verdict v = s.AnswerGeneratingRow(c.row);
+        EXPECT_FALSE(v.right) << c.file;
+        EXPECT_EQ(Ru(v), c.russian);
+        EXPECT_EQ(En(v), c.english);
+    }
 }
 
 TEST(PracticeSession, StartRefusesWhatCannotBePractised) {
