@@ -53,30 +53,53 @@ bool Flagged(const BasicSolverState<T>& s, std::int32_t variable) {
            s.IntVar[variable - 1] == 1;
 }
 
+// The integer test of one row b (1..n+NLim): whether its value fails what the method demands
+// of its variable. With `rewrite` a near-integer value is written back, as the method
+// prescribes; without it nothing changes.
+template <class T>
+bool RowFailsDemand(BasicSolverState<T>& s, Integrality integrality, std::int32_t b, bool rewrite) {
+    T& value = s.Table[b][0];
+    if (integrality == Integrality::ValueSets) {
+        const ValueSet& set = s.DLSets[b - 1];
+        return Restricted(set) && !Admissible(set, value);
+    }
+    T rounded;
+    const bool integral = NearInteger(value, rounded);
+    if (rewrite) value = rounded;
+    return !integral && (integrality != Integrality::Marked || Flagged(s, b));
+}
+
+template <class T>
+Integrality IntegralityOf(const BasicSolverState<T>& s) {
+    const MethodInfo* method = FindMethod(s.SolveMethod);
+    return method != nullptr ? method->integrality : Integrality::AllVariables;
+}
+
+// The last row the integer test looks at: the value-set method tests x1..x(n+m0) only.
+template <class T>
+std::int32_t LastTestedRow(const BasicSolverState<T>& s) {
+    return IntegralityOf(s) == Integrality::ValueSets ? s.NVar + s.NLim0 : s.NVar + s.NLim;
+}
+
 // The test itself. With `rewrite` the near-integer values are written back, as the method
 // prescribes; without it nothing changes.
 template <class T>
 bool IntegerTest(BasicSolverState<T>& s, bool rewrite, std::int32_t& genRow) {
-    const MethodInfo* method = FindMethod(s.SolveMethod);
-    const Integrality integrality = method != nullptr ? method->integrality : Integrality::AllVariables;
-    const bool valueSets = integrality == Integrality::ValueSets;
-    const bool marked = integrality == Integrality::Marked;
-    const std::int32_t last = valueSets ? s.NVar + s.NLim0 : s.NVar + s.NLim;
+    const Integrality integrality = IntegralityOf(s);
+    const std::int32_t last = LastTestedRow(s);
     std::int32_t b = 1;
-    for (; b <= last; ++b) {
-        T& value = s.Table[b][0];
-        if (valueSets) {
-            const ValueSet& set = s.DLSets[b - 1];
-            if (Restricted(set) && !Admissible(set, value)) break;
-            continue;
-        }
-        T rounded;
-        const bool integral = NearInteger(value, rounded);
-        if (rewrite) value = rounded;
-        if (!integral && (!marked || Flagged(s, b))) break;
-    }
+    for (; b <= last; ++b)
+        if (RowFailsDemand(s, integrality, b, rewrite)) break;
     genRow = b;
     return b > last;
+}
+
+// Row 0 generates the cut first: exact mode's first algorithm with integer objective
+// coefficients and a fractional objective value (the rule Gomory's finiteness proof needs).
+bool ObjectiveRowFirst(const ExactSolverState& s) {
+    const MethodInfo* method = FindMethod(s.SolveMethod);
+    return method != nullptr && method->cut == CutKind::GomoryFirst && s.ObjectiveIntegral &&
+           !IsInteger(s.Table[0][0]);
 }
 
 // CutVar: one more than the largest column label, at least n + NLim + 1.
@@ -178,16 +201,27 @@ Rational FractionalPart(const Rational& x) { return x - Floor(x); }
 template <class T>
 TerminationTest FindGenRow(BasicSolverState<T>& s) {
     if constexpr (BasicSolverState<T>::kExact) {
-        // Finiteness of the first algorithm: with integer objective coefficients the objective's
-        // value must be an integer too, and a fractional value generates the cut from row 0.
-        const MethodInfo* method = FindMethod(s.SolveMethod);
-        if (method != nullptr && method->cut == CutKind::GomoryFirst && s.ObjectiveIntegral &&
-            !IsInteger(s.Table[0][0]))
-            return {false, 0};
+        if (ObjectiveRowFirst(s)) return {false, 0};
     }
     TerminationTest test;
     test.accepted = IntegerTest(s, true, test.genRow);
     return test;
+}
+
+std::vector<std::int32_t> GeneratingRows(const ExactSolverState& s) {
+    std::vector<std::int32_t> rows;
+    const MethodInfo* method = FindMethod(s.SolveMethod);
+    if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts) {
+        for (std::int32_t b = 1; b <= s.NVar + s.NLim; ++b)
+            if (s.Table[b][0] < 0) rows.push_back(b);
+        return rows;
+    }
+    if (ObjectiveRowFirst(s)) rows.push_back(0);
+    auto& state = const_cast<ExactSolverState&>(s);  // nothing is rewritten in exact mode
+    const Integrality integrality = IntegralityOf(s);
+    for (std::int32_t b = 1; b <= LastTestedRow(s); ++b)
+        if (RowFailsDemand(state, integrality, b, false)) rows.push_back(b);
+    return rows;
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "algorithm/solver_state.h"
 #include "algorithm/steps.h"
@@ -21,6 +22,13 @@ struct TerminationTest {
 /// first when the objective's value is fractional (the rule Gomory's finiteness proof needs).
 template <class T>
 TerminationTest FindGenRow(BasicSolverState<T>& s);
+
+/// Every row the termination test of an exact solve may take as the generating row, in the order
+/// it looks at them: for Gomory 3 the rows with a negative value; for the others row 0 first
+/// where FindGenRow takes it, then each row whose value fails what the method demands of its
+/// variable. FindGenRow (FindGenRow3) takes the first; a cut from any of them is a valid cut.
+/// Empty when the test accepts the table.
+std::vector<std::int32_t> GeneratingRows(const ExactSolverState& s);
 
 /// Termination test of Gomory 3: accepted when every value of rows 1..n+NLim is >= 0; otherwise
 /// the first row with a negative value generates the cut.

@@ -283,6 +283,12 @@ std::int32_t RatioColumn(const BasicSolverState<T>& s, std::int32_t r) {
 }
 
 template <class T>
+std::int32_t DualSimplexRow(const BasicSolverState<T>& s) {
+    const std::int32_t first = FirstNegativeRow(s.Table, s.NRow);
+    return first == 0 ? 0 : SmallestConstantRow(s.Table, first, s.NRow);
+}
+
+template <class T>
 bool TableFeasible(const BasicSolverState<T>& s) {
     return FirstNegativeRow(s.Table, s.NRow) == 0;
 }
@@ -296,7 +302,7 @@ void DualSimplex(BasicSolverState<T>& s, SolveObserver& observer, UnsolvableReas
         if (end.pivots >= s.MaxPivots) return s.EndSolve(SolveEnd::PivotLimit);
 
         // Pivot row: the smallest constant; pivot column: the least ratio.
-        const std::int32_t r = SmallestConstantRow(s.Table, FirstNegativeRow(s.Table, s.NRow), s.NRow);
+        const std::int32_t r = DualSimplexRow(s);
         const std::int32_t c = RatioColumn(s, r);
         if (c == 0) {
             if (!IsRoundingNoise(s.Table[r][0]))
@@ -355,6 +361,7 @@ bool ColumnsLexPositive(const BasicSolverState<T>& s) {
     template void DropCutRow<T>(BasicSolverState<T>&, SolveObserver&);                            \
     template std::int32_t RatioColumn<T>(const BasicSolverState<T>&, std::int32_t);               \
     template bool TableFeasible<T>(const BasicSolverState<T>&);                                   \
+    template std::int32_t DualSimplexRow<T>(const BasicSolverState<T>&);                          \
     template void DualSimplex<T>(BasicSolverState<T>&, SolveObserver&, UnsolvableReason);         \
     template bool ColumnsLexPositive<T>(const BasicSolverState<T>&);
 ILP_INSTANTIATE(double)

@@ -104,6 +104,12 @@ void KeepUnsolvableRow(BasicSolverState<T>& s, std::int32_t tableRow, std::int32
 template <class T>
 std::int32_t RatioColumn(const BasicSolverState<T>& s, std::int32_t r);
 
+/// The pivot row of the dual simplex method: of rows 1..NRow-1 the one with the smallest
+/// (negative) constant, the lowest on equal constants; 0 when every constant is >= 0. Every row
+/// whose constant equals that row's is an equally good choice under the rule.
+template <class T>
+std::int32_t DualSimplexRow(const BasicSolverState<T>& s);
+
 /// The dual simplex method: pivots until rows 1..NRow-1 have non-negative constants, or declares
 /// the problem unsolvable (`reason` says what that would mean at this point of the solve). Ends
 /// early on cancel, after SolverState::MaxPivots pivots, or when the numbers leave the range of

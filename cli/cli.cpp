@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/options.h"
+#include "cli/practice_command.h"
 #include "cli/stream_host.h"
 #include "cli/teach_commands.h"
 #include "teach/integrality.h"
@@ -387,6 +389,48 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     return kExitUsage;
 }
 
+// `ilp-tutor practice FILE`: the method's steps as a key, a learner's steps checked, or a
+// practice in dialogue.
+int Practice(const std::vector<std::string>& args, Language language, std::ostream& out,
+             std::ostream& err) {
+    const ParsedCommand parsed =
+        ParseCommand(Subcommand::Practice, std::vector<std::string>(args.begin() + 2, args.end()));
+    if (parsed.problem) {
+        const UsageProblem& problem = *parsed.problem;
+        const bool own = problem.option == "--key" || problem.option == "--answers" || problem.option == "--follow";
+        if (own && problem.kind == Usage::ValueNeeded)
+            return UsageError(err, Message(Msg::CliPracticeValueNeeded, language, {problem.option}), language);
+        if (own && problem.kind == Usage::ValueBad)
+            return UsageError(err, Message(Msg::CliPracticeValueBad, language, {problem.option, problem.value}),
+                              language);
+        return UsageError(err, problem, language);
+    }
+    if (parsed.help) {
+        out << Text(Msg::CliPracticeHelp, language);
+        return kExitFinished;
+    }
+    const CommandOptions& o = parsed.options;
+    ReadOptions readOptions;
+    readOptions.keepSenses = true;
+    const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
+    readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
+    const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
+    if (!read.problem) {
+        ShowReadError(err, read, Msg::CliFileNotRead, language);
+        return kExitUsage;
+    }
+    const StoredProblem& stored = *read.problem;
+    const int code = o.method.value_or(stored.methodCode);
+    if (MethodByCode(code) == nullptr) {
+        err << kProgram << ": "
+            << Message(Msg::CliBadMethodCode, language, {o.file, std::to_string(stored.methodCode)}) << "\n";
+        return kExitUsage;
+    }
+    const ProblemInput input = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
+    return RunPractice(o, input, MethodByCode(code)->method, language,
+                       {out, err, std::cin, ::isatty(STDIN_FILENO) == 0});
+}
+
 // `ilp-tutor convert IN OUT`: the formats by the extensions; OUT "-" writes the problem in this
 // program's format to standard output, as IN "-" reads it from standard input.
 int ConvertMain(const std::vector<std::string>& args, Language language, std::ostream& out,
@@ -436,7 +480,7 @@ int ConvertMain(const std::vector<std::string>& args, Language language, std::os
 
 // The command line's commands (plot runs in the window's program).
 bool IsCommand(std::string_view word) {
-    return word == "solve" || word == "convert" || word == "plot" || word == "compare" ||
+    return word == "solve" || word == "convert" || word == "plot" || word == "practice" || word == "compare" ||
            word == "generate" || word == "sheet";
 }
 
@@ -506,6 +550,7 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (first == "compare") return CompareMain(args, language, out, err);
     if (first == "generate") return GenerateMain(args, language, out, err);
     if (first == "sheet") return SheetMain(args, language, out, err);
+    if (first == "practice") return Practice(args, language, out, err);
     if (first == "--help" || first == "-h") {
         out << Help(language);
         return kExitFinished;

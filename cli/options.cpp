@@ -87,6 +87,20 @@ void DefineOptions(CLI::App& app, Subcommand command, CommandOptions& o,
             o.format = text;
         });
         value("--integer", [&o](const std::string& text) { o.integer = text; });
+    } else if (command == Subcommand::Practice) {
+        value("--key", [&o](const std::string& text) {
+            if (text.empty()) Refuse("--key", text);
+            o.key = text;
+        });
+        value("--answers", [&o](const std::string& text) {
+            if (text.empty()) Refuse("--answers", text);
+            o.answers = text;
+        });
+        value("--follow", [&o](const std::string& text) {
+            if (text != "own" && text != "corrected") Refuse("--follow", text);
+            o.followOwn = text == "own";
+        });
+        flag("--tables", [&o] { o.tables = true; });
     } else {
         flag("--all", [&o] { o.all = true; });
         value("--step", [&o](const std::string& text) {

@@ -14,7 +14,7 @@
 
 namespace ilp::cli {
 
-enum class Subcommand { Solve, Plot };
+enum class Subcommand { Solve, Plot, Practice };
 
 /// What a usage error is about.
 enum class Usage {
@@ -57,6 +57,11 @@ struct CommandOptions {
     std::string format = "text";
     /// --integer: the variables to mark integer, as given ("x1,x3"); read against the problem.
     std::optional<std::string> integer;
+    // practice.
+    std::string key;      ///< --key FILE: write the method's steps
+    std::string answers;  ///< --answers FILE: check a learner's steps
+    bool followOwn = false;  ///< --follow own
+    bool tables = false;     ///< --tables: ask for the table after each pivot (interactive)
     // plot.
     bool all = false;
     std::optional<int> step;  ///< from 0

@@ -390,6 +390,101 @@ enum class Msg : std::uint16_t {
     SheetNoAnswer,             // {1} the status
     SheetOutBad,               // {1} the name
 
+    // Practice: the learner makes the method's decisions.
+    PracticeNoSuchRow,         // {1} the text
+    PracticeNoSuchColumn,      // {1} the text
+    PracticeRowNotNegative,    // {1} the row, {2} its value
+    PracticeRowNotSmallest,    // {1} the row, {2} its value, {3} the chosen row's
+    PracticeElementZero,
+    PracticeElementPositive,   // {1} the element, {2} the row, {3} its new value
+    PracticeRatioSmaller,      // {1} the column, {2} its ratio, {3} the chosen one's, {4} row 0's new entry
+    PracticeRatioTie,          // {1} the column, {2} the equal ratio, {3} the deciding row, {4} and {5} its quotients
+    PracticeGenRowElementNotNegative, // {1} the generating row, {2} the element
+    PracticeTopSmaller,        // {1} the column, {2} its row-0 entry, {3} the chosen one's
+    PracticeAfterPivotNegative, // {1} the row, {2} the column, {3} the value
+    PracticeRowIntegral,       // {1} the row, {2} its value
+    PracticeRowNotMarked,      // {1} the row
+    PracticeRowAdmissible,     // {1} the row, {2} its value
+    PracticeRowNotNegativeValue, // {1} the row, {2} its value
+    PracticeRowObjective,
+    PracticeNotRulesRow,       // {1} the rule's row
+    PracticeCutLength,         // {1} the numbers needed, {2} the numbers given
+    PracticeCutFractionalTrap, // {1} the column, {2} the entry, {3} its floor, {4} its fractional part, {5} the wrong one
+    PracticeCutSign,           // {1} the column
+    PracticeCutCoefficient,    // {1} the column, {2} the number given, {3} the generating row's entry
+    PracticeCellWrong,         // {1} the row, {2} the column, {3} the number given
+    PracticeCellFormula,       // {1} the row, {2} the column, {3} the formula, {4} the value
+    PracticeFinalWrong,        // {1} the value given
+    PracticeFinalMinimise,
+    PracticeFinalSolved,
+    PracticeFinalUnsolvable,   // {1} the row, {2} its value
+    PracticeFinalUnsolvableBefore,
+    PracticeWrongStep,         // {1} the step expected, {2} the step given
+    PracticeMissingStep,       // {1} the step expected
+    PracticeExtraStep,
+    PracticeOffPath,
+    PracticeStepPivotRow,
+    PracticeStepPivotColumn,
+    PracticeStepTable,
+    PracticeStepGeneratingRow,
+    PracticeStepCut,
+    PracticeStepFinal,
+    PracticeStepPivot,
+    PracticeHintLookPivotRow,
+    PracticeHintRulePivotRow,
+    PracticeHintLookPivotColumn, // {1} the pivot row
+    PracticeHintRulePivotColumn, // {1} the pivot row
+    PracticeHintRuleAllIntegerColumn, // {1} the generating row
+    PracticeHintLookGeneratingRow,
+    PracticeHintRuleGomoryFirstRow,
+    PracticeHintRuleMarkedRow,
+    PracticeHintRuleValueSetRow,
+    PracticeHintRuleAllIntegerRow,
+    PracticeHintLookCut,       // {1} the generating row
+    PracticeHintRuleGomoryFirstCut,
+    PracticeHintRuleGomorySecondCut,
+    PracticeHintRuleDantzigCut,
+    PracticeHintRuleDaltonCut,
+    PracticeHintRuleAllIntegerCut,
+    PracticeHintLookTable,
+    PracticeHintRuleTable,
+    PracticeHintLookFinal,
+    PracticeHintRuleFinal,
+    PracticeAnswerRow,         // {1} the row
+    PracticeAnswerColumn,      // {1} the column
+    PracticeAnswerCut,         // {1} the numbers
+    PracticeAnswerTable,
+    PracticeAnswerValue,       // {1} the value
+    PracticeAnswerUnsolvable,
+    PracticeGomoryThreeFractional,
+    PracticeSummary,           // {1} steps, {2} right first time, {3} hints
+    PracticeSummaryMistakes,   // {1} the list
+    PracticeFieldMissing,
+    PracticeFieldNotVariable,  // {1} the text
+    PracticeFieldNotNumber,    // {1} the text
+    PracticeFieldNotList,
+    PracticeFieldUnknownStep,  // {1} the text
+    PracticeFieldNoSteps,
+    PracticePromptPivotRow,
+    PracticePromptPivotColumn, // {1} the pivot row
+    PracticePromptGeneratingRow,
+    PracticePromptCut,         // {1} the columns
+    PracticePromptTableRow,    // {1} the row
+    PracticePromptFinal,
+    PracticeRight,
+    PracticeTryAgain,
+    PracticeNotUnderstood,
+    PracticeCutRowIs,          // {1} the cut's variable, {2} the numbers
+    PracticePassLimit,
+    CliPracticeJsonError,      // {1} the file, {2} the byte, {3} the parser's words
+    CliPracticeStepError,      // {1} the file, {2} the step index, {3} the field, {4} what is wrong
+    CliPracticeFileError,      // {1} the file, {2} what is wrong
+    CliPracticeUsage,
+    CliPracticeValueNeeded,    // {1} the option
+    CliPracticeValueBad,       // {1} the option, {2} the value
+    CliPracticeCannotOpen,     // {1} the file
+    CliPracticeHelp,
+
     Count
 };
 

@@ -630,7 +630,7 @@ TEST(CliOptions, WantsCommandLine) {
 TEST(CliOptions, MistypedCommandIsBadUsage) {
     const CliRun run = RunCli({"solv", "x.tsk"}, true);
     EXPECT_EQ(run.exit, 2);
-    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, convert, plot, compare"));
+    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, convert, plot, practice, compare"));
     EXPECT_THAT(run.out, IsEmpty());
     const CliRun english = RunCli({"--lang", "en", "plott", "x.tsk"}, true);
     EXPECT_EQ(english.exit, 2);

@@ -1,0 +1,165 @@
+// `ilp-tutor practice`: the key written, a learner's answers checked with the exit status and the
+// JSON verdicts, files that cannot be read refused with the place of the fault, and the dialogue.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cli.h"
+#include "cli/practice_command.h"
+#include "testing/text_problem.h"
+
+namespace ilp::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using json = nlohmann::json;
+
+const fs::path kSample = fs::path(ILP_SOURCE_DIR) / "tests" / "gomory1_small.tsk";
+
+struct PracticeRun {
+    int exit = -1;
+    std::string out;
+    std::string err;
+};
+
+PracticeRun Practice(std::vector<std::string> args) {
+    args.insert(args.begin(), {"ilp-tutor", "practice", kSample.string()});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    PracticeRun r;
+    r.exit = Main(static_cast<int>(args.size()), argv.data(), out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+class PracticeCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ilp_practice_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+    json Key() {
+        const PracticeRun r = Practice({"--key", Path("key.json")});
+        EXPECT_EQ(r.exit, 0) << r.err;
+        std::ifstream in(Path("key.json"));
+        return json::parse(in);
+    }
+
+private:
+    fs::path dir_;
+};
+
+TEST_F(PracticeCommand, KeyIsTheMethodsSolutionAndChecksClean) {
+    const json key = Key();
+    ASSERT_EQ(key["steps"].size(), 7u);
+    EXPECT_EQ(key["steps"][0]["row"], "x3");
+    EXPECT_EQ(key["steps"][0]["column"], "x2");
+    EXPECT_EQ(key["steps"][2]["cut"], json::parse(R"(["-1/2", "-3/4", "-7/8"])"));
+    EXPECT_EQ(key["steps"][6]["value"], "20");
+
+    const PracticeRun r = Practice({"--answers", Path("key.json")});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    const json verdict = json::parse(r.out);
+    EXPECT_TRUE(verdict["first_wrong"].is_null());
+    EXPECT_EQ(verdict["score"], json::parse(R"({"right": 7, "total": 7})"));
+}
+
+TEST_F(PracticeCommand, OnePlantedErrorExitsFourAndNamesItsStep) {
+    json answers = Key();
+    answers["steps"][3]["column"] = "x3";  // the cut's pivot: x4 has the smaller ratio
+    Write("answers.json", answers.dump());
+    for (const char* language : {"ru", "en"}) {
+        const PracticeRun r = Practice({"--answers", Path("answers.json"), "--lang", language});
+        EXPECT_EQ(r.exit, 4) << r.err;
+        const json verdict = json::parse(r.out);
+        EXPECT_EQ(verdict["first_wrong"], 3);
+        EXPECT_EQ(verdict["score"]["right"], 6);
+        const json& step = verdict["steps"][3];
+        EXPECT_EQ(step["verdict"], "wrong");
+        EXPECT_EQ(step["mistakes"][0]["field"], "column");
+        EXPECT_EQ(step["mistakes"][0]["kind"], "ratio-not-least");
+        EXPECT_EQ(step["mistakes"][0]["text"],
+                  std::string(language) == "ru"
+                      ? "отношение для x4 меньше: 2/3 < 6/7; после такого поворота в строке x0 в столбце x4 станет "
+                        "−1/7 < 0"
+                      : "the ratio for x4 is smaller: 2/3 < 6/7; after this pivot the entry of row x0 in column x4 "
+                        "would become −1/7 < 0");
+        for (int k : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(verdict["steps"][k]["verdict"], "right") << k;
+    }
+}
+
+TEST_F(PracticeCommand, FilesThatCannotBeReadExitTwoWithThePlace) {
+    Write("syntax.json", "{\"steps\": [1,\n");
+    PracticeRun r = Practice({"--answers", Path("syntax.json")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_THAT(r.err, HasSubstr("ошибка JSON в байте 15"));
+    EXPECT_THAT(r.err, HasSubstr("line 2, column 1"));
+
+    Write("field.json", R"({"steps": [{"step": "cut", "row": "x2", "cut": ["1", "one"]}]})");
+    r = Practice({"--answers", Path("field.json"), "--lang", "en"});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_THAT(r.err, HasSubstr("step 0, field “cut[1]”: “one” is not a number"));
+    EXPECT_TRUE(r.out.empty());
+
+    r = Practice({"--answers", Path("absent.json")});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_THAT(r.err, HasSubstr("не удаётся открыть файл"));
+
+    r = Practice({"--follow", "mine"});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_THAT(r.err, HasSubstr("«mine» — неверное значение параметра --follow"));
+    r = Practice({"--answers"});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_THAT(r.err, HasSubstr("параметру --answers нужно значение"));
+}
+
+TEST_F(PracticeCommand, FollowOwnJudgesLaterStepsAgainstTheLearnersTable) {
+    json answers = Key();
+    answers["steps"][2]["cut"][2] = "-1/8";
+    Write("answers.json", answers.dump());
+    const json corrected = json::parse(Practice({"--answers", Path("answers.json")}).out);
+    EXPECT_EQ(corrected["score"]["right"], 6);
+    const PracticeRun r = Practice({"--answers", Path("answers.json"), "--follow", "own"});
+    EXPECT_EQ(r.exit, 4);
+    const json own = json::parse(r.out);
+    EXPECT_EQ(own["first_wrong"], 2);
+    EXPECT_TRUE(own["steps"][3]["off_path"].get<bool>());
+    EXPECT_LT(own["score"]["right"].get<int>(), 6);
+}
+
+TEST(PracticeDialogue, AWholePracticeOnStandardInput) {
+    const ProblemInput problem = ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
+    // A wrong row first, then every decision of the method, a hint on the way.
+    std::istringstream in("x4\nx3\nx2\nx4\nx5\n?\nx2\n-1/2 -3/4 -7/8\nx4\nx0\n-2/3 -2/3 -1/6\nx6\n20\n");
+    std::ostringstream out, err;
+    CommandOptions o;
+    const int exit = RunPractice(o, problem, Method::Gomory1, Language::English, {out, err, in, true});
+    EXPECT_EQ(exit, 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_THAT(text, HasSubstr("the value in row x4 is 1 ≥ 0: this row does not break feasibility"));
+    EXPECT_THAT(text, HasSubstr("Look at the variables' values in column “1”."));
+    EXPECT_THAT(text, HasSubstr("x6 | -1/2 -3/4 -7/8"));
+    EXPECT_THAT(text, HasSubstr("The cut x6: 6x1 + 5x2 ≤ 25"));
+    EXPECT_THAT(text, HasSubstr("Steps: 11, right first time: 9, hints: 1. Mistakes: row-not-negative × 1."));
+}
+
+}  // namespace
+}  // namespace ilp::cli
