@@ -941,6 +941,21 @@ constexpr Entry kEntries[] = {
      "файлом задачи ({2} ФАЙЛ)",
      "unknown command “{1}”: the commands are solve, convert and plot; the window opens with one "
      "problem file ({2} FILE)"},
+
+    // The steps of a solve.
+    {Msg::StepPass, "Проход {1}", "Pass {1}"},
+    {Msg::StepClosing, "Завершение решения", "End of the solve"},
+    {Msg::StepContents, "Содержание", "Contents"},
+    {Msg::MapOpening, "Начало решения", "Start of the solve"},
+    {Msg::MapBoundingRow, "Ограничение на сумму переменных, строка {1}: S = {2}",
+     "The bound on the sum of the variables, row {1}: S = {2}"},
+    {Msg::MapPivot, "Поворот ({1}, {2})", "Pivot ({1}, {2})"},
+    {Msg::MapCut, "Отсечение {1}: из строки {2}, {3}; z = {4}", "Cut {1}: from row {2}, {3}; z = {4}"},
+    {Msg::MapCutDone, "Отсечение {1}: из строки {2}, {3}; z = {4} → {5}",
+     "Cut {1}: from row {2}, {3}; z = {4} → {5}"},
+    {Msg::MapClosingValue, "Завершение: z = {1}", "End: z = {1}"},
+    {Msg::MapClosingUnsolvable, "Завершение: задача неразрешима", "End: the problem is unsolvable"},
+    {Msg::MapClosingUnfinished, "Завершение: решение не завершено", "End: the solve is unfinished"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Msg::Count);
