@@ -57,6 +57,7 @@ class ProblemForm;
 class ReportExporter;
 class ReportView;
 class SolveController;
+class SolveMap;
 
 class TForm1 : public QMainWindow, public ilp::SolverHost {
     Q_OBJECT
@@ -149,6 +150,8 @@ public:
     /// Under the report: the independent optimum's verdict after a solve (and the names an LP or
     /// MPS file gave the variables).
     QLabel* Check = nullptr;
+    /// Beside the report: the map of the solve, its steps as a tree (ui/SolveMap.h).
+    SolveMap* Map = nullptr;
     QPlainTextEdit* DLVar = nullptr;
     QCheckBox* CIter = nullptr;
     QCheckBox* Exact = nullptr;  ///< exact arithmetic (fractions); off by default
@@ -170,6 +173,8 @@ public:
     QMenu* LanguageMenu = nullptr;  ///< "Язык / Language"
     QAction* russian_menu = nullptr;
     QAction* english_menu = nullptr;
+    QAction* next_cut_menu = nullptr;      ///< F8: the next cut in the map and the report
+    QAction* previous_cut_menu = nullptr;  ///< Shift+F8: the previous one
 
 public slots:
     void VarChange();
@@ -192,6 +197,10 @@ public slots:
     void save_report_menuClick();
     /// "График" (F6): shows the picture page.
     void plot_menuClick();
+    /// "Следующее отсечение" (F8) and "Предыдущее отсечение" (Shift+F8): the result page with the
+    /// next or previous cut of the solve's map shown in the report.
+    void next_cut_menuClick();
+    void previous_cut_menuClick();
 
     /// The menu "Язык / Language": stores the choice for the next start and switches the window
     /// (and Qt's own dialogs) to `language` at once.
