@@ -461,7 +461,7 @@ void TForm1::buildResultPage() {
     split->setSizes({200, 476});
     auto* box = new QVBoxLayout(TabSheet2);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(split);
+    box->addWidget(split, 1);
     box->addWidget(Check);
 }
 

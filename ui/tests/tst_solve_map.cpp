@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -47,6 +48,12 @@ void ClickRow(SolveMap& map, std::size_t index) {
     const QPoint at(place.left() + 4, place.center().y());
     QVERIFY(map.tree()->viewport()->rect().contains(at));
     QTest::mouseClick(map.tree()->viewport(), Qt::LeftButton, {}, at);
+}
+
+/// The first row on screen once the view has scrolled to line `line`: the line's first row, or
+/// the last row the scroll bar reaches when the line is near the end.
+std::int64_t TopRowFor(const ReportView& view, std::int64_t line) {
+    return std::min<std::int64_t>(view.firstRowOfLine(line), view.verticalScrollBar()->maximum());
 }
 
 QString CurrentId(const SolveMap& map) {
@@ -137,7 +144,7 @@ void SolveMapTest::cutsOnlyLeavesTheCuts() {
     QCOMPARE(CurrentId(*f.Map), QStringLiteral("2.1"));
     ClickRow(*f.Map, cuts[3].index);
     QCOMPARE(f.Res->highlightFirst(), cuts[3].firstLine);
-    QCOMPARE(f.Res->firstVisibleRow(), f.Res->firstRowOfLine(cuts[3].firstLine));
+    QCOMPARE(f.Res->firstVisibleRow(), TopRowFor(*f.Res, cuts[3].firstLine));
 
     QTest::mouseClick(f.Map->cutsOnlyBox(), Qt::LeftButton);
     QVERIFY(!f.Map->cutsOnly());
