@@ -62,9 +62,11 @@ std::string Explanations::Num(double v, const Rational* exact) const {
     return exact != nullptr ? RationalText(*exact) : FloatToStr(Shown(v), separator_);
 }
 
+namespace {
+
 template <class Number>
-std::string Explanations::Form(const std::vector<Number>& coefficients,
-                               const std::vector<std::int32_t>& vars) const {
+std::string FormText(const std::vector<Number>& coefficients, const std::vector<std::int32_t>& vars,
+                     char separator) {
     std::string out;
     for (std::size_t k = 0; k < coefficients.size() && k < vars.size(); ++k) {
         Number c = coefficients[k];
@@ -78,13 +80,33 @@ std::string Explanations::Form(const std::vector<Number>& coefficients,
             out += negative ? " − " : " + ";
         if (a != 1) {
             if constexpr (std::is_same_v<Number, double>)
-                out += FloatToStr(a, separator_);
+                out += FloatToStr(a, separator);
             else  // a fraction in parentheses: "(3/4)x4"
                 out += IsInteger(a) ? RationalText(a) : "(" + RationalText(a) + ")";
         }
         out += Var(vars[k]);
     }
     return out.empty() ? "0" : out;
+}
+
+}  // namespace
+
+std::string LinearFormText(const std::vector<double>& coefficients,
+                           const std::vector<std::int32_t>& vars, char separator) {
+    return FormText(coefficients, vars, separator);
+}
+
+std::string LinearFormText(const std::vector<Rational>& coefficients,
+                           const std::vector<std::int32_t>& vars) {
+    return FormText(coefficients, vars, '.');
+}
+
+std::string ShownNumberText(double value, char separator) { return FloatToStr(Shown(value), separator); }
+
+template <class Number>
+std::string Explanations::Form(const std::vector<Number>& coefficients,
+                               const std::vector<std::int32_t>& vars) const {
+    return FormText(coefficients, vars, separator_);
 }
 
 std::string Explanations::LinearForm(const std::vector<double>& coefficients,

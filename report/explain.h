@@ -23,6 +23,17 @@
 
 namespace ilp {
 
+/// "3x1 − x2 + 0.5x3" from coefficients of the variables `vars` (1-based numbers), each number
+/// in its general form (a value within the methods' tolerance of an integer as that integer);
+/// "0" when every coefficient is zero.
+std::string LinearFormText(const std::vector<double>& coefficients,
+                           const std::vector<std::int32_t>& vars, char separator);
+/// The same in fractions: "(3/4)x4 − x5".
+std::string LinearFormText(const std::vector<Rational>& coefficients,
+                           const std::vector<std::int32_t>& vars);
+/// A number of the explanations: the double in its general form (near-integers as integers).
+std::string ShownNumberText(double value, char separator);
+
 class Explanations : public SolveObserver {
 public:
     /// Receives one sentence (or one line of a list) at a time, without a line break.

@@ -6,6 +6,8 @@
 #include "texts/number_text.h"
 #include "texts/exact_text.h"
 
+#include <vector>
+
 namespace ilp {
 namespace {
 
@@ -23,7 +25,12 @@ constexpr const char* kStyle =
     "p.explain{background:#fff8dc;border-left:4px solid #d9a400;margin:0.3em 0;"
     "padding:0.2em 0.6em}"
     "p.result{font-weight:bold}"
-    "p.warning{color:#a00000;font-weight:bold}";
+    "p.warning{color:#a00000;font-weight:bold}"
+    // The contents are written last, as the page streams, and shown first.
+    "body{display:flex;flex-direction:column;align-items:flex-start}"
+    "div.contents{order:-1}"
+    "div.contents ul{margin:0.2em 0;padding-left:1.4em}"
+    "h2{font-size:1.1em;margin:1em 0 0.3em 0}";
 
 }  // namespace
 
@@ -49,7 +56,10 @@ class HtmlBackend final : public DocumentBackend {
 public:
     using DocumentBackend::DocumentBackend;
 
+    void Step(const StepMark& mark) override;
+
     void Table(const TableView& table, BlockTitle title) override {
+        Open();
         Head(table, title.caption);
         out_ << '\n';
         for (std::int32_t i = 0; i < table.rows; ++i) {
@@ -68,6 +78,7 @@ public:
 
     void Row(const TableView& table, const double* row, const Rational* exactRow,
              std::int32_t label, BlockTitle title) override {
+        Open();
         Head(table, title.caption);
         out_ << "<tr><th>x" << label << "</th>";
         for (std::int32_t j = 0; j <= table.n; ++j) {
@@ -85,8 +96,12 @@ private:
              << HtmlEscape(title) << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n";
     }
 
-    void Heading(std::string_view heading) override { out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n"; }
+    void Heading(std::string_view heading) override {
+        Open();
+        out_ << "<h1>" << HtmlEscape(heading) << "</h1>\n";
+    }
     void Para(std::string_view text, ParagraphStyle style) override {
+        Open();
         const char* cssClass = style == ParagraphStyle::Result        ? "result"
                                : style == ParagraphStyle::Warning     ? "warning"
                                : style == ParagraphStyle::Explanation ? "explain"
@@ -96,14 +111,101 @@ private:
         out_ << '>' << HtmlEscape(text) << "</p>\n";
     }
 
-    void Close() override { out_ << "</body>\n</html>\n"; }
+    void Close() override;
     // The table's head: the caption and the column labels.
     void Head(const TableView& table, std::string_view caption);
     void Cell(double value);
     void Cell(const Rational& value);
 
+    // The step's element, before its first part: a block that holds its parts, carrying the
+    // step's anchor unless its heading does.
+    void Open();
+    void Shut();
+
+    // The contents: the passes with their cuts, and the closing.
+    struct ContentsEntry {
+        std::string id;
+        std::string title;
+        std::vector<ContentsEntry> cuts;
+    };
+    std::vector<ContentsEntry> contents_;
+    bool open_ = false;          // a step's block is open
+    bool pending_ = false;       // a step began and has written nothing yet
+    std::string pendingId_;      // its number, when its block carries the anchor
+    std::string pendingTitle_;   // a cut's title, for the contents
     std::string mantissa_;
 };
+
+void HtmlBackend::Shut() {
+    if (open_) out_ << "</div>\n";
+    open_ = false;
+}
+
+void HtmlBackend::Step(const StepMark& mark) {
+    Shut();
+    pending_ = true;
+    pendingId_ = mark.id.Text();
+    pendingTitle_.clear();
+    switch (mark.event) {
+        case StepEvent::PassStarted:
+            // The pass's heading carries its anchor; a pass whose steps are not written has none.
+            pending_ = false;
+            if (!AllIterations()) break;
+            out_ << "<h2 id=\"step-" << pendingId_ << "\">" << HtmlEscape(mark.title) << "</h2>\n";
+            contents_.push_back({pendingId_, std::string(mark.title), {}});
+            break;
+        case StepEvent::Closing:
+            out_ << "<h2 id=\"step-" << pendingId_ << "\">" << HtmlEscape(mark.title) << "</h2>\n";
+            contents_.push_back({pendingId_, std::string(mark.title), {}});
+            pendingId_.clear();
+            break;
+        case StepEvent::Cut: pendingTitle_ = mark.title; break;
+        default: break;
+    }
+}
+
+void HtmlBackend::Open() {
+    if (!pending_) return;
+    pending_ = false;
+    out_ << "<div class=\"step\"";
+    if (!pendingId_.empty()) out_ << " id=\"step-" << pendingId_ << '"';
+    out_ << ">\n";
+    open_ = true;
+    if (!pendingTitle_.empty()) {
+        ContentsEntry cut{pendingId_, pendingTitle_, {}};
+        if (contents_.empty())
+            contents_.push_back(std::move(cut));
+        else
+            contents_.back().cuts.push_back(std::move(cut));
+    }
+}
+
+void HtmlBackend::Close() {
+    Shut();
+    if (!contents_.empty()) {
+        out_ << "<div class=\"contents\">\n<h2>" << HtmlEscape(Text(Msg::StepContents, language_))
+             << "</h2>\n<ul>\n";
+        const auto link = [this](const ContentsEntry& e) {
+            out_ << "<a href=\"#step-" << e.id << "\">" << HtmlEscape(e.title) << "</a>";
+        };
+        for (const ContentsEntry& entry : contents_) {
+            out_ << "<li>";
+            link(entry);
+            if (!entry.cuts.empty()) {
+                out_ << "\n<ul>\n";
+                for (const ContentsEntry& cut : entry.cuts) {
+                    out_ << "<li>";
+                    link(cut);
+                    out_ << "</li>\n";
+                }
+                out_ << "</ul>\n";
+            }
+            out_ << "</li>\n";
+        }
+        out_ << "</ul>\n</div>\n";
+    }
+    out_ << "</body>\n</html>\n";
+}
 
 // The numbers' minus signs as the proper minus.
 void WriteWithMinus(std::ostream& out, std::string_view text) {

@@ -59,6 +59,9 @@ std::string_view PlaceName(SolvePlace place) {
 
 void Emit(std::ostream& out, const json& step) { out << step.dump() << '\n'; }
 
+// A step's object: its kind, then its number.
+json Head(std::string_view step, StepId id) { return json{{"step", step}, {"id", id.Text()}}; }
+
 }  // namespace
 
 std::string_view SolveEndName(SolveEnd end) {
@@ -102,9 +105,9 @@ std::string_view SolveStatusName(SolveStatus status) {
 }
 
 void JsonStepsWriter::OnOpening(const OpeningStep& step) {
-    json j{{"step", "opening"},
-           {"method", step.method != nullptr ? step.method->code : 0},
-           {"direction", step.maximise ? "max" : "min"}};
+    json j = Head("opening", ids_.Next(StepEvent::Opening));
+    j["method"] = step.method != nullptr ? step.method->code : 0;
+    j["direction"] = step.maximise ? "max" : "min";
     if (const ProblemInput* p = step.problem) {
         j["n"] = p->n;
         j["m"] = p->m0;
@@ -117,54 +120,62 @@ void JsonStepsWriter::OnOpening(const OpeningStep& step) {
 }
 
 void JsonStepsWriter::OnInitialTable(const TableView& table) {
-    Emit(out_, json{{"step", "initial-table"}, {"table", Table(table)}});
+    json j = Head("initial-table", ids_.Next(StepEvent::InitialTable));
+    j["table"] = Table(table);
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnBoundingRow(const BoundingRowStep& step) {
-    json line{{"step", "bounding-row"},
-              {"sum", Number(step.sum)},
-              {"bound", Number(step.bound)},
-              {"row", step.row},
-              {"table", Table(step.table)}};
+    json line = Head("bounding-row", ids_.Next(StepEvent::BoundingRow));
+    line["sum"] = Number(step.sum);
+    line["bound"] = Number(step.bound);
+    line["row"] = step.row;
+    line["table"] = Table(step.table);
     if (!step.leftOut.empty()) line["left-out"] = step.leftOut;
     Emit(out_, line);
 }
 
 void JsonStepsWriter::OnPivot(const PivotStep& step) {
-    Emit(out_, json{{"step", "pivot"},
-                    {"kind", KindName(step.kind)},
-                    {"row", step.row},
-                    {"column", step.col},
-                    {"leaving", step.leaving},
-                    {"entering", step.entering},
-                    {"table", Table(step.table)}});
+    json j = Head("pivot", ids_.Next(StepEvent::Pivot));
+    j["kind"] = KindName(step.kind);
+    j["row"] = step.row;
+    j["column"] = step.col;
+    j["leaving"] = step.leaving;
+    j["entering"] = step.entering;
+    j["table"] = Table(step.table);
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnLNormalTable(const TableView& table) {
-    Emit(out_, json{{"step", "l-normal-table"}, {"table", Table(table)}});
+    json j = Head("l-normal-table", ids_.Next(StepEvent::LNormalTable));
+    j["table"] = Table(table);
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnDualSimplexEnd(const DualSimplexEndStep& step) {
-    Emit(out_, json{{"step", "dual-simplex-end"},
-                    {"feasible", step.feasible},
-                    {"pivots", step.pivots},
-                    {"noise_cleared", step.noiseCleared},
-                    {"table", Table(step.table)}});
+    json j = Head("dual-simplex-end", ids_.Next(StepEvent::DualSimplexEnd));
+    j["feasible"] = step.feasible;
+    j["pivots"] = step.pivots;
+    j["noise_cleared"] = step.noiseCleared;
+    j["table"] = Table(step.table);
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnPassStarted(int pass) {
-    Emit(out_, json{{"step", "pass-started"}, {"pass", pass}});
+    json j = Head("pass-started", ids_.Next(StepEvent::PassStarted, pass));
+    j["pass"] = pass;
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnCut(const CutStep& step) {
-    json j{{"step", "cut"},
-           {"pass", step.pass},
-           {"generating_row", step.generatingRow},
-           {"generating_variable", step.generatingVariable},
-           {"cut_row", step.cutRow},
-           {"cut_variable", step.cutVariable},
-           {"cut", Numbers(step.cut, static_cast<std::size_t>(step.table.n) + 1)},
-           {"table", Table(step.table)}};
+    json j = Head("cut", ids_.Next(StepEvent::Cut));
+    j["pass"] = step.pass;
+    j["generating_row"] = step.generatingRow;
+    j["generating_variable"] = step.generatingVariable;
+    j["cut_row"] = step.cutRow;
+    j["cut_variable"] = step.cutVariable;
+    j["cut"] = Numbers(step.cut, static_cast<std::size_t>(step.table.n) + 1);
+    j["table"] = Table(step.table);
     if (step.exactCut != nullptr)
         j["exact_cut"] = Fractions(step.exactCut, static_cast<std::size_t>(step.table.n) + 1);
     if (step.original != nullptr) {
@@ -175,34 +186,41 @@ void JsonStepsWriter::OnCut(const CutStep& step) {
 }
 
 void JsonStepsWriter::OnCutRowDropped(const TableView& table) {
-    Emit(out_, json{{"step", "cut-row-dropped"}, {"table", Table(table)}});
+    json j = Head("cut-row-dropped", ids_.Next(StepEvent::CutRowDropped));
+    j["table"] = Table(table);
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnPassEnd(int pass) {
-    Emit(out_, json{{"step", "pass-end"}, {"pass", pass}});
+    json j = Head("pass-end", ids_.Next(StepEvent::PassEnd));
+    j["pass"] = pass;
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnUnsolvable(const UnsolvableStep& step) {
-    Emit(out_, json{{"step", "unsolvable"},
-                    {"reason", UnsolvableReasonName(step.reason)},
-                    {"place", PlaceName(step.place)},
-                    {"row", step.row}});
+    json j = Head("unsolvable", ids_.Next(StepEvent::Unsolvable));
+    j["reason"] = UnsolvableReasonName(step.reason);
+    j["place"] = PlaceName(step.place);
+    j["row"] = step.row;
+    Emit(out_, j);
 }
 
 void JsonStepsWriter::OnStopped(const StoppedStep& step) {
-    json j{{"step", "stopped"}, {"end", SolveEndName(step.end)}, {"limit", step.limit}};
+    json j = Head("stopped", ids_.Next(StepEvent::Stopped));
+    j["end"] = SolveEndName(step.end);
+    j["limit"] = step.limit;
     if (step.end == SolveEnd::TimeLimit) j["seconds"] = step.seconds;
     Emit(out_, j);
 }
 
 void JsonStepsWriter::OnClosing(const ClosingStep& step) {
     const bool answer = step.status == SolveStatus::Finished;
-    json j{{"step", "closing"},
-                    {"status", SolveStatusName(step.status)},
-                    {"end", SolveEndName(step.end)},
-                    {"objective", answer ? Number(step.value) : json(nullptr)},
-                    {"x", answer ? Numbers(step.x.data(), step.x.size()) : json(nullptr)},
-                    {"table", Table(step.table)}};
+    json j = Head("closing", ids_.Next(StepEvent::Closing));
+    j["status"] = SolveStatusName(step.status);
+    j["end"] = SolveEndName(step.end);
+    j["objective"] = answer ? Number(step.value) : json(nullptr);
+    j["x"] = answer ? Numbers(step.x.data(), step.x.size()) : json(nullptr);
+    j["table"] = Table(step.table);
     if (step.exactValue != nullptr)
         j["objective_exact"] = answer ? json(RationalText(*step.exactValue)) : json(nullptr);
     Emit(out_, j);

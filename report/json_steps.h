@@ -1,12 +1,15 @@
 // The steps of a solve as JSON Lines: one JSON object per step, written as the step happens.
 // Tables are written whole, every number with the digits that read back to the same double
-// (infinite and NaN entries as null), so that a reader can follow the solve exactly.
+// (infinite and NaN entries as null), so that a reader can follow the solve exactly. Every object
+// carries the step's number ("id": "2.3", report/step_ids.h), the same the HTML and LaTeX reports
+// and the window's map of the solve give it.
 #pragma once
 
 #include <ostream>
 #include <string_view>
 
 #include "algorithm/steps.h"
+#include "report/step_ids.h"
 
 namespace ilp {
 
@@ -38,6 +41,7 @@ public:
 
 private:
     std::ostream& out_;
+    StepNumbering ids_;
 };
 
 }  // namespace ilp

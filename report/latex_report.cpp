@@ -127,7 +127,10 @@ class LatexBackend final : public DocumentBackend {
 public:
     using DocumentBackend::DocumentBackend;
 
+    void Step(const StepMark& mark) override;
+
     void Table(const TableView& table, BlockTitle title) override {
+        Open();
         const auto label = [](std::int32_t i) { return i; };
         if (table.Exact())
             Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.ExactRow(i)[j]); },
@@ -139,6 +142,7 @@ public:
 
     void Row(const TableView& table, const double* row, const Rational* exactRow,
              std::int32_t label, BlockTitle title) override {
+        Open();
         Rows(table, 1,
              [&](std::int32_t, std::int32_t j) {
                  if (exactRow != nullptr)
@@ -158,10 +162,15 @@ private:
     }
 
     void Heading(std::string_view heading) override {
+        Open();
         out_ << "\\section*{" << LatexText(heading) << "}\n\n";
+        // The passes, their cuts and the closing; pdflatex fills it in on its second run.
+        if (!contents_) out_ << "\\tableofcontents\n\n";
+        contents_ = true;
     }
 
     void Para(std::string_view text, ParagraphStyle style) override {
+        Open();
         const bool bold = style == ParagraphStyle::Result || style == ParagraphStyle::Warning;
         if (bold) out_ << "\\textbf{";
         out_ << LatexText(text);
@@ -179,8 +188,45 @@ private:
     void Number(double value);
     void Number(const Rational& value);
 
+    // Before a step's first part: its label, and a cut's line in the contents.
+    void Open();
+
+    bool contents_ = false;     // the table of contents is written
+    bool pending_ = false;      // a step began and has written nothing yet
+    std::string pendingId_;
+    std::string pendingTitle_;  // a cut's title, for the contents
     std::string mantissa_;
 };
+
+void LatexBackend::Step(const StepMark& mark) {
+    pending_ = true;
+    pendingId_ = mark.id.Text();
+    pendingTitle_.clear();
+    const auto heading = [&] {
+        const std::string title = LatexText(mark.title);
+        out_ << "\\subsection*{" << title << "}\\addcontentsline{toc}{subsection}{" << title
+             << "}\\label{step-" << pendingId_ << "}\n\n";
+        pending_ = false;
+    };
+    switch (mark.event) {
+        case StepEvent::PassStarted:
+            // A pass whose steps are not written has no heading.
+            pending_ = false;
+            if (AllIterations()) heading();
+            break;
+        case StepEvent::Closing: heading(); break;
+        case StepEvent::Cut: pendingTitle_ = mark.title; break;
+        default: break;
+    }
+}
+
+void LatexBackend::Open() {
+    if (!pending_) return;
+    pending_ = false;
+    out_ << "\\label{step-" << pendingId_ << "}\n";
+    if (!pendingTitle_.empty())
+        out_ << "\\addcontentsline{toc}{subsubsection}{" << LatexText(pendingTitle_) << "}\n";
+}
 
 }  // namespace
 

@@ -138,6 +138,7 @@ void ReportComposer::OnOpening(const OpeningStep& step) {
     heldCount_ = 0;
     closing_ = false;
     unsolvableShown_ = false;
+    Mark(StepEvent::Opening);
     std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
     if (step.exact && !heading.empty() && heading.back() == ':') {
         heading.pop_back();
@@ -157,6 +158,7 @@ void ReportComposer::WriteInitialTable(const TableView& table) {
 }
 
 void ReportComposer::OnInitialTable(const TableView& table) {
+    Mark(StepEvent::InitialTable);
     if (SkipMiddle())
         Keep(Hold(HeldKind::InitialTable, true), table);
     else
@@ -181,6 +183,7 @@ void ReportComposer::WriteBoundingRow(const BoundingRowStep& step) {
 }
 
 void ReportComposer::OnBoundingRow(const BoundingRowStep& step) {
+    Mark(StepEvent::BoundingRow);
     if (SkipMiddle()) {
         HeldStep& held = Hold(HeldKind::BoundingRow, backend_.AllIterations());
         Keep(held, step.table);
@@ -204,6 +207,7 @@ void ReportComposer::WritePivot(const PivotStep& step) {
 }
 
 void ReportComposer::OnPivot(const PivotStep& step) {
+    Mark(StepEvent::Pivot);
     if (backend_.AllIterations()) {
         if (SkipMiddle()) {
             const bool writesTable = step.kind == PivotKind::DualSimplex;
@@ -222,6 +226,7 @@ void ReportComposer::WriteLNormalTable(const TableView& table) {
 }
 
 void ReportComposer::OnLNormalTable(const TableView& table) {
+    Mark(StepEvent::LNormalTable);
     if (backend_.AllIterations()) {
         if (SkipMiddle())
             Keep(Hold(HeldKind::LNormalTable, true), table);
@@ -239,7 +244,14 @@ void ReportComposer::WriteCut(const TableView& table, const double* row, const R
                           {std::to_string(pass), "x" + std::to_string(generatingVariable)})});
 }
 
+void ReportComposer::OnPassStarted(int pass) {
+    Mark(StepEvent::PassStarted, Message(Msg::StepPass, language_, {std::to_string(pass)}), pass);
+    backend_.PassStarted(pass);
+}
+
 void ReportComposer::OnCut(const CutStep& step) {
+    Mark(StepEvent::Cut, Message(Msg::CaptionCut, language_,
+                                 {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)}));
     if (backend_.AllIterations()) {
         if (SkipMiddle()) {
             // Only the cut row is written, not the table.
@@ -268,6 +280,7 @@ void ReportComposer::WriteCutRowDropped(const TableView& table) {
 }
 
 void ReportComposer::OnCutRowDropped(const TableView& table) {
+    Mark(StepEvent::CutRowDropped);
     if (!backend_.AllIterations()) return;
     if (SkipMiddle())
         Keep(Hold(HeldKind::CutRowDropped, true), table);
@@ -276,6 +289,7 @@ void ReportComposer::OnCutRowDropped(const TableView& table) {
 }
 
 void ReportComposer::OnPassEnd(int /*pass*/) {
+    Mark(StepEvent::PassEnd);
     if (!cutLoopHasEmptyLine_) return;
     if (SkipMiddle())
         Hold(HeldKind::EmptyLine, false);
@@ -284,12 +298,14 @@ void ReportComposer::OnPassEnd(int /*pass*/) {
 }
 
 void ReportComposer::OnUnsolvable(const UnsolvableStep& step) {
+    Mark(StepEvent::Unsolvable);
     backend_.Unsolvable(Text(Msg::Unsolvable, language_), !unsolvableShown_);
     unsolvableShown_ = true;
     if (explanations_) explanations_->OnUnsolvable(step);
 }
 
 void ReportComposer::OnClosing(const ClosingStep& step) {
+    Mark(StepEvent::Closing, Text(Msg::StepClosing, language_));
     if (skippingMiddle_) WriteHeld();
     if (!backend_.AllIterations()) {
         backend_.Blank();

@@ -17,6 +17,7 @@
 #include "report/explain.h"
 #include "texts/language.h"
 #include "algorithm/steps.h"
+#include "report/step_ids.h"
 
 namespace ilp {
 
@@ -48,6 +49,14 @@ struct BlockTitle {
     std::string_view caption;
 };
 
+/// Where a step of the solve begins (report/step_ids.h): its number, what it is, and for the
+/// steps a document lists in its contents (a pass, a cut, the closing) their title.
+struct StepMark {
+    StepId id;
+    StepEvent event = StepEvent::Opening;
+    std::string_view title;
+};
+
 /// How the documents set a paragraph.
 enum class ParagraphStyle { Plain, Result, Warning, Explanation };
 
@@ -76,6 +85,9 @@ public:
     virtual void Explanation(std::string_view text, bool atEnd) = 0;
     /// The end of the solve's report.
     virtual void End() {}
+    /// A step begins: what follows, up to the next step, is its part. Told of every step, those
+    /// that write nothing included.
+    virtual void Step(const StepMark& /*mark*/) {}
 
     /// Whether every pivot, cut and table is written ("Выводить все итерации"); asked at every
     /// step that depends on it.
@@ -98,11 +110,13 @@ public:
     void OnBoundingRow(const BoundingRowStep& step) override;
     void OnPivot(const PivotStep& step) override;
     void OnLNormalTable(const TableView& table) override;
-    void OnPassStarted(int pass) override { backend_.PassStarted(pass); }
+    void OnDualSimplexEnd(const DualSimplexEndStep&) override { Mark(StepEvent::DualSimplexEnd); }
+    void OnPassStarted(int pass) override;
     void OnCut(const CutStep& step) override;
     void OnCutRowDropped(const TableView& table) override;
     void OnPassEnd(int pass) override;
     void OnUnsolvable(const UnsolvableStep& step) override;
+    void OnStopped(const StoppedStep&) override { Mark(StepEvent::Stopped); }
     void OnClosing(const ClosingStep& step) override;
     bool CancelRequested() override { return backend_.CancelRequested(); }
     bool WantsCutsInOriginalVariables() const override { return explain_; }
@@ -136,6 +150,11 @@ private:
     // At most this many steps are held; the oldest give way.
     static constexpr std::size_t kMaxHeld = 256;
 
+    // Tells the backend where a step begins.
+    void Mark(StepEvent event, std::string_view title = {}, int pass = 0) {
+        backend_.Step({ids_.Next(event, pass), event, title});
+    }
+
     // Whether the step about to be written is held rather than written.
     bool SkipMiddle() {
         if (writingHeld_) return false;
@@ -167,6 +186,7 @@ private:
     bool writingHeld_ = false;
     std::vector<HeldStep> held_;  // slots, reused from solve to solve
     std::size_t heldCount_ = 0;   // the held steps: held_[0 .. heldCount_)
+    StepNumbering ids_;
 };
 
 }  // namespace ilp

@@ -1345,6 +1345,21 @@ constexpr Entry kEntries[] = {
     {Msg::CliPracticeHelp,
      "Использование: ilp-tutor practice ФАЙЛ [параметры]\nПрактика: задача решается по шагам метода в точной арифметике, каждый шаг проверяется.\n  --key КЛЮЧ.json         записать решение метода списком шагов (ключ учителя и\n                          шаблон ответа ученика)\n  --answers ОТВЕТ.json    проверить ответ ученика (список шагов) и вывести JSON:\n                          вердикт каждого шага, \"first_wrong\" и оценку; код выхода\n                          0 — всё верно, 4 — есть ошибка, 2 — файл не прочитан\n  --follow corrected|own  после ошибки проверять дальше по исправленной таблице\n                          (corrected, по умолчанию) или по таблице ученика (own)\n  --tables                в диалоге спрашивать и новую таблицу после каждого поворота\n  --method N              метод вместо указанного в файле (1…5)\n  --min, --max            направление вместо указанного в файле\n  --max-passes N          предел числа отсечений (по умолчанию 1000)\n  --lang ru|en            язык текстов\nБез --key и --answers: практика в диалоге — таблица на экране, решения вводятся\nстроками со стандартного ввода (подсказка — «?», ответ — «!»).\n",
      "Usage: ilp-tutor practice FILE [options]\nPractice: the problem is solved step by step of the method in exact arithmetic, each step checked.\n  --key KEY.json          write the method's solution as a list of steps (the teacher's\n                          key and a learner's template)\n  --answers ANSWERS.json  check a learner's answer (a list of steps) and print JSON:\n                          the verdict of each step, \"first_wrong\" and a score; exit\n                          status 0 all right, 4 a step is wrong, 2 a file not read\n  --follow corrected|own  after a mistake judge later steps against the corrected table\n                          (corrected, the default) or the learner's own (own)\n  --tables                in the dialogue ask for the next table after each pivot too\n  --method N              the method instead of the file's (1…5)\n  --min, --max            the direction instead of the file's\n  --max-passes N          the limit on the number of cuts (1000 by default)\n  --lang ru|en            the language of the texts\nWithout --key and --answers: an interactive practice — the table on the screen, the\ndecisions read as lines from standard input (a hint: “?”, the answer: “!”).\n"},
+
+    // The steps of a solve.
+    {Msg::StepPass, "Проход {1}", "Pass {1}"},
+    {Msg::StepClosing, "Завершение решения", "End of the solve"},
+    {Msg::StepContents, "Содержание", "Contents"},
+    {Msg::MapOpening, "Начало решения", "Start of the solve"},
+    {Msg::MapBoundingRow, "Ограничение на сумму переменных, строка {1}: S = {2}",
+     "The bound on the sum of the variables, row {1}: S = {2}"},
+    {Msg::MapPivot, "Поворот ({1}, {2})", "Pivot ({1}, {2})"},
+    {Msg::MapCut, "Отсечение {1}: из строки {2}, {3}; z = {4}", "Cut {1}: from row {2}, {3}; z = {4}"},
+    {Msg::MapCutDone, "Отсечение {1}: из строки {2}, {3}; z = {4} → {5}",
+     "Cut {1}: from row {2}, {3}; z = {4} → {5}"},
+    {Msg::MapClosingValue, "Завершение: z = {1}", "End: z = {1}"},
+    {Msg::MapClosingUnsolvable, "Завершение: задача неразрешима", "End: the problem is unsolvable"},
+    {Msg::MapClosingUnfinished, "Завершение: решение не завершено", "End: the solve is unfinished"},
 };
 
 constexpr std::size_t kCount = static_cast<std::size_t>(Msg::Count);

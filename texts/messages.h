@@ -485,6 +485,19 @@ enum class Msg : std::uint16_t {
     CliPracticeCannotOpen,     // {1} the file
     CliPracticeHelp,
 
+    // The steps of a solve: the HTML and LaTeX contents and the window's map of the solve.
+    StepPass,                  // {1} the pass
+    StepClosing,
+    StepContents,
+    MapOpening,
+    MapBoundingRow,            // {1} the row's variable, {2} S
+    MapPivot,                  // {1} leaving, {2} entering
+    MapCut,                    // {1} the cut's number, {2} its generating variable, {3} the cut, {4} z
+    MapCutDone,                // as MapCut, {5} z after the pass
+    MapClosingValue,           // {1} z
+    MapClosingUnsolvable,
+    MapClosingUnfinished,
+
     Count
 };
 

@@ -672,5 +672,57 @@ The numbers must be integers, listed in increasing order.
         <source>Файл «%1» уже существует. Заменить его?</source>
         <translation>The file “%1” already exists. Replace it?</translation>
     </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Что сделано</source>
+        <translation>What is done</translation>
+    </message>
+    <message>
+        <source>Только отсечения</source>
+        <translation>Cuts only</translation>
+    </message>
+    <message>
+        <source>Показать в карте решения только отсечения</source>
+        <translation>Show only the cuts in the map of the solve</translation>
+    </message>
+    <message>
+        <source>Карта решения: щелчок по шагу показывает его в отчёте; F8 и Shift+F8 — следующее и предыдущее отсечение</source>
+        <translation>The map of the solve: a click on a step shows it in the report; F8 and Shift+F8 go to the next and the previous cut</translation>
+    </message>
+    <message>
+        <source> (нет в отчёте)</source>
+        <translation> (not in the report)</translation>
+    </message>
+    <message>
+        <source>Строк этого шага нет в отчёте: отчёт выведен без промежуточных итераций или слишком велик и его середина пропущена</source>
+        <translation>This step has no lines in the report: the report was written without the intermediate iterations, or it is too large and its middle was left out</translation>
+    </message>
+    <message>
+        <source>Следующее отсечение</source>
+        <translation>Next cut</translation>
+    </message>
+    <message>
+        <source>Предыдущее отсечение</source>
+        <translation>Previous cut</translation>
+    </message>
+    <message>
+        <source>
+    6) На странице &quot;Результат&quot; слева от отчёта — карта решения: его шаги с номерами
+(2.3 — третий шаг второго прохода; 0.1, 0.2, … — шаги до первого прохода), каждый
+одной строкой. Щелчок по шагу показывает его в отчёте и выделяет его строки;
+&quot;Только отсечения&quot; оставляет в карте одни отсечения; F8 и Shift+F8 (меню &quot;Файл&quot;)
+переходят к следующему и предыдущему отсечению. Те же номера шагов стоят в отчётах
+HTML и LaTeX и в шагах JSON (ilp-tutor solve --steps).</source>
+        <translation>
+    6) On the &quot;Result&quot; page, left of the report, is the map of the solve: its steps with
+their numbers (2.3 is the third step of the second pass; 0.1, 0.2, … are the steps before
+the first pass), one line each. A click on a step shows it in the report and highlights its
+lines; &quot;Cuts only&quot; leaves only the cuts in the map; F8 and Shift+F8 (the &quot;File&quot; menu) go
+to the next and the previous cut. The HTML and LaTeX reports and the JSON steps
+(ilp-tutor solve --steps) carry the same step numbers.</translation>
+    </message>
 </context>
 </TS>

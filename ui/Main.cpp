@@ -58,6 +58,8 @@
 #include "ui/ReportView.h"
 #include "ui/Resources.h"
 #include "ui/SolveController.h"
+#include "ui/SolveMap.h"
+#include "ui/SolveMapTexts.h"
 #include "ui/StringGrid.h"
 #include "ui/Translation.h"
 #include "runner/solve_command.h"
@@ -541,12 +543,20 @@ void TForm1::buildResultPage() {
     Check->setWordWrap(true);
     Check->hide();
     Res->setMinimumSize(200, 100);
-    // The report in a splitter, so that a panel can stand beside it.
+    // The map of the solve beside the report, in a splitter; the report keeps the larger part.
+    Map = new SolveMap(Res);
+    Map->setLineLocator([this](std::int64_t line) {
+        const std::lock_guard<std::mutex> lock(reportLock_);
+        return report_.shownLine(line);
+    });
     ResultSplitter = new QSplitter(Qt::Horizontal, TabSheet2);
     ResultSplitter->setObjectName(QStringLiteral("ResultSplitter"));
     ResultSplitter->setChildrenCollapsible(false);
+    ResultSplitter->addWidget(Map);
     ResultSplitter->addWidget(Res);
-    ResultSplitter->setStretchFactor(0, 1);
+    ResultSplitter->setStretchFactor(0, 0);
+    ResultSplitter->setStretchFactor(1, 1);
+    ResultSplitter->setSizes({200, 476});
     auto* box = new QVBoxLayout(TabSheet2);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(ResultSplitter, 1);
@@ -571,7 +581,7 @@ void TForm1::buildHelpPage() {
     QPalette colours = Memo1->palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     Memo1->setPalette(colours);
-    Memo1->setPlainText(Tr(texts::kHelpText));
+    Memo1->setPlainText(Tr(texts::kHelpText) + Tr(texts::kHelpMap));
 }
 
 void TForm1::buildMenu() {
@@ -600,6 +610,10 @@ void TForm1::buildMenu() {
                        &TForm1::help_menuClick);
     help_menu->setIcon(QIcon(QStringLiteral(":/icons/help.png")));
     about_menu = action("about_menu", texts::kAboutItem, QKeySequence(), &TForm1::about_menuClick);
+    next_cut_menu = action("next_cut_menu", texts::kNextCutMenu, QKeySequence(Qt::Key_F8),
+                           &TForm1::next_cut_menuClick);
+    previous_cut_menu = action("previous_cut_menu", texts::kPreviousCutMenu,
+                               QKeySequence(Qt::SHIFT | Qt::Key_F8), &TForm1::previous_cut_menuClick);
 
     N1 = menuBar()->addMenu(Tr(texts::kFileMenu));
     N1->setObjectName(QStringLiteral("N1"));
@@ -614,6 +628,8 @@ void TForm1::buildMenu() {
     N1->addAction(go_menu);
     N1->addAction(save_report_menu);
     N1->addAction(plot_menu);
+    N1->addAction(next_cut_menu);
+    N1->addAction(previous_cut_menu);
     N8 = N1->addSeparator();
     N8->setObjectName(QStringLiteral("N8"));
     N1->addAction(exit_menu);
@@ -689,7 +705,8 @@ void TForm1::retranslate() {
     Exact->setToolTip(Tr(texts::kExactHint));
     CExplain->setText(Tr(texts::kExplain));
     CExplain->setToolTip(Tr(texts::kExplainHint));
-    Memo1->setPlainText(Tr(texts::kHelpText));
+    Memo1->setPlainText(Tr(texts::kHelpText) + Tr(texts::kHelpMap));
+    Map->retranslate();
 
     // The method choice lists the names in the new language and keeps the chosen method; a text
     // that names no method stays as typed.
@@ -700,7 +717,8 @@ void TForm1::retranslate() {
     const std::pair<QAction*, const char*> actions[] = {
         {save_menu, texts::kSaveMenu}, {open_menu, texts::kOpenMenu}, {go_menu, texts::kGoMenu},
         {save_report_menu, texts::kSaveReportMenu}, {plot_menu, texts::kPlotMenu},
-        {exit_menu, texts::kExitMenu}, {help_menu, texts::kHelpItem}, {about_menu, texts::kAboutItem}};
+        {exit_menu, texts::kExitMenu}, {help_menu, texts::kHelpItem}, {about_menu, texts::kAboutItem},
+        {next_cut_menu, texts::kNextCutMenu}, {previous_cut_menu, texts::kPreviousCutMenu}};
     for (const auto& [action, caption] : actions) action->setText(Tr(caption));
     russian_menu->setChecked(CurrentLanguage() == ilp::Language::Russian);
     english_menu->setChecked(CurrentLanguage() == ilp::Language::English);
@@ -874,9 +892,18 @@ void TForm1::goClick() {
     }
     Check->clear();
     Check->hide();
-    // The picture page keeps what it needs of a two-variable solve.
+    // The picture page keeps what it needs of a two-variable solve; the map of the solve is
+    // filled as the steps come, counting the report's lines as the solve writes them.
     ilp::plot::PlotRecorder picture(request.problem.n);
-    const SolveController::Run run = solves_->run(request, form_->allIterations(), *this, picture,
+    ilp::SolveMapBuilder map([this] { return report_.linesAdded(); },
+                             request.options.decimalSeparator, request.options.language,
+                             [this](const ilp::MapEntry& entry) {
+                                 onViewThread([this, entry] { Map->setEntry(entry); });
+                             });
+    ilp::ObserverList observers;
+    observers.Add(picture);
+    observers.Add(map);
+    const SolveController::Run run = solves_->run(request, form_->allIterations(), *this, observers,
                                                   [this] { finishReport(); });
     const ilp::SolveOutcome& outcome = run.result.outcome;
     showVerdicts(run.result);
@@ -913,8 +940,14 @@ std::string_view TForm1::MethodText() { return form_->solverMethodText(); }
 bool TForm1::PrintAllIterations() { return form_->allIterations(); }
 
 void TForm1::ClearReport() {
-    report_.clear();
-    onViewThread([this] { Res->clear(); });
+    {
+        const std::lock_guard<std::mutex> lock(reportLock_);
+        report_.clear();
+    }
+    onViewThread([this] {
+        Res->clear();
+        Map->clear();
+    });
 }
 
 void TForm1::showReportPiece(std::string_view piece) {
@@ -934,14 +967,25 @@ void TForm1::onViewThread(std::function<void()> work) {
         QMetaObject::invokeMethod(Res, std::move(work), Qt::QueuedConnection);
 }
 
-void TForm1::AddLine(std::string_view line) { report_.addLine(line); }
+void TForm1::AddLine(std::string_view line) {
+    const std::lock_guard<std::mutex> lock(reportLock_);
+    report_.addLine(line);
+}
 
-bool TForm1::ReportHeadFull() { return report_.headFull(); }
+bool TForm1::ReportHeadFull() {
+    const std::lock_guard<std::mutex> lock(reportLock_);
+    return report_.headFull();
+}
 
 void TForm1::finishReport() {
-    report_.finish(Utf8(Tr(texts::kReportCut)
-                            .arg(static_cast<double>(report_.limit()) / (1024.0 * 1024.0), 0,
-                                 'g', 4)));
+    {
+        const std::lock_guard<std::mutex> lock(reportLock_);
+        report_.finish(Utf8(Tr(texts::kReportCut)
+                                .arg(static_cast<double>(report_.limit()) / (1024.0 * 1024.0), 0,
+                                     'g', 4)));
+    }
+    // The report's last lines are known now: the map's steps find theirs.
+    onViewThread([this] { Map->refreshLines(); });
 }
 
 void TForm1::ShowUnsolvable() {
@@ -1090,6 +1134,18 @@ void TForm1::plot_menuClick() {
     if (solving()) return;
     PageControl1->setCurrentWidget(TabSheet4);
     TabSheet4->setFocus();
+}
+
+void TForm1::next_cut_menuClick() {
+    if (solving()) return;
+    PageControl1->setCurrentWidget(TabSheet2);
+    Map->goToCut(true);
+}
+
+void TForm1::previous_cut_menuClick() {
+    if (solving()) return;
+    PageControl1->setCurrentWidget(TabSheet2);
+    Map->goToCut(false);
 }
 
 void TForm1::about_menuClick() {

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "problem_file/problem_file.h"
@@ -63,6 +64,7 @@ class ProblemHistory;
 class ReportExporter;
 class ReportView;
 class SolveController;
+class SolveMap;
 
 class TForm1 : public QMainWindow, public ilp::SolverHost {
     Q_OBJECT
@@ -157,6 +159,8 @@ public:
     /// Under the report: the independent optimum's verdict after a solve (and the names an LP or
     /// MPS file gave the variables).
     QLabel* Check = nullptr;
+    /// Beside the report: the map of the solve, its steps as a tree (ui/SolveMap.h).
+    SolveMap* Map = nullptr;
     QPlainTextEdit* DLVar = nullptr;
     QCheckBox* CIter = nullptr;
     QCheckBox* Exact = nullptr;  ///< exact arithmetic (fractions); off by default
@@ -198,6 +202,8 @@ public:
     void remember(SettingsSource source);
     /// The problem files opened or saved last, the most recent first.
     const QStringList& recentFiles() const { return recent_.names(); }
+    QAction* next_cut_menu = nullptr;      ///< F8: the next cut in the map and the report
+    QAction* previous_cut_menu = nullptr;  ///< Shift+F8: the previous one
 
 public slots:
     void VarChange();
@@ -220,6 +226,10 @@ public slots:
     void save_report_menuClick();
     /// "График" (F6): shows the picture page.
     void plot_menuClick();
+    /// "Следующее отсечение" (F8) and "Предыдущее отсечение" (Shift+F8): the result page with the
+    /// next or previous cut of the solve's map shown in the report.
+    void next_cut_menuClick();
+    void previous_cut_menuClick();
 
     /// Opens a file of the recent files' list; one no longer there is taken off the list, and
     /// the error box says so.
@@ -297,6 +307,9 @@ private:
     QTimer* formulaBack_ = nullptr;
     bool showingFormula_ = false;  ///< the grids are being written from the formula
     ReportBuffer report_;
+    // The solve writes the report from its worker while the map of the solve, on the window's
+    // thread, asks where a line is shown: the buffer is read and written under this lock.
+    mutable std::mutex reportLock_;
     std::unique_ptr<SolveController> solves_;
     std::unique_ptr<ReportExporter> exporter_;
     RecentFiles recent_;

@@ -25,6 +25,17 @@ void ReportBuffer::clear() {
     tail_.shrink_to_fit();
     tailDropped_ = false;
     skipping_ = false;
+    added_ = 0;
+    headLines_ = 0;
+    tailFirst_ = -1;
+    tailShown_ = 0;
+}
+
+std::optional<std::int64_t> ReportBuffer::shownLine(std::int64_t line) const {
+    if (line < 0 || line >= added_) return std::nullopt;
+    if (line < headLines_) return line;
+    if (tailFirst_ >= 0 && line >= tailFirst_) return tailShown_ + (line - tailFirst_);
+    return std::nullopt;
 }
 
 bool ReportBuffer::headFull() {
@@ -42,6 +53,7 @@ bool ReportBuffer::headFull() {
 
 void ReportBuffer::addLine(std::string_view line) {
     const auto bytes = static_cast<std::int64_t>(line.size()) + 1;
+    ++added_;
     if (!cut_ && headBytes_ + bytes > limit_) {
         // The head is full: the sink keeps it, and from here on only the latest lines are kept.
         cut_ = true;
@@ -54,6 +66,7 @@ void ReportBuffer::addLine(std::string_view line) {
         return;
     }
     headBytes_ += bytes;
+    ++headLines_;
     append(line);
     if (buffer_.size() >= kChunk) flush();
 }
@@ -94,6 +107,9 @@ void ReportBuffer::finishCut(std::string_view cutNote) {
     trimTail();
     // Nothing dropped means the report is whole, and it is shown so, without the note.
     if (tailDropped_) append(cutNote);
+    const auto tailLines = static_cast<std::int64_t>(std::count(tail_.begin(), tail_.end(), '\n'));
+    tailFirst_ = added_ - tailLines;
+    tailShown_ = sinkLines_ + bufferLines_;
     if (!tail_.empty()) {
         // The tail's lines, each ended by a line feed: one piece, its last line feed left off.
         append(std::string_view(tail_).substr(0, tail_.size() - 1));

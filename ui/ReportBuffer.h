@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,13 @@ public:
     bool cut() const { return cut_; }
     /// Lines handed to the sink since the report was cleared.
     std::int64_t linesHanded() const { return sinkLines_; }
+    /// Lines the report has had since it was cleared (addLine calls), kept or not.
+    std::int64_t linesAdded() const { return added_; }
+    /// Where line `line` of the report (from 0, as added) is in what the sink was handed: the
+    /// head's lines where they are; once a cut report is finished, the kept tail's lines after
+    /// the head and the note. Empty for a line that was dropped, one not added yet, or one still
+    /// waiting in the tail of an unfinished report.
+    std::optional<std::int64_t> shownLine(std::int64_t line) const;
 
 private:
     void append(std::string_view text);
@@ -81,6 +89,13 @@ private:
     std::string tail_;
     bool tailDropped_ = false;
     bool skipping_ = false;  // the solve was told the head is full: it skips the middle
+
+    // Where the report's lines went: the first headLines_ to the head; of a finished cut report,
+    // the lines from tailFirst_ on to the sink's line tailShown_ on.
+    std::int64_t added_ = 0;
+    std::int64_t headLines_ = 0;
+    std::int64_t tailFirst_ = -1;
+    std::int64_t tailShown_ = 0;
 };
 
 }  // namespace ilp::ui

@@ -131,6 +131,7 @@ void ReportView::clear() {
     wrappedRows_ = {};
     anchor_ = cursor_ = 0;
     selecting_ = false;
+    highlightFirst_ = highlightLast_ = -1;
     updateScrollBar();
     viewport()->update();
 }
@@ -322,6 +323,28 @@ void ReportView::scrollToEnd() {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
+std::int64_t ReportView::firstRowOfLine(std::int64_t line) const {
+    const auto last = static_cast<std::int64_t>(lines_.size()) - 1;
+    return lines_[static_cast<std::size_t>(std::clamp<std::int64_t>(line, 0, last))].firstRow;
+}
+
+void ReportView::scrollToLine(std::int64_t line) {
+    updateScrollBar();
+    verticalScrollBar()->setValue(
+        static_cast<int>(std::min<std::int64_t>(firstRowOfLine(line), INT_MAX)));
+}
+
+void ReportView::highlightLines(std::int64_t first, std::int64_t last) {
+    highlightFirst_ = first;
+    highlightLast_ = std::max(first, last);
+    viewport()->update();
+}
+
+void ReportView::clearHighlight() {
+    highlightFirst_ = highlightLast_ = -1;
+    viewport()->update();
+}
+
 QString ReportView::selectedText() const {
     return decode(std::min(anchor_, cursor_), std::max(anchor_, cursor_));
 }
@@ -405,6 +428,12 @@ void ReportView::paintEvent(QPaintEvent*) {
                                   rowHeight_);
             const QString piece = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
             const QPointF origin(left, y + ascent_);
+            if (static_cast<std::int64_t>(line) >= highlightFirst_ &&
+                static_cast<std::int64_t>(line) <= highlightLast_) {
+                QColor mark = colours.color(QPalette::Highlight);
+                mark.setAlpha(48);
+                painter.fillRect(QRect(0, y, viewport()->width(), rowHeight_), mark);
+            }
             if (!selected.isEmpty()) painter.fillRect(selected, colours.color(QPalette::Highlight));
             painter.setPen(colours.color(QPalette::Text));
             painter.drawText(origin, piece);

@@ -70,6 +70,18 @@ public:
 
     void scrollToEnd();
 
+    /// The first row of line `line` (from 0) at the present width; the last line's for a line
+    /// past the end.
+    std::int64_t firstRowOfLine(std::int64_t line) const;
+    /// Scrolls so that line `line` is the first on screen, as far as the scroll bar goes.
+    void scrollToLine(std::int64_t line);
+    /// Lays a highlight under lines [first, last] (a step of the solve's map); one at a time.
+    void highlightLines(std::int64_t first, std::int64_t last);
+    void clearHighlight();
+    /// The highlighted lines, first and last; -1 and -1 when none is.
+    std::int64_t highlightFirst() const { return highlightFirst_; }
+    std::int64_t highlightLast() const { return highlightLast_; }
+
     bool hasSelection() const { return anchor_ != cursor_; }
     QString selectedText() const;
     void selectAll();
@@ -142,6 +154,8 @@ private:
     mutable std::int64_t wrappedEnd_ = -1;
     mutable int wrappedColumns_ = 0;
     mutable std::vector<std::int64_t> wrappedRows_;
+    std::int64_t highlightFirst_ = -1;  // the highlighted lines
+    std::int64_t highlightLast_ = -1;
 };
 
 }  // namespace ilp::ui

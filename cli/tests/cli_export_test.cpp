@@ -52,6 +52,14 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The first group of every match of `pattern` in `text`.
+std::vector<std::string> All(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
 bool HaveTool(const char* name) {
     return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -142,7 +150,11 @@ TEST_P(ExportSample, HtmlIsOneWellFormedSelfContainedPage) {
     EXPECT_GT(Count(html.out, "<p class=\"explain\">"), 3u);
     EXPECT_THAT(html.out, Not(HasSubstr("<script")));
     EXPECT_THAT(html.out, Not(HasSubstr("src=")));
-    EXPECT_THAT(html.out, Not(HasSubstr("href=")));
+    // The only links are the contents' links to the steps on the page.
+    for (const std::string& target : All(html.out, std::regex("href=\"([^\"]*)\""))) {
+        ASSERT_EQ(target.rfind("#step-", 0), 0u) << target;
+        EXPECT_THAT(html.out, HasSubstr("id=\"" + target.substr(1) + "\"")) << target;
+    }
     EXPECT_THAT(html.out, Not(HasSubstr("url(")));
 
     if (!HaveTool("xmllint")) GTEST_SKIP() << "xmllint is not installed";
@@ -311,7 +323,7 @@ TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
         EXPECT_THAT(html.out, Not(HasSubstr("a&b")));
         EXPECT_THAT(html.out, HasSubstr("x1 (&lt;script&gt;alert(1)&lt;/script&gt;), x2 (a&amp;b), "
                                         "x3 (x_1{}), x4 (p&quot;q\\r%s#t$u^v~w|y)</p>\n"
-                                        "</body>\n</html>\n"));
+                                        "</div>\n"));
         EXPECT_THAT(html.out, ::testing::EndsWith("</html>\n"));
         if (HaveTool("xmllint")) {
             TempDir pageDir;
@@ -320,8 +332,9 @@ TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
             EXPECT_EQ(std::system(("xmllint --noout '" + page.string() + "'").c_str()), 0);
             // Parsed as a browser would: the page has no element but its own.
             const fs::path count = pageDir.path() / "count.txt";
-            EXPECT_EQ(std::system(("xmllint --html --xpath 'count(//script)+count(//body/*[not(self::h1 "
-                                   "or self::p or self::table)])' '" + page.string() + "' >'" +
+            EXPECT_EQ(std::system(("xmllint --html --xpath 'count(//script)+count(//body/*[not(self::div "
+                                   "or self::h2)])+count(//body/div/*[not(self::h1 or self::h2 or self::p "
+                                   "or self::table or self::ul)])' '" + page.string() + "' >'" +
                                    count.string() + "' 2>&1").c_str()),
                       0);
             EXPECT_EQ(Slurp(count), "0\n");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,28 @@ TEST(ReportBuffer, CutReportKeepsHeadNoteAndNewestLines) {
         c.buffer.finish(kNote);
         EXPECT_EQ(c.text, Expected(lines, t.limit, t.tailLimit));
         EXPECT_FALSE(c.buffer.cut());
+
+        // Every kept line is found where it is shown; the dropped ones are found nowhere.
+        std::vector<std::string> shown;
+        for (std::size_t at = 0;;) {
+            const std::size_t end = c.text.find('\n', at);
+            shown.push_back(c.text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        EXPECT_EQ(c.buffer.linesAdded(), t.lines);
+        std::size_t found = 0;
+        for (int k = 0; k < t.lines; ++k) {
+            const std::optional<std::int64_t> at = c.buffer.shownLine(k);
+            if (!at) continue;
+            ++found;
+            ASSERT_LT(*at, static_cast<std::int64_t>(shown.size()));
+            EXPECT_EQ(shown[static_cast<std::size_t>(*at)], lines[static_cast<std::size_t>(k)]) << k;
+        }
+        const bool noted = c.text.find(kNote) != std::string::npos;
+        EXPECT_EQ(found + (noted ? 1 : 0), shown.size());
+        EXPECT_FALSE(c.buffer.shownLine(-1));
+        EXPECT_FALSE(c.buffer.shownLine(t.lines));
     }
 }
 
@@ -145,6 +168,9 @@ TEST(ReportBuffer, HeadFullOnlyOnceTheTailDropsLines) {
     for (int k = 2; k <= 12; ++k) c.buffer.addLine("middle " + std::to_string(k));
     c.buffer.flush();
     EXPECT_EQ(c.text, "head 1\nhead 2\nhead 3");  // the head went out when it was full
+    // While the solve runs, the head's lines are where they are; the tail's are not shown yet.
+    EXPECT_EQ(c.buffer.shownLine(2), 2);
+    EXPECT_FALSE(c.buffer.shownLine(14));
     EXPECT_TRUE(c.buffer.headFull());
     // The solve now writes only its end: the tail's middle lines are gone, the end follows the note.
     EXPECT_TRUE(c.buffer.headFull());
@@ -152,6 +178,12 @@ TEST(ReportBuffer, HeadFullOnlyOnceTheTailDropsLines) {
     c.buffer.addLine("value");
     c.buffer.finish(kNote);
     EXPECT_EQ(c.text, std::string("head 1\nhead 2\nhead 3\n") + kNote + "\nlast table\nvalue");
+    // The middle is gone; the end follows the note.
+    EXPECT_EQ(c.buffer.linesAdded(), 17);
+    EXPECT_FALSE(c.buffer.shownLine(3));
+    EXPECT_FALSE(c.buffer.shownLine(14));
+    EXPECT_EQ(c.buffer.shownLine(15), 4);
+    EXPECT_EQ(c.buffer.shownLine(16), 5);
 }
 
 TEST(ReportBuffer, ClearStartsAFreshReport) {

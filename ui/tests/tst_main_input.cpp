@@ -102,19 +102,22 @@ void MainInputTest::startsAsSpecified() {
     for (QAction* a : f.N1->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(fileMenu,
              QStringList({"Сохранить", "Открыть", "Недавние файлы", "Решить", "Сохранить отчёт…",
-                          "График", "-", "Выход"}));
+                          "График", "Следующее отсечение", "Предыдущее отсечение", "-", "Выход"}));
     QVERIFY(QFontInfo(f.Res->font()).fixedPitch());
 }
 
 void MainInputTest::helpText() {
     Window w;
     const QStringList lines = w.form->Memo1->toPlainText().split('\n');
-    QCOMPARE(lines.size(), 30);
+    QCOMPARE(lines.size(), 36);
     QCOMPARE(lines.first(), QStringLiteral("Для решения задачи с помощью данного приложения необходимо:"));
     QCOMPARE(lines[5], QStringLiteral("     2)   Ввести коэффициенты при переменных в целевой функции (переменные "));
     QCOMPARE(lines[6], QStringLiteral("указаны сверху) "));
     QCOMPARE(lines[26], QStringLiteral("    x2:1,7,9. \""));
-    QCOMPARE(lines.last(), QStringLiteral("    5) Нажать кнопку \"Решить\"."));
+    QCOMPARE(lines[29], QStringLiteral("    5) Нажать кнопку \"Решить\"."));
+    // Then the map of the solve and its keys.
+    QVERIFY(lines[30].startsWith(QStringLiteral("    6) На странице \"Результат\" слева от отчёта — карта решения")));
+    QVERIFY(lines[33].contains(QStringLiteral("F8 и Shift+F8")));
     QVERIFY(!w.form->Memo1->isReadOnly());
     // Tab leaves the help memo, as in the window's other memos, and types nothing into it.
     w.form->help_menuClick();
