@@ -4,7 +4,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+#include <vector>
 
 namespace ilp {
 namespace {
@@ -87,9 +90,105 @@ bool StopRequested(BasicSolverState<T>& s, SolveObserver& observer) {
     return false;
 }
 
+namespace {
+
+// The bits of -0.0 and of a NaN (any sign, any payload): the only entries x for which x - z
+// with z a zero is not x itself (-0 - (-0) is +0; a signalling NaN comes back quiet).
+bool NegativeZeroOrNaN(double x) {
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u == 0x8000000000000000u || (u << 1) > 0xFFE0000000000000u;
+}
+
+// Whether entries j of `x` for j in `cols` hold no -0 and no NaN.
+bool PlainEntries(const double* x, const std::int32_t* cols, std::size_t count) {
+    bool odd = false;
+    for (std::size_t k = 0; k < count; ++k) odd |= NegativeZeroOrNaN(x[cols[k]]);
+    return !odd;
+}
+
+// The double pivot without the divisions a zero makes needless. Where the pivot row is finite
+// and its pivot entry a finite non-zero a, a product with a zero factor is a zero: p * f with
+// f = +-0 (a row with a zero in the pivot column) or p = +-0 (a column with a zero in the pivot
+// row, f finite), and so is that zero divided by a. Its sign is sign(p) ^ sign(f) ^ sign(a), the
+// sign of p * (f * copysign(1, a)), which multiplies by +-1 only and so rounds nothing: that form
+// gives the same bits without the division, and x - z is then the same subtraction of the same
+// operands as in the full step. A zero row is done that way along the row (no division, two
+// entries at a time). In a mostly zero pivot row the divisions go through the list of its
+// non-zero columns; under its zeros x - z is x itself (rounding to nearest) unless x is -0
+// (-0 - (-0) = +0) or a NaN, so those entries are rewritten only in a row holding such an
+// entry there. The pivot column is rewritten always.
+void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t row,
+                            std::int32_t col) {
+    const double* __restrict p = t[row];
+    const double a = p[col];
+    const double sa = std::copysign(1.0, a);
+    // The columns other than col with a non-zero in the pivot row (from the front of `cols`), and
+    // those with a zero (from its back). Grown once per thread to the widest table seen.
+    thread_local std::vector<std::int32_t> cols;
+    if (cols.size() < static_cast<std::size_t>(n) + 1) cols.resize(static_cast<std::size_t>(n) + 1);
+    const std::int32_t* const live = cols.data();
+    std::size_t nLive = 0, nDead = 0;
+    for (std::int32_t j = 0; j <= n; ++j) {
+        if (j == col) continue;
+        if (p[j] != 0) cols[nLive++] = j;
+        else cols[static_cast<std::size_t>(n) - nDead++] = j;
+    }
+    const std::int32_t* const dead = cols.data() + (static_cast<std::size_t>(n) + 1 - nDead);
+    // Through the lists the divisions are done one by one; along the row, two or more at a time.
+    // The lists pay off only where most of the pivot row is zero.
+    const bool sparse = nDead > nLive;
+    for (std::int32_t i = 0; i < rows; ++i) {
+        if (i == row) continue;
+        double* __restrict x = t[i];
+        const double f = x[col];
+        if (f == 0) {
+            const double g = f * sa;
+            for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - p[j] * g;
+            for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - p[j] * g;
+        } else if (sparse && std::isfinite(f)) {
+            for (std::size_t k = 0; k < nLive; ++k) {
+                const std::int32_t j = live[k];
+                x[j] = x[j] - (p[j] * f) / a;
+            }
+            if (!PlainEntries(x, dead, nDead)) {
+                const double h = f * sa;
+                for (std::size_t k = 0; k < nDead; ++k) {
+                    const std::int32_t j = dead[k];
+                    x[j] = x[j] - p[j] * h;
+                }
+            }
+        } else {
+            for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - (p[j] * f) / a;
+            for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - (p[j] * f) / a;
+        }
+        x[col] = (-1 * f) / a;
+    }
+}
+
+bool PivotRowFiniteWithFiniteNonZeroPivot(const SimplexTable& t, std::int32_t n, std::int32_t row,
+                                          std::int32_t col) {
+    const double* p = t[row];
+    if (p[col] == 0) return false;
+    bool finite = true;
+    for (std::int32_t j = 0; j <= n; ++j) finite &= std::isfinite(p[j]);
+    return finite;
+}
+
+}  // namespace
+
 template <class T>
 void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col) {
+    if constexpr (std::is_same_v<T, double>) {
+        if (PivotRowFiniteWithFiniteNonZeroPivot(t, n, row, col)) {
+            PivotRowsSkippingZeros(t, rows, n, row, col);
+            double* q = t[row];
+            for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
+            q[col] = -1;
+            return;
+        }
+    }
     const T* __restrict p = t[row];
     const T a = p[col];
     for (std::int32_t i = 0; i < rows; ++i) {

@@ -15,7 +15,11 @@ namespace ilp {
 /// Every entry outside the pivot row and column becomes T[i][j] - (T[row][j] * T[i][col]) / a,
 /// the pivot column (-T[i][col]) / a, and the pivot row 0 but for -1 in column col. The product
 /// is formed first, then divided, then subtracted: reports depend on that order bit for bit.
-/// Touches each entry once and allocates nothing (for doubles).
+/// Touches each entry at most once. For doubles: the tables are bit for bit those of computing
+/// every entry so, but the divisions whose dividend is a zero are not done (the zero's sign is
+/// found by multiplying by +-1), nor, in a mostly zero pivot row, the subtractions that leave an
+/// entry as it is; a per-thread list of columns grows to the widest table seen, nothing else is
+/// allocated.
 template <class T>
 void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col);
