@@ -56,8 +56,10 @@ constexpr int kExitDisagrees = 5;
 
 constexpr const char* kProgram = "ilp-tutor";
 
-// The help text; the list of methods and the methods with a pass limit of their own ("3 и 4")
-// come from the method table.
+}  // namespace
+
+// The list of methods and the methods with a pass limit of their own ("3 и 4") come from the
+// method table.
 std::string Help(Language language) {
     std::string methods;
     std::vector<std::string> fixed;
@@ -79,6 +81,8 @@ std::string Help(Language language) {
     }
     return Message(Msg::CliHelp, language, {methods, codes, std::to_string(fixedLimit)});
 }
+
+namespace {
 
 // "Переменные: x1 (apples), x2 (pears)" for the names an LP or MPS file gave.
 std::string VariableLegend(const StoredProblem& stored, Language language) {
@@ -116,37 +120,7 @@ int UsageError(std::ostream& err, const std::string& text, Language language) {
 
 // A usage problem of `solve` (or of the --lang before any subcommand) in the catalogue's words.
 int UsageError(std::ostream& err, const UsageProblem& problem, Language language) {
-    const auto say = [&](Msg id, std::initializer_list<std::string_view> args = {}) {
-        return UsageError(err, Message(id, language, args), language);
-    };
-    const bool needed = problem.kind == Usage::ValueNeeded;
-    switch (problem.kind) {
-        case Usage::LanguageNeeded: return say(Msg::CliLanguageNeeded);
-        case Usage::LanguageBad: return say(Msg::CliLanguageBad, {problem.value});
-        case Usage::UnknownOption: return say(Msg::CliUnknownOption, {problem.value});
-        case Usage::NoFile: return say(Msg::CliNoFile);
-        case Usage::TwoFiles: return say(Msg::CliTwoFiles, {problem.value, problem.second});
-        case Usage::FormatWithJson: return say(Msg::CliFormatWithJson, {problem.value});
-        case Usage::ValueNeeded:
-        case Usage::ValueBad:
-            if (problem.option == "--format") return say(Msg::CliFormatNeeded);
-            if (problem.option == "--method")
-                return needed ? say(Msg::CliMethodNeeded) : say(Msg::CliMethodBad, {problem.value});
-            if (problem.option == "--decimal-separator")
-                return needed ? say(Msg::CliSeparatorNeeded)
-                              : say(Msg::CliSeparatorBad, {problem.value});
-            if (problem.option == "--max-passes")
-                return needed ? say(Msg::CliPassesNeeded) : say(Msg::CliPassesBad, {problem.value});
-            if (problem.option == "--time-limit")
-                return needed ? say(Msg::CliTimeLimitNeeded)
-                              : say(Msg::CliTimeLimitBad, {problem.value});
-            break;
-        case Usage::NoPicture:
-        case Usage::StepWithAll:
-            break;
-    }
-    // Only plot's options remain, and solve has none of them.
-    return say(Msg::CliUnknownOption, {problem.option});
+    return UsageError(err, UsageText(Subcommand::Solve, problem, language), language);
 }
 
 // The one summary object of --json. Where a solve gave no answer (unsolvable, unfinished) the

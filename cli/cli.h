@@ -3,6 +3,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+
+#include "texts/language.h"
 
 namespace ilp {
 struct StoredProblem;
@@ -26,5 +29,8 @@ bool WantsCommandLine(int argc, char** argv);
 /// by the extensions), `--help` or `--version`; `--lang ru|en` anywhere before a `--` chooses
 /// the language of everything it prints for people.
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+/// The help of `ilp-tutor --help`, which every command's --help prints too.
+std::string Help(Language language);
 
 }  // namespace ilp::cli

@@ -1,20 +1,21 @@
 #include "cli/teach_commands.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <limits>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 #include <string_view>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "algorithm/methods.h"
+#include "cli/cli.h"
+#include "cli/options.h"
 #include "problem_file/formula.h"
 #include "report/html_report.h"
 #include "runner/problem_reader.h"
@@ -34,89 +35,27 @@ constexpr int kExitDone = 0;
 constexpr int kExitUsage = 2;
 constexpr const char* kProgram = "ilp-tutor";
 
-int Usage(std::ostream& err, const std::string& text, Language language) {
+int UsageFault(std::ostream& err, const std::string& text, Language language) {
     err << kProgram << ": " << text << "\n"
         << Message(Msg::CliSeeHelp, language, {kProgram}) << "\n";
     return kExitUsage;
 }
 
-// The arguments of one command: its flags, its options with a value ("--x V" or "--x=V") and the
-// files. A name that is neither is refused; "--" ends the options.
-struct Arguments {
-    std::map<std::string, std::string> values;
-    std::map<std::string, bool> flags;
-    std::vector<std::string> files;
-    bool help = false;
-};
-
-std::optional<Arguments> ReadArguments(const std::vector<std::string>& args,
-                                       const std::vector<std::string>& flagNames,
-                                       const std::vector<std::string>& valueNames,
-                                       Language language, std::ostream& err, int& exit) {
-    Arguments a;
-    const auto known = [](const std::vector<std::string>& list, const std::string& name) {
-        return std::find(list.begin(), list.end(), name) != list.end();
-    };
-    bool ended = false;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (ended || arg == "-" || arg.size() < 2 || arg[0] != '-') {
-            a.files.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            ended = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            a.help = true;
-            return a;
-        }
-        std::string name = arg;
-        std::optional<std::string> value;
-        if (const std::size_t eq = arg.find('='); eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        }
-        if (known(flagNames, name) && !value) {
-            a.flags[name] = true;
-        } else if (known(valueNames, name)) {
-            if (!value) {
-                if (i + 1 >= args.size()) {
-                    exit =
-                        Usage(err, Message(Msg::CliTeachValueNeeded, language, {name}), language);
-                    return std::nullopt;
-                }
-                value = args[++i];
-            }
-            a.values[name] = *value;
-        } else {
-            exit = Usage(err, Message(Msg::CliUnknownOption, language, {arg}), language);
-            return std::nullopt;
-        }
+// The options of a teacher's command (args holds the program and the command's name first), or
+// the exit status of a usage problem or of --help.
+std::variant<CommandOptions, int> ReadCommandLine(Subcommand command,
+                                                  const std::vector<std::string>& args,
+                                                  Language language, std::ostream& out,
+                                                  std::ostream& err) {
+    const ParsedCommand parsed =
+        ParseCommand(command, std::vector<std::string>(args.begin() + 2, args.end()));
+    if (parsed.problem)
+        return UsageFault(err, UsageText(command, *parsed.problem, language), language);
+    if (parsed.help) {
+        out << Help(language);
+        return kExitDone;
     }
-    return a;
-}
-
-std::optional<long long> ReadInteger(const std::string& text, long long least, long long most) {
-    long long v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < least || v > most)
-        return std::nullopt;
-    return v;
-}
-
-std::optional<double> ReadSeconds(const std::string& text) {
-    double v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v) || !(v > 0))
-        return std::nullopt;
-    return v;
-}
-
-int BadValue(std::ostream& err, const std::string& option, const std::string& value,
-             Language language) {
-    return Usage(err, Message(Msg::CliTeachValueBad, language, {option, value}), language);
+    return parsed.options;
 }
 
 // How many characters a UTF-8 text shows.
@@ -325,71 +264,40 @@ nlohmann::ordered_json Json(const Comparison& c, bool exact) {
 
 int CompareMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                 std::ostream& err) {
-    int exit = kExitUsage;
-    const auto parsed = ReadArguments(
-        args, {"--exact", "--json", "--min", "--max"},
-        {"--format", "--integer", "--max-passes", "--time-limit", "--decimal-separator"}, language,
-        err, exit);
-    if (!parsed) return exit;
-    const Arguments& a = *parsed;
-    if (a.help) {
-        out << Text(Msg::CliHelp, language);
-        return kExitDone;
-    }
-    if (a.files.empty())
-        return Usage(err, Message(Msg::CliTeachNoFile, language, {"compare"}), language);
-    if (a.files.size() > 1)
-        return Usage(err, Message(Msg::CliTwoFiles, language, {a.files[0], a.files[1]}), language);
-    const std::string format = a.values.count("--format") ? a.values.at("--format") : "text";
-    if (format != "text" && format != "html") return BadValue(err, "--format", format, language);
+    const auto given = ReadCommandLine(Subcommand::Compare, args, language, out, err);
+    if (const int* exit = std::get_if<int>(&given)) return *exit;
+    const CommandOptions& o = std::get<CommandOptions>(given);
     CompareRequest request;
-    request.exact = a.flags.count("--exact") > 0;
+    request.exact = o.exact;
     request.language = language;
-    if (a.values.count("--max-passes")) {
-        const auto passes = ReadInteger(a.values.at("--max-passes"), 1, 1000000000);
-        if (!passes) return BadValue(err, "--max-passes", a.values.at("--max-passes"), language);
-        request.maxPasses = static_cast<int>(*passes);
-    }
-    if (a.values.count("--time-limit")) {
-        const auto seconds = ReadSeconds(a.values.at("--time-limit"));
-        if (!seconds) return BadValue(err, "--time-limit", a.values.at("--time-limit"), language);
-        request.timeLimit = *seconds;
-    }
-    char separator = '.';
-    if (a.values.count("--decimal-separator")) {
-        const std::string& s = a.values.at("--decimal-separator");
-        if (s != "." && s != ",") return BadValue(err, "--decimal-separator", s, language);
-        separator = s[0];
-    }
+    if (o.maxPasses) request.maxPasses = *o.maxPasses;
+    if (o.timeLimit) request.timeLimit = *o.timeLimit;
+    const char separator = o.separator.value_or('.');
 
     ReadOptions readOptions;
     readOptions.keepSenses = true;
-    const ReadResult read = ReadProblemByExtension(a.files[0], readOptions, language);
-    if (!read.problem) {
-        err << (read.located.empty() ? std::string(kProgram) + ": " : std::string())
-            << (read.error ? read.error->message : std::string(Text(Msg::CliFileNotRead, language)))
+    const ReadResult file = ReadProblemByExtension(o.file, readOptions, language);
+    if (!file.problem) {
+        err << (file.located.empty() ? std::string(kProgram) + ": " : std::string())
+            << (file.error ? file.error->message : std::string(Text(Msg::CliFileNotRead, language)))
             << "\n";
         return kExitUsage;
     }
-    const StoredProblem& stored = *read.problem;
-    bool minimise = stored.minimise;
-    if (a.flags.count("--min")) minimise = true;
-    if (a.flags.count("--max")) minimise = false;
-    request.problem = ToProblemInput(stored, minimise);
+    const StoredProblem& stored = *file.problem;
+    request.problem = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
     request.fileMethod = MethodByCode(stored.methodCode);
-    if (a.values.count("--integer")) {
+    if (o.integer) {
         std::string bad;
-        const auto list =
-            ParseVariableList(a.values.at("--integer"), stored.n, stored.variableNames, &bad);
-        if (!list) return Usage(err, Message(Msg::CliIntegerBad, language, {bad}), language);
+        const auto list = ParseVariableList(*o.integer, stored.n, stored.variableNames, &bad);
+        if (!list) return UsageFault(err, Message(Msg::CliIntegerBad, language, {bad}), language);
         MarkIntegerVariables(request.problem, *list);
     }
 
     const Comparison comparison = CompareMethods(request);
-    if (a.flags.count("--json"))
+    if (o.json)
         out << Json(comparison, request.exact).dump() << "\n";
-    else if (format == "html")
-        PrintHtml(out, comparison, a.files[0], request.exact, separator, language);
+    else if (o.format == "html")
+        PrintHtml(out, comparison, o.file, request.exact, separator, language);
     else
         PrintTable(out, comparison, request.exact, separator, language);
     out.flush();
@@ -421,70 +329,23 @@ std::string VariantName(std::size_t k, std::size_t count, const std::string& ext
 
 int GenerateMain(const std::vector<std::string>& args, Language language, std::ostream& out,
                  std::ostream& err) {
-    int exit = kExitUsage;
-    const auto parsed = ReadArguments(
-        args, {},
-        {"--vars", "--cons", "--method", "--cuts", "--max-denominator", "--max-coef", "--senses",
-         "--count", "--seed", "--time-limit", "--tries", "--out", "--format"},
-        language, err, exit);
-    if (!parsed) return exit;
-    const Arguments& a = *parsed;
-    if (a.help) {
-        out << Text(Msg::CliHelp, language);
-        return kExitDone;
-    }
-    if (!a.files.empty())
-        return Usage(err, Message(Msg::CliUnknownOption, language, {a.files[0]}), language);
+    const auto given = ReadCommandLine(Subcommand::Generate, args, language, out, err);
+    if (const int* exit = std::get_if<int>(&given)) return *exit;
+    const CommandOptions& o = std::get<CommandOptions>(given);
     GenerateRequest r;
-    // Each option: its range, and where it goes.
-    struct Whole {
-        const char* option;
-        long long least, most;
-        std::function<void(long long)> set;
-    };
-    const Whole wholes[] = {
-        {"--vars", 1, 10, [&](long long v) { r.variables = static_cast<int>(v); }},
-        {"--cons", 1, 10, [&](long long v) { r.constraints = static_cast<int>(v); }},
-        {"--method", 1, 4, [&](long long v) { r.method = static_cast<int>(v); }},
-        {"--max-denominator", 1, 1000000000,
-         [&](long long v) { r.maxDenominator = static_cast<long>(v); }},
-        {"--max-coef", 1, 1000, [&](long long v) { r.maxCoefficient = static_cast<int>(v); }},
-        {"--count", 1, 999, [&](long long v) { r.count = static_cast<int>(v); }},
-        {"--seed", 0, std::numeric_limits<long long>::max(),
-         [&](long long v) { r.seed = static_cast<std::uint64_t>(v); }},
-        {"--tries", 1, 1000000000, [&](long long v) { r.maxTries = static_cast<long>(v); }},
-    };
-    for (const Whole& w : wholes) {
-        const auto found = a.values.find(w.option);
-        if (found == a.values.end()) continue;
-        const auto v = ReadInteger(found->second, w.least, w.most);
-        if (!v) return BadValue(err, w.option, found->second, language);
-        w.set(*v);
-    }
-    if (const auto found = a.values.find("--cuts"); found != a.values.end()) {
-        const std::string& text = found->second;
-        const std::size_t dash = text.find('-');
-        const auto low = ReadInteger(text.substr(0, dash), 0, 1000);
-        const auto high =
-            dash == std::string::npos ? low : ReadInteger(text.substr(dash + 1), 0, 1000);
-        if (!low || !high || *low > *high) return BadValue(err, "--cuts", text, language);
-        r.minCuts = static_cast<int>(*low);
-        r.maxCuts = static_cast<int>(*high);
-    }
-    if (const auto found = a.values.find("--senses"); found != a.values.end()) {
-        if (found->second != "le" && found->second != "mixed")
-            return BadValue(err, "--senses", found->second, language);
-        r.mixedSenses = found->second == "mixed";
-    }
-    if (const auto found = a.values.find("--time-limit"); found != a.values.end()) {
-        const auto seconds = ReadSeconds(found->second);
-        if (!seconds) return BadValue(err, "--time-limit", found->second, language);
-        r.timeLimit = *seconds;
-    }
-    const std::string format = a.values.count("--format") ? a.values.at("--format") : "tsk";
-    if (format != "tsk" && format != "txt") return BadValue(err, "--format", format, language);
-    const std::string folder = a.values.count("--out") ? a.values.at("--out") : "variants";
-    if (folder.empty()) return BadValue(err, "--out", folder, language);
+    r.variables = o.variables.value_or(r.variables);
+    r.constraints = o.constraints.value_or(r.constraints);
+    r.method = o.method.value_or(r.method);
+    if (o.cuts) std::tie(r.minCuts, r.maxCuts) = *o.cuts;
+    r.maxDenominator = o.maxDenominator.value_or(r.maxDenominator);
+    r.maxCoefficient = o.maxCoefficient.value_or(r.maxCoefficient);
+    r.mixedSenses = o.mixedSenses.value_or(r.mixedSenses);
+    r.count = o.count.value_or(r.count);
+    r.seed = o.seed.value_or(r.seed);
+    r.timeLimit = o.timeLimit.value_or(r.timeLimit);
+    r.maxTries = o.tries.value_or(r.maxTries);
+    const std::string& format = o.format;
+    const std::string& folder = o.out;
 
     const GenerateResult result = GenerateVariants(r, [&](long tries, int kept) {
         err << kProgram << ": "
@@ -570,36 +431,28 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
 
 int SheetMain(const std::vector<std::string>& args, Language language, std::ostream& out,
               std::ostream& err) {
-    int exit = kExitUsage;
-    const auto parsed =
-        ReadArguments(args, {"--key"}, {"--out", "--title", "--date"}, language, err, exit);
-    if (!parsed) return exit;
-    const Arguments& a = *parsed;
-    if (a.help) {
-        out << Text(Msg::CliHelp, language);
-        return kExitDone;
-    }
-    if (a.files.empty())
-        return Usage(err, Message(Msg::CliTeachNoFile, language, {"sheet"}), language);
-    if (!a.values.count("--out"))
-        return Usage(err, Message(Msg::CliTeachOptionNeeded, language, {"sheet", "--out"}),
+    const auto given = ReadCommandLine(Subcommand::Sheet, args, language, out, err);
+    if (const int* exit = std::get_if<int>(&given)) return *exit;
+    const CommandOptions& o = std::get<CommandOptions>(given);
+    if (o.out.empty())
+        return UsageFault(err, Message(Msg::CliTeachOptionNeeded, language, {"sheet", "--out"}),
                      language);
-    const std::string target = a.values.at("--out");
+    const std::string& target = o.out;
     const auto endsWith = [&](const std::string& end) {
         return target.size() > end.size() &&
                target.compare(target.size() - end.size(), end.size(), end) == 0;
     };
     const bool html = endsWith(".html");
     if (!html && !endsWith(".tex"))
-        return Usage(err, Message(Msg::SheetOutBad, language, {target}), language);
+        return UsageFault(err, Message(Msg::SheetOutBad, language, {target}), language);
 
     SheetRequest request;
     request.language = language;
-    if (a.values.count("--title")) request.title = a.values.at("--title");
-    if (a.values.count("--date")) request.date = a.values.at("--date");
+    if (o.title) request.title = *o.title;
+    if (o.date) request.date = *o.date;
     ReadOptions readOptions;
     readOptions.keepSenses = true;
-    for (const std::string& file : a.files) {
+    for (const std::string& file : o.files) {
         const ReadResult read = ReadProblemByExtension(file, readOptions, language);
         if (!read.problem) {
             err << (read.located.empty() ? std::string(kProgram) + ": " : std::string())
@@ -616,7 +469,7 @@ int SheetMain(const std::vector<std::string>& args, Language language, std::ostr
         return !error;
     };
     if (!write(target, request)) return kExitUsage;
-    if (a.flags.count("--key")) {
+    if (o.withKey) {
         // The key beside the sheet: NAME-key.html or NAME-key.tex.
         SheetRequest key = request;
         key.key = true;

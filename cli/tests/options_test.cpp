@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ TEST_P(ParseCase, GivesTheFirstFaultOrTheFile) {
 
 constexpr Subcommand kSolve = Subcommand::Solve;
 constexpr Subcommand kPlot = Subcommand::Plot;
+constexpr Subcommand kCompare = Subcommand::Compare;
+constexpr Subcommand kGenerate = Subcommand::Generate;
+constexpr Subcommand kSheet = Subcommand::Sheet;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseCase,
@@ -79,11 +83,38 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlotWithoutPicture", kPlot, {"a.tsk", "--exact"}, Usage::NoPicture, "", "", ""},
         Case{"StepWithAll", kPlot, {"a.tsk", "--all", "--step", "1", "--out", "x.svg"}, Usage::StepWithAll, "", "", ""},
         Case{"EmptyPictureName", kPlot, {"a.tsk", "--out", ""}, Usage::ValueBad, "--out", "", ""},
-        Case{"PlotSeparator", kPlot, {"a.tsk", "--out", "x.svg", "--decimal-separator", ";"}, Usage::ValueBad, "--decimal-separator", ";", ""}),
+        Case{"PlotSeparator", kPlot, {"a.tsk", "--out", "x.svg", "--decimal-separator", ";"}, Usage::ValueBad, "--decimal-separator", ";", ""},
+        // "--x=" gives an empty value, which is checked as any other.
+        Case{"EmptyValueWithEquals", kSolve, {"a.tsk", "--decimal-separator="}, Usage::ValueBad, "--decimal-separator", "", ""},
+        Case{"EmptyTitleIsTaken", kSheet, {"a.tsk", "--title=", "--out=s.tex"}, std::nullopt, "", "a.tsk", ""},
+        // compare: one file, the options of a solve without --method, its own --format.
+        Case{"CompareHasNoMethod", kCompare, {"a.tsk", "--method", "2"}, Usage::UnknownOption, "", "--method", ""},
+        Case{"CompareHasNoLatex", kCompare, {"a.tsk", "--format=latex"}, Usage::ValueBad, "--format", "latex", ""},
+        Case{"CompareTwoFiles", kCompare, {"a.tsk", "--json", "b.tsk"}, Usage::TwoFiles, "", "a.tsk", "b.tsk"},
+        Case{"CompareNoFile", kCompare, {"--exact", "--integer", "x1"}, Usage::NoFile, "", "", ""},
+        Case{"CompareFileAfterTheEnd", kCompare, {"--exact", "--", "-a.tsk"}, std::nullopt, "", "-a.tsk", ""},
+        // generate: no file at all, and every number within its range.
+        Case{"GenerateTakesNoWord", kGenerate, {"--count", "2", "a.tsk"}, Usage::UnknownOption, "", "a.tsk", ""},
+        Case{"GenerateNoWordAfterTheEnd", kGenerate, {"--", "--vars"}, Usage::UnknownOption, "", "--vars", ""},
+        Case{"GenerateNothingIsEnough", kGenerate, {}, std::nullopt, "", "", ""},
+        Case{"GenerateMethodFive", kGenerate, {"--method", "5"}, Usage::ValueBad, "--method", "5", ""},
+        Case{"GenerateVarsTooMany", kGenerate, {"--vars=11"}, Usage::ValueBad, "--vars", "11", ""},
+        Case{"GenerateCutsBackwards", kGenerate, {"--cuts", "3-1"}, Usage::ValueBad, "--cuts", "3-1", ""},
+        Case{"GenerateCutsHalf", kGenerate, {"--cuts", "2-"}, Usage::ValueBad, "--cuts", "2-", ""},
+        Case{"GenerateNegativeSeed", kGenerate, {"--seed", "-1"}, Usage::ValueBad, "--seed", "-1", ""},
+        Case{"GenerateSenses", kGenerate, {"--senses", "eq"}, Usage::ValueBad, "--senses", "eq", ""},
+        Case{"GenerateEmptyFolder", kGenerate, {"--out", ""}, Usage::ValueBad, "--out", "", ""},
+        Case{"GenerateCountLast", kGenerate, {"--seed", "3", "--count"}, Usage::ValueNeeded, "--count", "", ""},
+        Case{"GenerateUnknownBeforeBadValue", kGenerate, {"--vras", "2", "--vars", "0"}, Usage::UnknownOption, "", "--vras", ""},
+        Case{"GenerateHasNoMin", kGenerate, {"--min"}, Usage::UnknownOption, "", "--min", ""},
+        // sheet: any number of files, at least one.
+        Case{"SheetNoFile", kSheet, {"--key", "--out", "s.html"}, Usage::NoFile, "", "", ""},
+        Case{"SheetMistypedOption", kSheet, {"a.tsk", "--titel", "T", "--out", "s.html"}, Usage::UnknownOption, "", "--titel", ""},
+        Case{"SheetHasNoExact", kSheet, {"a.tsk", "b.tsk", "--exact"}, Usage::UnknownOption, "", "--exact", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseCommand, HelpWhereItComesBeforeAnyFault) {
-    for (const Subcommand command : {kSolve, kPlot}) {
+    for (const Subcommand command : {kSolve, kPlot, kCompare, kSheet}) {
         EXPECT_TRUE(ParseCommand(command, {"-h", "--fast"}).help);
         EXPECT_TRUE(ParseCommand(command, {"x.tsk", "--help"}).help);
         const auto late = ParseCommand(command, {"--fast", "--help"});
@@ -91,6 +122,12 @@ TEST(ParseCommand, HelpWhereItComesBeforeAnyFault) {
         ASSERT_TRUE(late.problem);
         EXPECT_EQ(late.problem->value, "--fast");
     }
+    // generate takes no word, so a word before --help is its fault.
+    EXPECT_TRUE(ParseCommand(kGenerate, {"--count", "2", "--help"}).help);
+    const auto word = ParseCommand(kGenerate, {"x.tsk", "--help"});
+    EXPECT_FALSE(word.help);
+    ASSERT_TRUE(word.problem);
+    EXPECT_EQ(word.problem->value, "x.tsk");
 }
 
 TEST(ParseCommand, TakesEveryOptionTheLastOneWinning) {
@@ -113,6 +150,78 @@ TEST(ParseCommand, TakesEveryOptionTheLastOneWinning) {
     EXPECT_EQ(plot.options.out, "p.svg");
     EXPECT_FALSE(plot.options.exact);
     EXPECT_FALSE(plot.options.method);
+}
+
+TEST(ParseCommand, GenerateTakesItsRequestAndKeepsItsDefaults) {
+    const auto defaults = ParseCommand(kGenerate, {});
+    ASSERT_FALSE(defaults.problem);
+    EXPECT_EQ(defaults.options.format, "tsk");
+    EXPECT_EQ(defaults.options.out, "variants");
+    EXPECT_FALSE(defaults.options.count);
+    EXPECT_FALSE(defaults.options.cuts);
+
+    const auto all = ParseCommand(
+        kGenerate, {"--vars", "3", "--cons=4", "--method", "4", "--cuts", "2-5", "--max-denominator",
+                    "20", "--max-coef", "1000", "--senses", "mixed", "--count", "999", "--seed",
+                    "9223372036854775807", "--time-limit", "0.5", "--tries", "7", "--out", "set",
+                    "--format", "txt"});
+    ASSERT_FALSE(all.problem) << all.problem->option;
+    const ilp::cli::CommandOptions& o = all.options;
+    EXPECT_EQ(o.variables, 3);
+    EXPECT_EQ(o.constraints, 4);
+    EXPECT_EQ(o.method, 4);
+    EXPECT_EQ(o.cuts, (std::pair{2, 5}));
+    EXPECT_EQ(o.maxDenominator, 20);
+    EXPECT_EQ(o.maxCoefficient, 1000);
+    EXPECT_EQ(o.mixedSenses, true);
+    EXPECT_EQ(o.count, 999);
+    EXPECT_EQ(o.seed, 9223372036854775807ULL);
+    EXPECT_EQ(o.timeLimit, 0.5);
+    EXPECT_EQ(o.tries, 7);
+    EXPECT_EQ(o.out, "set");
+    EXPECT_EQ(o.format, "txt");
+    // One number of cuts: exactly that many.
+    EXPECT_EQ(ParseCommand(kGenerate, {"--cuts", "4"}).options.cuts, (std::pair{4, 4}));
+    EXPECT_EQ(ParseCommand(kGenerate, {"--senses", "mixed", "--senses", "le"}).options.mixedSenses, false);
+}
+
+TEST(ParseCommand, SheetKeepsItsFilesInOrderAcrossOptionsAndTheEnd) {
+    const auto sheet = ParseCommand(kSheet, {"a.tsk", "--key", "b.lp", "--out", "s.html", "--title",
+                                             "Week 3", "--", "--date", "-c.tsk"});
+    ASSERT_FALSE(sheet.problem) << sheet.problem->value;
+    EXPECT_EQ(sheet.options.files, (std::vector<std::string>{"a.tsk", "b.lp", "--date", "-c.tsk"}));
+    EXPECT_EQ(sheet.options.file, "a.tsk");
+    EXPECT_TRUE(sheet.options.withKey);
+    EXPECT_EQ(sheet.options.title, "Week 3");
+    EXPECT_FALSE(sheet.options.date);
+    EXPECT_EQ(sheet.options.out, "s.html");
+    // Without --out the reading is done; the command says that it is needed.
+    const auto bare = ParseCommand(kSheet, {"a.tsk"});
+    ASSERT_FALSE(bare.problem);
+    EXPECT_TRUE(bare.options.out.empty());
+}
+
+TEST(UsageText, TheSharedOptionsSayTheSameInEveryCommand) {
+    using ilp::cli::UsageProblem;
+    using ilp::cli::UsageText;
+    const UsageProblem passes{Usage::ValueBad, "--max-passes", "0", {}};
+    EXPECT_EQ(UsageText(kCompare, passes, ilp::Language::English),
+              "--max-passes: “0” must be an integer of at least 1.");
+    EXPECT_EQ(UsageText(kCompare, passes, ilp::Language::Russian), UsageText(kSolve, passes, ilp::Language::Russian));
+    const UsageProblem time{Usage::ValueNeeded, "--time-limit", {}, {}};
+    EXPECT_EQ(UsageText(kGenerate, time, ilp::Language::Russian), "после --time-limit нужно число секунд.");
+    // Generate's method is one of four, and solve's --format message lists solve's kinds.
+    EXPECT_EQ(UsageText(kGenerate, {Usage::ValueBad, "--method", "5", {}}, ilp::Language::English),
+              "the option --method does not take the value “5”.");
+    EXPECT_EQ(UsageText(kCompare, {Usage::ValueBad, "--format", "latex", {}}, ilp::Language::Russian),
+              "параметр --format не принимает значение «latex».");
+    EXPECT_EQ(UsageText(kSolve, {Usage::ValueNeeded, "--integer", {}, {}}, ilp::Language::English),
+              "the option --integer needs a value.");
+    // The teachers' commands name themselves when the file is missing.
+    EXPECT_EQ(UsageText(kSheet, {Usage::NoFile, {}, {}, {}}, ilp::Language::English),
+              "sheet: no problem file given.");
+    EXPECT_EQ(UsageText(kSolve, {Usage::NoFile, {}, {}, {}}, ilp::Language::English),
+              "no problem file is given.");
 }
 
 TEST(ChooseLanguage, TakesEveryLangBeforeTheEndOfTheOptions) {

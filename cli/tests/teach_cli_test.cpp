@@ -330,5 +330,74 @@ TEST(SheetCommand, LatexAndUsageFaults) {
         Command({"sheet", (folder.path / "missing.tsk").string(), "--out", tex.string()}).exit, 2);
 }
 
+// The teachers' commands read their options as solve does: the same messages for the options they
+// share, "--opt=value", "--" before the files, a mistyped option named, --help the program's help.
+TEST(TeachCommandLine, SharedOptionsSayWhatSolveSays) {
+    const std::string file = Sample("gomory1_small.tsk");
+    for (const std::vector<std::string>& option :
+         {std::vector<std::string>{"--max-passes", "0"}, {"--time-limit=soon"},
+          {"--decimal-separator", ";"}, {"--time-limit"}}) {
+        SCOPED_TRACE(option.front());
+        std::vector<std::string> compare{"--lang", "en", "compare", file};
+        std::vector<std::string> solve{"--lang", "en", "solve", file};
+        compare.insert(compare.end(), option.begin(), option.end());
+        solve.insert(solve.end(), option.begin(), option.end());
+        const CliRun c = Command(compare);
+        EXPECT_EQ(c.exit, 2);
+        EXPECT_THAT(c.out, IsEmpty());
+        EXPECT_EQ(c.err, Command(solve).err);
+    }
+    const CliRun mistyped = Command({"--lang", "en", "compare", file, "--jsno"});
+    EXPECT_EQ(mistyped.exit, 2);
+    EXPECT_EQ(mistyped.err, "ilp-tutor: unknown option “--jsno”.\nHelp: ilp-tutor --help\n");
+    const CliRun generate = Command({"generate", "--count", "2", "--seed", "4", "--vrs", "3"});
+    EXPECT_EQ(generate.exit, 2);
+    EXPECT_THAT(generate.err, HasSubstr("«--vrs»"));
+    // The first fault in the arguments' order is the one told.
+    const CliRun first = Command({"generate", "--vars", "0", "--bogus"});
+    EXPECT_THAT(first.err, HasSubstr("параметр --vars не принимает значение «0»"));
+    EXPECT_THAT(first.err, Not(HasSubstr("--bogus")));
+}
+
+TEST(TeachCommandLine, HelpIsTheProgramsHelp) {
+    const CliRun help = Command({"--lang", "en", "--help"});
+    ASSERT_EQ(help.exit, 0);
+    EXPECT_THAT(help.out, HasSubstr("1 Gomory's first algorithm"));
+    for (const char* command : {"compare", "generate", "sheet"}) {
+        const CliRun r = Command({"--lang", "en", command, "--help"});
+        EXPECT_EQ(r.exit, 0) << command;
+        EXPECT_EQ(r.out, help.out) << command;
+        EXPECT_THAT(r.err, IsEmpty()) << command;
+    }
+}
+
+TEST(TeachCommandLine, ValuesWithEqualsAndFilesAfterTheEndOfOptions) {
+    TempFolder folder;
+    const CliRun html = Command({"compare", "--format=html", "--max-passes=50", "--",
+                                 Sample("gomory1_small.tsk")});
+    ASSERT_EQ(html.exit, 0) << html.err;
+    EXPECT_THAT(html.out, HasSubstr("data-status=\"optimal\""));
+
+    const fs::path set = folder.path / "set";
+    const CliRun made = Command({"generate", "--count=2", "--seed=9", "--format=txt",
+                                 "--out=" + set.string()});
+    ASSERT_EQ(made.exit, 0) << made.err;
+    EXPECT_EQ(json::parse(Slurp(set / "summary.json"))["request"]["count"], 2);
+    EXPECT_TRUE(fs::exists(set / "variant-02.txt"));
+
+    // After "--" a name that looks like an option is a problem file: here one that is missing.
+    const fs::path page = folder.path / "s.html";
+    const CliRun sheet = Command({"sheet", "--out=" + page.string(), "--title=T", "--",
+                                  (set / "variant-01.txt").string(), "--key"});
+    EXPECT_EQ(sheet.exit, 2);
+    EXPECT_THAT(sheet.err, HasSubstr("«--key»"));
+    EXPECT_THAT(sheet.err, Not(HasSubstr("параметр")));
+    const CliRun taken = Command({"sheet", "--out=" + page.string(), "--title=T", "--",
+                                  (set / "variant-01.txt").string(), (set / "variant-02.txt").string()});
+    ASSERT_EQ(taken.exit, 0) << taken.err;
+    EXPECT_EQ(ParseSheet(Slurp(page)).size(), 2u);
+    EXPECT_FALSE(fs::exists(folder.path / "s-key.html"));
+}
+
 }  // namespace
 }  // namespace ilp::cli
