@@ -55,7 +55,7 @@ public:
             if (flagSet_.load()) ++pivotsAfterFlag;
             Keep(step.table);
         } else if (step.kind == PivotKind::DualSimplex && lastKind_ == PivotKind::DualSimplex &&
-                   now - last_ >= slow_) {
+                   (longest = std::max(longest, now - last_)) >= slow_) {
             armed = true;
             gap = now - last_;
             Keep(step.table);
@@ -80,6 +80,7 @@ public:
     }
 
     bool armed = false;
+    Clock::duration longest{};  // the longest pivot seen before one was slow enough
     int pivotsAfterFlag = 0;
     Clock::duration gap{};
     Clock::time_point setAt, stoppedAt;
@@ -114,10 +115,13 @@ TEST(CancelFlagTest, StopsAnExactPivotHalfWayAndLeavesTheTableAsItWas) {
         options.exact = true;
         options.cancel = &flag;
         RecordingHost host(kMethodNames[0], false);
-        Canceller canceller(flag, std::chrono::milliseconds(30));
+        Canceller canceller(flag, std::chrono::milliseconds(4));
         const SolveOutcome outcome = RunSolveCommand(problem, host, options, &canceller);
 
-        ASSERT_TRUE(canceller.armed) << "no pivot of the solve took long enough";
+        ASSERT_TRUE(canceller.armed)
+            << "no pivot of the solve took long enough: the longest took "
+            << std::chrono::duration<double, std::milli>(canceller.longest).count()
+            << " ms; the solve ended " << static_cast<int>(outcome.status);
         EXPECT_EQ(outcome.status, SolveStatus::Cancelled);
         EXPECT_EQ(canceller.stopped, SolveEnd::Cancelled);
         // The pivot under way when the flag came was given up (one past its last row may still

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -28,6 +27,7 @@
 #include "algorithm/methods.h"
 #include "ui/PlotPage.h"
 #include "ui/ReportView.h"
+#include "ui/SolveMap.h"
 #include "ui/Translation.h"
 #include "ui/WindowMemory.h"
 #include "ui/tests/main_window_fixture.h"
@@ -166,7 +166,7 @@ private slots:
     void firstStartKeepsItsSizeAndFitsTheScreen();
     void largerWindowGivesThePagesTheRoom();
     void smallLaptopScreenHoldsTheWindow();
-    void resultPageHoldsAPanelBesideTheReport();
+    void resultPageHoldsTheMapBesideTheReport();
     void fitOnScreen_data();
     void fitOnScreen();
     void geometryComesBackInTheNextRun();
@@ -294,21 +294,23 @@ void WindowLayoutTest::smallLaptopScreenHoldsTheWindow() {
     QVERIFY(f.TabSheet4->Canvas->height() >= 150);
 }
 
-void WindowLayoutTest::resultPageHoldsAPanelBesideTheReport() {
+void WindowLayoutTest::resultPageHoldsTheMapBesideTheReport() {
     Window w;
     TForm1& f = *w.form;
     QVERIFY(f.ResultSplitter != nullptr);
-    QCOMPARE(f.ResultSplitter->indexOf(f.Res), 0);
-    // A panel added beside the report shares the page with it; the report keeps the most.
-    auto* panel = new QListWidget;
-    panel->setObjectName(QStringLiteral("Panel"));
-    f.ResultSplitter->addWidget(panel);
+    // The map of the solve stands left of the report; the report keeps the most of the page and
+    // both grow with the window.
+    QCOMPARE(f.ResultSplitter->indexOf(f.Map), 0);
+    QCOMPARE(f.ResultSplitter->indexOf(f.Res), 1);
+    Visit(f, f.TabSheet2);
+    const int firstReport = f.Res->width();
     ResizeTo(f, QSize(1300, 900));
     Visit(f, f.TabSheet2);
-    QVERIFY(panel->isVisible());
-    QVERIFY(panel->geometry().left() > f.Res->geometry().right());
-    QVERIFY(f.Res->width() > panel->width());
-    QVERIFY(f.Res->width() + panel->width() > 1200);
+    QVERIFY(f.Map->isVisible());
+    QVERIFY(f.Res->geometry().left() > f.Map->geometry().right());
+    QVERIFY(f.Res->width() > f.Map->width());
+    QVERIFY(f.Res->width() > firstReport);
+    QVERIFY(f.Res->width() + f.Map->width() > 1200);
 }
 
 void WindowLayoutTest::fitOnScreen_data() {
