@@ -225,6 +225,35 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
 
 namespace {
 
+// The problem file of a command that solves, read with its senses, and the method to solve it
+// by (--method, or the file's); nothing, with the reason on `err`, for a file that cannot be read
+// or names no method.
+struct CommandProblem {
+    StoredProblem stored;
+    int methodCode = 0;
+};
+std::optional<CommandProblem> ReadCommandProblem(const CommandOptions& o, Language language,
+                                                 std::ostream& err) {
+    ReadOptions readOptions;
+    readOptions.keepSenses = true;
+    const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
+    readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
+    ReadResult read = ReadProblemArgument(o.file, readOptions, language);
+    if (!read.problem) {
+        ShowReadError(err, read, Msg::CliFileNotRead, language);
+        return std::nullopt;
+    }
+    StoredProblem& stored = *read.problem;
+    const int code = o.method.value_or(stored.methodCode);
+    if (MethodByCode(code) == nullptr) {
+        err << kProgram << ": "
+            << Message(Msg::CliBadMethodCode, language, {o.file, std::to_string(stored.methodCode)})
+            << "\n";
+        return std::nullopt;
+    }
+    return CommandProblem{std::move(stored), code};
+}
+
 // `solve` with the arguments already rid of --lang.
 int Solve(const std::vector<std::string>& args, Language language, std::ostream& out,
           std::ostream& err) {
@@ -237,23 +266,10 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     }
     const CommandOptions& o = parsed.options;
 
-    ReadOptions readOptions;
-    readOptions.keepSenses = true;
-    const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
-    readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
-    if (!read.problem) {
-        ShowReadError(err, read, Msg::CliFileNotRead, language);
-        return kExitUsage;
-    }
-    const StoredProblem& stored = *read.problem;
-    const int code = o.method.value_or(stored.methodCode);
-    if (MethodByCode(code) == nullptr) {
-        err << kProgram << ": "
-            << Message(Msg::CliBadMethodCode, language, {o.file, std::to_string(stored.methodCode)})
-            << "\n";
-        return kExitUsage;
-    }
+    const std::optional<CommandProblem> problem = ReadCommandProblem(o, language, err);
+    if (!problem) return kExitUsage;
+    const StoredProblem& stored = problem->stored;
+    const int code = problem->methodCode;
     const MethodInfo& method = *MethodByCode(code);
 
     SolveRequest request;
@@ -384,22 +400,10 @@ int Practice(const std::vector<std::string>& args, Language language, std::ostre
         return kExitFinished;
     }
     const CommandOptions& o = parsed.options;
-    ReadOptions readOptions;
-    readOptions.keepSenses = true;
-    const MethodInfo* chosen = o.method ? MethodByCode(*o.method) : nullptr;
-    readOptions.callerMethodIsDaltonLlewellyn = chosen != nullptr && chosen->usesValueSets;
-    const ReadResult read = ReadProblemArgument(o.file, readOptions, language);
-    if (!read.problem) {
-        ShowReadError(err, read, Msg::CliFileNotRead, language);
-        return kExitUsage;
-    }
-    const StoredProblem& stored = *read.problem;
-    const int code = o.method.value_or(stored.methodCode);
-    if (MethodByCode(code) == nullptr) {
-        err << kProgram << ": "
-            << Message(Msg::CliBadMethodCode, language, {o.file, std::to_string(stored.methodCode)}) << "\n";
-        return kExitUsage;
-    }
+    const std::optional<CommandProblem> problem = ReadCommandProblem(o, language, err);
+    if (!problem) return kExitUsage;
+    const StoredProblem& stored = problem->stored;
+    const int code = problem->methodCode;
     const ProblemInput input = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
     return RunPractice(o, input, MethodByCode(code)->method, language,
                        {out, err, std::cin, ::isatty(STDIN_FILENO) == 0});
