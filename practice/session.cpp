@@ -1,4 +1,5 @@
 #include "practice/session.h"
+#include "practice/steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,20 +89,6 @@ const MethodInfo& InfoOfMethod(Method method) { return *FindMethod(method); }
 
 json RationalJson(const Rational& v) { return RationalText(v); }
 
-// A rational of the saved file: a fraction text ("-7/2") or a JSON number.
-std::optional<Rational> ReadRational(const json& j) {
-    try {
-        if (j.is_string()) {
-            std::string text = j.get<std::string>();
-            for (std::size_t k; (k = text.find("\xE2\x88\x92")) != std::string::npos;) text.replace(k, 3, "-");
-            return StrToRational(text, '.');
-        }
-        if (j.is_number_integer()) return Rational(static_cast<long>(j.get<long long>()));
-        if (j.is_number()) return StrToRational(j.dump(), '.');
-    } catch (...) {
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -825,7 +812,7 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
         p.m0 = pj.at("m").get<std::int32_t>();
         p.maximise = pj.at("maximise").get<bool>();
         for (const auto& c : pj.at("objective")) {
-            const std::optional<Rational> v = ReadRational(c);
+            const std::optional<Rational> v = ReadNumber(c);
             if (!v) return fail("objective");
             p.objective.push_back(NearestDouble(*v));
             p.objectiveTexts.push_back(RationalText(*v));
@@ -834,7 +821,7 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
             std::vector<double> values;
             std::vector<std::string> texts;
             for (const auto& x : row) {
-                const std::optional<Rational> v = ReadRational(x);
+                const std::optional<Rational> v = ReadNumber(x);
                 if (!v) return fail("rows");
                 values.push_back(NearestDouble(*v));
                 texts.push_back(RationalText(*v));
@@ -861,7 +848,7 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
             else if (a == "cut") {
                 std::vector<Rational> numbers;
                 for (const auto& x : action.at("v")) {
-                    const std::optional<Rational> v = ReadRational(x);
+                    const std::optional<Rational> v = ReadNumber(x);
                     if (!v) return fail("actions");
                     numbers.push_back(*v);
                 }
@@ -869,7 +856,7 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
             } else if (a == "table") {
                 std::vector<Cell> cells;
                 for (const auto& c : action.at("v")) {
-                    const std::optional<Rational> v = ReadRational(c.at(2));
+                    const std::optional<Rational> v = ReadNumber(c.at(2));
                     if (!v) return fail("actions");
                     cells.push_back({c.at(0).get<std::int32_t>(), c.at(1).get<std::int32_t>(), *v});
                 }
@@ -877,7 +864,7 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
             } else if (a == "final") {
                 std::optional<Rational> value;
                 if (!action.at("v").is_null()) {
-                    value = ReadRational(action.at("v"));
+                    value = ReadNumber(action.at("v"));
                     if (!value) return fail("actions");
                 }
                 session->AnswerFinal(value);

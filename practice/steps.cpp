@@ -117,19 +117,6 @@ std::optional<std::int32_t> ReadVariable(const nlohmann::json& j) {
     return v;
 }
 
-std::optional<Rational> ReadNumber(const nlohmann::json& j) {
-    try {
-        if (j.is_string()) {
-            std::string text = j.get<std::string>();
-            for (std::size_t k; (k = text.find("\xE2\x88\x92")) != std::string::npos;) text.replace(k, 3, "-");
-            return StrToRational(text, '.');
-        }
-        if (j.is_number_integer()) return Rational(static_cast<long>(j.get<long long>()));
-        if (j.is_number()) return StrToRational(j.dump(), '.');
-    } catch (...) {
-    }
-    return std::nullopt;
-}
 
 // The method's own step from the current decision on: the decision, and the ones that continue
 // the same step (a pivot's column after its row, the table after it, a cut after its row).
@@ -150,6 +137,20 @@ void MethodMakesStep(Session& session) {
 std::string Shown(const nlohmann::json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
 
 }  // namespace
+
+std::optional<Rational> ReadNumber(const nlohmann::json& j) {
+    try {
+        if (j.is_string()) {
+            std::string text = j.get<std::string>();
+            for (std::size_t k; (k = text.find("\xE2\x88\x92")) != std::string::npos;) text.replace(k, 3, "-");
+            return StrToRational(text, '.');
+        }
+        if (j.is_number_integer()) return Rational(static_cast<long>(j.get<long long>()));
+        if (j.is_number()) return StrToRational(j.dump(), '.');
+    } catch (...) {
+    }
+    return std::nullopt;
+}
 
 std::vector<Step> MethodSteps(Session& session) {
     std::vector<Step> steps;

@@ -25,6 +25,10 @@
 
 namespace ilp::practice {
 
+/// A number of a steps or practice file: a fraction text ("-7/2", the typographic minus too) or a
+/// JSON number; nothing for anything else.
+std::optional<Rational> ReadNumber(const nlohmann::json& j);
+
 struct Step {
     enum class Kind { Pivot, Cut, Final };
     Kind kind = Kind::Pivot;
