@@ -242,6 +242,15 @@ nlohmann::ordered_json Json(const Comparison& c, bool exact) {
             j["denominator_bits"] = ran ? json(e.denominatorBits) : json(nullptr);
         }
         j["time_ms"] = ran ? json(e.milliseconds) : json(nullptr);
+        if (ran) {
+            json bounds = json::array();
+            for (double v : e.bounds) bounds.push_back(number(v));
+            j["relaxation_bound"] = e.relaxationBound ? number(*e.relaxationBound) : json(nullptr);
+            j["bounds"] = std::move(bounds);
+        } else {
+            j["relaxation_bound"] = nullptr;
+            j["bounds"] = nullptr;
+        }
         if (e.kind == CompareKind::NotApplicable) j["reason"] = e.reason;
         methods.push_back(std::move(j));
     }

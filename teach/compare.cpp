@@ -5,6 +5,7 @@
 #include "report/json_steps.h"
 #include "runner/problem_conversion.h"
 #include "runner/solve_runner.h"
+#include "teach/bound_trace.h"
 #include "teach/integrality.h"
 #include "teach/silent_host.h"
 #include "teach/trace_measure.h"
@@ -57,11 +58,15 @@ Comparison CompareMethods(const CompareRequest& request) {
         solve.independent = isReference;
         SilentHost host(method);
         TraceMeasure measure;
+        BoundTrace bounds;
+        ObserverList observers;
+        observers.Add(measure);
+        observers.Add(bounds);
         const auto start = std::chrono::steady_clock::now();
         double solvedAt = 0;
         RunHooks hooks;
         hooks.solved = [&] { solvedAt = MillisecondsSince(start); };
-        const SolveResult solved = RunSolve(solve, host, &measure, hooks);
+        const SolveResult solved = RunSolve(solve, host, &observers, hooks);
         const double total = MillisecondsSince(start);
         const SolveOutcome& outcome = solved.outcome;
         entry.status = outcome.status;
@@ -79,6 +84,8 @@ Comparison CompareMethods(const CompareRequest& request) {
         entry.numeratorBits = measure.NumeratorBits();
         entry.denominatorBits = measure.DenominatorBits();
         entry.milliseconds = solvedAt;
+        entry.relaxationBound = bounds.Relaxation();
+        entry.bounds = bounds.Bounds();
         if (isReference) {
             if (solved.independent) {
                 result.independent = *solved.independent;

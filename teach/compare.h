@@ -35,6 +35,13 @@ struct MethodComparison {
     int numeratorBits = 0;    ///< exact mode: the most bits of a numerator in the trace
     int denominatorBits = 0;  ///< exact mode: the most bits of a denominator in the trace
     double milliseconds = 0;  ///< the method's own solve, without its check and the reference
+    /// The objective's bound before the first cut (BoundTrace): the relaxation's optimum, or the
+    /// l-normal table's value for the all-integer method.
+    std::optional<double> relaxationBound;
+    /// The objective's bound after each cut, one value per cut (NaN after a pass that found the
+    /// problem unsolvable): it falls towards the optimum of a maximum, rises towards that of a
+    /// minimum.
+    std::vector<double> bounds;
 };
 
 struct Comparison {

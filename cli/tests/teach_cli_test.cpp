@@ -64,12 +64,23 @@ TEST(CompareCommand, JsonListsTheFiveMethodsAndGlpkAndMarksTheMethodsThatNeedMar
         if (k + 1 == 2 || k + 1 == 5) {
             EXPECT_EQ(e["status"], "needs-marks") << k + 1;
             EXPECT_TRUE(e["objective"].is_null());
+            EXPECT_TRUE(e["bounds"].is_null());
         } else {
             EXPECT_EQ(e["status"], "optimal") << k + 1;
             EXPECT_EQ(e["objective"], j["independent"]["objective"]) << k + 1;
             EXPECT_GE(e["cuts"].get<int>(), 1);
             EXPECT_GE(e["denominator_bits"].get<int>(), 1);
             EXPECT_TRUE(e["time_ms"].is_number());
+            // The bound after each cut: one a cut, from the relaxation's down to the optimum
+            // (a maximum).
+            ASSERT_TRUE(e["bounds"].is_array()) << k + 1;
+            ASSERT_EQ(e["bounds"].size(), e["cuts"].get<std::size_t>()) << k + 1;
+            double previous = e["relaxation_bound"].get<double>();
+            for (const json& b : e["bounds"]) {
+                EXPECT_LE(b.get<double>(), previous + 1e-9) << k + 1;
+                previous = b.get<double>();
+            }
+            EXPECT_NEAR(previous, e["objective"].get<double>(), 1e-9) << k + 1;
         }
     }
     EXPECT_EQ(j["independent"]["status"], "optimal");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "problem_file/problem_file.h"
 #include "runner/solve_runner.h"
@@ -94,6 +96,89 @@ TEST(CompareMethods, TheThirdAlgorithmOnFractionalDataSaysWhy) {
     EXPECT_EQ(CompareStatusName(third), "not-applicable");
     EXPECT_NE(third.reason.find("3.5"), std::string::npos) << third.reason;
     EXPECT_EQ(c.methods[0].kind, CompareKind::Ran);
+}
+
+// The bound after each cut, for each method that ran: one value per cut, never moving away from
+// the optimum (down for a maximum, up for a minimum), starting at the relaxation's optimum and
+// ending at the method's answer.
+TEST(CompareMethods, BoundsTightenCutByCutTowardsTheOptimum) {
+    struct Case {
+        const char* file;
+        bool flip;  // minimise -c·x in place of maximising c·x
+        bool exact;
+    };
+    const Case cases[] = {{"gomory1_small.tsk", false, false},
+                          {"gomory1_small.tsk", false, true},
+                          {"gomory1_three.tsk", false, false},
+                          {"gomory1_three.tsk", true, false},
+                          {"dantzig_two.tsk", false, true}};
+    for (const Case& k : cases) {
+        CompareRequest request;
+        request.problem = Sample(k.file, &request.fileMethod);
+        if (k.flip) {
+            request.problem.maximise = !request.problem.maximise;
+            for (double& c : request.problem.objective) c = -c;
+            request.problem.objectiveTexts.clear();
+        }
+        request.exact = k.exact;
+        const bool max = request.problem.maximise;
+        // The order a bound may not break: `later` never beyond `earlier` on the far side.
+        const auto notLooser = [max](double later, double earlier) {
+            const double slack = 1e-9 * (1 + std::fabs(earlier));
+            return max ? later <= earlier + slack : later >= earlier - slack;
+        };
+        const Comparison c = CompareMethods(request);
+        int withCuts = 0;
+        for (const MethodComparison& e : c.methods) {
+            const std::string what = std::string(k.file) + (k.flip ? " flipped" : "") +
+                                     (k.exact ? " exact" : "") + ", method " +
+                                     std::to_string(e.method->code);
+            if (e.kind != CompareKind::Ran) {
+                EXPECT_TRUE(e.bounds.empty()) << what;
+                EXPECT_FALSE(e.relaxationBound) << what;
+                continue;
+            }
+            ASSERT_EQ(static_cast<int>(e.bounds.size()), e.cuts) << what;
+            ASSERT_TRUE(e.relaxationBound) << what;
+            // GLPK's optimum: no bound of any method passes it, finished or stopped at its limit.
+            ASSERT_EQ(c.independent.status, IndependentStatus::Optimal) << what;
+            const double optimum = c.independent.objective;
+            EXPECT_TRUE(notLooser(optimum, *e.relaxationBound)) << what;
+            double previous = *e.relaxationBound;
+            for (double b : e.bounds) {
+                ASSERT_TRUE(std::isfinite(b)) << what;
+                EXPECT_TRUE(notLooser(b, previous)) << what << ": " << b << " after " << previous;
+                EXPECT_TRUE(notLooser(optimum, b)) << what << ": " << b << " past the optimum";
+                previous = b;
+            }
+            if (e.status != SolveStatus::Finished) continue;  // Dantzig's cut at its pass limit
+            // The last cut's pass ends on the answer's table.
+            if (!e.bounds.empty()) {
+                ++withCuts;
+                EXPECT_NEAR(e.bounds.back(), e.objective, 1e-9 * (1 + std::fabs(e.objective)))
+                    << what;
+                // A fractional relaxation: the first bound is strictly looser than the answer.
+                EXPECT_FALSE(notLooser(*e.relaxationBound, e.objective)) << what;
+            } else {
+                EXPECT_NEAR(*e.relaxationBound, e.objective, 1e-9) << what;
+            }
+        }
+        EXPECT_GE(withCuts, 1) << k.file;
+    }
+}
+
+TEST(CompareMethods, APassThatFindsNoPointHasNoBound) {
+    CompareRequest request;
+    request.problem = Sample("gomory1_no_integer.tsk", &request.fileMethod);
+    const Comparison c = CompareMethods(request);
+    const MethodComparison& first = c.methods[0];
+    ASSERT_EQ(first.status, SolveStatus::Unsolvable);
+    ASSERT_EQ(static_cast<int>(first.bounds.size()), first.cuts);
+    ASSERT_FALSE(first.bounds.empty());
+    EXPECT_TRUE(std::isnan(first.bounds.back()));
+    for (std::size_t k = 0; k + 1 < first.bounds.size(); ++k)
+        EXPECT_TRUE(std::isfinite(first.bounds[k])) << k;
+    ASSERT_TRUE(first.relaxationBound);
 }
 
 TEST(Integrality, MissingOnlyWhereTheMethodReadsItFromTheUser) {
