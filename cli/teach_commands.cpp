@@ -20,6 +20,7 @@
 #include "report/html_report.h"
 #include "runner/problem_reader.h"
 #include "teach/compare.h"
+#include "teach/compare_table.h"
 #include "teach/generate.h"
 #include "teach/integrality.h"
 #include "teach/sheet.h"
@@ -66,116 +67,12 @@ std::size_t Shown(std::string_view text) {
     return count;
 }
 
-std::vector<std::string> SplitBars(std::string_view text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i)
-        if (i == text.size() || text[i] == '|') {
-            parts.emplace_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
-
-std::string StatusText(const MethodComparison& e, Language language) {
-    switch (e.kind) {
-        case CompareKind::NeedsMarks:
-            return Text(Msg::CompareNeedsMarks, language);
-        case CompareKind::NotApplicable:
-            return Text(Msg::CompareNotApplicable, language);
-        case CompareKind::Ran:
-            break;
-    }
-    switch (e.status) {
-        case SolveStatus::Finished:
-            return Text(Msg::CompareStatusOptimal, language);
-        case SolveStatus::Unsolvable:
-            return Text(Msg::CompareStatusUnsolvable, language);
-        case SolveStatus::PassLimit:
-            return Text(Msg::CompareStatusPassLimit, language);
-        case SolveStatus::Cancelled:
-            return Text(Msg::CompareStatusCancelled, language);
-        case SolveStatus::OutOfRange:
-            return Text(Msg::CompareStatusOutOfRange, language);
-        case SolveStatus::TimeLimit:
-            return Text(Msg::CompareStatusTimeLimit, language);
-        case SolveStatus::NotRun:
-        case SolveStatus::TooLarge:
-            return Text(Msg::CompareNotApplicable, language);
-    }
-    return {};
-}
-
-std::string IndependentStatusText(const IndependentResult& r, Language language) {
-    switch (r.status) {
-        case IndependentStatus::Optimal:
-            return Text(Msg::CompareStatusOptimal, language);
-        case IndependentStatus::NoInteger:
-            return Text(Msg::CompareStatusNoInteger, language);
-        case IndependentStatus::Unbounded:
-            return Text(Msg::CompareStatusUnbounded, language);
-        case IndependentStatus::TimeLimit:
-            return Text(Msg::CompareStatusTimeLimit, language);
-        default:
-            return Message(Msg::CompareStatusOther, language, {IndependentStatusName(r.status)});
-    }
-}
-
-std::string Milliseconds(double ms) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", ms);
-    return buffer;
-}
-
-// One row of the table: the texts of its cells.
-std::vector<std::string> Cells(const MethodComparison& e, bool exact, char separator,
-                               Language language) {
-    const bool ran = e.kind == CompareKind::Ran;
-    std::string value = "—";
-    if (ran && e.status == SolveStatus::Finished)
-        value = exact && !e.exactObjective.empty() ? e.exactObjective
-                                                   : FloatToStr(e.objective, separator);
-    return {std::to_string(e.method->code) + " " + MethodName(*e.method, language),
-            StatusText(e, language),
-            value,
-            ran ? std::to_string(e.cuts) : "—",
-            ran ? std::to_string(e.pivots) : "—",
-            ran && exact ? std::to_string(e.numeratorBits) + "/" + std::to_string(e.denominatorBits)
-                         : "—",
-            ran ? Milliseconds(e.milliseconds) : "—"};
-}
-
-std::vector<std::string> ReferenceCells(const Comparison& c, char separator, Language language) {
-    const IndependentResult& r = c.independent;
-    const bool optimum = r.status == IndependentStatus::Optimal;
-    return {Message(Msg::CompareReference, language, {std::to_string(c.referenceMethod->code)}),
-            IndependentStatusText(r, language),
-            optimum ? FloatToStr(r.objective, separator) : "—",
-            "—",
-            "—",
-            "—",
-            Milliseconds(c.independentMilliseconds)};
-}
-
-std::vector<std::string> Notes(const Comparison& c, Language language) {
-    std::vector<std::string> notes;
-    for (const MethodComparison& e : c.methods) {
-        if (e.kind == CompareKind::NeedsMarks)
-            notes.push_back(
-                Message(Msg::CompareNoteNeedsMarks, language, {std::to_string(e.method->code)}));
-        if (e.kind == CompareKind::NotApplicable)
-            notes.push_back(Message(Msg::CompareNoteNotApplicable, language,
-                                    {std::to_string(e.method->code), e.reason}));
-    }
-    return notes;
-}
-
 void PrintTable(std::ostream& out, const Comparison& c, bool exact, char separator,
                 Language language) {
-    std::vector<std::vector<std::string>> rows{SplitBars(Text(Msg::CompareColumns, language))};
+    std::vector<std::vector<std::string>> rows{CompareColumnHeads(language)};
     for (const MethodComparison& e : c.methods)
-        rows.push_back(Cells(e, exact, separator, language));
-    rows.push_back(ReferenceCells(c, separator, language));
+        rows.push_back(CompareCells(e, exact, separator, language));
+    rows.push_back(CompareReferenceCells(c, separator, language));
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows)
         for (std::size_t k = 0; k < row.size(); ++k) widths[k] = std::max(widths[k], Shown(row[k]));
@@ -190,7 +87,7 @@ void PrintTable(std::ostream& out, const Comparison& c, bool exact, char separat
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out << line << "\n";
     }
-    for (const std::string& note : Notes(c, language)) out << "\n" << note << "\n";
+    for (const std::string& note : CompareNotes(c, language)) out << "\n" << note << "\n";
 }
 
 void PrintHtml(std::ostream& out, const Comparison& c, const std::string& file, bool exact,
@@ -201,7 +98,7 @@ void PrintHtml(std::ostream& out, const Comparison& c, const std::string& file, 
         << "</title>\n<style>table{border-collapse:collapse}td,th{border:1px solid #999;"
            "padding:2px 8px}td.n{text-align:right}</style>\n</head>\n<body>\n<h1>"
         << HtmlEscape(title) << "</h1>\n<table>\n<tr>";
-    for (const std::string& head : SplitBars(Text(Msg::CompareColumns, language)))
+    for (const std::string& head : CompareColumnHeads(language))
         out << "<th>" << HtmlEscape(head) << "</th>";
     out << "</tr>\n";
     const auto row = [&](const std::vector<std::string>& cells, const std::string& status) {
@@ -211,10 +108,10 @@ void PrintHtml(std::ostream& out, const Comparison& c, const std::string& file, 
         out << "</tr>\n";
     };
     for (const MethodComparison& e : c.methods)
-        row(Cells(e, exact, separator, language), CompareStatusName(e));
-    row(ReferenceCells(c, separator, language), IndependentStatusName(c.independent.status));
+        row(CompareCells(e, exact, separator, language), CompareStatusName(e));
+    row(CompareReferenceCells(c, separator, language), IndependentStatusName(c.independent.status));
     out << "</table>\n";
-    for (const std::string& note : Notes(c, language)) out << "<p>" << HtmlEscape(note) << "</p>\n";
+    for (const std::string& note : CompareNotes(c, language)) out << "<p>" << HtmlEscape(note) << "</p>\n";
     out << "</body>\n</html>\n";
 }
 

@@ -39,7 +39,14 @@ Comparison CompareMethods(const CompareRequest& request) {
         reference = MethodByCode(1);
     result.referenceMethod = reference;
 
+    const auto cancelled = [&request] {
+        return request.cancel != nullptr && request.cancel->load();
+    };
     for (const MethodInfo& method : AllMethods()) {
+        if (cancelled()) {
+            result.cancelled = true;
+            break;
+        }
         MethodComparison entry;
         entry.method = &method;
         const bool isReference = &method == reference;
@@ -55,7 +62,9 @@ Comparison CompareMethods(const CompareRequest& request) {
         solve.options.maxPasses = request.maxPasses;
         solve.options.timeLimit = request.timeLimit;
         solve.options.language = request.language;
+        solve.options.cancel = request.cancel;
         solve.independent = isReference;
+        if (request.progress) request.progress(method.code);
         SilentHost host(method);
         TraceMeasure measure;
         BoundTrace bounds;
@@ -66,6 +75,7 @@ Comparison CompareMethods(const CompareRequest& request) {
         double solvedAt = 0;
         RunHooks hooks;
         hooks.solved = [&] { solvedAt = MillisecondsSince(start); };
+        hooks.cancelled = cancelled;
         const SolveResult solved = RunSolve(solve, host, &observers, hooks);
         const double total = MillisecondsSince(start);
         const SolveOutcome& outcome = solved.outcome;
@@ -86,23 +96,26 @@ Comparison CompareMethods(const CompareRequest& request) {
         entry.milliseconds = solvedAt;
         entry.relaxationBound = bounds.Relaxation();
         entry.bounds = bounds.Bounds();
-        if (isReference) {
+        if (isReference && !cancelled()) {
             if (solved.independent) {
                 result.independent = *solved.independent;
                 result.independentMilliseconds = total - solvedAt;
             } else {
                 // The reference method did not get as far as a verdict: the reference runs on
                 // its own.
+                if (request.progress) request.progress(0);
                 const auto again = std::chrono::steady_clock::now();
                 const ProblemInput form = NeedsMethodForm(request.problem, method.method)
                                               ? ToMethodForm(request.problem, method.method).problem
                                               : request.problem;
-                result.independent = SolveIndependently(form, method.method, outcome.valueSets);
+                result.independent =
+                    SolveIndependently(form, method.method, outcome.valueSets, nullptr, cancelled);
                 result.independentMilliseconds = MillisecondsSince(again);
             }
         }
         result.methods.push_back(std::move(entry));
     }
+    if (cancelled()) result.cancelled = true;
     return result;
 }
 

@@ -4,6 +4,8 @@
 // the counts come from the solve's steps (TraceMeasure).
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +52,9 @@ struct Comparison {
     IndependentResult independent;
     const MethodInfo* referenceMethod = nullptr;
     double independentMilliseconds = 0;
+    /// The request's cancel stopped the compare: `methods` holds those that had started (the
+    /// last of them cancelled), `independent` is not run.
+    bool cancelled = false;
 };
 
 struct CompareRequest {
@@ -61,6 +66,12 @@ struct CompareRequest {
     int maxPasses = 1000;
     double timeLimit = 0;  ///< per method, seconds; 0 none
     Language language = Language::Russian;
+    /// Set from another thread to stop: the method solving ends as a cancelled solve does, and
+    /// the methods after it and the reference are not run.
+    const std::atomic<bool>* cancel = nullptr;
+    /// Called before each method is solved, with its code (and with 0 before the reference runs
+    /// on its own), on the thread of the compare.
+    std::function<void(int code)> progress;
 };
 
 Comparison CompareMethods(const CompareRequest& request);

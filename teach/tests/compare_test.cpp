@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -179,6 +180,33 @@ TEST(CompareMethods, APassThatFindsNoPointHasNoBound) {
     for (std::size_t k = 0; k + 1 < first.bounds.size(); ++k)
         EXPECT_TRUE(std::isfinite(first.bounds[k])) << k;
     ASSERT_TRUE(first.relaxationBound);
+}
+
+TEST(CompareMethods, ACancelStopsTheMethodSolvingAndRunsNoMore) {
+    // The cancel is set as the third method starts: the first one ran in full, the third is
+    // cancelled, the fourth and fifth never start; the progress saw each method that started.
+    CompareRequest request;
+    request.problem = Sample("gomory1_three.tsk", &request.fileMethod);
+    std::atomic<bool> cancel{false};
+    std::vector<int> started;
+    request.cancel = &cancel;
+    request.progress = [&](int code) {
+        started.push_back(code);
+        if (code == 3) cancel = true;
+    };
+    const Comparison c = CompareMethods(request);
+    EXPECT_TRUE(c.cancelled);
+    EXPECT_EQ(started, (std::vector<int>{1, 3}));  // the second needs marks: not solved
+    ASSERT_EQ(c.methods.size(), 3u);
+    EXPECT_EQ(c.methods[0].status, SolveStatus::Finished);
+    EXPECT_EQ(c.methods[1].kind, CompareKind::NeedsMarks);
+    EXPECT_EQ(c.methods[2].status, SolveStatus::Cancelled);
+    // Without a cancel the same request runs all five.
+    cancel = false;
+    request.progress = nullptr;
+    const Comparison full = CompareMethods(request);
+    EXPECT_FALSE(full.cancelled);
+    EXPECT_EQ(full.methods.size(), 5u);
 }
 
 TEST(Integrality, MissingOnlyWhereTheMethodReadsItFromTheUser) {
