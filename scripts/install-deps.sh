@@ -2,9 +2,11 @@
 # Installs the Debian packages the project needs, and only when one of them is missing.
 set -euo pipefail
 
+# qt6-charts-dev's CMake package needs Qt's OpenGL one (libqt6opengl6-dev), which Debian does not
+# pull in with it.
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libgmp-dev libcli11-dev

@@ -724,5 +724,81 @@ lines; &quot;Cuts only&quot; leaves only the cuts in the map; F8 and Shift+F8 (t
 to the next and the previous cut. The HTML and LaTeX reports and the JSON steps
 (ilp-tutor solve --steps) carry the same step numbers.</translation>
     </message>
+    <message>
+        <source>   Сравнение   </source>
+        <translation>   Comparison   </translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Решить задачу со страницы «Исходные данные» всеми пятью методами и методом ветвей и границ (GLPK)</source>
+        <translation>Solve the problem of the “Input data” page by all five methods and by branch and bound (GLPK)</translation>
+    </message>
+    <message>
+        <source>Остановить сравнение (Esc)</source>
+        <translation>Stop the comparison (Esc)</translation>
+    </message>
+    <message>
+        <source>Нажмите «Сравнить», чтобы решить задачу всеми методами.</source>
+        <translation>Press “Compare” to solve the problem by every method.</translation>
+    </message>
+    <message>
+        <source>Решается методом %1 из 5: %2…</source>
+        <translation>Solving by method %1 of 5: %2…</translation>
+    </message>
+    <message>
+        <source>Решается методом ветвей и границ (GLPK)…</source>
+        <translation>Solving by branch and bound (GLPK)…</translation>
+    </message>
+    <message>
+        <source>Сравнение закончено за %1 с.</source>
+        <translation>Comparison done in %1 s.</translation>
+    </message>
+    <message>
+        <source>Сравнение прервано: показаны методы, решённые до этого.</source>
+        <translation>Comparison stopped: the methods solved before are shown.</translation>
+    </message>
+    <message>
+        <source>Граница целевой функции после каждого отсечения</source>
+        <translation>The objective&apos;s bound after each cut</translation>
+    </message>
+    <message>
+        <source>Номер отсечения (0 — до отсечений)</source>
+        <translation>Cut number (0: before the cuts)</translation>
+    </message>
+    <message>
+        <source>Граница</source>
+        <translation>Bound</translation>
+    </message>
+    <message>
+        <source>Оптимум GLPK</source>
+        <translation>GLPK&apos;s optimum</translation>
+    </message>
+    <message>
+        <source>Ни один метод не дошёл до первой границы: рисовать нечего.</source>
+        <translation>No method got as far as a first bound: nothing to draw.</translation>
+    </message>
+    <message>
+        <source>Сохранить условие…</source>
+        <translation>Save statement…</translation>
+    </message>
+    <message>
+        <source>Печать условия…</source>
+        <translation>Print statement…</translation>
+    </message>
+    <message>
+        <source>Сохранить условие задачи</source>
+        <translation>Save the problem&apos;s statement</translation>
+    </message>
+    <message>
+        <source>Печать условия задачи</source>
+        <translation>Print the problem&apos;s statement</translation>
+    </message>
+    <message>
+        <source>Страница HTML (*.html *.htm);;Документ LaTeX (*.tex)</source>
+        <translation>HTML page (*.html *.htm);;LaTeX document (*.tex)</translation>
+    </message>
 </context>
 </TS>

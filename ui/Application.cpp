@@ -126,6 +126,9 @@ public:
                  const QString& text) override {
         RealDialogs().message(parent, kind, caption, text);
     }
+    bool choosePrinter(QWidget* parent, const QString& title, QPrinter& printer) override {
+        return RealDialogs().choosePrinter(parent, title, printer);
+    }
 
 private:
     std::optional<QString> pending_;

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include "ui/BuildSettings.h"
@@ -34,6 +36,12 @@ QString QtDialogs::getSaveFileName(QWidget* parent, const QString& title, const 
 bool QtDialogs::confirm(QWidget* parent, const QString& caption, const QString& text) {
     return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtDialogs::choosePrinter(QWidget* parent, const QString& title, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::message(QWidget* parent, MessageKind kind, const QString& caption,
@@ -112,6 +120,14 @@ bool ScriptedDialogs::confirm(QWidget*, const QString& caption, const QString& t
 void ScriptedDialogs::message(QWidget*, MessageKind kind, const QString& caption,
                               const QString& text) {
     boxes.append({kind, caption, text});
+}
+
+bool ScriptedDialogs::choosePrinter(QWidget*, const QString& title, QPrinter& printer) {
+    printTitles.append(title);
+    if (printAnswers_.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printAnswers_.takeFirst());
+    return true;
 }
 
 }  // namespace ilp::ui

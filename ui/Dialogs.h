@@ -1,4 +1,5 @@
-// The seam between the windows and the desktop's modal dialogs: file dialogs and message boxes.
+// The seam between the windows and the desktop's modal dialogs: file dialogs, message boxes and
+// the print dialog.
 //
 // The main window never calls QFileDialog or QMessageBox itself; it asks a DialogSeam. The real one
 // shows Qt's dialogs. ScriptedDialogs answers from a script and records every message box, so the
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace ilp::ui {
@@ -39,6 +41,9 @@ public:
     /// A modal message box with one OK button.
     virtual void message(QWidget* parent, MessageKind kind, const QString& caption,
                          const QString& text) = 0;
+    /// The print dialog: the user sets up `printer` (which printer, the pages, or a PDF file).
+    /// True when the user chose to print, false when cancelled.
+    virtual bool choosePrinter(QWidget* parent, const QString& title, QPrinter& printer) = 0;
 };
 
 /// Qt's own dialogs.
@@ -51,6 +56,7 @@ public:
     bool confirm(QWidget* parent, const QString& caption, const QString& text) override;
     void message(QWidget* parent, MessageKind kind, const QString& caption,
                  const QString& text) override;
+    bool choosePrinter(QWidget* parent, const QString& title, QPrinter& printer) override;
 };
 
 /// The extension of a file type of a dialog's filter, "Test file (*.tsk)" → "tsk": that of its
@@ -95,10 +101,14 @@ public:
     void cancelFile() { answers_.append(Answer{}); }
     /// The next question is answered Yes or No. With nothing queued a question is answered No.
     void answerConfirm(bool yes) { confirmAnswers_.append(yes); }
+    /// The next print dialog prints into the PDF file `name`. With nothing queued a print dialog
+    /// is cancelled.
+    void printToPdf(const QString& name) { printAnswers_.append(name); }
 
     QList<Box> boxes;         ///< every message box, in order
     QList<Request> requests;  ///< every file dialog, in order
     QList<Box> questions;     ///< every question asked, in order
+    QStringList printTitles;  ///< the title of every print dialog, in order
 
     QString getOpenFileName(QWidget* parent, const QString& title, const QString& start,
                             const QString& filter) override;
@@ -107,6 +117,7 @@ public:
     bool confirm(QWidget* parent, const QString& caption, const QString& text) override;
     void message(QWidget* parent, MessageKind kind, const QString& caption,
                  const QString& text) override;
+    bool choosePrinter(QWidget* parent, const QString& title, QPrinter& printer) override;
 
 private:
     struct Answer {
@@ -116,6 +127,7 @@ private:
     Answer next(const QString& title, const QString& start, const QString& filter);
     QList<Answer> answers_;
     QList<bool> confirmAnswers_;
+    QStringList printAnswers_;
 };
 
 }  // namespace ilp::ui

@@ -175,6 +175,7 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     buildMenu();
     buildLanguageMenu();
     buildEditMenu();
+    buildComparePage();
     solves_ = std::make_unique<SolveController>(this);
     exporter_ = std::make_unique<ReportExporter>(*Res, *solves_);
 
@@ -729,6 +730,7 @@ void TForm1::retranslate() {
     for (const auto& [action, caption] : editActions) action->setText(Tr(caption));
     RecentMenu->setTitle(Tr(texts::kRecentMenu));
     clear_recent_menu->setText(Tr(texts::kClearRecent));
+    retranslateComparePage();
 }
 
 // ---- the menu "Правка" ---------------------------------------------------------------------

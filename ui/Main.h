@@ -30,12 +30,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "problem_file/problem_file.h"
 #include "runner/solve_runner.h"
 #include "algorithm/problem.h"
 #include "report/solver_host.h"
+#include "ui/ComparePage.h"
 #include "ui/Dialogs.h"
 #include "runner/solve_command.h"
 #include "ui/ReportBuffer.h"
@@ -57,6 +59,7 @@ class QTimer;
 namespace ilp::ui {
 
 class StringGrid;
+class ComparePage;
 class PlotPage;
 class FormulaField;
 class ProblemForm;
@@ -205,6 +208,11 @@ public:
     QAction* next_cut_menu = nullptr;      ///< F8: the next cut in the map and the report
     QAction* previous_cut_menu = nullptr;  ///< Shift+F8: the previous one
 
+    // ---- the methods side by side, and the problem's statement (ui/MainCompare.cpp) ----
+    ComparePage* CompareSheet = nullptr;  ///< the tab "Сравнение"
+    QAction* save_statement_menu = nullptr;
+    QAction* print_statement_menu = nullptr;
+
 public slots:
     void VarChange();
     void LimChange();
@@ -239,6 +247,12 @@ public slots:
     /// The menu "Язык / Language": stores the choice for the next start and switches the window
     /// (and Qt's own dialogs) to `language` at once.
     void chooseLanguage(ilp::Language language);
+
+    /// "Сохранить условие…": the problem's statement as a problem sheet gives it (no answer), as an
+    /// HTML page or, for a name ending in ".tex", a LaTeX document.
+    void save_statement_menuClick();
+    /// "Печать условия…": the same statement's page, printed through the print dialog.
+    void print_statement_menuClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -295,6 +309,15 @@ private:
     /// The name a save dialog returned, with its type's extension; empty when the file exists and
     /// the user does not want it replaced.
     QString nameToWrite(const QString& name, const QString& fileType, const QString& title);
+
+    // The tab "Сравнение" and the statement's menu items (ui/MainCompare.cpp).
+    void buildComparePage();
+    void retranslateComparePage();
+    /// The compare of the problem the input page shows; none when it holds faults (said).
+    std::optional<ComparePage::Input> compareInput();
+    /// The input page's problem as a sheet's statement (HTML, or LaTeX); none when the page holds
+    /// faults or no method (said).
+    std::optional<std::string> statement(bool latex);
 
     DialogSeam* dialogs_;
     QString samplesFolder_;
