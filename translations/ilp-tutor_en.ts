@@ -800,5 +800,17 @@ to the next and the previous cut. The HTML and LaTeX reports and the JSON steps
         <source>Страница HTML (*.html *.htm);;Документ LaTeX (*.tex)</source>
         <translation>HTML page (*.html *.htm);;LaTeX document (*.tex)</translation>
     </message>
+    <message>
+        <source>Метод %1 не запускался: в задаче нет целых переменных, а без них он решил бы задачу без условия целочисленности. Отметьте переменные в списке «Ограничения на переменные».</source>
+        <translation>Method %1 was not run: no variable is marked integer, and without marks it would solve the problem without integrality. Mark variables in the “Restrictions on variables” list.</translation>
+    </message>
+    <message>
+        <source>Метод %1 не запускался: в задаче нет множеств значений, а без них он решил бы задачу без условия целочисленности. Задайте их в поле «Ограничения на переменные».</source>
+        <translation>Method %1 was not run: the problem has no value sets, and without them it would solve the problem without integrality. Enter them in the “Restrictions on variables” field.</translation>
+    </message>
+    <message>
+        <source>Метод %1 не применим: %2</source>
+        <translation>Method %1 does not apply: %2</translation>
+    </message>
 </context>
 </TS>

@@ -12,8 +12,8 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTableWidget>
 #include <QThread>
 #include <QValueAxis>
@@ -61,7 +61,9 @@ ComparePage::ComparePage(Source source, QWidget* parent)
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->verticalHeader()->hide();
-    Table->horizontalHeader()->setStretchLastSection(false);
+    // Rows as high as their text: the six rows fit above the chart.
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->setWordWrap(true);
     Notes = new QLabel(this);
     Notes->setObjectName(QStringLiteral("Notes"));
     Notes->setWordWrap(true);
@@ -73,20 +75,7 @@ ComparePage::ComparePage(Source source, QWidget* parent)
     Chart = new QChartView(chart, this);
     Chart->setObjectName(QStringLiteral("Chart"));
     Chart->setRenderHint(QPainter::Antialiasing);
-    Chart->setMinimumHeight(160);
-
-    auto* top = new QWidget(this);
-    auto* tableBox = new QVBoxLayout(top);
-    tableBox->setContentsMargins(0, 0, 0, 0);
-    tableBox->addWidget(Table, 1);
-    tableBox->addWidget(Notes);
-    Splitter = new QSplitter(Qt::Vertical, this);
-    Splitter->setObjectName(QStringLiteral("CompareSplitter"));
-    Splitter->addWidget(top);
-    Splitter->addWidget(Chart);
-    Splitter->setStretchFactor(0, 2);
-    Splitter->setStretchFactor(1, 3);
-    Splitter->setChildrenCollapsible(false);
+    Chart->setMinimumHeight(200);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CompareButton);
@@ -95,7 +84,10 @@ ComparePage::ComparePage(Source source, QWidget* parent)
     buttons->addWidget(Progress, 1);
     auto* box = new QVBoxLayout(this);
     box->addLayout(buttons);
-    box->addWidget(Splitter, 1);
+    // The table as high as its rows, its notes, and the chart in the rest.
+    box->addWidget(Table);
+    box->addWidget(Notes);
+    box->addWidget(Chart, 1);
 
     connect(CompareButton, &QPushButton::clicked, this, &ComparePage::compareClick);
     connect(CancelButton, &QPushButton::clicked, this, &ComparePage::cancelClick);
@@ -200,7 +192,7 @@ void ComparePage::retranslate() {
                 Progress->setText(Tr(texts::kCompareReference));
             break;
         case State::Done:
-            Progress->setText(Tr(texts::kCompareDone).arg(seconds_, 0, 'f', 1));
+            Progress->setText(Tr(texts::kCompareDone).arg(seconds_, 0, 'f', 2));
             break;
         case State::Cancelled:
             Progress->setText(Tr(texts::kCompareCancelled));
@@ -211,6 +203,7 @@ void ComparePage::retranslate() {
 }
 
 void ComparePage::showTable() {
+    using texts::Tr;
     const ilp::Language language = CurrentLanguage();
     std::vector<std::string> heads = ilp::CompareColumnHeads(language);
     Table->setColumnCount(static_cast<int>(heads.size()));
@@ -219,6 +212,7 @@ void ComparePage::showTable() {
     Table->setHorizontalHeaderLabels(labels);
     if (!comparison_) {
         Table->setRowCount(0);
+        fitColumns();
         Notes->hide();
         return;
     }
@@ -248,9 +242,17 @@ void ComparePage::showTable() {
             Table->setItem(static_cast<int>(r), static_cast<int>(k), item);
         }
     }
-    Table->resizeColumnsToContents();
+    fitColumns();
+    // Why a method did not run, in the window's words: marks are set on the input page.
     QStringList notes;
-    for (const std::string& note : ilp::CompareNotes(c, language)) notes << FromUtf8(note);
+    for (const ilp::MethodComparison& e : c.methods) {
+        if (e.kind == ilp::CompareKind::NeedsMarks)
+            notes << Tr(e.method->usesValueSets ? texts::kCompareNeedsValueSets
+                                                : texts::kCompareNeedsMarks)
+                         .arg(e.method->code);
+        if (e.kind == ilp::CompareKind::NotApplicable)
+            notes << Tr(texts::kCompareNotApplicable).arg(e.method->code).arg(FromUtf8(e.reason));
+    }
     Notes->setText(notes.join(QLatin1Char('\n')));
     Notes->setVisible(!notes.isEmpty());
 }
@@ -325,6 +327,32 @@ void ComparePage::showChart() {
     cutAxis->setTickInterval(std::max(1, (lastCut + 9) / 10));
     const double margin = high > low ? (high - low) * 0.05 : 1.0;
     boundAxis->setRange(low - margin, high + margin);
+    boundAxis->applyNiceNumbers();  // round numbers at the ticks
+}
+
+}  // namespace ilp::ui
+
+namespace ilp::ui {
+
+// The columns as wide as their texts; when they do not all fit, a long method's name wraps, so
+// that the numbers stay in sight at the window's first size. The table is as high as its rows.
+void ComparePage::fitColumns() {
+    Table->resizeColumnsToContents();
+    int total = 0;
+    for (int k = 0; k < Table->columnCount(); ++k) total += Table->columnWidth(k);
+    const int narrow = Table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 22;
+    if (total > Table->viewport()->width() && Table->columnWidth(0) > narrow)
+        Table->setColumnWidth(0, narrow);
+    Table->resizeRowsToContents();
+    int height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth() +
+                 Table->horizontalScrollBar()->sizeHint().height();
+    for (int r = 0; r < Table->rowCount(); ++r) height += Table->rowHeight(r);
+    Table->setFixedHeight(height);
+}
+
+void ComparePage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitColumns();
 }
 
 }  // namespace ilp::ui

@@ -22,7 +22,6 @@ class QChartView;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QSplitter;
 class QTableWidget;
 class QThread;
 
@@ -59,7 +58,6 @@ public:
     QTableWidget* Table = nullptr;
     QLabel* Notes = nullptr;     ///< why a method did not run
     QChartView* Chart = nullptr;
-    QSplitter* Splitter = nullptr;
 
 signals:
     /// A compare has ended (finished or cancelled) and the page shows it.
@@ -73,6 +71,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     /// On QEvent::LanguageChange: the controls, the table and the chart in the new language.
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void retranslate();
@@ -80,6 +79,7 @@ private:
     void showProgress(int code);
     void showTable();
     void showChart();
+    void fitColumns();
 
     Source source_;
     std::unique_ptr<QThread> worker_;

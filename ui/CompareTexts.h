@@ -19,6 +19,11 @@ inline constexpr const char* kCompareReference = QT_TRANSLATE_NOOP("TForm1", "Р
 inline constexpr const char* kCompareDone = QT_TRANSLATE_NOOP("TForm1", "Сравнение закончено за %1 с.");
 inline constexpr const char* kCompareCancelled =
     QT_TRANSLATE_NOOP("TForm1", "Сравнение прервано: показаны методы, решённые до этого.");
+inline constexpr const char* kCompareNeedsMarks =
+    QT_TRANSLATE_NOOP("TForm1", "Метод %1 не запускался: в задаче нет целых переменных, а без них он решил бы задачу без условия целочисленности. Отметьте переменные в списке «Ограничения на переменные».");
+inline constexpr const char* kCompareNeedsValueSets =
+    QT_TRANSLATE_NOOP("TForm1", "Метод %1 не запускался: в задаче нет множеств значений, а без них он решил бы задачу без условия целочисленности. Задайте их в поле «Ограничения на переменные».");
+inline constexpr const char* kCompareNotApplicable = QT_TRANSLATE_NOOP("TForm1", "Метод %1 не применим: %2");
 // The chart.
 inline constexpr const char* kChartTitle =
     QT_TRANSLATE_NOOP("TForm1", "Граница целевой функции после каждого отсечения");

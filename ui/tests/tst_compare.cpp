@@ -116,7 +116,8 @@ void CompareTest::compareSampleFromTheTab() {
     QCOMPARE(page.Table->item(0, 2)->text(), QStringLiteral("13"));
     QCOMPARE(page.Table->item(0, 3)->text(), QString::number(core.methods[0].cuts));
     QVERIFY(!page.Notes->isHidden());
-    QVERIFY(page.Notes->text().contains(QStringLiteral("2")));
+    QCOMPARE(page.Notes->text(), texts::Tr(texts::kCompareNeedsMarks).arg(2) + "\n" +
+                                     texts::Tr(texts::kCompareNeedsValueSets).arg(5));
 
     // A line for each method that ran, through the core's bounds; GLPK's optimum dashed.
     QChart* chart = page.chart();
