@@ -48,6 +48,7 @@ public:
     }
     bool confirm(QWidget*, const QString&, const QString&) override { return false; }
     void message(QWidget*, ilp::ui::MessageKind, const QString&, const QString&) override {}
+    bool choosePrinter(QWidget*, const QString&, QPrinter&) override { return false; }
 };
 
 double Seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
