@@ -211,7 +211,7 @@ void LanguageTest::englishWindow() {
     QCOMPARE(f.windowTitle(), QStringLiteral("Integer linear programming problem"));
     QStringList tabs;
     for (int i = 0; i < f.PageControl1->count(); ++i) tabs << f.PageControl1->tabText(i).trimmed();
-    QCOMPARE(tabs, QStringList({"Initial data", "Result", "Help", "Plot"}));
+    QCOMPARE(tabs, QStringList({"Initial data", "Result", "Help", "Plot", "Comparison"}));
     QCOMPARE(f.Label5->text(), QStringLiteral("Objective function"));
     QCOMPARE(f.Label7->text(), QStringLiteral("Constraints as:"));
     QCOMPARE(f.go->text(), QStringLiteral("Solve"));
@@ -226,6 +226,8 @@ void LanguageTest::englishWindow() {
         if (!item->isSeparator()) editItems << item->text();
     QCOMPARE(editItems, QStringList({"Undo", "Redo", "Copy", "Paste"}));
     QCOMPARE(f.save_report_menu->text(), QStringLiteral("Save report…"));
+    QCOMPARE(f.save_statement_menu->text(), QStringLiteral("Save statement…"));
+    QCOMPARE(f.print_statement_menu->text(), QStringLiteral("Print statement…"));
     QVERIFY(f.english_menu->isChecked());
     QVERIFY(!f.russian_menu->isChecked());
     for (const ilp::MethodInfo& method : ilp::AllMethods())

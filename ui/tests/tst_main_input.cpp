@@ -102,7 +102,8 @@ void MainInputTest::startsAsSpecified() {
     for (QAction* a : f.N1->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(fileMenu,
              QStringList({"Сохранить", "Открыть", "Недавние файлы", "Решить", "Сохранить отчёт…",
-                          "График", "Следующее отсечение", "Предыдущее отсечение", "-", "Выход"}));
+                          "Сохранить условие…", "Печать условия…", "График",
+                          "Следующее отсечение", "Предыдущее отсечение", "-", "Выход"}));
     QVERIFY(QFontInfo(f.Res->font()).fixedPitch());
 }
 
