@@ -180,6 +180,11 @@ void CompareTest::cancelledCompareSaysSo() {
     QTRY_VERIFY_WITH_TIMEOUT(!page.running(), 60000);
     QVERIFY(!page.comparison()->cancelled);
     QCOMPARE(page.Table->rowCount(), 6);
+
+    // Closing the window while a compare runs stops it and waits for its worker.
+    page.compareClick();
+    QVERIFY(page.running());
+    w.form.reset();
 }
 
 void CompareTest::saveStatementAsHtmlAndLatex() {
