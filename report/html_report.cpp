@@ -6,6 +6,8 @@
 #include "texts/number_text.h"
 #include "texts/exact_text.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <vector>
 
 namespace ilp {
@@ -208,23 +210,42 @@ void HtmlBackend::Close() {
 }
 
 // The numbers' minus signs as the proper minus.
-void WriteWithMinus(std::ostream& out, std::string_view text) {
-    for (char c : text) out << (c == '-' ? "\u2212" : std::string_view(&c, 1));
+void AppendWithMinus(std::string& out, std::string_view text) {
+    for (char c : text) {
+        if (c == '-')
+            out += "\u2212";
+        else
+            out += c;
+    }
 }
 
 void HtmlBackend::Cell(double value) {
+    std::string& out = out_.Text();
+    // Both zeros are "0", most cells of a table.
+    if (value == 0) {
+        out += "<td>0</td>";
+        return;
+    }
     int exponent = 0;
     const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
-    out_ << "<td>";
-    WriteWithMinus(out_, mantissa_);
-    if (scientific) out_ << "·10<sup>" << (exponent < 0 ? "\u2212" : "") << std::abs(exponent) << "</sup>";
-    out_ << "</td>";
+    out += "<td>";
+    AppendWithMinus(out, mantissa_);
+    if (scientific) {
+        out += "·10<sup>";
+        if (exponent < 0) out += "\u2212";
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, std::abs(exponent)).ptr;
+        out.append(digits, end);
+        out += "</sup>";
+    }
+    out += "</td>";
 }
 
 void HtmlBackend::Cell(const Rational& value) {
-    out_ << "<td>";
-    WriteWithMinus(out_, RationalText(value));
-    out_ << "</td>";
+    std::string& out = out_.Text();
+    out += "<td>";
+    AppendWithMinus(out, RationalText(value));
+    out += "</td>";
 }
 
 void HtmlBackend::Head(const TableView& table, std::string_view caption) {

@@ -1,6 +1,7 @@
 #include "report/latex_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "texts/messages.h"
@@ -196,6 +197,7 @@ private:
     std::string pendingId_;
     std::string pendingTitle_;  // a cut's title, for the contents
     std::string mantissa_;
+    std::string separatorText_;  // the decimal separator in a number, set once
 };
 
 void LatexBackend::Step(const StepMark& mark) {
@@ -238,17 +240,30 @@ LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, 
 namespace {
 
 void LatexBackend::Number(double value) {
+    std::string& out = out_.Text();
+    // Both zeros are "0", most cells of a table.
+    if (value == 0) {
+        out += "$0$";
+        return;
+    }
     int exponent = 0;
     const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
-    out_ << '$';
+    if (separatorText_.empty())
+        separatorText_ = '{' + LatexText(std::string_view(&separator_, 1)) + '}';
+    out += '$';
     for (char c : mantissa_) {
         if (c == separator_ && !Digit(c) && c != '-')
-            out_ << '{' << LatexText(std::string_view(&c, 1)) << '}';
+            out += separatorText_;
         else
-            out_ << c;
+            out += c;
     }
-    if (scientific) out_ << "\\cdot 10^{" << exponent << '}';
-    out_ << '$';
+    if (scientific) {
+        out += "\\cdot 10^{";
+        char digits[8];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, exponent).ptr);
+        out += '}';
+    }
+    out += '$';
 }
 
 void LatexBackend::Number(const Rational& value) {
