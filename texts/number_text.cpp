@@ -509,6 +509,86 @@ char DecimalSeparatorFromEnvironment()
     return SeparatorByLanguage(view);
 }
 
+namespace {
+
+// The six significant digits of printf's "%.6g" (the exact value rounded to nearest) as a number
+// (100000..999999) and the exponent of the first one, without printf's digit generation, where
+// that is sure to give the same: as for the cell number's five digits, |value| is scaled into
+// 100000 <= q < 1000000 by one operation on an exact power of ten, so q is off by at most 1.2e-10
+// from the exact scaled value, and rounding it decides alike unless q's fraction lies near one
+// half (a tie of the exact value among them); there, and for exponents beyond the exact powers of
+// ten, it returns false.
+bool SixDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
+{
+    constexpr double kSmallest = 1e-16;  // exponents from -16 ...
+    constexpr double kLargest = 1e27;    // ... to 26 scale by an exact power of ten
+    if (!(magnitude >= kSmallest && magnitude < kLargest)) return false;
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int e = (binary * 78913) >> 18;
+    const auto scaled = [magnitude](int exponent) {
+        const int shift = 5 - exponent;
+        return shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
+    };
+    if (5 - e > kLargestExactPower || 5 - e < -kLargestExactPower) return false;
+    double q = scaled(e);
+    if (q >= 1000000.0) {
+        ++e;
+        if (5 - e < -kLargestExactPower) return false;
+        q = scaled(e);
+    }
+    if (q < 100000.0 || q >= 1000000.0) return false;
+    const double whole = std::floor(q);
+    const double fraction = q - whole;  // exact: q < 2^20
+    if (std::fabs(fraction - 0.5) < 1e-6) return false;
+    digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    if (digits == 1000000) {
+        digits = 100000;
+        ++e;
+    }
+    exponent = e;
+    return true;
+}
+
+// "%.6g"'s text of the digits d1..d6 (`digits`) with the first one's exponent `e`: fixed from
+// 1e-4 to below 1e6, scientific otherwise (the mantissa here, the exponent apart), trailing zeros
+// of the fraction dropped.
+bool ShortFromSixDigits(bool negative, std::uint32_t digits, int e, char decimalSeparator,
+                        std::string& mantissa, int& exponent)
+{
+    char d[6];
+    for (int k = 5; k >= 0; --k) {
+        d[k] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    int count = 6;
+    while (count > 1 && d[count - 1] == '0') --count;
+    if (negative) mantissa += '-';
+    if (e < -4 || e >= 6) {
+        mantissa += d[0];
+        if (count > 1) {
+            mantissa += decimalSeparator;
+            mantissa.append(d + 1, static_cast<std::size_t>(count - 1));
+        }
+        exponent = e;
+        return true;
+    }
+    if (e < 0) {
+        mantissa += '0';
+        mantissa += decimalSeparator;
+        mantissa.append(static_cast<std::size_t>(-e - 1), '0');
+        mantissa.append(d, static_cast<std::size_t>(count));
+    } else if (count <= e + 1) {
+        mantissa.append(d, static_cast<std::size_t>(e + 1));
+    } else {
+        mantissa.append(d, static_cast<std::size_t>(e + 1));
+        mantissa += decimalSeparator;
+        mantissa.append(d + e + 1, static_cast<std::size_t>(count - e - 1));
+    }
+    return false;
+}
+
+}  // namespace
+
 bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent) {
     mantissa.clear();
     exponent = 0;
@@ -524,6 +604,10 @@ bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int
         mantissa = "0";
         return false;
     }
+    std::uint32_t digits = 0;
+    int first = 0;
+    if (SixDigitsQuickly(std::fabs(value), digits, first))
+        return ShortFromSixDigits(value < 0, digits, first, decimalSeparator, mantissa, exponent);
     std::array<char, 64> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::general, 6);
