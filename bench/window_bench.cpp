@@ -5,7 +5,8 @@
 //   BM_FirstStart   the program's start as ui/Application.cpp makes it: from the start of main (the
 //                   application object, the resources, the language) to the main window and its
 //                   hidden About window built, shown and painted once. Measured once, before any
-//                   other benchmark, in the counter "ms" (the aim: at most 300).
+//                   other benchmark, in the counter "ms" (the aim: at most 300), with the
+//                   process's processor time until then in "cpu_ms" (the machine may be loaded).
 //   BM_WindowStart  the same from the window's construction on, again and again in the running
 //                   program: the main window and the About window built, shown and painted.
 //   BM_MapJump      a report of 1,000 cuts in the window (a solve stopped by the pass limit of
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -107,11 +109,13 @@ struct StartedWindow {
 };
 
 double gFirstStartMs = -1;
+double gFirstStartCpuMs = -1;  // the processor time of the process over the same span
 
 void BM_FirstStart(benchmark::State& state) {
     if (gFirstStartMs < 0) state.SkipWithError("the first window never painted");
     for (auto _ : state) state.SetIterationTime(gFirstStartMs / 1e3);
     state.counters["ms"] = gFirstStartMs;
+    state.counters["cpu_ms"] = gFirstStartCpuMs;
 }
 
 void BM_WindowStart(benchmark::State& state) {
@@ -205,7 +209,10 @@ int main(int argc, char** argv) {
     ilp::ui::SetLanguage(ilp::ui::StartupLanguage(ilp::Language::Russian));
     {
         StartedWindow first;
-        if (first.Start()) gFirstStartMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
+        if (first.Start()) {
+            gFirstStartMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
+            gFirstStartCpuMs = 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+        }
     }
 
     benchmark::RegisterBenchmark("BM_FirstStart", BM_FirstStart)
