@@ -24,7 +24,9 @@ class DocumentOut {
 public:
     static constexpr std::size_t kBufferBytes = 64 * 1024;
 
-    explicit DocumentOut(std::ostream& stream) : stream_(stream) { text_.reserve(kBufferBytes + 4096); }
+    /// Nothing is taken before the first text (the command line makes both documents' writers
+    /// for every solve); the string then keeps its room from piece to piece.
+    explicit DocumentOut(std::ostream& stream) : stream_(stream) {}
     ~DocumentOut() { WriteOut(); }
     DocumentOut(const DocumentOut&) = delete;
     DocumentOut& operator=(const DocumentOut&) = delete;
