@@ -12,6 +12,16 @@
 //
 // The tables have 200 rows and 101 columns, as a 100 x 100 problem's after its cuts; the numbers
 // are small fractions of mixed sizes, as a solve's are.
+//
+// The three writers on the same solve: a Gomory 1 solve of a generated problem (bench_support.h)
+// with every iteration, its steps recorded once and told again to each writer, all three writing
+// through an ostream on C stdio to /dev/null, as the command line writes to std::cout (the text
+// report through the command line's host).
+//
+//   BM_Writer/<writer>/<n>/<exact>   one whole report per iteration; MB/s of the writer's output
+//   BM_Writers/<n>/<exact>           the three alternating in one benchmark: the counters
+//                                    "html_per_text" and "latex_per_text" are each document's
+//                                    processor time over the text report's (the aim: at most 1.5)
 #include <benchmark/benchmark.h>
 
 #include <ext/stdio_sync_filebuf.h>
@@ -22,15 +32,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "cli/stream_host.h"
-#include "texts/number_text.h"
-#include "report/report.h"
 #include "algorithm/steps.h"
+#include "bench/bench_support.h"
+#include "cli/stream_host.h"
+#include "report/html_report.h"
+#include "report/latex_report.h"
+#include "report/report.h"
+#include "runner/solve_command.h"
+#include "texts/number_text.h"
 
 namespace {
 
@@ -263,6 +281,229 @@ void BM_Ratio(benchmark::State& state) {
         std::chrono::duration<double>(earlier).count() / std::chrono::duration<double>(now).count();
 }
 BENCHMARK(BM_Ratio)->ArgName("zero%")->Arg(90)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// ---- the three writers on one recorded solve ----------------------------------------------------
+
+// Every step of a solve, with copies of what its views point at, to be told again to any observer.
+class Recording final : public ilp::SolveObserver {
+public:
+    void Replay(ilp::SolveObserver& observer) const {
+        for (const auto& step : steps_) step(observer);
+    }
+
+    void OnOpening(const ilp::OpeningStep& step) override {
+        ilp::OpeningStep copy = step;
+        if (step.problem != nullptr) copy.problem = &problems_.emplace_back(*step.problem);
+        if (step.conversion != nullptr) copy.conversion = &conversions_.emplace_back(*step.conversion);
+        steps_.push_back([copy](ilp::SolveObserver& o) { o.OnOpening(copy); });
+    }
+    void OnInitialTable(const ilp::TableView& table) override {
+        const ilp::TableView view = Keep(table);
+        steps_.push_back([view](ilp::SolveObserver& o) { o.OnInitialTable(view); });
+    }
+    void OnBoundingRow(const ilp::BoundingRowStep& step) override {
+        ilp::BoundingRowStep copy = step;
+        copy.table = Keep(step.table);
+        if (step.exactSum != nullptr) copy.exactSum = &rationals_.emplace_back(*step.exactSum);
+        steps_.push_back([copy](ilp::SolveObserver& o) { o.OnBoundingRow(copy); });
+    }
+    void OnPivot(const ilp::PivotStep& step) override {
+        ilp::PivotStep copy = step;
+        copy.table = Keep(step.table);
+        steps_.push_back([copy](ilp::SolveObserver& o) { o.OnPivot(copy); });
+    }
+    void OnLNormalTable(const ilp::TableView& table) override {
+        const ilp::TableView view = Keep(table);
+        steps_.push_back([view](ilp::SolveObserver& o) { o.OnLNormalTable(view); });
+    }
+    void OnDualSimplexEnd(const ilp::DualSimplexEndStep& step) override {
+        ilp::DualSimplexEndStep copy = step;
+        copy.table = Keep(step.table);
+        steps_.push_back([copy](ilp::SolveObserver& o) { o.OnDualSimplexEnd(copy); });
+    }
+    void OnPassStarted(int pass) override {
+        steps_.push_back([pass](ilp::SolveObserver& o) { o.OnPassStarted(pass); });
+    }
+    void OnCut(const ilp::CutStep& step) override {
+        ilp::CutStep copy = step;
+        copy.table = Keep(step.table);
+        const std::size_t columns = static_cast<std::size_t>(step.table.n) + 1;
+        copy.cut = rows_.emplace_back(step.cut, step.cut + columns).data();
+        if (step.exactCut != nullptr)
+            copy.exactCut = exactRows_.emplace_back(step.exactCut, step.exactCut + columns).data();
+        if (step.original != nullptr) copy.original = &originals_.emplace_back(*step.original);
+        steps_.push_back([copy](ilp::SolveObserver& o) { o.OnCut(copy); });
+    }
+    void OnCutRowDropped(const ilp::TableView& table) override {
+        const ilp::TableView view = Keep(table);
+        steps_.push_back([view](ilp::SolveObserver& o) { o.OnCutRowDropped(view); });
+    }
+    void OnPassEnd(int pass) override {
+        steps_.push_back([pass](ilp::SolveObserver& o) { o.OnPassEnd(pass); });
+    }
+    void OnUnsolvable(const ilp::UnsolvableStep& step) override {
+        steps_.push_back([step](ilp::SolveObserver& o) { o.OnUnsolvable(step); });
+    }
+    void OnStopped(const ilp::StoppedStep& step) override {
+        steps_.push_back([step](ilp::SolveObserver& o) { o.OnStopped(step); });
+    }
+    void OnClosing(const ilp::ClosingStep& step) override {
+        ilp::ClosingStep copy = step;
+        copy.table = Keep(step.table);
+        copy.x = rows_.emplace_back(step.x.begin(), step.x.end());
+        if (step.exactValue != nullptr) copy.exactValue = &rationals_.emplace_back(*step.exactValue);
+        steps_.push_back([copy](ilp::SolveObserver& o) { o.OnClosing(copy); });
+    }
+
+private:
+    struct KeptTable {
+        ilp::SimplexTable cells;
+        std::optional<ilp::ExactTable> exact;
+        std::vector<std::int32_t> colVar;
+    };
+
+    ilp::TableView Keep(const ilp::TableView& table) {
+        KeptTable& kept = tables_.emplace_back();
+        if (table.table != nullptr) kept.cells = *table.table;
+        if (table.exact != nullptr) kept.exact = *table.exact;
+        kept.colVar.assign(table.colVar.begin(), table.colVar.end());
+        return {&kept.cells, table.rows, table.n, kept.colVar, kept.exact ? &*kept.exact : nullptr};
+    }
+
+    std::vector<std::function<void(ilp::SolveObserver&)>> steps_;
+    // Deques: what the recorded steps point at stays where it is as more is kept.
+    std::deque<KeptTable> tables_;
+    std::deque<ilp::ProblemInput> problems_;
+    std::deque<ilp::ProblemConversion> conversions_;
+    std::deque<ilp::Rational> rationals_;
+    std::deque<std::vector<double>> rows_;
+    std::deque<std::vector<ilp::Rational>> exactRows_;
+    std::deque<ilp::CutInOriginalVariables> originals_;
+};
+
+// The solve of the generated n x n problem by Gomory's first algorithm, recorded once per size and
+// mode.
+const Recording& RecordedSolve(std::int32_t n, bool exact) {
+    static std::deque<std::pair<std::pair<std::int32_t, bool>, Recording>> solves;
+    for (const auto& [key, recording] : solves)
+        if (key == std::pair{n, exact}) return recording;
+    Recording& recording = solves.emplace_back(std::pair{n, exact}, Recording{}).second;
+    ilp::ProblemInput problem = ilp::bench::GeneratedProblem(n);
+    problem.maximise = true;
+    ilp::bench::DiscardingHost quiet(false);
+    ilp::SolveOptions options;
+    options.method = ilp::Method::Gomory1;
+    options.maxPasses = 60;
+    options.exact = exact;
+    ilp::RunSolveCommand(problem, quiet, options, &recording);
+    return recording;
+}
+
+enum class Writer { Text, Html, Latex };
+
+// A stream buffer on top of NullStream's that counts what passes through it.
+class CountingBuffer final : public std::streambuf {
+public:
+    explicit CountingBuffer(std::streambuf& next) : next_(next) {}
+    std::int64_t bytes = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        ++bytes;
+        return next_.sputc(traits_type::to_char_type(c));
+    }
+    std::streamsize xsputn(const char* s, std::streamsize count) override {
+        bytes += count;
+        return next_.sputn(s, count);
+    }
+    int sync() override { return next_.pubsync(); }
+
+private:
+    std::streambuf& next_;
+};
+
+// One whole report of `solve` by `writer` to `out`, as the command line writes it.
+void WriteReport(Writer writer, const Recording& solve, std::ostream& out) {
+    switch (writer) {
+        case Writer::Text: {
+            ilp::cli::StreamHost host(ilp::bench::DiscardingHost().MethodText(), true, &out, out,
+                                      ilp::Language::Russian);
+            ilp::TextReport report(host, '.');
+            solve.Replay(report);
+            host.Flush();
+            out.flush();
+            break;
+        }
+        case Writer::Html: {
+            ilp::HtmlReport report(out, '.', true, false);
+            solve.Replay(report);
+            report.Finish();
+            break;
+        }
+        case Writer::Latex: {
+            ilp::LatexReport report(out, '.', true, false);
+            solve.Replay(report);
+            report.Finish();
+            break;
+        }
+    }
+}
+
+// The bytes of one report by `writer`.
+std::int64_t ReportBytes(Writer writer, const Recording& solve) {
+    NullStream null;
+    CountingBuffer counting(null.buffer);
+    std::ostream out(&counting);
+    WriteReport(writer, solve, out);
+    return counting.bytes;
+}
+
+void BM_Writer(benchmark::State& state) {
+    const auto writer = static_cast<Writer>(state.range(0));
+    const Recording& solve = RecordedSolve(static_cast<std::int32_t>(state.range(1)), state.range(2) != 0);
+    const std::int64_t bytes = ReportBytes(writer, solve);
+    NullStream null;
+    for (auto _ : state) WriteReport(writer, solve, null.stream);
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Writer)
+    ->ArgNames({"writer", "n", "exact"})
+    ->ArgsProduct({{0, 1, 2}, {10, 30}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The thread's processor time in seconds: the machine is shared, and its load does not count.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void BM_Writers(benchmark::State& state) {
+    const Recording& solve = RecordedSolve(static_cast<std::int32_t>(state.range(0)), state.range(1) != 0);
+    NullStream null;
+    double spent[3]{};
+    for (auto _ : state) {
+        for (int w = 0; w < 3; ++w) {
+            const double t0 = ThreadSeconds();
+            WriteReport(static_cast<Writer>(w), solve, null.stream);
+            spent[w] += ThreadSeconds() - t0;
+        }
+    }
+    const auto seconds = [&](int w) { return spent[w]; };
+    state.counters["html_per_text"] = seconds(1) / seconds(0);
+    state.counters["latex_per_text"] = seconds(2) / seconds(0);
+    state.counters["text_ms"] = 1e3 * seconds(0) / static_cast<double>(state.iterations());
+    for (int w = 0; w < 3; ++w)
+        state.counters[w == 0 ? "text_MB/s" : w == 1 ? "html_MB/s" : "latex_MB/s"] =
+            static_cast<double>(ReportBytes(static_cast<Writer>(w), solve)) *
+            static_cast<double>(state.iterations()) / 1e6 / seconds(w);
+}
+BENCHMARK(BM_Writers)
+    ->ArgNames({"n", "exact"})
+    ->ArgsProduct({{10, 30}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,7 +30,7 @@ void DocumentBackend::End() {
     begun_ = ended_ = true;
     if (!closingNote_.empty()) Para(closingNote_, ParagraphStyle::Plain);
     Close();
-    out_.flush();
+    out_.Flush();
 }
 
 }  // namespace ilp

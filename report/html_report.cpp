@@ -6,6 +6,9 @@
 #include "texts/number_text.h"
 #include "texts/exact_text.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace ilp {
@@ -133,7 +136,6 @@ private:
     bool pending_ = false;       // a step began and has written nothing yet
     std::string pendingId_;      // its number, when its block carries the anchor
     std::string pendingTitle_;   // a cut's title, for the contents
-    std::string mantissa_;
 };
 
 void HtmlBackend::Shut() {
@@ -208,23 +210,57 @@ void HtmlBackend::Close() {
 }
 
 // The numbers' minus signs as the proper minus.
-void WriteWithMinus(std::ostream& out, std::string_view text) {
-    for (char c : text) out << (c == '-' ? "\u2212" : std::string_view(&c, 1));
+void AppendWithMinus(std::string& out, std::string_view text) {
+    for (char c : text) {
+        if (c == '-')
+            out += "\u2212";
+        else
+            out += c;
+    }
+}
+
+char* Copy(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
 }
 
 void HtmlBackend::Cell(double value) {
+    std::string& out = out_.Text();
+    // Both zeros are "0", most cells of a table.
+    if (value == 0) {
+        out.append(std::string_view("<td>0</td>"));
+        return;
+    }
+    char cell[64];
+    // "<td>", the mantissa with the proper minus (3 bytes), "·10<sup>", the exponent,
+    // "</sup></td>": at most 57 characters.
+    bool scientific = false;
     int exponent = 0;
-    const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
-    out_ << "<td>";
-    WriteWithMinus(out_, mantissa_);
-    if (scientific) out_ << "·10<sup>" << (exponent < 0 ? "\u2212" : "") << std::abs(exponent) << "</sup>";
-    out_ << "</td>";
+    char number[kShortNumberMaxLength];
+    const char* end = WriteShortNumber(number, value, separator_, scientific, exponent);
+    char* p = Copy(cell, "<td>");
+    // A minus can only lead the mantissa.
+    const char* digits = number;
+    if (*digits == '-') {
+        p = Copy(p, "\u2212");
+        ++digits;
+    }
+    p = Copy(p, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    if (scientific) {
+        p = Copy(p, "·10<sup>");
+        if (exponent < 0) p = Copy(p, "\u2212");
+        p = std::to_chars(p, p + 8, std::abs(exponent)).ptr;
+        p = Copy(p, "</sup>");
+    }
+    p = Copy(p, "</td>");
+    out.append(cell, p);
 }
 
 void HtmlBackend::Cell(const Rational& value) {
-    out_ << "<td>";
-    WriteWithMinus(out_, RationalText(value));
-    out_ << "</td>";
+    std::string& out = out_.Text();
+    out += "<td>";
+    AppendWithMinus(out, RationalText(value));
+    out += "</td>";
 }
 
 void HtmlBackend::Head(const TableView& table, std::string_view caption) {

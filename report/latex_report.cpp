@@ -1,6 +1,8 @@
 #include "report/latex_report.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cstdlib>
 
 #include "texts/messages.h"
@@ -195,7 +197,7 @@ private:
     bool pending_ = false;      // a step began and has written nothing yet
     std::string pendingId_;
     std::string pendingTitle_;  // a cut's title, for the contents
-    std::string mantissa_;
+    std::string separatorText_;  // the decimal separator in a number, set once
 };
 
 void LatexBackend::Step(const StepMark& mark) {
@@ -238,17 +240,46 @@ LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, 
 namespace {
 
 void LatexBackend::Number(double value) {
-    int exponent = 0;
-    const bool scientific = ShortNumber(value, separator_, mantissa_, exponent);
-    out_ << '$';
-    for (char c : mantissa_) {
-        if (c == separator_ && !Digit(c) && c != '-')
-            out_ << '{' << LatexText(std::string_view(&c, 1)) << '}';
-        else
-            out_ << c;
+    std::string& out = out_.Text();
+    // Both zeros are "0", most cells of a table.
+    if (value == 0) {
+        out.append(std::string_view("$0$"));
+        return;
     }
-    if (scientific) out_ << "\\cdot 10^{" << exponent << '}';
-    out_ << '$';
+    // The separator in braces: LatexText makes at most 16 characters of one.
+    if (separatorText_.empty())
+        separatorText_ = '{' + LatexText(std::string_view(&separator_, 1)) + '}';
+    char cell[64];
+    // "$", the mantissa with the separator in braces (it holds one at most), "\\cdot 10^{",
+    // the exponent, "}$": at most 13 + 18 + 16 characters.
+    bool scientific = false;
+    int exponent = 0;
+    char number[kShortNumberMaxLength];
+    const char* end = WriteShortNumber(number, value, separator_, scientific, exponent);
+    char* p = cell;
+    *p++ = '$';
+    const char* separator =
+        Digit(separator_) || separator_ == '-'
+            ? nullptr
+            : static_cast<const char*>(std::memchr(number, separator_, static_cast<std::size_t>(end - number)));
+    if (separator == nullptr) separator = end;
+    std::memcpy(p, number, static_cast<std::size_t>(separator - number));
+    p += separator - number;
+    if (separator != end) {
+        std::memcpy(p, separatorText_.data(), separatorText_.size());
+        p += separatorText_.size();
+        std::memcpy(p, separator + 1, static_cast<std::size_t>(end - separator - 1));
+        p += end - separator - 1;
+    }
+    if (scientific) {
+        constexpr std::string_view kTimes = "\\cdot 10^{";
+        std::memcpy(p, kTimes.data(), kTimes.size());
+        p += kTimes.size();
+        p = std::to_chars(p, p + 8, exponent).ptr;
+        *p++ = '}';
+    }
+    *p++ = '$';
+    out.append(cell, p);
 }
 
 void LatexBackend::Number(const Rational& value) {
@@ -267,6 +298,7 @@ void LatexBackend::Rows(const TableView& table, std::int32_t rows, CellAt cellAt
                         std::string_view caption) {
     const std::int32_t columns = table.n + 1;
     const std::int32_t parts = (columns + kColumnsPerPart - 1) / kColumnsPerPart;
+    const std::string captionText = caption.empty() ? std::string() : LatexText(caption);
     for (std::int32_t part = 0; part < parts; ++part) {
         const std::int32_t first = part * kColumnsPerPart;
         const std::int32_t last = std::min(columns, first + kColumnsPerPart) - 1;
@@ -275,7 +307,7 @@ void LatexBackend::Rows(const TableView& table, std::int32_t rows, CellAt cellAt
         out_ << "}\n";
         // An unnumbered caption, which does not widen the columns.
         if (!caption.empty()) {
-            out_ << "\\caption*{\\normalsize\\bfseries " << LatexText(caption);
+            out_ << "\\caption*{\\normalsize\\bfseries " << captionText;
             if (parts > 1)
                 out_ << ' ' << LatexText(Message(Msg::LatexColumnsPart, language_,
                                                  {std::to_string(part + 1), std::to_string(parts)}));

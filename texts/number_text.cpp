@@ -509,33 +509,128 @@ char DecimalSeparatorFromEnvironment()
     return SeparatorByLanguage(view);
 }
 
-bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent) {
-    mantissa.clear();
+namespace {
+
+// The six significant digits of printf's "%.6g" (the exact value rounded to nearest) as a number
+// (100000..999999) and the exponent of the first one, without printf's digit generation, where
+// that is sure to give the same: as for the cell number's five digits, |value| is scaled into
+// 100000 <= q < 1000000 by one operation on an exact power of ten, so q is off by at most 1.2e-10
+// from the exact scaled value, and rounding it decides alike unless q's fraction lies near one
+// half (a tie of the exact value among them); there, and for exponents beyond the exact powers of
+// ten, it returns false.
+bool SixDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
+{
+    constexpr double kSmallest = 1e-16;  // exponents from -16 ...
+    constexpr double kLargest = 1e27;    // ... to 26 scale by an exact power of ten
+    if (!(magnitude >= kSmallest && magnitude < kLargest)) return false;
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int e = (binary * 78913) >> 18;
+    const auto scaled = [magnitude](int exponent) {
+        const int shift = 5 - exponent;
+        return shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
+    };
+    if (5 - e > kLargestExactPower || 5 - e < -kLargestExactPower) return false;
+    double q = scaled(e);
+    if (q >= 1000000.0) {
+        ++e;
+        if (5 - e < -kLargestExactPower) return false;
+        q = scaled(e);
+    }
+    if (q < 100000.0 || q >= 1000000.0) return false;
+    const auto whole = static_cast<std::uint32_t>(q);  // its floor: q is positive
+    const double fraction = q - whole;                 // exact: q < 2^20
+    if (std::fabs(fraction - 0.5) < 1e-6) return false;
+    digits = whole + (fraction > 0.5 ? 1u : 0u);
+    if (digits == 1000000) {
+        digits = 100000;
+        ++e;
+    }
+    exponent = e;
+    return true;
+}
+
+// "%.6g"'s text of the digits d1..d6 (`digits`) with the first one's exponent `e`, written at
+// `p`: fixed from 1e-4 to below 1e6, scientific otherwise (the mantissa here, the exponent apart),
+// trailing zeros of the fraction dropped. Returns its end.
+char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, char decimalSeparator,
+                         bool& scientific)
+{
+    char d[6];
+    for (int k = 5; k >= 0; --k) {
+        d[k] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    int count = 6;
+    while (count > 1 && d[count - 1] == '0') --count;
+    const auto copy = [&p](const char* from, int n) {
+        std::memcpy(p, from, static_cast<std::size_t>(n));
+        p += n;
+    };
+    if (negative) *p++ = '-';
+    scientific = e < -4 || e >= 6;
+    if (scientific) {
+        *p++ = d[0];
+        if (count > 1) {
+            *p++ = decimalSeparator;
+            copy(d + 1, count - 1);
+        }
+    } else if (e < 0) {
+        *p++ = '0';
+        *p++ = decimalSeparator;
+        std::memset(p, '0', static_cast<std::size_t>(-e - 1));
+        p += -e - 1;
+        copy(d, count);
+    } else if (count <= e + 1) {
+        copy(d, e + 1);
+    } else {
+        copy(d, e + 1);
+        *p++ = decimalSeparator;
+        copy(d + e + 1, count - e - 1);
+    }
+    return p;
+}
+
+}  // namespace
+
+char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent) {
+    scientific = false;
     exponent = 0;
-    if (std::isnan(value)) {
-        mantissa = "NAN";
-        return false;
-    }
-    if (std::isinf(value)) {
-        mantissa = value > 0 ? "INF" : "-INF";
-        return false;
-    }
-    if (value == 0) {
-        mantissa = "0";
-        return false;
+    const auto copy = [out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    };
+    if (std::isnan(value)) return copy("NAN");
+    if (std::isinf(value)) return copy(value > 0 ? "INF" : "-INF");
+    if (value == 0) return copy("0");
+    std::uint32_t digits = 0;
+    int first = 0;
+    if (SixDigitsQuickly(std::fabs(value), digits, first)) {
+        exponent = first;
+        char* end = ShortFromSixDigits(out, value < 0, digits, first, decimalSeparator, scientific);
+        if (!scientific) exponent = 0;
+        return end;
     }
     std::array<char, 64> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                          std::chars_format::general, 6);
     const std::string_view text(buffer.data(), ec == std::errc() ? end - buffer.data() : 0);
     const std::size_t e = text.find('e');
-    mantissa.assign(text.substr(0, e));
-    for (char& c : mantissa)
-        if (c == '.') c = decimalSeparator;
-    if (e == std::string_view::npos) return false;
+    char* p = copy(text.substr(0, e));
+    for (char* c = out; c != p; ++c)
+        if (*c == '.') *c = decimalSeparator;
+    if (e == std::string_view::npos) return p;
+    scientific = true;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
                     exponent);
-    return true;
+    return p;
+}
+
+bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent) {
+    char text[kShortNumberMaxLength];
+    bool scientific = false;
+    const char* end = WriteShortNumber(text, value, decimalSeparator, scientific, exponent);
+    mantissa.assign(text, static_cast<std::size_t>(end - text));
+    return scientific;
 }
 
 }  // namespace ilp

@@ -70,6 +70,11 @@ std::string LabelNumber(std::int32_t value);
 /// written in scientific notation (below 1e-4 or from 1e6 on); returns whether it is.
 /// Not a number and infinities give "NAN", "INF" and "-INF" without an exponent.
 bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent);
+/// ShortNumber written in place: the mantissa at `out` (at most kShortNumberMaxLength
+/// characters), returning its end; `scientific` and `exponent` as ShortNumber's result and
+/// exponent.
+inline constexpr std::size_t kShortNumberMaxLength = 24;
+char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent);
 
 /// The decimal separator of the user's regional setting, from the standard locale environment
 /// (LC_ALL, then LC_NUMERIC, then LANG; the first one set and not empty). "C", "POSIX" and an

@@ -646,6 +646,86 @@ TEST(CellNumber, AgreesWithItsDefinitionOnTiesAndAcrossExponents)
         for (const double x : {v, -v}) ASSERT_EQ(CellByDefinition(x), CellNumber(x, '.')) << x;
 }
 
+// The documents' number as printf's "%.6g" writes it, split into its mantissa (with `separator`)
+// and its exponent.
+struct ShortText {
+    std::string mantissa;
+    int exponent = 0;
+    bool scientific = false;
+    bool operator==(const ShortText&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShortText& t)
+{
+    return out << t.mantissa << (t.scientific ? " e" + std::to_string(t.exponent) : std::string());
+}
+
+ShortText ShortByPrintf(double x, char separator)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g", x);
+    ShortText t;
+    t.mantissa = text;
+    if (const std::size_t e = t.mantissa.find('e'); e != std::string::npos) {
+        t.scientific = true;
+        t.exponent = std::atoi(t.mantissa.c_str() + e + 1);
+        t.mantissa.resize(e);
+    }
+    std::replace(t.mantissa.begin(), t.mantissa.end(), '.', separator);
+    return t;
+}
+
+ShortText ShortOf(double x, char separator)
+{
+    ShortText t;
+    t.scientific = ShortNumber(x, separator, t.mantissa, t.exponent);
+    return t;
+}
+
+// The six digits are the correctly rounded ones (exact ties to even) in printf's form, across the
+// exponents its quick way serves and beyond, on the ties of the sixth digit and their neighbours,
+// on the integers and powers of ten, on fractions as a solve makes them and on any bits.
+TEST(ShortNumber, AgreesWithPrintfsSixSignificantDigits)
+{
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> sixDigits(100000, 999999);
+    std::vector<double> values;
+    for (int e = -25; e <= 32; ++e) {
+        const double scale = std::pow(10.0, e);
+        for (int k = 0; k < 300; ++k) values.push_back(mantissa(random) * scale);
+        for (int k = 0; k < 100; ++k) {
+            const double tie = (sixDigits(random) + 0.5) * std::pow(10.0, e - 5);
+            values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+        }
+        for (const double v : {9.999995, 99999.95, 999999.5, 1.0, 1.000005, 1.5})
+            values.insert(values.end(), {v * scale, std::nextafter(v * scale, 0.0), std::nextafter(v * scale, 1e300)});
+    }
+    for (int k = 1; k <= 3000; ++k) values.push_back(k);
+    for (const int k : {1234565, 1234575, 9999995, 100000, 999999, 1000000, 99999}) values.push_back(k);
+    for (int num = 1; num < 300; ++num)
+        for (int den = 1; den < 60; ++den) values.push_back(static_cast<double>(num) / den);
+    for (int k = 0; k < 20000; ++k) {
+        double x;
+        do {
+            x = std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+        } while (!std::isfinite(x) || x == 0.0);
+        values.push_back(x);
+    }
+    values.push_back(std::numeric_limits<double>::denorm_min());
+    values.push_back(std::numeric_limits<double>::max());
+    for (const double v : values)
+        for (const double x : {v, -v}) {
+            ASSERT_EQ(ShortByPrintf(x, '.'), ShortOf(x, '.')) << x;
+            ASSERT_EQ(ShortByPrintf(x, ','), ShortOf(x, ',')) << x;
+        }
+    // Both zeros are "0", and the values that are no number have no exponent.
+    EXPECT_EQ((ShortText{"0", 0, false}), ShortOf(-0.0, '.'));
+    EXPECT_EQ((ShortText{"0", 0, false}), ShortOf(0.0, '.'));
+    EXPECT_EQ((ShortText{"-INF", 0, false}), ShortOf(-kInf, '.'));
+    EXPECT_EQ((ShortText{"NAN", 0, false}), ShortOf(kNaN, '.'));
+}
+
 TEST(CellNumber, WritesInPlaceWhatItAppends)
 {
     for (const double x : {0.0, -0.0, 2.5, -1e-300, 1e300, kNaN, kInf, -kInf}) {
