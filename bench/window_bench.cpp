@@ -34,6 +34,7 @@
 #include "texts/language.h"
 #include "texts/number_text.h"
 #include "ui/About.h"
+#include "bench/silent_dialogs.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 #include "ui/ProblemForm.h"
@@ -45,18 +46,9 @@
 
 namespace {
 
-using ilp::ui::TForm1;
+using ilp::bench::SilentDialogs;
 
-class SilentDialogs : public ilp::ui::DialogSeam {
-public:
-    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                            QString*) override {
-        return {};
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    void message(QWidget*, ilp::ui::MessageKind, const QString&, const QString&) override {}
-};
+using ilp::ui::TForm1;
 
 // Counts the paint events of a widget.
 class PaintCounter : public QObject {

@@ -20,6 +20,7 @@
 #include "bench/bench_support.h"
 #include "formats/glpk_formats.h"
 #include "algorithm/assembly.h"
+#include "bench/silent_dialogs.h"
 #include "ui/Dialogs.h"
 #include "ui/Main.h"
 #include "ui/ProblemForm.h"
@@ -28,6 +29,8 @@
 #include "runner/solve_command.h"
 
 namespace {
+
+using ilp::bench::SilentDialogs;
 
 // Kilobytes of a /proc/self/status field ("VmRSS", "VmHWM").
 long StatusKb(const char* field) {
@@ -38,18 +41,6 @@ long StatusKb(const char* field) {
         if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + key.size());
     return -1;
 }
-
-class SilentDialogs : public ilp::ui::DialogSeam {
-public:
-    QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                            QString*) override {
-        return {};
-    }
-    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
-    void message(QWidget*, ilp::ui::MessageKind, const QString&, const QString&) override {}
-    bool choosePrinter(QWidget*, const QString&, QPrinter&) override { return false; }
-};
 
 double Seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
 
