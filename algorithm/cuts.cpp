@@ -336,8 +336,16 @@ CutInOriginalVariables NoteCutInOriginalVariables(BasicSolverState<T>& s) {
         const auto& E = s.Original.E;
         if (t < 0 || static_cast<std::size_t>(t) >= E.size() || E[t].empty()) continue;
         const std::vector<T>& et = E[t];
-        e[0] -= c * et[0];
-        for (std::int32_t k = 1; k <= n; ++k) e[k] -= c * et[k];
+        if constexpr (std::is_same_v<T, Rational>) {
+            // Rationals: an entry under a 0 of et stays as it is; the rest in place, through
+            // SubtractProduct (the same numbers as e[k] -= c * et[k]).
+            thread_local Rational tmp;
+            for (std::int32_t k = 0; k <= n; ++k)
+                if (sgn(et[k]) != 0) SubtractProduct(e[k], e[k], et[k], c, tmp);
+        } else {
+            e[0] -= c * et[0];
+            for (std::int32_t k = 1; k <= n; ++k) e[k] -= c * et[k];
+        }
     }
     CutInOriginalVariables result;
     result.b = ToDouble(e[0]);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,9 @@ inline bool ClearlyPositive(const Rational& v) { return sgn(v) > 0; }
 inline bool IsRoundingNoise(const Rational& constant) { return sgn(constant) >= 0; }
 inline bool Finite(const Rational&) { return true; }
 inline Rational Abs(const Rational& v) { return abs(v); }
-inline double ToDouble(const Rational& v) { return v.get_d(); }
+/// The double of v truncated toward zero, as GMP's mpq_get_d gives it (ExactToDouble).
+double ExactToDouble(const Rational& v);
+inline double ToDouble(const Rational& v) { return ExactToDouble(v); }
 inline bool Within(const Rational& a, const Rational& b) { return a == b; }
 
 /// floor(v), exactly.
@@ -63,6 +66,19 @@ Rational Floor(const Rational& v);
 Rational Trunc(const Rational& v);
 /// Whether v is an integer.
 inline bool IsInteger(const Rational& v) { return v.get_den() == 1; }
+
+/// y = x - p * g, exactly: the step of the exact pivot for one entry. The same rational as
+/// `y = x - p * g` in GMP's own arithmetic (a rational has one reduced form), but where the four
+/// numbers' numerators and denominators fit 63 bits and so does the result, it is worked out in
+/// machine integers without a call into GMP and without allocating; otherwise through `tmp`,
+/// which the caller keeps from call to call. `y` may be `x`; neither may be p, g or tmp.
+void SubtractProduct(Rational& y, const Rational& x, const Rational& p, const Rational& g,
+                     Rational& tmp);
+
+/// SubtractProduct(y[j], x[j], p[j], g, tmp) for every j of `columns`: one row of the exact
+/// pivot.
+void SubtractRowProduct(Rational* y, const Rational* x, const Rational* p, const Rational& g,
+                        std::span<const std::int32_t> columns, Rational& tmp);
 
 /// The factor that makes a row of numbers integral: the least common multiple of their
 /// denominators (1 for integers), when every number times it stays within 2^53 in magnitude
@@ -74,6 +90,14 @@ mpz_class IntegralFactor(const std::vector<Rational>& numbers);
 /// off with numbers growing by about a thousand bits a cut, and a table of 100 x 200 entries of
 /// 16,384-bit numerators and denominators already holds some 80 MB.
 inline constexpr std::size_t kMaxExactBits = 16384;
+/// The bits of |z| (1 for 0), as mpz_sizeinbase(z, 2) counts them, without the call.
+inline std::size_t BitLength(mpz_srcptr z) {
+    const int size = z->_mp_size < 0 ? -z->_mp_size : z->_mp_size;
+    if (size == 0) return 1;
+    const mp_limb_t top = z->_mp_d[size - 1];
+    return static_cast<std::size_t>(size) * GMP_NUMB_BITS - static_cast<std::size_t>(__builtin_clzl(top));
+}
+
 /// Whether numerator and denominator of v fit kMaxExactBits.
 inline bool FitsExactBits(const Rational& v) {
     return mpz_sizeinbase(v.get_num_mpz_t(), 2) <= kMaxExactBits &&

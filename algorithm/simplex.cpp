@@ -60,8 +60,8 @@ bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t row
     std::uint64_t work = 0;
     for (std::int32_t i = 0; i < rows; ++i)
         for (std::int32_t j = 0; j <= n; ++j) {
-            const std::size_t num = mpz_sizeinbase(t[i][j].get_num_mpz_t(), 2);
-            const std::size_t den = mpz_sizeinbase(t[i][j].get_den_mpz_t(), 2);
+            const std::size_t num = BitLength(t[i][j].get_num_mpz_t());
+            const std::size_t den = BitLength(t[i][j].get_den_mpz_t());
             if (num > kMaxExactBits || den > kMaxExactBits) {
                 s.EndSolve(SolveEnd::NumbersTooLong);
                 return false;
@@ -175,6 +175,51 @@ bool PivotRowFiniteWithFiniteNonZeroPivot(const SimplexTable& t, std::int32_t n,
     return finite;
 }
 
+// The exact pivot. In rationals x - (p * f) / a is x - p * (f / a), the same number, and a
+// rational has one reduced form, so every entry comes out as the plain step makes it while the
+// division is done once per row (g = f / a) instead of once per entry. Nothing changes where a
+// factor is zero: a row with 0 in the pivot column keeps all its entries (its pivot-column entry
+// becomes -0 / a = 0, which it already is), and an entry under a 0 of the pivot row stays as it
+// is; those are skipped. Each remaining entry is x - p * g by SubtractProduct.
+//
+// The new entries go to the same place in `out`: `out` is `t` for a pivot in place, or a scratch
+// table when `cancel` is given. With a scratch table, `cancel` is asked before every row; only
+// once every row is made are the new entries swapped into `t` (a swap moves no digits), so a
+// pivot stopped half-way leaves `t` as it was (false then).
+bool ExactPivotRows(ExactTable& t, ExactTable& out, std::int32_t rows, std::int32_t n,
+                    std::int32_t row, std::int32_t col, const std::atomic<bool>* cancel) {
+    const Rational* p = t[row];
+    // The columns other than col with a non-zero in the pivot row; the rows other than row with
+    // a non-zero in the pivot column.
+    thread_local std::vector<std::int32_t> live, changed;
+    live.clear();
+    changed.clear();
+    for (std::int32_t j = 0; j <= n; ++j)
+        if (j != col && sgn(p[j]) != 0) live.push_back(j);
+    for (std::int32_t i = 0; i < rows; ++i)
+        if (i != row && sgn(t[i][col]) != 0) changed.push_back(i);
+    thread_local Rational g, tmp;
+    for (const std::int32_t i : changed) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
+        const Rational* x = t[i];
+        Rational* y = out[i];
+        mpq_div(g.get_mpq_t(), x[col].get_mpq_t(), p[col].get_mpq_t());
+        SubtractRowProduct(y, x, p, g, live, tmp);
+        mpq_neg(y[col].get_mpq_t(), g.get_mpq_t());
+    }
+    if (&out != &t)
+        for (const std::int32_t i : changed) {
+            Rational* x = t[i];
+            Rational* y = out[i];
+            for (const std::int32_t j : live) x[j].swap(y[j]);
+            x[col].swap(y[col]);
+        }
+    Rational* q = t[row];
+    for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
+    q[col] = -1;
+    return true;
+}
+
 }  // namespace
 
 template <class T>
@@ -188,6 +233,10 @@ void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t
             q[col] = -1;
             return;
         }
+    }
+    if constexpr (!std::is_same_v<T, double>) {
+        ExactPivotRows(t, t, rows, n, row, col, nullptr);
+        return;
     }
     const T* __restrict p = t[row];
     const T a = p[col];
@@ -206,35 +255,12 @@ void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t
 
 namespace {
 
-// PivotRows for rationals, asking `cancel` before every row: the new rows are made in `scratch`
-// and swapped in (a swap of rationals moves no digits) only once all are made, so a pivot
-// stopped half-way leaves `t` as it was. The same operations as PivotRows, in the same order.
+// ExactPivotRows through the state's scratch table, asking `cancel` before every row.
 bool PivotRowsStoppable(ExactTable& t, ExactTable& scratch, std::int32_t rows, std::int32_t n,
                         std::int32_t row, std::int32_t col, const std::atomic<bool>& cancel) {
     if (scratch.Stride() != t.Stride() || scratch.Rows() < static_cast<std::size_t>(rows))
         scratch = ExactTable(std::max(t.Rows(), static_cast<std::size_t>(rows)), t.Stride());
-    const Rational* p = t[row];
-    const Rational a = p[col];
-    for (std::int32_t i = 0; i < rows; ++i) {
-        if (i == row) continue;
-        if (cancel.load(std::memory_order_relaxed)) return false;
-        const Rational* x = t[i];
-        Rational* y = scratch[i];
-        const Rational& f = x[col];
-        for (std::int32_t j = 0; j < col; ++j) y[j] = x[j] - (p[j] * f) / a;
-        for (std::int32_t j = col + 1; j <= n; ++j) y[j] = x[j] - (p[j] * f) / a;
-        y[col] = (-1 * f) / a;
-    }
-    for (std::int32_t i = 0; i < rows; ++i) {
-        if (i == row) continue;
-        Rational* x = t[i];
-        Rational* y = scratch[i];
-        for (std::int32_t j = 0; j <= n; ++j) x[j].swap(y[j]);
-    }
-    Rational* q = t[row];
-    for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
-    q[col] = -1;
-    return true;
+    return ExactPivotRows(t, scratch, rows, n, row, col, &cancel);
 }
 
 }  // namespace

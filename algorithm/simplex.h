@@ -19,15 +19,19 @@ namespace ilp {
 /// every entry so, but the divisions whose dividend is a zero are not done (the zero's sign is
 /// found by multiplying by +-1), nor, in a mostly zero pivot row, the subtractions that leave an
 /// entry as it is; a per-thread list of columns grows to the widest table seen, nothing else is
-/// allocated.
+/// allocated. For rationals: the same fractions as computing every entry so (a rational has one
+/// reduced form), but a row with 0 in the pivot column and an entry under a 0 of the pivot row are
+/// left as they are, the division is done once per row (x - p * (f / a)), and entries whose
+/// numerators and denominators fit 63 bits are worked out in machine integers (SubtractProduct).
 template <class T>
 void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col);
 
 /// PivotRows on `t`, a table of the state (Table or LTable), unless the state's cancel flag is
 /// set: then nothing is pivoted and the answer is false. In exact mode the flag is asked between
-/// the rows, and a pivot it stops leaves `t` as it was: the new rows are made in the state's
-/// PivotScratch and swapped in once all are made. The solve is not ended here.
+/// the rows (before each row the pivot changes), and a pivot it stops leaves `t` as it was: the
+/// new entries are made in the state's PivotScratch and swapped in once all are made. The solve
+/// is not ended here.
 template <class T>
 bool PivotRowsUnlessCancelled(BasicSolverState<T>& s, BasicTable<T>& t, std::int32_t rows,
                               std::int32_t n, std::int32_t row, std::int32_t col);

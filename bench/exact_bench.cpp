@@ -11,19 +11,34 @@
 //                               finish end at kMaxExactWorkBits (or kMaxExactTableBits), which
 //                               should take a few seconds at most. The counters say how it ended
 //                               (`unfinished` 1) after how many cuts and pivots.
+//   BM_ExactRatio/class         exact / doubles per problem, the median over a class: the
+//                               samples (class 0, tests/*.tsk, each by its own method) and
+//                               generated packing problems of 2, 10, 30 and 100 variables
+//                               (classes 1..4, three each, the first algorithm), each solved as
+//                               `solve FILE --brief [--exact]` solves it (RunSolve, the answer
+//                               check included), the two number types interleaved over `rounds`
+//                               rounds, the median time of each taken per problem. Counters:
+//                               `median` (the class's median ratio), `min`, `max`, and the
+//                               medians of the exact and double solves in ms.
 //   BM_Cell/exact               one cell of a table: a reduced fraction's text against the double
 //                               cell format; the fraction should cost at most 3 times as much.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench/bench_support.h"
 #include "algorithm/exact.h"
 #include "algorithm/methods.h"
 #include "texts/number_text.h"
 #include "algorithm/problem.h"
+#include "problem_file/problem_file.h"
 #include "runner/solve_command.h"
+#include "runner/solve_runner.h"
 #include "texts/exact_text.h"
 
 namespace ilp {
@@ -69,6 +84,102 @@ void BM_WorkBound(benchmark::State& state) {
     state.counters["pivots"] = out.pivots;
 }
 BENCHMARK(BM_WorkBound)->DenseRange(1, 5)->ArgName("method")->Iterations(1)->Unit(benchmark::kSecond);
+
+// One problem of BM_ExactRatio: what `solve FILE --brief` would solve.
+struct RatioProblem {
+    ProblemInput input;
+    Method method = Method::None;
+};
+
+std::vector<RatioProblem> RatioClass(std::int64_t cls) {
+    std::vector<RatioProblem> problems;
+    if (cls == 0) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(ILP_SOURCE_DIR "/tests"))
+            if (entry.path().extension() == ".tsk") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            ReadOptions read;
+            read.keepSenses = true;
+            const ReadResult r = ReadProblemFile(file.string(), read);
+            if (!r.problem) continue;
+            const MethodInfo* method = MethodByCode(r.problem->methodCode);
+            if (method == nullptr) continue;
+            problems.push_back({ToProblemInput(*r.problem, r.problem->minimise), method->method});
+        }
+        return problems;
+    }
+    const std::int32_t sizes[] = {2, 10, 30, 100};
+    const std::int32_t n = sizes[cls - 1];
+    for (std::int32_t k = 0; k < 3; ++k) {
+        std::mt19937 rng(static_cast<unsigned>(1000 * n + k));
+        std::uniform_int_distribution<int> coef(1, 9);
+        ProblemInput p;
+        p.n = n;
+        p.m0 = n;
+        for (std::int32_t j = 0; j < n; ++j) p.objective.push_back(coef(rng));
+        for (std::int32_t i = 0; i < n; ++i) {
+            std::vector<double> row{static_cast<double>(5 * n + coef(rng) * n)};
+            for (std::int32_t j = 0; j < n; ++j) row.push_back(coef(rng));
+            p.constraints.push_back(std::move(row));
+        }
+        problems.push_back({std::move(p), Method::Gomory1});
+    }
+    return problems;
+}
+
+double SolveSeconds(const RatioProblem& problem, bool exact) {
+    SolveRequest request;
+    request.problem = problem.input;
+    request.method = problem.method;
+    request.options.method = problem.method;
+    request.options.exact = exact;
+    DiscardingHost host(false);
+    const auto start = std::chrono::steady_clock::now();
+    const SolveResult result = RunSolve(request, host);
+    const auto end = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(result.outcome.value);
+    return std::chrono::duration<double>(end - start).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t h = v.size() / 2;
+    return v.size() % 2 != 0 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
+void BM_ExactRatio(benchmark::State& state) {
+    const std::vector<RatioProblem> problems = RatioClass(state.range(0));
+    const auto rounds = static_cast<std::size_t>(state.range(1));
+    std::vector<std::vector<double>> exact(problems.size()), doubles(problems.size());
+    for (auto _ : state) {
+        for (std::size_t r = 0; r < rounds; ++r)
+            for (std::size_t k = 0; k < problems.size(); ++k) {
+                // The order alternates, so that neither number type always runs first.
+                const bool exactFirst = (r + k) % 2 == 0;
+                const double first = SolveSeconds(problems[k], exactFirst);
+                const double second = SolveSeconds(problems[k], !exactFirst);
+                exact[k].push_back(exactFirst ? first : second);
+                doubles[k].push_back(exactFirst ? second : first);
+            }
+    }
+    std::vector<double> ratios, exactMedians, doubleMedians;
+    for (std::size_t k = 0; k < problems.size(); ++k) {
+        exactMedians.push_back(Median(exact[k]));
+        doubleMedians.push_back(Median(doubles[k]));
+        ratios.push_back(exactMedians.back() / doubleMedians.back());
+    }
+    state.counters["median"] = Median(ratios);
+    state.counters["min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["exact_ms"] = Median(exactMedians) * 1000;
+    state.counters["double_ms"] = Median(doubleMedians) * 1000;
+}
+BENCHMARK(BM_ExactRatio)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {7}})
+    ->ArgNames({"class", "rounds"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_Cell(benchmark::State& state) {
     std::mt19937 rng(7);

@@ -39,9 +39,11 @@ ProblemInput PackingProblem(std::int32_t n) {
     return p;
 }
 
-// Watches the pace of the dual simplex method's pivots; once one took `slow` or longer, a second
-// thread sets the flag half a pivot later, so that the flag comes while a later pivot works. From
-// then on it keeps the last table it was shown.
+// Watches the pace of the dual simplex method's pivots; once one took `slow` or longer it keeps
+// the last table it was shown from then on. Copying a table costs about as much as a fast exact
+// pivot, so the pace is measured again over the next pivot with that copy, and a second thread
+// sets the flag half such a pivot after the one after it, so that the flag comes while a later
+// pivot works.
 class Canceller final : public SolveObserver {
 public:
     Canceller(std::atomic<bool>& flag, Clock::duration slow) : flag_(flag), slow_(slow) {}
@@ -53,21 +55,24 @@ public:
         const Clock::time_point now = Clock::now();
         if (armed) {
             if (flagSet_.load()) ++pivotsAfterFlag;
+            else if (!setter_.joinable()) StartSetter(now - last_);
             Keep(step.table);
         } else if (step.kind == PivotKind::DualSimplex && lastKind_ == PivotKind::DualSimplex &&
                    (longest = std::max(longest, now - last_)) >= slow_) {
             armed = true;
-            gap = now - last_;
             Keep(step.table);
-            setter_ = std::thread([this, wait = gap / 2] {
-                std::this_thread::sleep_for(wait);
-                setAt = Clock::now();
-                flagSet_.store(true);
-                flag_.store(true);
-            });
         }
         last_ = now;
         lastKind_ = step.kind;
+    }
+    void StartSetter(Clock::duration pace) {
+        gap = pace;
+        setter_ = std::thread([this, wait = gap / 2] {
+            std::this_thread::sleep_for(wait);
+            setAt = Clock::now();
+            flagSet_.store(true);
+            flag_.store(true);
+        });
     }
     void OnStopped(const StoppedStep& step) override {
         stoppedAt = Clock::now();
