@@ -151,6 +151,8 @@ public:
 
     Decision Next() const { return decision_; }
     Method GetMethod() const { return s_.SolveMethod; }
+    /// The problem as it was entered.
+    const ProblemInput& Problem() const { return entered_; }
     const Options& GetOptions() const { return options_; }
     /// Whether the table after each pivot is asked for from now on.
     void SetAskTables(bool on);
@@ -288,5 +290,11 @@ private:
     nlohmann::ordered_json log_ = nlohmann::ordered_json::array();
     bool replaying_ = false;
 };
+
+/// Makes one action of a saved practice (an element of Save's "actions") on `session`, as Resume
+/// does; false for an action that is not one. Throws nlohmann::json::exception for a malformed one.
+/// `verdict`, when given, receives the verdict of an answer.
+bool ReplayAction(Session& session, const nlohmann::json& action, Language language,
+                  Verdict* verdict = nullptr);
 
 }  // namespace ilp::practice
