@@ -58,6 +58,7 @@ namespace ilp::ui {
 
 class StringGrid;
 class PlotPage;
+class PracticePage;
 class FormulaField;
 class ProblemForm;
 class ProblemHistory;
@@ -204,6 +205,9 @@ public:
     const QStringList& recentFiles() const { return recent_.names(); }
     QAction* next_cut_menu = nullptr;      ///< F8: the next cut in the map and the report
     QAction* previous_cut_menu = nullptr;  ///< Shift+F8: the previous one
+
+    /// The practice tab: the learner makes the method's decisions on the problem entered here.
+    PracticePage* Practice = nullptr;
 
 public slots:
     void VarChange();
