@@ -25,6 +25,7 @@ HistoryEntry EntryOf(const Session& s) {
     entry.table = s.Table();
     entry.row = entry.decision == Decision::PivotColumn ? s.PivotRowVariable() : s.GeneratingRow();
     entry.offPath = s.OffPath();
+    entry.answerColumns = s.Columns();
     return entry;
 }
 
@@ -49,8 +50,8 @@ std::string AnswerOfAction(const nlohmann::json& action, const HistoryEntry& ent
             const auto row = c.at(0).get<std::int32_t>();
             const auto column = c.at(1).get<std::int32_t>();
             std::string head = column == 0 ? "1" : std::to_string(column);
-            if (column >= 1 && static_cast<std::size_t>(column) <= entry.table.columns.size())
-                head = VariableName(entry.table.columns[static_cast<std::size_t>(column - 1)]);
+            if (column >= 1 && static_cast<std::size_t>(column) <= entry.answerColumns.size())
+                head = VariableName(entry.answerColumns[static_cast<std::size_t>(column - 1)]);
             const std::optional<Rational> x = ReadNumber(c.at(2));
             text += (text.empty() ? "" : ", ") + VariableName(row) + "/" + head + " = " +
                     (x ? NumberText(*x) : c.at(2).dump());

@@ -31,6 +31,9 @@ struct HistoryEvent {
 struct HistoryEntry {
     Decision decision = Decision::Finished;
     TableSnapshot table;       ///< the table the decision is about
+    /// NextTable: the variables of the columns of the table after the pivot (that the learner
+    /// writes); otherwise the table's own.
+    std::vector<std::int32_t> answerColumns;
     std::int32_t row = 0;      ///< PivotColumn: the pivot row's variable; Cut: the generating row
     bool offPath = false;      ///< the line had left the method's path when it was asked
     std::vector<HistoryEvent> events;

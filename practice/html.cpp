@@ -157,13 +157,12 @@ std::string PracticeHtml(const History& history, Language language) {
                 case HistoryEvent::Kind::Own:
                     out += "<li class=\"own\">" + E(Text(Msg::PracticeHtmlOwn, language)) + "</li>\n";
                     break;
-                case HistoryEvent::Kind::AskTables:
-                    out += "<li class=\"switch\">" +
-                           E(Text(e.on ? Msg::PracticeHtmlTablesOn : Msg::PracticeHtmlTablesOff, language)) + "</li>\n";
-                    break;
+                case HistoryEvent::Kind::AskTables: break;  // the switch, not a step of the learner's
             }
         }
-        if (entry.events.empty()) out += "<li>" + E(Text(Msg::PracticeHtmlNoAnswer, language)) + "</li>\n";
+        bool acted = false;
+        for (const HistoryEvent& e : entry.events) acted = acted || e.kind != HistoryEvent::Kind::AskTables;
+        if (!acted) out += "<li>" + E(Text(Msg::PracticeHtmlNoAnswer, language)) + "</li>\n";
         out += "</ul>\n</section>\n";
     }
     if (history.next != Decision::Finished) out += "<p class=\"open\">" + E(Text(Msg::PracticeHtmlOpen, language)) + "</p>\n";

@@ -161,6 +161,8 @@ public:
 
     /// The table the current decision is about.
     TableSnapshot Table() const;
+    /// The variables of columns 1..n now: for NextTable those of the table after the pivot.
+    const std::vector<std::int32_t>& Columns() const { return s_.ColVar; }
     /// The pivot row of the PivotColumn decision (the cut row's variable for a cut's pivot; 0
     /// otherwise), and the generating row of the Cut decision.
     std::int32_t PivotRowVariable() const;

@@ -495,8 +495,6 @@ enum class Msg : std::uint16_t {
     PracticeHtmlHint,           // {1} the level
     PracticeHtmlShown,          // {1} the method's answer
     PracticeHtmlOwn,
-    PracticeHtmlTablesOn,
-    PracticeHtmlTablesOff,
     PracticeHtmlUnsolvableAnswer,
     PracticeHtmlOpen,
     PracticeHtmlSummary,

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,9 +93,11 @@ PracticePage::PracticePage(DialogSeam& dialogs, ProblemSource source, QWidget* p
     top->addWidget(RestartButton);
     top->addWidget(AskTables);
     top->addStretch(1);
-    top->addWidget(OpenButton);
-    top->addWidget(SaveButton);
-    top->addWidget(ExportButton);
+    // The files of a practice go under the picture: the top row stays short at the first size.
+    auto* files = new QGridLayout;
+    files->addWidget(OpenButton, 0, 0);
+    files->addWidget(SaveButton, 0, 1);
+    files->addWidget(ExportButton, 1, 0, 1, 2);
 
     Prompt = WrappedLabel(this, "PracticePrompt");
     QFont bold = Prompt->font();
@@ -162,14 +165,17 @@ PracticePage::PracticePage(DialogSeam& dialogs, ProblemSource source, QWidget* p
     auto* helpRow = new QHBoxLayout;
     helpRow->addWidget(HintButton);
     helpRow->addWidget(ShowAnswerButton);
-    helpRow->addWidget(CorrectedButton);
-    helpRow->addWidget(OwnButton);
     helpRow->addStretch(1);
+    // After a mistake: how to go on, on a row of its own so that the page stays narrow.
+    auto* onRow = new QHBoxLayout;
+    onRow->addWidget(CorrectedButton);
+    onRow->addWidget(OwnButton);
+    onRow->addStretch(1);
     Summary = WrappedLabel(this, "PracticeSummary");
 
     auto* left = new QVBoxLayout;
     left->addWidget(Prompt);
-    left->addWidget(Table, 3);
+    left->addWidget(Table, 1);
     left->addWidget(CutLabel);
     left->addWidget(CutRow);
     left->addWidget(NextTableLabel);
@@ -177,17 +183,21 @@ PracticePage::PracticePage(DialogSeam& dialogs, ProblemSource source, QWidget* p
     left->addLayout(answerRow);
     left->addWidget(Verdict);
     left->addLayout(helpRow);
+    left->addLayout(onRow);
     left->addWidget(HintText);
     left->addWidget(Summary);
     left->addStretch(0);
 
     Picture = new PlotCanvas(this);
     Picture->setObjectName(QStringLiteral("PracticePicture"));
-    Picture->setMinimumSize(220, 180);
 
+    Picture->setMinimumSize(300, 240);
+    auto* right = new QVBoxLayout;
+    right->addWidget(Picture, 1);
+    right->addLayout(files);
     auto* body = new QHBoxLayout;
-    body->addLayout(left, 3);
-    body->addWidget(Picture, 2);
+    body->addLayout(left, 1);
+    body->addLayout(right, 1);
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
     page->addLayout(body, 1);
@@ -329,9 +339,8 @@ void PracticePage::refresh() {
         NextTable->setRowCount(static_cast<int>(t.rows.size()));
         NextTable->setColumnCount(t.n + 1);
         // The columns after the pivot: the pivot column's variable and the row's trade places.
-        std::vector<std::int32_t> after = t.columns;
         QStringList columns{QStringLiteral("1")};
-        for (std::int32_t v : after) columns << VariableTitle(v);
+        for (std::int32_t v : session_->Columns()) columns << VariableTitle(v);
         NextTable->setHorizontalHeaderLabels(columns);
         QStringList names;
         for (int i = 0; i < static_cast<int>(t.rows.size()); ++i) names << VariableTitle(i);

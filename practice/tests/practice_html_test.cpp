@@ -127,6 +127,30 @@ TEST(PracticeHtml, EscapesTheLearnersAndTheProblemsTexts) {
     EXPECT_THAT(done, HasSubstr("Ответ показан: "));
 }
 
+// The cells of the table after a pivot are named by the columns of that table (x2 has left for
+// x3), and the switch that asks for the tables is not a step of the learner's.
+TEST(PracticeHtml, NextTableCellsNamedByTheColumnsAfterThePivot) {
+    std::string error;
+    Options options;
+    options.askTables = true;
+    std::optional<Session> s = Session::Start(
+        ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}}), Method::Gomory1, options, error);
+    ASSERT_TRUE(s.has_value()) << error;
+    s->AnswerPivotRow(3);
+    s->AnswerPivotColumn(2);
+    ASSERT_EQ(s->Next(), Decision::NextTable);
+    EXPECT_FALSE(s->AnswerTable({{0, 2, Q(1, 2)}, {0, 1, Q(3)}}).right);
+    s->SetAskTables(false);
+    const std::optional<History> h = ReadHistory(s->Save(), error);
+    ASSERT_TRUE(h.has_value()) << error;
+    ASSERT_EQ(h->entries.size(), 3u);
+    EXPECT_EQ(h->entries[2].events.front().answer, "x0/x3 = 1/2, x0/x5 = 3");
+    const std::string html = PracticeHtml(*h, Language::Russian);
+    EXPECT_THAT(html, HasSubstr("Ответ ученика: x0/x3 = 1/2, x0/x5 = 3 — <span class=\"verdict-wrong\">"));
+    EXPECT_THAT(html, HasSubstr("<h2>Шаг 3: новая таблица</h2>"));
+    EXPECT_THAT(html, Not(HasSubstr("заполнение таблиц")));
+}
+
 TEST(PracticeHtml, RefusesWhatIsNotAPractice) {
     std::string error;
     EXPECT_TRUE(PracticeHtml(nlohmann::json{{"format", "other"}}, Language::Russian, error).empty());
