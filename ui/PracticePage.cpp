@@ -109,7 +109,9 @@ PracticePage::PracticePage(DialogSeam& dialogs, ProblemSource source, QWidget* p
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows one line high, whatever the numbers (fractions made some rows taller).
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
     Table->horizontalHeader()->setSectionsClickable(true);
     Table->verticalHeader()->setSectionsClickable(true);
     connect(Table->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -494,7 +496,9 @@ void PracticePage::correctedClick() {
 
 void PracticePage::ownClick() {
     if (!session_ || !session_->ContinueWithOwn()) return;
-    showPlain(FromUtf8(practice::Explain({practice::Finding::OffPath, {}}, language())), false);
+    // The prompt says from now on that the line has left the method's path.
+    verdictHtml_.clear();
+    verdictRight_ = false;
     HintText->clear();
     refresh();
 }

@@ -161,7 +161,7 @@ void PlotTest::pixelsOfRegionCutAndBackground() {
 void PlotTest::keysStepTheCaption() {
     Window w;
     TForm1& f = *w.form;
-    QCOMPARE(f.PageControl1->count(), 4);
+    QCOMPARE(f.PageControl1->count(), 5);  // the picture, then the practice
     QCOMPARE(f.PageControl1->tabText(3), QStringLiteral("     График     "));
     QCOMPARE(f.PageControl1->widget(3), static_cast<QWidget*>(f.TabSheet4));
     PlotPage* page = f.TabSheet4;
