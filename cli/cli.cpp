@@ -387,7 +387,8 @@ int Practice(const std::vector<std::string>& args, Language language, std::ostre
         ParseCommand(Subcommand::Practice, std::vector<std::string>(args.begin() + 2, args.end()));
     if (parsed.problem) {
         const UsageProblem& problem = *parsed.problem;
-        const bool own = problem.option == "--key" || problem.option == "--answers" || problem.option == "--follow";
+        const bool own = problem.option == "--key" || problem.option == "--answers" || problem.option == "--follow" ||
+                         problem.option == "--html";
         if (own && problem.kind == Usage::ValueNeeded)
             return UsageError(err, Message(Msg::CliPracticeValueNeeded, language, {problem.option}), language);
         if (own && problem.kind == Usage::ValueBad)

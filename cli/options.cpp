@@ -192,6 +192,10 @@ void DefineOptions(CLI::App& app, Subcommand command, CommandOptions& o,
                 o.followOwn = text == "own";
             });
             flag("--tables", [&o] { o.tables = true; });
+            value("--html", [&o](const std::string& text) {
+                if (text.empty()) Refuse("--html", text);
+                o.html = text;
+            });
             break;
         case Sheet:
             flag("--key", [&o] { o.withKey = true; });

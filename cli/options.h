@@ -67,6 +67,7 @@ struct CommandOptions {
     std::string answers;  ///< --answers FILE: check a learner's steps
     bool followOwn = false;  ///< --follow own
     bool tables = false;     ///< --tables: ask for the table after each pivot (interactive)
+    std::string html;        ///< --html FILE: the practice as an HTML page, the learner's steps marked
     // plot (and generate and sheet: --out, never empty when given).
     bool all = false;
     std::optional<int> step;  ///< from 0

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "practice/html.h"
 #include "practice/session.h"
 #include "practice/steps.h"
 #include "texts/exact_text.h"
@@ -247,6 +248,17 @@ int FileError(std::ostream& err, const std::string& text) {
     return kExitUsage;
 }
 
+// --html: the practice as it went, the learner's steps marked; `code` is kept when it is written.
+int WriteHtml(const Session& session, const std::string& name, Language language, std::ostream& err, int code) {
+    std::string error;
+    const std::string page = practice::PracticeHtml(session.Save(), language, error);
+    std::ofstream file(name, std::ios::binary);
+    file << page;
+    file.close();
+    if (page.empty() || !file) return FileError(err, Message(Msg::CliPracticeCannotOpen, language, {name}));
+    return code;
+}
+
 }  // namespace
 
 int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method method, Language language,
@@ -273,7 +285,10 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
         }
         if (o.answers.empty()) return io.out.good() ? kExitRight : FileError(io.err, Text(Msg::CliCannotWrite, language));
     }
-    if (o.answers.empty()) return Dialogue(*session, language, io);
+    if (o.answers.empty()) {
+        const int code = Dialogue(*session, language, io);
+        return o.html.empty() ? code : WriteHtml(*session, o.html, language, io.err, code);
+    }
 
     std::string bytes;
     if (o.answers == "-") {
@@ -303,7 +318,8 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
     io.out << practice::CheckJson(result, language).dump() << '\n';
     io.out.flush();
     if (!io.out.good()) return FileError(io.err, Text(Msg::CliCannotWrite, language));
-    return result.firstWrong ? kExitWrong : kExitRight;
+    const int code = result.firstWrong ? kExitWrong : kExitRight;
+    return o.html.empty() ? code : WriteHtml(*session, o.html, language, io.err, code);
 }
 
 }  // namespace ilp::cli

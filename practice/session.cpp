@@ -792,6 +792,44 @@ json Session::Save() const {
                 {"actions", log_}};
 }
 
+bool ReplayAction(Session& session, const nlohmann::json& action, Language language, Verdict* verdict) {
+    Verdict ignored;
+    Verdict& out = verdict != nullptr ? *verdict : ignored;
+    const std::string a = action.at("a").get<std::string>();
+    if (a == "row") out = session.AnswerPivotRow(action.at("v").get<std::int32_t>());
+    else if (a == "column") out = session.AnswerPivotColumn(action.at("v").get<std::int32_t>());
+    else if (a == "generating-row") out = session.AnswerGeneratingRow(action.at("v").get<std::int32_t>());
+    else if (a == "cut") {
+        std::vector<Rational> numbers;
+        for (const auto& x : action.at("v")) {
+            const std::optional<Rational> v = ReadNumber(x);
+            if (!v) return false;
+            numbers.push_back(*v);
+        }
+        out = session.AnswerCut(numbers);
+    } else if (a == "table") {
+        std::vector<Cell> cells;
+        for (const auto& c : action.at("v")) {
+            const std::optional<Rational> v = ReadNumber(c.at(2));
+            if (!v) return false;
+            cells.push_back({c.at(0).get<std::int32_t>(), c.at(1).get<std::int32_t>(), *v});
+        }
+        out = session.AnswerTable(cells);
+    } else if (a == "final") {
+        std::optional<Rational> value;
+        if (!action.at("v").is_null()) {
+            value = ReadNumber(action.at("v"));
+            if (!value) return false;
+        }
+        out = session.AnswerFinal(value);
+    } else if (a == "show") session.ShowAnswer();
+    else if (a == "own") session.ContinueWithOwn();
+    else if (a == "hint") session.Hint(language);
+    else if (a == "ask-tables") session.SetAskTables(action.at("v").get<bool>());
+    else return false;
+    return true;
+}
+
 std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string& error,
                                        Language language) {
     const auto fail = [&](const std::string& what) -> std::optional<Session> {
@@ -841,38 +879,7 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
         if (!session) return std::nullopt;
         session->replaying_ = true;
         for (const auto& action : saved.at("actions")) {
-            const std::string a = action.at("a").get<std::string>();
-            if (a == "row") session->AnswerPivotRow(action.at("v").get<std::int32_t>());
-            else if (a == "column") session->AnswerPivotColumn(action.at("v").get<std::int32_t>());
-            else if (a == "generating-row") session->AnswerGeneratingRow(action.at("v").get<std::int32_t>());
-            else if (a == "cut") {
-                std::vector<Rational> numbers;
-                for (const auto& x : action.at("v")) {
-                    const std::optional<Rational> v = ReadNumber(x);
-                    if (!v) return fail("actions");
-                    numbers.push_back(*v);
-                }
-                session->AnswerCut(numbers);
-            } else if (a == "table") {
-                std::vector<Cell> cells;
-                for (const auto& c : action.at("v")) {
-                    const std::optional<Rational> v = ReadNumber(c.at(2));
-                    if (!v) return fail("actions");
-                    cells.push_back({c.at(0).get<std::int32_t>(), c.at(1).get<std::int32_t>(), *v});
-                }
-                session->AnswerTable(cells);
-            } else if (a == "final") {
-                std::optional<Rational> value;
-                if (!action.at("v").is_null()) {
-                    value = ReadNumber(action.at("v"));
-                    if (!value) return fail("actions");
-                }
-                session->AnswerFinal(value);
-            } else if (a == "show") session->ShowAnswer();
-            else if (a == "own") session->ContinueWithOwn();
-            else if (a == "hint") session->Hint(language);
-            else if (a == "ask-tables") session->SetAskTables(action.at("v").get<bool>());
-            else return fail("actions");
+            if (!ReplayAction(*session, action, language)) return fail("actions");
             session->log_.push_back(json::parse(action.dump()));
         }
         session->replaying_ = false;

@@ -151,6 +151,8 @@ public:
 
     Decision Next() const { return decision_; }
     Method GetMethod() const { return s_.SolveMethod; }
+    /// The problem as it was entered.
+    const ProblemInput& Problem() const { return entered_; }
     const Options& GetOptions() const { return options_; }
     /// Whether the table after each pivot is asked for from now on.
     void SetAskTables(bool on);
@@ -159,6 +161,8 @@ public:
 
     /// The table the current decision is about.
     TableSnapshot Table() const;
+    /// The variables of columns 1..n now: for NextTable those of the table after the pivot.
+    const std::vector<std::int32_t>& Columns() const { return s_.ColVar; }
     /// The pivot row of the PivotColumn decision (the cut row's variable for a cut's pivot; 0
     /// otherwise), and the generating row of the Cut decision.
     std::int32_t PivotRowVariable() const;
@@ -288,5 +292,11 @@ private:
     nlohmann::ordered_json log_ = nlohmann::ordered_json::array();
     bool replaying_ = false;
 };
+
+/// Makes one action of a saved practice (an element of Save's "actions") on `session`, as Resume
+/// does; false for an action that is not one. Throws nlohmann::json::exception for a malformed one.
+/// `verdict`, when given, receives the verdict of an answer.
+bool ReplayAction(Session& session, const nlohmann::json& action, Language language,
+                  Verdict* verdict = nullptr);
 
 }  // namespace ilp::practice

@@ -484,6 +484,22 @@ enum class Msg : std::uint16_t {
     CliPracticeValueBad,       // {1} the option, {2} the value
     CliPracticeCannotOpen,     // {1} the file
     CliPracticeHelp,
+    PracticeHtmlTitle,          // {1} the method
+    PracticeHtmlProblem,
+    PracticeHtmlDecision,       // {1} the number, {2} what was asked
+    PracticeHtmlPivotColumnFor, // {1} the pivot row
+    PracticeHtmlCutFrom,        // {1} the generating row
+    PracticeHtmlAnswer,         // {1} the answer
+    PracticeHtmlRight,
+    PracticeHtmlWrong,
+    PracticeHtmlHint,           // {1} the level
+    PracticeHtmlShown,          // {1} the method's answer
+    PracticeHtmlOwn,
+    PracticeHtmlUnsolvableAnswer,
+    PracticeHtmlOpen,
+    PracticeHtmlSummary,
+    PracticeHtmlCut,            // {1} the cut in x1..xn
+    PracticeHtmlNoAnswer,
 
     // The steps of a solve: the HTML and LaTeX contents and the window's map of the solve.
     StepPass,                  // {1} the pass

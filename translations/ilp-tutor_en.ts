@@ -812,5 +812,165 @@ to the next and the previous cut. The HTML and LaTeX reports and the JSON steps
         <source>Метод %1 не применим: %2</source>
         <translation>Method %1 does not apply: %2</translation>
     </message>
+    <message>
+        <source>    Практика    </source>
+        <translation>    Practice    </translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Начать практику по задаче со страницы «Исходные данные» выбранным там методом</source>
+        <translation>Start a practice on the problem of the “Input data” page by the method chosen there</translation>
+    </message>
+    <message>
+        <source>Заполнять таблицы</source>
+        <translation>Fill in the tables</translation>
+    </message>
+    <message>
+        <source>После каждого поворота вписывать клетки новой таблицы</source>
+        <translation>After each pivot, type the cells of the next table</translation>
+    </message>
+    <message>
+        <source>Открыть практику…</source>
+        <translation>Open practice…</translation>
+    </message>
+    <message>
+        <source>Сохранить практику…</source>
+        <translation>Save practice…</translation>
+    </message>
+    <message>
+        <source>Экспорт в HTML…</source>
+        <translation>Export to HTML…</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Неразрешима</source>
+        <translation>Unsolvable</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <source>Продолжить от исправленной таблицы</source>
+        <translation>Go on from the corrected table</translation>
+    </message>
+    <message>
+        <source>Продолжить от своей</source>
+        <translation>Go on from my own</translation>
+    </message>
+    <message>
+        <source>Значение:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Строка отсечения:</source>
+        <translation>The cut row:</translation>
+    </message>
+    <message>
+        <source>Новая таблица:</source>
+        <translation>The next table:</translation>
+    </message>
+    <message>
+        <source>Нажмите «Начать заново»: практика пойдёт по задаче со страницы «Исходные данные» методом, выбранным там, в точной арифметике.</source>
+        <translation>Press “Start again”: the practice takes the problem of the “Input data” page and the method chosen there, in exact arithmetic.</translation>
+    </message>
+    <message>
+        <source>Выберите строку поворота: щёлкните по строке таблицы или по её имени слева.</source>
+        <translation>Choose the pivot row: click a row of the table or its name on the left.</translation>
+    </message>
+    <message>
+        <source>Выберите столбец поворота для строки %1: щёлкните по столбцу или по его имени сверху.</source>
+        <translation>Choose the pivot column for row %1: click a column or its name at the top.</translation>
+    </message>
+    <message>
+        <source>Впишите клетки таблицы после поворота (можно не все) и нажмите «Проверить».</source>
+        <translation>Type the cells of the table after the pivot (not necessarily all) and press “Check”.</translation>
+    </message>
+    <message>
+        <source>Выберите порождающую строку отсечения: щёлкните по строке таблицы.</source>
+        <translation>Choose the row that generates the cut: click a row of the table.</translation>
+    </message>
+    <message>
+        <source>Впишите строку отсечения из строки %1 (целые числа или дроби, например -7/3) и нажмите «Проверить».</source>
+        <translation>Type the cut row from row %1 (integers or fractions such as -7/3) and press “Check”.</translation>
+    </message>
+    <message>
+        <source>Впишите значение целевой функции и нажмите «Проверить» или нажмите «Неразрешима».</source>
+        <translation>Type the objective&apos;s value and press “Check”, or press “Unsolvable”.</translation>
+    </message>
+    <message>
+        <source>Практика окончена.</source>
+        <translation>The practice is over.</translation>
+    </message>
+    <message>
+        <source>Решение ушло с пути метода: шаги проверяются по вашей таблице.</source>
+        <translation>The line has left the method&apos;s path: the steps are judged against your own table.</translation>
+    </message>
+    <message>
+        <source>Верно.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Неверно.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>«%1» — не число: впишите целое число или дробь, например -7/3.</source>
+        <translation>“%1” is not a number: type an integer or a fraction such as -7/3.</translation>
+    </message>
+    <message>
+        <source>Не вписано ни одного числа.</source>
+        <translation>No number has been typed.</translation>
+    </message>
+    <message>
+        <source>Практику начать нельзя: %1</source>
+        <translation>The practice cannot start: %1</translation>
+    </message>
+    <message>
+        <source>Практика (*.json);;All files (*)</source>
+        <translation>Practice (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Страница HTML (*.html *.htm);;All files (*)</source>
+        <translation>HTML page (*.html *.htm);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранение практики</source>
+        <translation>Save practice</translation>
+    </message>
+    <message>
+        <source>Открытие практики</source>
+        <translation>Open practice</translation>
+    </message>
+    <message>
+        <source>Экспорт практики в HTML</source>
+        <translation>Export practice to HTML</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1».</source>
+        <translation>Could not write the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не сохранённая практика: %2</source>
+        <translation>The file “%1” is not a saved practice: %2</translation>
+    </message>
+    <message>
+        <source>Здесь появятся ваши отсечения на рисунке задачи.</source>
+        <translation>Your cuts will appear here on the picture of the problem.</translation>
+    </message>
+    <message>
+        <source>Рисунок строится только для задач с двумя переменными.</source>
+        <translation>The picture is drawn only for problems with two variables.</translation>
+    </message>
 </context>
 </TS>

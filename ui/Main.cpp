@@ -52,6 +52,8 @@
 #include "ui/FormulaField.h"
 #include "ui/MainTexts.h"
 #include "ui/PlotPage.h"
+#include "ui/PracticePage.h"
+#include "ui/PracticeTexts.h"
 #include "ui/ProblemForm.h"
 #include "ui/ProblemHistory.h"
 #include "ui/ReportExporter.h"
@@ -166,6 +168,10 @@ TForm1::TForm1(QWidget* owner, DialogSeam* dialogs)
     TabSheet4 = new PlotPage(*dialogs_);
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
     PageControl1->addTab(TabSheet4, Tr(texts::kTab4));
+    // The practice tab: its problem and method are the input page's, read when it starts.
+    Practice = new PracticePage(*dialogs_, [this] { return form_->request(); });
+    Practice->setObjectName(QStringLiteral("Practice"));
+    PageControl1->addTab(Practice, Tr(texts::kPracticeTab));
     setCentralWidget(PageControl1);
 
     buildInputPage();
@@ -678,7 +684,7 @@ void TForm1::retranslate() {
     setWindowTitle(Tr(texts::kAppTitle));
     const std::pair<QWidget*, const char*> tabs[] = {
         {TabSheet1, texts::kTab1}, {TabSheet2, texts::kTab2}, {TabSheet3, texts::kTab3},
-        {TabSheet4, texts::kTab4}};
+        {TabSheet4, texts::kTab4}, {Practice, texts::kPracticeTab}};
     for (const auto& [tab, caption] : tabs) PageControl1->setTabText(PageControl1->indexOf(tab), Tr(caption));
 
     const std::pair<QLabel*, const char*> labels[] = {

@@ -61,6 +61,7 @@ namespace ilp::ui {
 class StringGrid;
 class ComparePage;
 class PlotPage;
+class PracticePage;
 class FormulaField;
 class ProblemForm;
 class ProblemHistory;
@@ -212,6 +213,8 @@ public:
     ComparePage* CompareSheet = nullptr;  ///< the tab "Сравнение"
     QAction* save_statement_menu = nullptr;
     QAction* print_statement_menu = nullptr;
+    /// The practice tab: the learner makes the method's decisions on the problem entered here.
+    PracticePage* Practice = nullptr;
 
 public slots:
     void VarChange();

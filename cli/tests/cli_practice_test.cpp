@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,25 @@ TEST_F(PracticeCommand, OnePlantedErrorExitsFourAndNamesItsStep) {
                         "would become −1/7 < 0");
         for (int k : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(verdict["steps"][k]["verdict"], "right") << k;
     }
+}
+
+// --html beside --answers: the checked answer as a page, its planted error marked and explained;
+// the exit status stays the check's.
+TEST_F(PracticeCommand, HtmlMarksThePlantedErrorOfTheAnswers) {
+    json answers = Key();
+    answers["steps"][3]["column"] = "x3";
+    Write("answers.json", answers.dump());
+    const PracticeRun r = Practice({"--answers", Path("answers.json"), "--html", Path("out.html"), "--lang", "en"});
+    EXPECT_EQ(r.exit, 4) << r.err;
+    std::ifstream in(Path("out.html"));
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_THAT(page, HasSubstr("<li class=\"wrong\">The learner's answer: x3 — <span class=\"verdict-wrong\">wrong</span>"
+                                "<br>the ratio for x4 is smaller: 2/3 &lt; 6/7"));
+    EXPECT_THAT(page, HasSubstr("<li class=\"right\">The learner's answer: 20 — "));
+
+    const PracticeRun bad = Practice({"--answers", Path("answers.json"), "--html", Path("no/such/dir/out.html")});
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_THAT(bad.err, HasSubstr("out.html"));
 }
 
 TEST_F(PracticeCommand, FilesThatCannotBeReadExitTwoWithThePlace) {

@@ -211,7 +211,7 @@ void LanguageTest::englishWindow() {
     QCOMPARE(f.windowTitle(), QStringLiteral("Integer linear programming problem"));
     QStringList tabs;
     for (int i = 0; i < f.PageControl1->count(); ++i) tabs << f.PageControl1->tabText(i).trimmed();
-    QCOMPARE(tabs, QStringList({"Initial data", "Result", "Help", "Plot", "Comparison"}));
+    QCOMPARE(tabs, QStringList({"Initial data", "Result", "Help", "Plot", "Practice", "Comparison"}));
     QCOMPARE(f.Label5->text(), QStringLiteral("Objective function"));
     QCOMPARE(f.Label7->text(), QStringLiteral("Constraints as:"));
     QCOMPARE(f.go->text(), QStringLiteral("Solve"));

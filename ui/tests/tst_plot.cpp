@@ -161,6 +161,7 @@ void PlotTest::pixelsOfRegionCutAndBackground() {
 void PlotTest::keysStepTheCaption() {
     Window w;
     TForm1& f = *w.form;
+    QCOMPARE(f.PageControl1->count(), 6);  // the picture, then the practice and the comparison
     QCOMPARE(f.PageControl1->tabText(3), QStringLiteral("     График     "));
     QCOMPARE(f.PageControl1->widget(3), static_cast<QWidget*>(f.TabSheet4));
     PlotPage* page = f.TabSheet4;
