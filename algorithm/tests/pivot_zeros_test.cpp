@@ -42,15 +42,19 @@ std::uint64_t Bits(double x) {
 }
 
 // Where two tables differ in their bits, as "row i, column j: bits a vs b"; empty when they agree.
+// Any NaN equals any NaN: which operand's NaN an operation passes on (and so its sign) is the
+// compiler's choice when it swaps the operands of a product, which an optimised build does, and a
+// report prints every NaN alike.
 std::string FirstDifference(const SimplexTable& got, const SimplexTable& want) {
     if (got.Rows() != want.Rows() || got.Stride() != want.Stride()) return "shape";
     if (std::memcmp(got[0], want[0], got.Rows() * got.Stride() * sizeof(double)) == 0) return {};
     for (std::size_t i = 0; i < got.Rows(); ++i)
         for (std::size_t j = 0; j < got.Stride(); ++j)
-            if (Bits(got[i][j]) != Bits(want[i][j]))
+            if (Bits(got[i][j]) != Bits(want[i][j]) &&
+                !(std::isnan(got[i][j]) && std::isnan(want[i][j])))
                 return "row " + std::to_string(i) + ", column " + std::to_string(j) + ": " +
                        std::to_string(got[i][j]) + " vs " + std::to_string(want[i][j]);
-    return "?";
+    return {};
 }
 
 double SignallingNaN() { return std::numeric_limits<double>::signaling_NaN(); }
