@@ -124,7 +124,8 @@ TEST(PracticeHtml, EscapesTheLearnersAndTheProblemsTexts) {
     while (s->Next() != Decision::Finished) s->ShowAnswer();
     const std::string done = PracticeHtml(s->Save(), Language::Russian, error);
     EXPECT_THAT(done, Not(HasSubstr("class=\"open\"")));
-    EXPECT_THAT(done, HasSubstr("Ответ показан: "));
+    EXPECT_THAT(done, HasSubstr("(показано по просьбе ученика)"));
+    EXPECT_THAT(done, Not(HasSubstr("Ответ показан")));
 }
 
 // The cells of the table after a pivot are named by the columns of that table (x2 has left for
