@@ -555,7 +555,10 @@ bool SixDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
 char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, char decimalSeparator,
                          bool& scientific)
 {
-    char d[6];
+    // The digits, then room that lets every copy below move six bytes, a length known to the
+    // compiler, and keep `n` of them: the text is at most 12 characters, so what is moved
+    // beyond it stays within the caller's kShortNumberMaxLength.
+    char d[12] = {};
     for (int k = 5; k >= 0; --k) {
         d[k] = static_cast<char>('0' + digits % 10);
         digits /= 10;
@@ -563,7 +566,7 @@ char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, ch
     int count = 6;
     while (count > 1 && d[count - 1] == '0') --count;
     const auto copy = [&p](const char* from, int n) {
-        std::memcpy(p, from, static_cast<std::size_t>(n));
+        std::memcpy(p, from, 6);
         p += n;
     };
     if (negative) *p++ = '-';
@@ -577,7 +580,7 @@ char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, ch
     } else if (e < 0) {
         *p++ = '0';
         *p++ = decimalSeparator;
-        std::memset(p, '0', static_cast<std::size_t>(-e - 1));
+        std::memcpy(p, "000", 3);  // -e - 1 of them: at most three
         p += -e - 1;
         copy(d, count);
     } else if (count <= e + 1) {

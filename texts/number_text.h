@@ -71,7 +71,7 @@ std::string LabelNumber(std::int32_t value);
 /// Not a number and infinities give "NAN", "INF" and "-INF" without an exponent.
 bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent);
 /// ShortNumber written in place: the mantissa at `out` (at most kShortNumberMaxLength
-/// characters), returning its end; `scientific` and `exponent` as ShortNumber's result and
+/// characters; `out` has room for that many, which may all be written over), returning its end; `scientific` and `exponent` as ShortNumber's result and
 /// exponent.
 inline constexpr std::size_t kShortNumberMaxLength = 24;
 char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent);
