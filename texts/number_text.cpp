@@ -559,10 +559,20 @@ char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, ch
     // compiler, and keep `n` of them: the text is at most 12 characters, so what is moved
     // beyond it stays within the caller's kShortNumberMaxLength.
     char d[12] = {};
-    for (int k = 5; k >= 0; --k) {
-        d[k] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
+    // Two digits at a time: 999999 at most, three pairs.
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int k = 0; k < 100; ++k) {
+            pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+            pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+        }
+        return pairs;
+    }();
+    const std::uint32_t high = digits / 10000;
+    const std::uint32_t low = digits % 10000;
+    std::memcpy(d, &kPairs[2 * high], 2);
+    std::memcpy(d + 2, &kPairs[2 * (low / 100)], 2);
+    std::memcpy(d + 4, &kPairs[2 * (low % 100)], 2);
     int count = 6;
     while (count > 1 && d[count - 1] == '0') --count;
     const auto copy = [&p](const char* from, int n) {
