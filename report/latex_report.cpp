@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <cstdlib>
 #include <vector>
@@ -315,12 +316,14 @@ char* WriteCell(char* p, double value, char separator, const char* separatorText
     int exponent = 0;
     // The mantissa, and room to move it from any point within it in whole pieces.
     char number[2 * kShortNumberMaxLength];
-    const char* end = WriteShortNumber(number, value, separator, scientific, exponent);
+    char* separatorAt = nullptr;
+    const char* end = WriteShortNumber(number, value, separator, scientific, exponent, separatorAt);
     const auto length = static_cast<std::size_t>(end - number);
     p = Copy(p, " & $");
     std::memcpy(p, number, kShortNumberMaxLength);
-    std::size_t at = length;
-    if (separatorLength != 0) {
+    std::size_t at = separatorLength == 0 || separatorAt == nullptr ? length : static_cast<std::size_t>(separatorAt - number);
+    // "NAN", "INF" and "-INF" have no separator, but a letter of theirs may be taken for one.
+    if (separatorLength != 0 && !std::isfinite(value)) {
         at = 0;
         while (at != length && number[at] != separator) ++at;
     }

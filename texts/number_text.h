@@ -75,6 +75,9 @@ bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int
 /// exponent.
 inline constexpr std::size_t kShortNumberMaxLength = 24;
 char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent);
+/// The same, `separatorAt` set to the separator's place in the mantissa, or to null when it has none.
+char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent,
+                       char*& separatorAt);
 
 /// The decimal separator of the user's regional setting, from the standard locale environment
 /// (LC_ALL, then LC_NUMERIC, then LANG; the first one set and not empty). "C", "POSIX" and an
