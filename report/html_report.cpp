@@ -40,15 +40,21 @@ constexpr const char* kStyle =
 std::string HtmlEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    // The runs between the characters escaped are copied whole.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '&' && c != '<' && c != '>' && c != '"') continue;
+        out.append(text.substr(from, i - from));
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            default: out += "&quot;"; break;
         }
+        from = i + 1;
     }
+    out.append(text.substr(from));
     return out;
 }
 
@@ -66,15 +72,14 @@ public:
         Head(table, title.caption);
         out_ << '\n';
         for (std::int32_t i = 0; i < table.rows; ++i) {
-            out_ << "<tr><th>x" << i << "</th>";
             if (table.Exact()) {
+                out_ << "<tr><th>x" << i << "</th>";
                 const Rational* row = table.ExactRow(i);
                 for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+                out_ << "</tr>\n";
             } else {
-                const double* row = table.Row(i);
-                for (std::int32_t j = 0; j <= table.n; ++j) Cell(row[j]);
+                RowLine(i, table.Row(i), table.n, "</tr>\n");
             }
-            out_ << "</tr>\n";
         }
         out_ << "</tbody></table>\n";
     }
@@ -83,13 +88,12 @@ public:
              std::int32_t label, BlockTitle title) override {
         Open();
         Head(table, title.caption);
-        out_ << "<tr><th>x" << label << "</th>";
-        for (std::int32_t j = 0; j <= table.n; ++j) {
-            if (exactRow != nullptr)
-                Cell(exactRow[j]);
-            else
-                Cell(row[j]);
+        if (exactRow == nullptr) {
+            RowLine(label, row, table.n, "</tr></tbody></table>\n");
+            return;
         }
+        out_ << "<tr><th>x" << label << "</th>";
+        for (std::int32_t j = 0; j <= table.n; ++j) Cell(exactRow[j]);
         out_ << "</tr></tbody></table>\n";
     }
 
@@ -117,7 +121,9 @@ private:
     void Close() override;
     // The table's head: the caption and the column labels.
     void Head(const TableView& table, std::string_view caption);
-    void Cell(double value);
+    // A row of doubles, columns 0..n, labelled x<label>, then `end`: made whole in rowText_ and
+    // appended at once.
+    void RowLine(std::int32_t label, const double* row, std::int32_t n, std::string_view end);
     void Cell(const Rational& value);
 
     // The step's element, before its first part: a block that holds its parts, carrying the
@@ -136,6 +142,7 @@ private:
     bool pending_ = false;       // a step began and has written nothing yet
     std::string pendingId_;      // its number, when its block carries the anchor
     std::string pendingTitle_;   // a cut's title, for the contents
+    std::string rowText_;        // a row's text while it is made, its room kept
 };
 
 void HtmlBackend::Shut() {
@@ -224,36 +231,54 @@ char* Copy(char* p, std::string_view text) {
     return p + text.size();
 }
 
-void HtmlBackend::Cell(double value) {
-    std::string& out = out_.Text();
+// The room of a cell: "<td>", the mantissa with the proper minus (3 bytes), "·10<sup>", the
+// exponent with its minus, "</sup></td>" (at most 57 characters), and what the copy of fixed
+// length below moves beyond the cell's end.
+constexpr std::size_t kCellRoom = 96;
+
+// The cell of `value` written at `p`, which has kCellRoom bytes; returns its end. The mantissa
+// is moved in one piece of kShortNumberMaxLength bytes whatever its length.
+char* WriteCell(char* p, double value, char separator) {
     // Both zeros are "0", most cells of a table.
-    if (value == 0) {
-        out.append(std::string_view("<td>0</td>"));
-        return;
-    }
-    char cell[64];
-    // "<td>", the mantissa with the proper minus (3 bytes), "·10<sup>", the exponent,
-    // "</sup></td>": at most 57 characters.
+    if (value == 0) return Copy(p, "<td>0</td>");
     bool scientific = false;
     int exponent = 0;
-    char number[kShortNumberMaxLength];
-    const char* end = WriteShortNumber(number, value, separator_, scientific, exponent);
-    char* p = Copy(cell, "<td>");
+    // The mantissa, and room to move it from its second byte in one piece.
+    char number[2 * kShortNumberMaxLength];
+    const char* end = WriteShortNumber(number, value, separator, scientific, exponent);
+    p = Copy(p, "<td>");
     // A minus can only lead the mantissa.
     const char* digits = number;
     if (*digits == '-') {
         p = Copy(p, "\u2212");
         ++digits;
     }
-    p = Copy(p, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    std::memcpy(p, digits, kShortNumberMaxLength);
+    p += end - digits;
     if (scientific) {
         p = Copy(p, "·10<sup>");
         if (exponent < 0) p = Copy(p, "\u2212");
         p = std::to_chars(p, p + 8, std::abs(exponent)).ptr;
         p = Copy(p, "</sup>");
     }
-    p = Copy(p, "</td>");
-    out.append(cell, p);
+    return Copy(p, "</td>");
+}
+
+void HtmlBackend::RowLine(std::int32_t label, const double* row, std::int32_t n,
+                          std::string_view end) {
+    constexpr std::string_view kStart = "<tr><th>x";
+    constexpr std::string_view kLabelEnd = "</th>";
+    // The label has at most 11 characters.
+    const std::size_t room =
+        kStart.size() + 11 + kLabelEnd.size() + kCellRoom * (static_cast<std::size_t>(n) + 1) + end.size();
+    if (rowText_.size() < room) rowText_.resize(room);
+    char* const start = rowText_.data();
+    char* p = Copy(start, kStart);
+    p = std::to_chars(p, p + 11, label).ptr;
+    p = Copy(p, kLabelEnd);
+    for (std::int32_t j = 0; j <= n; ++j) p = WriteCell(p, row[j], separator_);
+    p = Copy(p, end);
+    out_ << std::string_view(start, static_cast<std::size_t>(p - start));
 }
 
 void HtmlBackend::Cell(const Rational& value) {

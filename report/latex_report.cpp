@@ -1,9 +1,12 @@
 #include "report/latex_report.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <vector>
 
 #include "texts/messages.h"
 #include "algorithm/methods.h"
@@ -39,6 +42,18 @@ constexpr const char* kPreambleEnd =
 bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
+// The bytes LatexText copies as they are wherever they stand (but before a "_"): not the first
+// byte of a sign it replaces, not the "x" of a variable, none it escapes.
+constexpr auto kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t c = 0; c < plain.size(); ++c) plain[c] = true;
+    for (unsigned char c : std::string_view("x\\{}_%&#$^~<>|\""))
+        plain[c] = false;
+    // The first bytes of ≤ ≥ − · ∈ Σ λ and … in UTF-8.
+    plain[0xE2] = plain[0xC2] = plain[0xCE] = false;
+    return plain;
+}();
+
 }  // namespace
 
 std::string LatexText(std::string_view text) {
@@ -49,13 +64,27 @@ std::string LatexText(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (std::size_t i = 0; i < text.size();) {
+        // A run of bytes that stay as they are is copied at once: it ends before a byte that
+        // may begin a sign or a formula or needs escaping, and before a byte followed by "_".
+        std::size_t run = i;
+        while (run < text.size() && kPlainByte[static_cast<unsigned char>(text[run])] &&
+               (run + 1 == text.size() || text[run + 1] != '_'))
+            ++run;
+        if (run != i) {
+            out.append(text.substr(i, run - i));
+            i = run;
+            continue;
+        }
         bool replaced = false;
-        for (const auto& [sign, latex] : kSigns) {
-            if (text.substr(i, sign.size()) == sign) {
-                out += latex;
-                i += sign.size();
-                replaced = true;
-                break;
+        // Every sign begins with a byte beyond ASCII.
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            for (const auto& [sign, latex] : kSigns) {
+                if (text.substr(i, sign.size()) == sign) {
+                    out += latex;
+                    i += sign.size();
+                    replaced = true;
+                    break;
+                }
             }
         }
         if (replaced) continue;
@@ -105,6 +134,7 @@ std::string LatexText(std::string_view text) {
     }
 
     // Neighbouring formulas ("$-$$x_{4}$") merged into one, so that no "$$" is left.
+    if (out.find("$$") == std::string::npos) return out;
     std::string merged;
     merged.reserve(out.size());
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -133,26 +163,31 @@ public:
 
     void Table(const TableView& table, BlockTitle title) override {
         Open();
-        const auto label = [](std::int32_t i) { return i; };
         if (table.Exact())
-            Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.ExactRow(i)[j]); },
-                 label, title.caption);
+            Rows(table, table.rows,
+                 [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                     ExactRowLine(i, table.ExactRow(i), first, last);
+                 },
+                 title.caption);
         else
-            Rows(table, table.rows, [&](std::int32_t i, std::int32_t j) { Number(table.Row(i)[j]); },
-                 label, title.caption);
+            Rows(table, table.rows,
+                 [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                     RowLine(i, table.Row(i), first, last);
+                 },
+                 title.caption);
     }
 
     void Row(const TableView& table, const double* row, const Rational* exactRow,
              std::int32_t label, BlockTitle title) override {
         Open();
         Rows(table, 1,
-             [&](std::int32_t, std::int32_t j) {
+             [&](std::int32_t, std::int32_t first, std::int32_t last) {
                  if (exactRow != nullptr)
-                     Number(exactRow[j]);
+                     ExactRowLine(label, exactRow, first, last);
                  else
-                     Number(row[j]);
+                     RowLine(label, row, first, last);
              },
-             [&](std::int32_t) { return label; }, title.caption);
+             title.caption);
     }
 
 private:
@@ -182,12 +217,14 @@ private:
 
     // An empty document is not an error to LaTeX, but says nothing either.
     void Close() override { out_ << "\\mbox{}\n\\end{document}\n"; }
-    // Rows [0, rows) of the table: row i has the label `labelAt(i)` and its cells are written by
-    // `cellAt(i, j)`; the table's column labels.
-    template <class CellAt, class LabelAt>
-    void Rows(const TableView& table, std::int32_t rows, CellAt cellAt, LabelAt labelAt,
-              std::string_view caption);
-    void Number(double value);
+    // Rows [0, rows) of the table, each part's line of row i written by `rowAt(i, first, last)`
+    // (columns first..last); the table's column labels.
+    template <class RowAt>
+    void Rows(const TableView& table, std::int32_t rows, RowAt rowAt, std::string_view caption);
+    // A part's line of a row labelled x<label>: columns first..last of `row`. The doubles' line
+    // is made whole in rowText_ and appended at once.
+    void RowLine(std::int32_t label, const double* row, std::int32_t first, std::int32_t last);
+    void ExactRowLine(std::int32_t label, const Rational* row, std::int32_t first, std::int32_t last);
     void Number(const Rational& value);
 
     // Before a step's first part: its label, and a cut's line in the contents.
@@ -197,7 +234,21 @@ private:
     bool pending_ = false;      // a step began and has written nothing yet
     std::string pendingId_;
     std::string pendingTitle_;  // a cut's title, for the contents
-    std::string separatorText_;  // the decimal separator in a number, set once
+    std::string separatorText_;  // the decimal separator in a number, set once, in kSeparatorRoom
+    std::size_t separatorLength_ = 0;  // its length; 0 when it is left as it is
+    std::string rowText_;        // a row's line while it is made, its room kept
+    // "part k of n" in a caption, for each part of the last number of parts met (the tables of
+    // a solve have one width or two).
+    const std::string& PartText(std::int32_t part, std::int32_t parts) {
+        if (static_cast<std::int32_t>(partTexts_.size()) != parts) {
+            partTexts_.clear();
+            for (std::int32_t k = 1; k <= parts; ++k)
+                partTexts_.push_back(LatexText(
+                    Message(Msg::LatexColumnsPart, language_, {std::to_string(k), std::to_string(parts)})));
+        }
+        return partTexts_[static_cast<std::size_t>(part)];
+    }
+    std::vector<std::string> partTexts_;
 };
 
 void LatexBackend::Step(const StepMark& mark) {
@@ -239,47 +290,90 @@ LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, 
 
 namespace {
 
-void LatexBackend::Number(double value) {
-    std::string& out = out_.Text();
+// The room of a cell with its " & ": " & $", the mantissa with the separator in braces (it holds
+// one at most, LatexText makes at most 16 characters of it), "\\cdot 10^{", the exponent, "}$",
+// and what the copies of fixed length below move beyond the cell's end.
+constexpr std::size_t kCellRoom = 128;
+// The separator's text is kept in this many bytes, so that it is copied in one move of a length
+// known to the compiler.
+constexpr std::size_t kSeparatorRoom = 32;
+
+char* Copy(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+// " & " and the cell of `value` at `p`, which has kCellRoom bytes; `separatorText`: the
+// separator in braces in kSeparatorRoom bytes, of `separatorLength`, which is 0 when a separator
+// in the mantissa cannot be told from its digits and minus (it is then left as it is). The
+// mantissa is moved in one piece of kShortNumberMaxLength bytes whatever its length. Returns the
+// end.
+char* WriteCell(char* p, double value, char separator, const char* separatorText,
+                std::size_t separatorLength) {
     // Both zeros are "0", most cells of a table.
-    if (value == 0) {
-        out.append(std::string_view("$0$"));
-        return;
-    }
-    // The separator in braces: LatexText makes at most 16 characters of one.
-    if (separatorText_.empty())
-        separatorText_ = '{' + LatexText(std::string_view(&separator_, 1)) + '}';
-    char cell[64];
-    // "$", the mantissa with the separator in braces (it holds one at most), "\\cdot 10^{",
-    // the exponent, "}$": at most 13 + 18 + 16 characters.
+    if (value == 0) return Copy(p, " & $0$");
     bool scientific = false;
     int exponent = 0;
-    char number[kShortNumberMaxLength];
-    const char* end = WriteShortNumber(number, value, separator_, scientific, exponent);
-    char* p = cell;
-    *p++ = '$';
-    const char* separator =
-        Digit(separator_) || separator_ == '-'
-            ? nullptr
-            : static_cast<const char*>(std::memchr(number, separator_, static_cast<std::size_t>(end - number)));
-    if (separator == nullptr) separator = end;
-    std::memcpy(p, number, static_cast<std::size_t>(separator - number));
-    p += separator - number;
-    if (separator != end) {
-        std::memcpy(p, separatorText_.data(), separatorText_.size());
-        p += separatorText_.size();
-        std::memcpy(p, separator + 1, static_cast<std::size_t>(end - separator - 1));
-        p += end - separator - 1;
+    // The mantissa, and room to move it from any point within it in whole pieces.
+    char number[2 * kShortNumberMaxLength];
+    char* separatorAt = nullptr;
+    const char* end = WriteShortNumber(number, value, separator, scientific, exponent, separatorAt);
+    const auto length = static_cast<std::size_t>(end - number);
+    p = Copy(p, " & $");
+    std::memcpy(p, number, kShortNumberMaxLength);
+    std::size_t at = separatorLength == 0 || separatorAt == nullptr ? length : static_cast<std::size_t>(separatorAt - number);
+    // "NAN", "INF" and "-INF" have no separator, but a letter of theirs may be taken for one.
+    if (separatorLength != 0 && !std::isfinite(value)) {
+        at = 0;
+        while (at != length && number[at] != separator) ++at;
+    }
+    if (at == length) {
+        p += length;
+    } else {
+        std::memcpy(p + at, separatorText, kSeparatorRoom);
+        std::memcpy(p + at + separatorLength, number + at + 1, kShortNumberMaxLength);
+        p += length - 1 + separatorLength;
     }
     if (scientific) {
-        constexpr std::string_view kTimes = "\\cdot 10^{";
-        std::memcpy(p, kTimes.data(), kTimes.size());
-        p += kTimes.size();
+        p = Copy(p, "\\cdot 10^{");
         p = std::to_chars(p, p + 8, exponent).ptr;
         *p++ = '}';
     }
     *p++ = '$';
-    out.append(cell, p);
+    return p;
+}
+
+void LatexBackend::RowLine(std::int32_t label, const double* row, std::int32_t first, std::int32_t last) {
+    // The separator in braces, made once.
+    if (separatorText_.empty()) {
+        separatorText_ = '{' + LatexText(std::string_view(&separator_, 1)) + '}';
+        separatorLength_ = Digit(separator_) || separator_ == '-' ? 0 : separatorText_.size();
+        separatorText_.resize(kSeparatorRoom);
+    }
+    constexpr std::string_view kStart = "$x_{";
+    constexpr std::string_view kLabelEnd = "}$";
+    constexpr std::string_view kEnd = "\\\\ \\hline\n";
+    // The label has at most 11 characters.
+    const std::size_t room = kStart.size() + 11 + kLabelEnd.size() +
+                             kCellRoom * static_cast<std::size_t>(last - first + 1) + kEnd.size();
+    if (rowText_.size() < room) rowText_.resize(room);
+    char* const start = rowText_.data();
+    char* p = Copy(start, kStart);
+    p = std::to_chars(p, p + 11, label).ptr;
+    p = Copy(p, kLabelEnd);
+    for (std::int32_t j = first; j <= last; ++j) p = WriteCell(p, row[j], separator_, separatorText_.data(), separatorLength_);
+    p = Copy(p, kEnd);
+    out_ << std::string_view(start, static_cast<std::size_t>(p - start));
+}
+
+void LatexBackend::ExactRowLine(std::int32_t label, const Rational* row, std::int32_t first,
+                                std::int32_t last) {
+    out_ << "$x_{" << label << "}$";
+    for (std::int32_t j = first; j <= last; ++j) {
+        out_ << " & ";
+        Number(row[j]);
+    }
+    out_ << "\\\\ \\hline\n";
 }
 
 void LatexBackend::Number(const Rational& value) {
@@ -293,9 +387,8 @@ void LatexBackend::Number(const Rational& value) {
     out_ << '$';
 }
 
-template <class CellAt, class LabelAt>
-void LatexBackend::Rows(const TableView& table, std::int32_t rows, CellAt cellAt, LabelAt labelAt,
-                        std::string_view caption) {
+template <class RowAt>
+void LatexBackend::Rows(const TableView& table, std::int32_t rows, RowAt rowAt, std::string_view caption) {
     const std::int32_t columns = table.n + 1;
     const std::int32_t parts = (columns + kColumnsPerPart - 1) / kColumnsPerPart;
     const std::string captionText = caption.empty() ? std::string() : LatexText(caption);
@@ -308,9 +401,7 @@ void LatexBackend::Rows(const TableView& table, std::int32_t rows, CellAt cellAt
         // An unnumbered caption, which does not widen the columns.
         if (!caption.empty()) {
             out_ << "\\caption*{\\normalsize\\bfseries " << captionText;
-            if (parts > 1)
-                out_ << ' ' << LatexText(Message(Msg::LatexColumnsPart, language_,
-                                                 {std::to_string(part + 1), std::to_string(parts)}));
+            if (parts > 1) out_ << ' ' << PartText(part, parts);
             out_ << "}\\\\\n";
         }
         out_ << "\\hline\n";
@@ -322,14 +413,7 @@ void LatexBackend::Rows(const TableView& table, std::int32_t rows, CellAt cellAt
                 out_ << "$-x_{" << table.colVar[static_cast<std::size_t>(j - 1)] << "}$";
         }
         out_ << "\\\\\n\\hline\n\\endhead\n";
-        for (std::int32_t i = 0; i < rows; ++i) {
-            out_ << "$x_{" << labelAt(i) << "}$";
-            for (std::int32_t j = first; j <= last; ++j) {
-                out_ << " & ";
-                cellAt(i, j);
-            }
-            out_ << "\\\\ \\hline\n";
-        }
+        for (std::int32_t i = 0; i < rows; ++i) rowAt(i, first, last);
         out_ << "\\end{longtable}\n\\endgroup\n\n";
     }
 }

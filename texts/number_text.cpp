@@ -553,17 +553,30 @@ bool SixDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
 // `p`: fixed from 1e-4 to below 1e6, scientific otherwise (the mantissa here, the exponent apart),
 // trailing zeros of the fraction dropped. Returns its end.
 char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, char decimalSeparator,
-                         bool& scientific)
+                         bool& scientific, char*& separatorAt)
 {
-    char d[6];
-    for (int k = 5; k >= 0; --k) {
-        d[k] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
+    // The digits, then room that lets every copy below move six bytes, a length known to the
+    // compiler, and keep `n` of them: the text is at most 12 characters, so what is moved
+    // beyond it stays within the caller's kShortNumberMaxLength.
+    char d[12] = {};
+    // Two digits at a time: 999999 at most, three pairs.
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int k = 0; k < 100; ++k) {
+            pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+            pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+        }
+        return pairs;
+    }();
+    const std::uint32_t high = digits / 10000;
+    const std::uint32_t low = digits % 10000;
+    std::memcpy(d, &kPairs[2 * high], 2);
+    std::memcpy(d + 2, &kPairs[2 * (low / 100)], 2);
+    std::memcpy(d + 4, &kPairs[2 * (low % 100)], 2);
     int count = 6;
     while (count > 1 && d[count - 1] == '0') --count;
     const auto copy = [&p](const char* from, int n) {
-        std::memcpy(p, from, static_cast<std::size_t>(n));
+        std::memcpy(p, from, 6);
         p += n;
     };
     if (negative) *p++ = '-';
@@ -571,19 +584,22 @@ char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, ch
     if (scientific) {
         *p++ = d[0];
         if (count > 1) {
+            separatorAt = p;
             *p++ = decimalSeparator;
             copy(d + 1, count - 1);
         }
     } else if (e < 0) {
         *p++ = '0';
+        separatorAt = p;
         *p++ = decimalSeparator;
-        std::memset(p, '0', static_cast<std::size_t>(-e - 1));
+        std::memcpy(p, "000", 3);  // -e - 1 of them: at most three
         p += -e - 1;
         copy(d, count);
     } else if (count <= e + 1) {
         copy(d, e + 1);
     } else {
         copy(d, e + 1);
+        separatorAt = p;
         *p++ = decimalSeparator;
         copy(d + e + 1, count - e - 1);
     }
@@ -593,8 +609,15 @@ char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, ch
 }  // namespace
 
 char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent) {
+    char* separatorAt = nullptr;
+    return WriteShortNumber(out, value, decimalSeparator, scientific, exponent, separatorAt);
+}
+
+char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent,
+                       char*& separatorAt) {
     scientific = false;
     exponent = 0;
+    separatorAt = nullptr;
     const auto copy = [out](std::string_view text) {
         std::memcpy(out, text.data(), text.size());
         return out + text.size();
@@ -606,7 +629,7 @@ char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& sci
     int first = 0;
     if (SixDigitsQuickly(std::fabs(value), digits, first)) {
         exponent = first;
-        char* end = ShortFromSixDigits(out, value < 0, digits, first, decimalSeparator, scientific);
+        char* end = ShortFromSixDigits(out, value < 0, digits, first, decimalSeparator, scientific, separatorAt);
         if (!scientific) exponent = 0;
         return end;
     }
@@ -617,7 +640,10 @@ char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& sci
     const std::size_t e = text.find('e');
     char* p = copy(text.substr(0, e));
     for (char* c = out; c != p; ++c)
-        if (*c == '.') *c = decimalSeparator;
+        if (*c == '.') {
+            *c = decimalSeparator;
+            separatorAt = c;
+        }
     if (e == std::string_view::npos) return p;
     scientific = true;
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),

@@ -71,10 +71,13 @@ std::string LabelNumber(std::int32_t value);
 /// Not a number and infinities give "NAN", "INF" and "-INF" without an exponent.
 bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent);
 /// ShortNumber written in place: the mantissa at `out` (at most kShortNumberMaxLength
-/// characters), returning its end; `scientific` and `exponent` as ShortNumber's result and
+/// characters; `out` has room for that many, which may all be written over), returning its end; `scientific` and `exponent` as ShortNumber's result and
 /// exponent.
 inline constexpr std::size_t kShortNumberMaxLength = 24;
 char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent);
+/// The same, `separatorAt` set to the separator's place in the mantissa, or to null when it has none.
+char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent,
+                       char*& separatorAt);
 
 /// The decimal separator of the user's regional setting, from the standard locale environment
 /// (LC_ALL, then LC_NUMERIC, then LANG; the first one set and not empty). "C", "POSIX" and an

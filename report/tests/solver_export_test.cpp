@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "algorithm/steps.h"
 #include "report/html_report.h"
 #include "report/latex_report.h"
 #include "texts/number_text.h"
@@ -32,9 +39,125 @@ TEST(ExportText, LatexTextEscapesAndSetsFormulas) {
     for (const auto& c : cases) EXPECT_EQ(LatexText(c.in), c.out) << c.in;
 }
 
+// The escapes made a character at a time, as plainly as they can be said: the writers copy runs
+// of characters that need nothing in one piece, and must give the same text.
+std::string LatexTextByCharacter(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+        {"≤", "$\\le$"}, {"≥", "$\\ge$"}, {"−", "$-$"}, {"·", "$\\cdot$"},
+        {"∈", "$\\in$"}, {"Σ", "$\\Sigma$"}, {"λ", "$\\lambda$"}, {"…", "\\ldots{}"},
+    };
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto& [sign, latex] : kSigns)
+            if (!replaced && text.substr(i, sign.size()) == sign) {
+                out += latex;
+                i += sign.size();
+                replaced = true;
+            }
+        if (replaced) continue;
+        const char c = text[i];
+        const bool wordStart = i == 0 || !letter(text[i - 1]);
+        if (c == 'x' && i + 1 < text.size() && digit(text[i + 1]) && wordStart) {
+            std::size_t k = i + 1;
+            while (k < text.size() && digit(text[k])) ++k;
+            out += "$x_{" + std::string(text.substr(i + 1, k - i - 1)) + "}$";
+            i = k;
+            continue;
+        }
+        if (letter(c) && i + 2 < text.size() && text[i + 1] == '_' &&
+            (letter(text[i + 2]) || digit(text[i + 2])) && wordStart) {
+            std::size_t k = i + 2;
+            while (k < text.size() && (letter(text[k]) || digit(text[k]))) ++k;
+            out += "$" + std::string(1, c) + "_{" + std::string(text.substr(i + 2, k - i - 2)) + "}$";
+            i = k;
+            continue;
+        }
+        static const std::map<char, std::string> kEscapes = {
+            {'\\', "\\textbackslash{}"}, {'{', "\\{"}, {'}', "\\}"}, {'_', "\\_"},
+            {'%', "\\%"}, {'&', "\\&"}, {'#', "\\#"}, {'$', "\\$"}, {'^', "\\^{}"},
+            {'~', "\\~{}"}, {'<', "$<$"}, {'>', "$>$"}, {'|', "$|$"}, {'"', "\\textquotedbl{}"},
+        };
+        const auto escape = kEscapes.find(c);
+        out += escape != kEscapes.end() ? escape->second : std::string(1, c);
+        ++i;
+    }
+    std::string merged;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '$' && i + 1 < out.size() && out[i + 1] == '$' && (i == 0 || out[i - 1] != '\\')) {
+            if (i > 0 && letter(out[i - 1]) && i + 2 < out.size() && letter(out[i + 2])) merged += ' ';
+            ++i;
+            continue;
+        }
+        merged += out[i];
+    }
+    return merged;
+}
+
+// Random texts of the pieces where a run must end or a formula begins: signs, Cyrillic (whose
+// bytes are beyond ASCII but no sign's), underscores after letters and digits, "x" and digits,
+// every escaped character, blanks.
+TEST(ExportText, EscapesAgreeWithCharacterByCharacter) {
+    const std::vector<std::string> pieces = {
+        "≤", "≥", "−", "·", "∈", "Σ", "λ", "…", "Ж", "я", "é", "_", "x", "x", "a", "Bc", "j",
+        "0", "12", " ", ".", ",", "\\", "{", "}", "%", "&", "#", "$", "^", "~", "<", ">", "|", "\"",
+    };
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 14);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (std::size_t k = length(rng); k > 0; --k) text += pieces[piece(rng)];
+        ASSERT_EQ(LatexText(text), LatexTextByCharacter(text)) << text;
+        std::string html;
+        for (char c : text)
+            html += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : std::string(1, c);
+        ASSERT_EQ(HtmlEscape(text), html) << text;
+    }
+}
+
 TEST(ExportText, HtmlEscape) {
     EXPECT_EQ(HtmlEscape("a < b && \"c\" > d"), "a &lt; b &amp;&amp; &quot;c&quot; &gt; d");
     EXPECT_EQ(HtmlEscape("x ≤ 1"), "x ≤ 1");
+}
+
+// A table's row as the documents write it, for separators of one character, of several once
+// escaped, and a digit (left as it is): the cells are made in place, the separator put into the
+// mantissa, the exponent after it.
+TEST(ExportText, TableRowCells) {
+    SimplexTable cells(1, 4);
+    const double values[] = {2.5, -1234567, 0.0, -0.00001234};
+    for (std::int32_t j = 0; j < 4; ++j) cells[0][j] = values[j];
+    const std::vector<std::int32_t> colVar = {1, 2, 3};
+    const TableView view{&cells, 1, 3, colVar, nullptr};
+    const auto latex = [&](char separator) {
+        std::ostringstream out;
+        LatexReport report(out, separator, true, false);
+        report.OnInitialTable(view);
+        report.Finish();
+        return out.str();
+    };
+    const struct {
+        char separator;
+        const char* row;
+    } cases[] = {
+        {'.', "$x_{0}$ & $2{.}5$ & $-1{.}23457\\cdot 10^{6}$ & $0$ & $-1{.}234\\cdot 10^{-5}$\\\\ \\hline\n"},
+        {'%', "$x_{0}$ & $2{\\%}5$ & $-1{\\%}23457\\cdot 10^{6}$ & $0$ & $-1{\\%}234\\cdot 10^{-5}$\\\\ \\hline\n"},
+        {'"', "$x_{0}$ & $2{\\textquotedbl{}}5$ & $-1{\\textquotedbl{}}23457\\cdot 10^{6}$ & $0$ & "
+              "$-1{\\textquotedbl{}}234\\cdot 10^{-5}$\\\\ \\hline\n"},
+        {'5', "$x_{0}$ & $255$ & $-1523457\\cdot 10^{6}$ & $0$ & $-15234\\cdot 10^{-5}$\\\\ \\hline\n"},
+    };
+    for (const auto& c : cases) EXPECT_NE(latex(c.separator).find(c.row), std::string::npos) << c.separator;
+
+    std::ostringstream out;
+    HtmlReport html(out, ',', true, false);
+    html.OnInitialTable(view);
+    html.Finish();
+    EXPECT_NE(out.str().find("<tr><th>x0</th><td>2,5</td><td>\u22121,23457·10<sup>6</sup></td><td>0</td>"
+                             "<td>\u22121,234·10<sup>\u22125</sup></td></tr>\n"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST(ExportText, ShortNumbers) {
