@@ -45,10 +45,6 @@ inline std::uint64_t Gcd(std::uint64_t a, std::uint64_t b) {
 
 constexpr std::int64_t kSmallMax = std::numeric_limits<std::int64_t>::max();
 
-// y = x - p * g in machine integers, when every number and the result fit 63 bits. Each step is
-// the one GMP takes, and each leaves a reduced fraction: the product cancels crosswise
-// (gcd(pn, gd), gcd(gn, pd)); the difference a/b - c/d, with G = gcd(b, d), is
-// t = a (d / G) - c (b / G) over (b / G) d, reduced by gcd(t, G) alone.
 // A rational read into machine integers, when both its parts fit 63 bits.
 struct Small {
     bool fits = false;
@@ -61,7 +57,11 @@ inline Small ReadSmall(const Rational& v) {
     return s;
 }
 
-// The same with p and g already read (both fitting).
+// y = x - p * g in machine integers, when every number and the result fit 63 bits. Each step is
+// the one GMP takes, and each leaves a reduced fraction: the product cancels crosswise
+// (gcd(pn, gd), gcd(gn, pd)); the difference a/b - c/d, with G = gcd(b, d), is
+// t = a (d / G) - c (b / G) over (b / G) d, reduced by gcd(t, G) alone.
+// p and g come read (both fitting); false, leaving y as it was, when x or a part of the work does not fit.
 inline bool SubtractProductSmall(Rational& y, const Rational& x, std::int64_t pn, std::int64_t pd,
                                  std::int64_t gn, std::int64_t gd) {
     std::int64_t xn, xd;
