@@ -497,12 +497,17 @@ char DecimalSeparatorFromEnvironment()
     if (view == "C" || view == "POSIX" || view.starts_with("C.")) return '.';
 
     if (locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0))) {
-        const char* radix = nl_langinfo_l(RADIXCHAR, locale);
+        // The locale is made this thread's for the question: a statically linked C library answers
+        // nl_langinfo_l from the "C" locale whatever locale it is given, nl_langinfo from the
+        // thread's own.
+        const locale_t previous = uselocale(locale);
+        const char* radix = nl_langinfo(RADIXCHAR);
         char separator = '\0';
         // A separator of more than one byte (some locales use U+066B) cannot stand in a cell text.
         if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' &&
             UsableSeparator(static_cast<unsigned char>(radix[0])))
             separator = radix[0];
+        uselocale(previous);
         freelocale(locale);
         if (separator != '\0') return separator;
     }
