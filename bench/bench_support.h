@@ -28,9 +28,10 @@ private:
     bool all_;
 };
 
-// max c.x subject to n packing rows b >= a.x with small integer data.
-inline ProblemInput GeneratedProblem(std::int32_t n) {
-    std::mt19937 rng(static_cast<unsigned>(n));
+// max c.x subject to n packing rows b >= a.x with small integer data, drawn from `seed` (n when
+// none is given).
+inline ProblemInput GeneratedProblem(std::int32_t n, unsigned seed) {
+    std::mt19937 rng(seed);
     std::uniform_int_distribution<int> coef(1, 9);
     ProblemInput p;
     p.n = n;
@@ -43,5 +44,7 @@ inline ProblemInput GeneratedProblem(std::int32_t n) {
     }
     return p;
 }
+
+inline ProblemInput GeneratedProblem(std::int32_t n) { return GeneratedProblem(n, static_cast<unsigned>(n)); }
 
 }  // namespace ilp::bench

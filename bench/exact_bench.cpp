@@ -112,18 +112,7 @@ std::vector<RatioProblem> RatioClass(std::int64_t cls) {
     const std::int32_t sizes[] = {2, 10, 30, 100};
     const std::int32_t n = sizes[cls - 1];
     for (std::int32_t k = 0; k < 3; ++k) {
-        std::mt19937 rng(static_cast<unsigned>(1000 * n + k));
-        std::uniform_int_distribution<int> coef(1, 9);
-        ProblemInput p;
-        p.n = n;
-        p.m0 = n;
-        for (std::int32_t j = 0; j < n; ++j) p.objective.push_back(coef(rng));
-        for (std::int32_t i = 0; i < n; ++i) {
-            std::vector<double> row{static_cast<double>(5 * n + coef(rng) * n)};
-            for (std::int32_t j = 0; j < n; ++j) row.push_back(coef(rng));
-            p.constraints.push_back(std::move(row));
-        }
-        problems.push_back({std::move(p), Method::Gomory1});
+        problems.push_back({GeneratedProblem(n, static_cast<unsigned>(1000 * n + k)), Method::Gomory1});
     }
     return problems;
 }
