@@ -181,6 +181,10 @@ enum class Conversion { Ok, NotNumber, TooLarge };
 // "1.79769313486232E308"), a text the number reader refuses. Such a value would make a problem
 // that can be neither solved nor saved, so the file's reader refuses it as too large.
 bool ReadsBackFromTheCell(double value) {
+    // Far from both ends of the range the 15 digits always read back (the common case: the
+    // round trip below costs more than the rest of reading the number).
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0 || (magnitude >= 1e-300 && magnitude <= 1e300)) return true;
     try {
         return std::isfinite(StrToFloat(FloatToStr(value, '.'), '.'));
     } catch (const EConvertError&) {
@@ -211,9 +215,21 @@ Conversion FractionToReal(std::string_view t, std::size_t bar, double& value) {
 Conversion ToReal(std::string_view t, double& value) {
     if (const std::size_t bar = t.find('/'); bar != std::string_view::npos)
         return FractionToReal(t, bar, value);
+    const bool negative = !t.empty() && t[0] == '-';
+    const std::size_t start = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    // Up to 15 decimal digits and nothing else (nearly every coefficient of a problem) make an
+    // integer below 2^53, a double exactly: the value the general reading below gives.
+    if (const std::size_t digits = t.size() - start; digits > 0 && digits <= 15) {
+        std::int64_t whole = 0;
+        std::size_t k = start;
+        while (k < t.size() && IsDigit(t[k])) whole = whole * 10 + (t[k++] - '0');
+        if (k == t.size()) {
+            const auto magnitude = static_cast<double>(whole);
+            value = negative ? -magnitude : magnitude;
+            return Conversion::Ok;
+        }
+    }
     if (!HasRealForm(t)) return Conversion::NotNumber;
-    const bool negative = t[0] == '-';
-    const std::size_t start = (t[0] == '+' || t[0] == '-') ? 1 : 0;
     double magnitude = 0;
     const auto result = std::from_chars(t.data() + start, t.data() + t.size(), magnitude,
                                         std::chars_format::general);
@@ -244,6 +260,26 @@ Conversion ToInteger(std::string_view t, std::int32_t& value) {
     return Conversion::Ok;
 }
 
+// The name of a field for messages: a catalogue text and up to two numbers (the row, the
+// column), put together only when a message needs it, not for every field read.
+struct FieldName {
+    explicit FieldName(Msg id) : id(id) {}
+    FieldName(Msg id, std::int32_t first) : id(id), first(first), numbers(1) {}
+    FieldName(Msg id, std::int32_t first, std::int32_t second)
+        : id(id), first(first), second(second), numbers(2) {}
+
+    std::string Text(Language language) const {
+        if (numbers == 0) return ilp::Text(id, language);
+        const std::string a = std::to_string(first);
+        if (numbers == 1) return Message(id, language, {a});
+        return Message(id, language, {a, std::to_string(second)});
+    }
+
+    Msg id;
+    std::int32_t first = 0, second = 0;
+    int numbers = 0;
+};
+
 // Reads the fields in file order; the first fault ends the reading.
 class FieldReader {
 public:
@@ -252,57 +288,57 @@ public:
     std::optional<Failure> failure;
 
     // Reads the next token as a number of the given kind; `what` names the value for messages.
-    bool ReadInteger(const std::string& what, std::int32_t& value) {
+    bool ReadInteger(const FieldName& what, std::int32_t& value) {
         const auto token = Take(what);
         return token && Accept(ToInteger(*token, value), what, *token, Msg::FileNotInteger);
     }
 
-    bool ReadReal(const std::string& what, double& value, std::string* text = nullptr) {
+    bool ReadReal(const FieldName& what, double& value, std::string* text = nullptr) {
         const auto token = Take(what);
         if (token && text != nullptr) *text = std::string(*token);
         return token && Accept(ToReal(*token, value), what, *token, Msg::FileNotNumber);
     }
 
-    bool ReadCount(const std::string& what, std::int32_t& value) {
+    bool ReadCount(const FieldName& what, std::int32_t& value) {
         if (!ReadInteger(what, value)) return false;
         if (value < kMinCount || value > kMaxCount)
             return Fail(Message(Msg::FileCountOutOfRange, language_,
-                                {what, std::to_string(value), std::to_string(kMinCount),
+                                {what.Text(language_), std::to_string(value), std::to_string(kMinCount),
                                  std::to_string(kMaxCount)}));
         return true;
     }
 
-    bool ReadMark(const std::string& what, bool& mark) {
+    bool ReadMark(const FieldName& what, bool& mark) {
         std::int32_t value = 0;
         if (!ReadInteger(what, value)) return false;
         if (value != 0 && value != 1)
-            return Fail(Message(Msg::FileBadMark, language_, {what, std::to_string(value)}));
+            return Fail(Message(Msg::FileBadMark, language_, {what.Text(language_), std::to_string(value)}));
         mark = value == 1;
         return true;
     }
 
-    bool ReadSense(const std::string& what, RowSense& sense) {
+    bool ReadSense(const FieldName& what, RowSense& sense) {
         const auto token = Take(what);
         if (!token) return false;
         if (*token == "<=") sense = RowSense::LessEqual;
         else if (*token == ">=") sense = RowSense::GreaterEqual;
         else if (*token == "=") sense = RowSense::Equal;
-        else return Fail(Message(Msg::FileBadSense, language_, {what, Quote(*token)}));
+        else return Fail(Message(Msg::FileBadSense, language_, {what.Text(language_), Quote(*token)}));
         return true;
     }
 
     // The words of the value-set block up to the first word that begins with ".".
     bool ReadValueSetWords(std::vector<std::string>& words) {
-        const std::string what = Text(Msg::FileWhatValueSets, language_);
+        const std::string block = Text(Msg::FileWhatValueSets, language_);
         for (;;) {
             const auto token = tokens_.Next();
             if (!token) {
-                return Fail(Message(Msg::FileValueSetsUnended, language_, {what, EndText()}));
+                return Fail(Message(Msg::FileValueSetsUnended, language_, {block, EndText()}));
             }
             if ((*token)[0] == '.') return true;
             if (token->size() > kMaxWordLength)
                 return Fail(Message(Msg::FileValueSetWordTooLong, language_,
-                                    {what, Quote(*token), std::to_string(kMaxWordLength)}));
+                                    {block, Quote(*token), std::to_string(kMaxWordLength)}));
             words.emplace_back(*token);
         }
     }
@@ -312,20 +348,20 @@ public:
 
 private:
     // The outcome of one conversion: true, or the failure named for `what`.
-    bool Accept(Conversion conversion, const std::string& what, std::string_view token,
+    bool Accept(Conversion conversion, const FieldName& what, std::string_view token,
                 Msg notNumber) {
         switch (conversion) {
             case Conversion::Ok: return true;
-            case Conversion::NotNumber: return Fail(Message(notNumber, language_, {what, Quote(token)}));
+            case Conversion::NotNumber: return Fail(Message(notNumber, language_, {what.Text(language_), Quote(token)}));
             case Conversion::TooLarge:
-                return Fail(Message(Msg::FileNumberTooLarge, language_, {what, Quote(token)}));
+                return Fail(Message(Msg::FileNumberTooLarge, language_, {what.Text(language_), Quote(token)}));
         }
         return false;
     }
 
-    std::optional<std::string_view> Take(const std::string& what) {
+    std::optional<std::string_view> Take(const FieldName& what) {
         auto token = tokens_.Next();
-        if (!token) Fail(Message(Msg::FileEndedMissing, language_, {EndText(), what}));
+        if (!token) Fail(Message(Msg::FileEndedMissing, language_, {EndText(), what.Text(language_)}));
         return token;
     }
 
@@ -383,19 +419,16 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
     FieldReader r(bytes, language);
-    const auto what = [language](Msg id, std::initializer_list<std::string_view> args = {}) {
-        return Message(id, language, args);
-    };
     const auto fail = [&r] { return r.failure; };
 
-    if (!r.ReadInteger(what(Msg::FileWhatMethodCode), p.methodCode)) return fail();
-    if (!r.ReadCount(what(Msg::FileWhatVariables), p.n)) return fail();
-    if (!r.ReadCount(what(Msg::FileWhatConstraints), p.m)) return fail();
+    if (!r.ReadInteger(FieldName(Msg::FileWhatMethodCode), p.methodCode)) return fail();
+    if (!r.ReadCount(FieldName(Msg::FileWhatVariables), p.n)) return fail();
+    if (!r.ReadCount(FieldName(Msg::FileWhatConstraints), p.m)) return fail();
 
     p.objective.assign(static_cast<std::size_t>(p.n), 0.0);
     p.objectiveTexts.assign(static_cast<std::size_t>(p.n), std::string());
     for (std::int32_t j = 1; j <= p.n; ++j) {
-        if (!r.ReadReal(what(Msg::FileWhatObjective, {std::to_string(j)}),
+        if (!r.ReadReal(FieldName(Msg::FileWhatObjective, j),
                         p.objective[static_cast<std::size_t>(j - 1)],
                         &p.objectiveTexts[static_cast<std::size_t>(j - 1)]))
             return fail();
@@ -408,11 +441,10 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
     for (std::int32_t row = 1; row <= p.m; ++row) {
         auto& values = p.constraints[static_cast<std::size_t>(row - 1)];
         auto& texts = p.constraintTexts[static_cast<std::size_t>(row - 1)];
-        const std::string constraint = std::to_string(row);
-        if (!r.ReadReal(what(Msg::FileWhatRightHandSide, {constraint}), values[0], &texts[0]))
+        if (!r.ReadReal(FieldName(Msg::FileWhatRightHandSide, row), values[0], &texts[0]))
             return fail();
         for (std::int32_t j = 1; j <= p.n; ++j) {
-            if (!r.ReadReal(what(Msg::FileWhatCoefficient, {constraint, std::to_string(j)}),
+            if (!r.ReadReal(FieldName(Msg::FileWhatCoefficient, row, j),
                             values[static_cast<std::size_t>(j)], &texts[static_cast<std::size_t>(j)]))
                 return fail();
         }
@@ -426,7 +458,7 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         p.marks.assign(static_cast<std::size_t>(count), false);
         for (std::int32_t k = 1; k <= count; ++k) {
             bool mark = false;
-            if (!r.ReadMark(what(Msg::FileWhatMark, {std::to_string(k)}), mark)) return fail();
+            if (!r.ReadMark(FieldName(Msg::FileWhatMark, k), mark)) return fail();
             p.marks[static_cast<std::size_t>(k - 1)] = mark;
         }
     }
@@ -452,7 +484,7 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
     if (word && *word == "senses") {
         p.senses.assign(static_cast<std::size_t>(p.m), RowSense::LessEqual);
         for (std::int32_t row = 1; row <= p.m; ++row)
-            if (!r.ReadSense(what(Msg::FileWhatSense, {std::to_string(row)}),
+            if (!r.ReadSense(FieldName(Msg::FileWhatSense, row),
                              p.senses[static_cast<std::size_t>(row - 1)]))
                 return fail();
         if (!options.keepSenses) WithoutSenses(p);

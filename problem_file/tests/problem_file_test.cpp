@@ -212,6 +212,22 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.1 + 0.2, "0.3"}, NumberCase{2e-310, "2e-310"},
                       NumberCase{1.7976931348623157e308, "1.79769e+308"}));
 
+// Whole numbers are read by a shortcut up to 15 digits; on both sides of that length, with
+// signs and leading zeros, a token reads as the C library reads it, to the last bit.
+TEST(ProblemFileRead, WholeNumbersReadAsTheCLibraryReadsThem) {
+    const char* tokens[] = {"0", "-0", "+0", "7", "-7", "+7", "007", "-000", "999999999999999",
+                            "-999999999999999", "000000000000001", "9007199254740993",
+                            "-9007199254740993", "0000000000000012", "1234567890123456789",
+                            "99999999999999999999"};
+    for (const char* token : tokens) {
+        const StoredProblem p = ParseOk(kHead + std::string(token) + " 1 \r\n6 2 3 \r\n4 1 -1 \r\n");
+        ASSERT_EQ(p.objective.size(), 2u) << token;
+        const double expected = std::strtod(token, nullptr);
+        EXPECT_EQ(p.objective[0], expected) << token;
+        EXPECT_EQ(std::signbit(p.objective[0]), std::signbit(expected)) << token;
+    }
+}
+
 TEST(ProblemFileFormat, DoesNotDependOnTheGlobalLocale) {
     // A decimal-comma locale, if the machine has one; the file keeps the point regardless.
     const char* previous = std::setlocale(LC_ALL, nullptr);
