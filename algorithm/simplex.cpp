@@ -113,7 +113,8 @@ bool PlainEntries(const double* x, const std::int32_t* cols, std::size_t count) 
 // row, f finite), and so is that zero divided by a. Its sign is sign(p) ^ sign(f) ^ sign(a), the
 // sign of p * (f * copysign(1, a)), which multiplies by +-1 only and so rounds nothing: that form
 // gives the same bits without the division, and x - z is then the same subtraction of the same
-// operands as in the full step. A zero row is done that way along the row (no division, two
+// operands as in the full step. In a row with a zero in the pivot column only the columns where z
+// is -0 can change, so those are done, through their list or along the row (no division, two
 // entries at a time). In a mostly zero pivot row the divisions go through the list of its
 // non-zero columns; under its zeros x - z is x itself (rounding to nearest) unless x is -0
 // (-0 - (-0) = +0) or a NaN, so those entries are rewritten only in a row holding such an
@@ -135,6 +136,18 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
         else cols[static_cast<std::size_t>(n) - nDead++] = j;
     }
     const std::int32_t* const dead = cols.data() + (static_cast<std::size_t>(n) + 1 - nDead);
+    // The columns other than col by the sign bit of their pivot-row entry: those with it clear
+    // from the front of `bySign`, those with it set from its back.
+    thread_local std::vector<std::int32_t> bySign;
+    if (bySign.size() < static_cast<std::size_t>(n) + 1) bySign.resize(static_cast<std::size_t>(n) + 1);
+    std::size_t nClear = 0, nSet = 0;
+    for (std::int32_t j = 0; j <= n; ++j) {
+        if (j == col) continue;
+        if (std::signbit(p[j])) bySign[static_cast<std::size_t>(n) - nSet++] = j;
+        else bySign[nClear++] = j;
+    }
+    const std::int32_t* const signClear = bySign.data();
+    const std::int32_t* const signSet = bySign.data() + (static_cast<std::size_t>(n) + 1 - nSet);
     // Through the lists the divisions are done one by one; along the row, two or more at a time.
     // The lists pay off only where most of the pivot row is zero.
     const bool sparse = nDead > nLive;
@@ -143,9 +156,23 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
         double* __restrict x = t[i];
         const double f = x[col];
         if (f == 0) {
+            // Every product p * g is a zero; where its sign is +, x - (+0) is x itself (a
+            // signalling NaN aside, which comes back quiet and prints as any NaN), so only the
+            // columns whose entry has the other sign than g can change (a -0 there becomes +0).
+            // Through that list one by one where it is short; along the row otherwise.
             const double g = f * sa;
-            for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - p[j] * g;
-            for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - p[j] * g;
+            const bool gNegative = std::signbit(g);
+            const std::int32_t* const reach = gNegative ? signClear : signSet;
+            const std::size_t nReach = gNegative ? nClear : nSet;
+            if (2 * nReach < static_cast<std::size_t>(n)) {
+                for (std::size_t k = 0; k < nReach; ++k) {
+                    const std::int32_t j = reach[k];
+                    x[j] = x[j] - p[j] * g;
+                }
+            } else {
+                for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - p[j] * g;
+                for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - p[j] * g;
+            }
         } else if (sparse && std::isfinite(f)) {
             for (std::size_t k = 0; k < nLive; ++k) {
                 const std::int32_t j = live[k];
