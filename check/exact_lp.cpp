@@ -102,13 +102,25 @@ private:
     bool Pivot(std::size_t r, std::size_t col) {
         std::vector<Rational>& p = D_[r];
         const Rational a = p[col];
-        // nonbasic_col = (basic_r - D0 - sum over other j of D_j nonbasic_j) / a.
-        for (std::size_t j = 0; j <= n_; ++j) p[j] = j == col ? Rational(1) / a : Rational(-p[j] / a);
+        // nonbasic_col = (basic_r - D0 - sum over other j of D_j nonbasic_j) / a. The columns
+        // with a zero in that row add nothing to the rows it is put into, so they are left out.
+        live_.clear();
+        for (std::size_t j = 0; j <= n_; ++j) {
+            if (j == col) {
+                mpq_inv(p[j].get_mpq_t(), a.get_mpq_t());
+            } else if (sgn(p[j]) != 0) {
+                mpq_div(p[j].get_mpq_t(), p[j].get_mpq_t(), a.get_mpq_t());
+                mpq_neg(p[j].get_mpq_t(), p[j].get_mpq_t());
+                live_.push_back(j);
+            }
+        }
+        // row + f * p, as row - p * (-f), entry by entry in machine integers where they fit.
+        Rational minusF, scratch;
         const auto substitute = [&](std::vector<Rational>& row) {
-            const Rational f = row[col];
-            if (sgn(f) == 0) return;
-            for (std::size_t j = 0; j <= n_; ++j)
-                row[j] = j == col ? Rational(f * p[col]) : Rational(row[j] + f * p[j]);
+            if (sgn(row[col]) == 0) return;
+            mpq_neg(minusF.get_mpq_t(), row[col].get_mpq_t());
+            for (const std::size_t j : live_) SubtractProduct(row[j], row[j], p[j], minusF, scratch);
+            mpq_mul(row[col].get_mpq_t(), row[col].get_mpq_t(), p[col].get_mpq_t());
         };
         // The pivot's work, counted as the solver counts its own (the bits of the pivot row, and
         // a machine word an entry, for every row it is added to).
@@ -131,18 +143,36 @@ private:
     std::vector<std::vector<Rational>> D_;
     std::vector<Rational> Z_;
     std::vector<std::size_t> basic_, nonbasic_;
+    std::vector<std::size_t> live_;  // the pivot row's columns other than the pivot's with a non-zero
     std::uint64_t work_ = 0;
 };
+
+// sum += a * b, nothing to do where a factor is zero (most entries of a sparse problem).
+void AddProduct(Rational& sum, const Rational& a, const Rational& b, Rational& product) {
+    if (sgn(a) == 0 || sgn(b) == 0) return;
+    mpq_mul(product.get_mpq_t(), a.get_mpq_t(), b.get_mpq_t());
+    mpq_add(sum.get_mpq_t(), sum.get_mpq_t(), product.get_mpq_t());
+}
+
+// a·v over columns 1..n of the row (missing entries 0).
+void RowTimes(const std::vector<Rational>& row, std::size_t n, const std::vector<Rational>& v,
+              Rational& sum, Rational& product) {
+    sum = 0;
+    const std::size_t width = std::min(row.size(), n + 1);
+    for (std::size_t j = 1; j < width; ++j) AddProduct(sum, row[j], v[j - 1], product);
+}
 
 // y·A over columns 1..n, and y·b.
 void Combine(const ExactRows& rows, std::size_t n, const std::vector<Rational>& y,
              std::vector<Rational>& yA, Rational& yb) {
     yA.assign(n, Rational(0));
     yb = 0;
+    Rational product;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (sgn(y[i]) == 0) continue;
         yb += y[i] * RowEntry(rows[i], 0);
-        for (std::size_t j = 1; j <= n; ++j) yA[j - 1] += y[i] * RowEntry(rows[i], j);
+        const std::size_t width = std::min(rows[i].size(), n + 1);
+        for (std::size_t j = 1; j < width; ++j) AddProduct(yA[j - 1], y[i], rows[i][j], product);
     }
 }
 
@@ -185,9 +215,9 @@ bool VerifyDualBound(const ExactRows& rows, std::size_t n, const std::vector<Rat
 bool VerifyRay(const ExactRows& rows, std::size_t n, const std::vector<Rational>& c,
                const std::vector<Rational>& d) {
     if (d.size() != n || !NonNegative(d)) return false;
+    Rational ad, product;
     for (const auto& row : rows) {
-        Rational ad = 0;
-        for (std::size_t j = 1; j <= n; ++j) ad += RowEntry(row, j) * d[j - 1];
+        RowTimes(row, n, d, ad, product);
         if (sgn(ad) > 0) return false;
     }
     Rational cd = 0;
@@ -197,9 +227,9 @@ bool VerifyRay(const ExactRows& rows, std::size_t n, const std::vector<Rational>
 
 bool PointMeetsRows(const ExactRows& rows, std::size_t n, const std::vector<Rational>& x) {
     if (x.size() != n || !NonNegative(x)) return false;
+    Rational ax, product;
     for (const auto& row : rows) {
-        Rational ax = 0;
-        for (std::size_t j = 1; j <= n; ++j) ax += RowEntry(row, j) * x[j - 1];
+        RowTimes(row, n, x, ax, product);
         if (ax > RowEntry(row, 0)) return false;
     }
     return true;
