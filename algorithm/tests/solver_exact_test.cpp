@@ -44,7 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToRationalTest, ::testing::Values(
     TextCase{"2/9", '.', "2/9"}, TextCase{"-1,5/4", ',', "-3/8"}, TextCase{" 6 / 4 ", '.', "3/2"},
     TextCase{"0.1/0.3", '.', "1/3"}, TextCase{"1e2/3e1", '.', "10/3"}, TextCase{"2/0", '.', nullptr},
     TextCase{"2/-9", '.', nullptr}, TextCase{"1 2/3", '.', nullptr}, TextCase{"2/9/3", '.', nullptr},
-    TextCase{"/9", '.', nullptr}, TextCase{"2/", '.', nullptr}));
+    TextCase{"/9", '.', nullptr}, TextCase{"2/", '.', nullptr},
+    // Whole numbers, on both sides of the 18 digits a machine integer takes at once.
+    TextCase{"007", '.', "7"}, TextCase{"-000", '.', "0"}, TextCase{"-", '.', nullptr},
+    TextCase{"", '.', nullptr}, TextCase{"999999999999999999", '.', "999999999999999999"},
+    TextCase{"-999999999999999999", '.', "-999999999999999999"},
+    TextCase{"9999999999999999999", '.', "9999999999999999999"},
+    TextCase{"-123456789012345678901234567890", '.', "-123456789012345678901234567890"},
+    TextCase{"+12", '.', "12"}, TextCase{"12-", '.', nullptr}));
 
 TEST(RationalText, ReducedFractions) {
     EXPECT_EQ(RationalText(Rational(7, 2)), "7/2");
