@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Compares `ilp-tutor solve FILE --brief` with GLPK's `glpsol --lp FILE.lp` on the same problems:
-# the samples and generated problems of four size classes (2 x 2, 10 x 10, 30 x 30, 100 x 100).
+# the samples and generated problems of four size classes (2 x 2, 10 x 10, 30 x 30, 100 x 100), and
+# a fifth of 100 x 100 problems whose rows are intervals (100x100i), which glpsol solves at once.
 # Whole processes, runs interleaved (ours, theirs, ours, ...) so that the machine's noise falls on
 # both alike; per size class the median wall time and the median peak memory of each, and their
-# ratios ours / glpsol. Usage: bash bench/compare_glpsol.sh [ROUNDS]   (default 5). glpsol solves the
+# ratios ours / glpsol. Usage: bash bench/compare_glpsol.sh [ROUNDS] [CLASSES]   (default 5 rounds,
+# every class; CLASSES a comma-separated list such as samples,100x100i). glpsol solves the
 # 100 x 100 problems to their integer optimum (seconds each), where a method of ours may stop at its
 # pass limit: that class compares start-up and reading more than solving. A problem on which glpsol
 # does not finish within 120 s in a first trial run (it can stall in its preprocessing) is left
@@ -29,10 +31,11 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DILP_BUILD_TEST
   -DILP_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/release --target ilp-tutor >/dev/null
 
-python3 - "${1:-5}" <<'PY'
+python3 - "${1:-5}" "${2:-}" <<'PY'
 import os, random, statistics, subprocess, sys, tempfile, time
 
 rounds = int(sys.argv[1])
+wanted = set(sys.argv[2].split(",")) if sys.argv[2] else None
 exe = os.path.abspath("build/release/ilp-tutor")
 work = tempfile.mkdtemp(prefix="compare_glpsol.")
 
@@ -41,6 +44,24 @@ def generated(n, seed):
     lines = ["1", str(n), str(n), " ".join(str(r.randint(1, 9)) for _ in range(n)) + " "]
     for _ in range(n):
         lines.append(" ".join([str(5 * n + r.randint(1, 9) * n)] + [str(r.randint(1, 9)) for _ in range(n)]) + " ")
+    lines.append("")
+    return "\r\n".join(lines)
+
+def interval(n, seed):
+    # Each row a run of consecutive ones (an interval matrix, totally unimodular): the relaxation's
+    # optimum is already whole, so glpsol finds it in milliseconds, not seconds, and this class
+    # measures two whole solves of a 100 x 100 problem against each other.
+    r = random.Random(seed)
+    rows = []
+    for i in range(n):
+        lo = i if r.random() < 0.5 else r.randrange(n)
+        hi = min(n, lo + r.randint(1, 10))
+        rows.append([r.randint(5, 50)] + [1 if lo <= j < hi else 0 for j in range(n)])
+    for j in range(n):  # every variable in some row, so that none grows without end
+        if not any(row[j + 1] for row in rows):
+            rows[r.randrange(n)][j + 1] = 1
+    lines = ["1", str(n), str(n), " ".join(str(r.randint(1, 9)) for _ in range(n)) + " "]
+    lines += [" ".join(str(v) for v in row) + " " for row in rows]
     lines.append("")
     return "\r\n".join(lines)
 
@@ -54,9 +75,16 @@ for n in (2, 10, 30, 100):
         with open(path, "w", newline="") as f:
             f.write(generated(n, 1000 * n + k))
         problems.append(("%dx%d" % (n, n), path))
+for k in range(3):
+    path = os.path.join(work, "i100_%d.tsk" % k)
+    with open(path, "w", newline="") as f:
+        f.write(interval(100, 9500 + k))
+    problems.append(("100x100i", path))
 
 runs = []
 for cls, tsk in problems:
+    if wanted is not None and cls not in wanted:
+        continue
     lp = tsk[:-4] + ".lp" if tsk.startswith(work) else os.path.join(work, os.path.basename(tsk)[:-4] + ".lp")
     if subprocess.run([exe, "convert", tsk, lp], capture_output=True).returncode != 0:
         continue  # a problem the formats cannot state (e.g. a method code it does not know)
@@ -86,7 +114,7 @@ for _ in range(rounds):
             times.setdefault((cls, who), []).append((t, m))
 
 print("%-9s %12s %12s %7s %12s %12s %7s" % ("class", "ours ms", "glpsol ms", "ratio", "ours KB", "glpsol KB", "ratio"))
-for cls in ["samples", "2x2", "10x10", "30x30", "100x100"]:
+for cls in ["samples", "2x2", "10x10", "30x30", "100x100", "100x100i"]:
     if (cls, "ours") not in times:
         continue
     ot = statistics.median(t for t, _ in times[(cls, "ours")]) * 1000
