@@ -161,11 +161,11 @@ TEST(ExportText, TableRowCells) {
         << out.str();
 }
 
-// The LaTeX table's cells, most of them written by the quick way for numbers without an
-// exponent, are the short number with the separator's LaTeX text in its place: on a solve's
-// usual values, ties of the sixth digit, every scale, zeros and no numbers, for separators that
-// are escaped, put in braces or left as they are.
-TEST(ExportText, LatexCellsAreTheShortNumbers) {
+// The documents' table cells, most of them written by the quick way for numbers without an
+// exponent, are the short number, its separator in LaTeX's text or as it is in HTML, its minus
+// HTML's: on a solve's usual values, ties of the sixth digit, every scale, zeros and no numbers,
+// for separators that are escaped, put in braces or left as they are.
+TEST(ExportText, DocumentCellsAreTheShortNumbers) {
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> numerator(-999, 999), denominator(1, 40), scale(-9, 9),
         sixDigits(100000, 999999);
@@ -215,6 +215,30 @@ TEST(ExportText, LatexCellsAreTheShortNumbers) {
             }
             line += "\\\\ \\hline\n";
             const std::size_t at = document.find(line, from);
+            ASSERT_NE(at, std::string::npos) << separator << " " << line;
+            from = at + line.size();
+        }
+
+        std::ostringstream html;
+        HtmlReport page(html, separator, true, false);
+        page.OnInitialTable(view);
+        page.Finish();
+        const std::string pageText = html.str();
+        from = 0;
+        for (std::int32_t i = 0; i < rows; ++i) {
+            std::string line = "<tr><th>x" + std::to_string(i) + "</th>";
+            for (std::int32_t j = 0; j < kColumns; ++j) {
+                std::string mantissa;
+                int exponent = 0;
+                const bool scientific = ShortNumber(cells[i][j], separator, mantissa, exponent);
+                line += "<td>";
+                if (mantissa.starts_with('-')) mantissa.replace(0, 1, "\u2212");
+                line += mantissa;
+                if (scientific)
+                    line += "·10<sup>" + std::string(exponent < 0 ? "\u2212" : "") + std::to_string(std::abs(exponent)) + "</sup>";
+                line += "</td>";
+            }
+            const std::size_t at = pageText.find(line, from);
             ASSERT_NE(at, std::string::npos) << separator << " " << line;
             from = at + line.size();
         }
