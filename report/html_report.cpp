@@ -236,11 +236,18 @@ char* Copy(char* p, std::string_view text) {
 // length below moves beyond the cell's end.
 constexpr std::size_t kCellRoom = 96;
 
-// The cell of `value` written at `p`, which has kCellRoom bytes; returns its end. The mantissa
-// is moved in one piece of kShortNumberMaxLength bytes whatever its length.
-char* WriteCell(char* p, double value, char separator) {
+static_assert(7 + kFixedShortRoom <= kCellRoom);
+
+// The cell of `value` written at `p`, which has kCellRoom bytes; returns its end. `separatorText`:
+// the separator in kSeparatorTextRoom bytes. The mantissa is moved in one piece of
+// kShortNumberMaxLength bytes whatever its length.
+char* WriteCell(char* p, double value, char separator, const char* separatorText) {
     // Both zeros are "0", most cells of a table.
     if (value == 0) return Copy(p, "<td>0</td>");
+    // Most of the others are written without an exponent: the minus, if any, then the magnitude.
+    std::memcpy(p, "<td>\u2212", 7);
+    if (char* end = WriteFixedShortMagnitude(p + (value < 0 ? 7 : 4), std::fabs(value), separatorText, 1))
+        return Copy(end, "</td>");
     bool scientific = false;
     int exponent = 0;
     // The mantissa, and room to move it from its second byte in one piece.
@@ -276,7 +283,8 @@ void HtmlBackend::RowLine(std::int32_t label, const double* row, std::int32_t n,
     char* p = Copy(start, kStart);
     p = std::to_chars(p, p + 11, label).ptr;
     p = Copy(p, kLabelEnd);
-    for (std::int32_t j = 0; j <= n; ++j) p = WriteCell(p, row[j], separator_);
+    char separatorText[kSeparatorTextRoom] = {separator_};
+    for (std::int32_t j = 0; j <= n; ++j) p = WriteCell(p, row[j], separator_, separatorText);
     p = Copy(p, end);
     out_ << std::string_view(start, static_cast<std::size_t>(p - start));
 }

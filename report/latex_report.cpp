@@ -236,6 +236,8 @@ private:
     std::string pendingTitle_;  // a cut's title, for the contents
     std::string separatorText_;  // the decimal separator in a number, set once, in kSeparatorRoom
     std::size_t separatorLength_ = 0;  // its length; 0 when it is left as it is
+    std::string fixedSeparatorText_;   // in a number without an exponent, in kSeparatorRoom
+    std::size_t fixedSeparatorLength_ = 0;
     std::string rowText_;        // a row's line while it is made, its room kept
     // "part k of n" in a caption, for each part of the last number of parts met (the tables of
     // a solve have one width or two).
@@ -297,6 +299,7 @@ constexpr std::size_t kCellRoom = 128;
 // The separator's text is kept in this many bytes, so that it is copied in one move of a length
 // known to the compiler.
 constexpr std::size_t kSeparatorRoom = 32;
+static_assert(kSeparatorRoom == kSeparatorTextRoom && 5 + kFixedShortRoom <= kCellRoom);
 
 char* Copy(char* p, std::string_view text) {
     std::memcpy(p, text.data(), text.size());
@@ -305,13 +308,24 @@ char* Copy(char* p, std::string_view text) {
 
 // " & " and the cell of `value` at `p`, which has kCellRoom bytes; `separatorText`: the
 // separator in braces in kSeparatorRoom bytes, of `separatorLength`, which is 0 when a separator
-// in the mantissa cannot be told from its digits and minus (it is then left as it is). The
-// mantissa is moved in one piece of kShortNumberMaxLength bytes whatever its length. Returns the
-// end.
+// in the mantissa cannot be told from its digits and minus (it is then left as it is);
+// `fixedSeparatorText`: the separator's text in a number without an exponent (the one in braces,
+// or the separator itself where it is left as it is), in kSeparatorTextRoom bytes, of
+// `fixedSeparatorLength`. The mantissa is moved in one piece of kShortNumberMaxLength bytes
+// whatever its length. Returns the end.
 char* WriteCell(char* p, double value, char separator, const char* separatorText,
-                std::size_t separatorLength) {
+                std::size_t separatorLength, const char* fixedSeparatorText,
+                std::size_t fixedSeparatorLength) {
     // Both zeros are "0", most cells of a table.
     if (value == 0) return Copy(p, " & $0$");
+    // Most of the others are written without an exponent: the minus, if any, then the magnitude
+    // with its separator in place.
+    std::memcpy(p, " & $-", 5);
+    if (char* end = WriteFixedShortMagnitude(p + 4 + (value < 0 ? 1 : 0), std::fabs(value),
+                                             fixedSeparatorText, fixedSeparatorLength)) {
+        *end = '$';
+        return end + 1;
+    }
     bool scientific = false;
     int exponent = 0;
     // The mantissa, and room to move it from any point within it in whole pieces.
@@ -349,6 +363,9 @@ void LatexBackend::RowLine(std::int32_t label, const double* row, std::int32_t f
         separatorText_ = '{' + LatexText(std::string_view(&separator_, 1)) + '}';
         separatorLength_ = Digit(separator_) || separator_ == '-' ? 0 : separatorText_.size();
         separatorText_.resize(kSeparatorRoom);
+        fixedSeparatorText_ = separatorLength_ == 0 ? std::string(1, separator_) : separatorText_;
+        fixedSeparatorLength_ = separatorLength_ == 0 ? 1 : separatorLength_;
+        fixedSeparatorText_.resize(kSeparatorRoom);
     }
     constexpr std::string_view kStart = "$x_{";
     constexpr std::string_view kLabelEnd = "}$";
@@ -361,7 +378,9 @@ void LatexBackend::RowLine(std::int32_t label, const double* row, std::int32_t f
     char* p = Copy(start, kStart);
     p = std::to_chars(p, p + 11, label).ptr;
     p = Copy(p, kLabelEnd);
-    for (std::int32_t j = first; j <= last; ++j) p = WriteCell(p, row[j], separator_, separatorText_.data(), separatorLength_);
+    for (std::int32_t j = first; j <= last; ++j)
+        p = WriteCell(p, row[j], separator_, separatorText_.data(), separatorLength_,
+                      fixedSeparatorText_.data(), fixedSeparatorLength_);
     p = Copy(p, kEnd);
     out_ << std::string_view(start, static_cast<std::size_t>(p - start));
 }

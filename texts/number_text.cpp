@@ -6,6 +6,7 @@
 
 #include "texts/exact_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -654,6 +655,97 @@ char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& sci
     std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
                     exponent);
     return p;
+}
+
+char* WriteFixedShortMagnitude(char* out, double magnitude, const char* separatorText,
+                               std::size_t separatorLength) {
+    // From 1e-4 on, and below 1e6: the values that may be written without an exponent (a value
+    // just below 1e-4 that rounds up to it is left to WriteShortNumber). NaN fails both.
+    if (!(magnitude >= 1e-4 && magnitude < 1e6)) return nullptr;
+    // The six digits as SixDigitsQuickly finds them, its second scaling made alongside the first
+    // and chosen by a comparison instead of a branch. 2^binary <= magnitude < 2^(binary + 1) with
+    // binary in -14..19, so the estimate floor(binary · log10 2) is in -5..5 and the first
+    // digit's exponent is it or one more.
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    const int estimate = (binary * 78913) >> 18;
+    // 10^(5 - estimate) and 10^(4 - estimate) for estimate -5..5; at 5 the second one is never
+    // chosen (the magnitude is below 1e6, so is the first scaling), and 1 stands in for 10^-1.
+    static constexpr double kScales[11][2] = {{1e10, 1e9}, {1e9, 1e8}, {1e8, 1e7}, {1e7, 1e6},
+                                              {1e6, 1e5},  {1e5, 1e4}, {1e4, 1e3}, {1e3, 1e2},
+                                              {1e2, 1e1},  {1e1, 1e0}, {1e0, 1e0}};
+    const double* scale = kScales[estimate + 5];
+    // Both scalings at once, the second one chosen by a mask.
+    const double first = magnitude * scale[0];
+    const double second = magnitude * scale[1];
+    const bool over = first >= 1000000.0;
+    const std::uint64_t firstBits = std::bit_cast<std::uint64_t>(first);
+    const double q = std::bit_cast<double>(
+        firstBits ^ ((firstBits ^ std::bit_cast<std::uint64_t>(second)) & (std::uint64_t{0} - over)));
+    int e = estimate + (over ? 1 : 0);
+    // q is at least 1e5 unless the first scaling rounded up to 1e6.
+    if (q < 100000.0) return nullptr;
+    // q rounded to the nearest integer: 2^52 + q (q < 2^20) is a double whose last bits are that
+    // integer, found without a conversion. Away from a tie it is floor(q) + (fraction > 0.5), as
+    // SixDigitsQuickly rounds; the tie of the exact value and its neighbours, a fraction within
+    // 1e-6 of one half (0.5 - |q - nearest|, exact as both differences are), are printf's to decide.
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    const double shifted = q + kTwoTo52;
+    const double nearest = shifted - kTwoTo52;
+    if (0.5 - std::fabs(q - nearest) < 1e-6) return nullptr;
+    std::uint32_t digits = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted));
+    // 999999.5… rounds to 1000000: one more place before the point, written with an exponent
+    // from 1e6 on. (The magnitude is above 10^-4, so e is not below -4.)
+    const bool carry = digits == 1000000;
+    digits = carry ? 100000u : digits;
+    e += carry ? 1 : 0;
+    if (e < -4 || e > 5) return nullptr;
+
+    // The digits are made in a word, its first byte the first digit (the word is stored as it
+    // is, so this needs a machine that stores the lowest byte first; elsewhere WriteShortNumber
+    // writes every number).
+    if constexpr (std::endian::native != std::endian::little) return nullptr;
+    static constexpr auto kPairs = [] {
+        std::array<std::uint16_t, 100> pairs{};
+        for (int k = 0; k < 100; ++k)
+            pairs[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(('0' + k / 10) | ('0' + k % 10) << 8);
+        return pairs;
+    }();
+    const std::uint32_t low = digits % 10000;
+    const std::uint64_t word = std::uint64_t{kPairs[digits / 10000]} | std::uint64_t{kPairs[low / 100]} << 16 |
+                               std::uint64_t{kPairs[low % 100]} << 32;
+    // The significant digits: up to the last one that is not a zero (the first one is not).
+    const int count = (std::bit_width(word ^ 0x303030303030u) + 7) / 8;
+    // Before the point: the first e + 1 digits, or "0" for e < 0. After it: for e < 0, -e - 1
+    // zeros and the digits, otherwise the digits left; the separator only if there are any.
+    // Looked up for e from -4 to 5 rather than decided by a branch on the sign of e, which
+    // changes from cell to cell.
+    struct Layout {
+        int before;           // characters before the point
+        int zeros;            // zeros after it before the digits
+        int used;             // digits before the point
+        std::uint64_t keep;   // of the word before the point ...
+        std::uint64_t zero;   // ... or a "0"
+    };
+    static constexpr auto kLayouts = [] {
+        std::array<Layout, 10> layouts{};
+        for (int k = -4; k <= 5; ++k)
+            layouts[static_cast<std::size_t>(k + 4)] =
+                k < 0 ? Layout{1, -k - 1, 0, 0, '0'} : Layout{k + 1, 0, k + 1, ~std::uint64_t{0}, 0};
+        return layouts;
+    }();
+    const Layout& layout = kLayouts[static_cast<std::size_t>(e + 4)];
+    const int after = layout.zeros + count - layout.used;
+    const std::uint64_t whole = (word & layout.keep) | layout.zero;
+    const std::uint64_t rest = word >> (8 * layout.used);
+    const int zeros = layout.zeros;
+    char* p = out;
+    std::memcpy(p, &whole, 8);
+    p += layout.before;
+    std::memcpy(p, separatorText, kSeparatorTextRoom);
+    p += separatorLength;
+    std::memcpy(p, "0000", 4);
+    std::memcpy(p + zeros, &rest, 8);
+    return after > 0 ? p + after : p - separatorLength;
 }
 
 bool ShortNumber(double value, char decimalSeparator, std::string& mantissa, int& exponent) {

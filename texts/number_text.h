@@ -79,6 +79,20 @@ char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& sci
 char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent,
                        char*& separatorAt);
 
+/// The room of WriteFixedShortMagnitude's separator text, and of what it writes: it moves pieces
+/// of a fixed length, which may reach that far beyond the number's end.
+inline constexpr std::size_t kSeparatorTextRoom = 32;
+inline constexpr std::size_t kFixedShortRoom = 64;
+/// ShortNumber's mantissa of a magnitude it writes without an exponent (its six digits lie from
+/// 1e-4 to below 1e6), the decimal separator as `separatorText` (kSeparatorTextRoom bytes, of
+/// which the first `separatorLength`, at most kSeparatorTextRoom, are the text), at `out` (room
+/// for kFixedShortRoom bytes, which may all be written over); returns its end. Made without a
+/// branch on the digits, as a document's table cell needs it most. Returns null for any other
+/// value (a zero, a negative value, one written with an exponent, no number or infinite) and for
+/// the rare ones whose sixth digit only printf's own digits decide: WriteShortNumber writes them.
+char* WriteFixedShortMagnitude(char* out, double magnitude, const char* separatorText,
+                               std::size_t separatorLength);
+
 /// The decimal separator of the user's regional setting, from the standard locale environment
 /// (LC_ALL, then LC_NUMERIC, then LANG; the first one set and not empty). "C", "POSIX" and an
 /// unset environment give '.'.

@@ -2,6 +2,7 @@
 // escaping of text and the short numbers of the tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <random>
@@ -158,6 +159,90 @@ TEST(ExportText, TableRowCells) {
                              "<td>\u22121,234·10<sup>\u22125</sup></td></tr>\n"),
               std::string::npos)
         << out.str();
+}
+
+// The documents' table cells, most of them written by the quick way for numbers without an
+// exponent, are the short number, its separator in LaTeX's text or as it is in HTML, its minus
+// HTML's: on a solve's usual values, ties of the sixth digit, every scale, zeros and no numbers,
+// for separators that are escaped, put in braces or left as they are.
+TEST(ExportText, DocumentCellsAreTheShortNumbers) {
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> numerator(-999, 999), denominator(1, 40), scale(-9, 9),
+        sixDigits(100000, 999999);
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 1e-4, 9.999996, 999999.5, 1e6, 0.00009999996,
+                                  1e300, -1e-300, std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int k = 0; k < 2000; ++k) {
+        const double fraction = static_cast<double>(numerator(rng)) / denominator(rng);
+        values.push_back(fraction * std::pow(10.0, scale(rng)));
+        const double tie = (sixDigits(rng) + 0.5) * std::pow(10.0, scale(rng) - 5);
+        values.push_back(k % 2 == 0 ? tie : -std::nextafter(tie, 0.0));
+    }
+    constexpr std::int32_t kColumns = 7;  // one part of the table
+    const auto rows = static_cast<std::int32_t>((values.size() + kColumns - 1) / kColumns);
+    values.resize(static_cast<std::size_t>(rows * kColumns), 0.5);
+    SimplexTable cells(rows, kColumns);
+    for (std::int32_t i = 0; i < rows; ++i)
+        for (std::int32_t j = 0; j < kColumns; ++j) cells[i][j] = values[static_cast<std::size_t>(i * kColumns + j)];
+    std::vector<std::int32_t> colVar;
+    for (std::int32_t j = 1; j < kColumns; ++j) colVar.push_back(j);
+    const TableView view{&cells, rows, kColumns - 1, colVar, nullptr};
+
+    for (const char separator : {'.', ',', '%', '\\', '_', '5', '-'}) {
+        std::ostringstream out;
+        LatexReport report(out, separator, true, false);
+        report.OnInitialTable(view);
+        report.Finish();
+        const std::string document = out.str();
+        // A digit or a minus as the separator is left as it is: braces would not tell it apart.
+        const std::string separatorText = (separator >= '0' && separator <= '9') || separator == '-'
+                                              ? std::string(1, separator)
+                                              : '{' + LatexText(std::string(1, separator)) + '}';
+        std::size_t from = 0;
+        for (std::int32_t i = 0; i < rows; ++i) {
+            std::string line = "$x_{" + std::to_string(i) + "}$";
+            for (std::int32_t j = 0; j < kColumns; ++j) {
+                std::string mantissa;
+                int exponent = 0;
+                const bool scientific = ShortNumber(cells[i][j], '.', mantissa, exponent);
+                if (const std::size_t point = mantissa.find('.'); point != std::string::npos)
+                    mantissa.replace(point, 1, separatorText);
+                line += " & $" + mantissa;
+                if (scientific) line += "\\cdot 10^{" + std::to_string(exponent) + "}";
+                line += "$";
+            }
+            line += "\\\\ \\hline\n";
+            const std::size_t at = document.find(line, from);
+            ASSERT_NE(at, std::string::npos) << separator << " " << line;
+            from = at + line.size();
+        }
+
+        std::ostringstream html;
+        HtmlReport page(html, separator, true, false);
+        page.OnInitialTable(view);
+        page.Finish();
+        const std::string pageText = html.str();
+        from = 0;
+        for (std::int32_t i = 0; i < rows; ++i) {
+            std::string line = "<tr><th>x" + std::to_string(i) + "</th>";
+            for (std::int32_t j = 0; j < kColumns; ++j) {
+                std::string mantissa;
+                int exponent = 0;
+                const bool scientific = ShortNumber(cells[i][j], separator, mantissa, exponent);
+                line += "<td>";
+                if (mantissa.starts_with('-')) mantissa.replace(0, 1, "\u2212");
+                line += mantissa;
+                if (scientific)
+                    line += "·10<sup>" + std::string(exponent < 0 ? "\u2212" : "") + std::to_string(std::abs(exponent)) + "</sup>";
+                line += "</td>";
+            }
+            const std::size_t at = pageText.find(line, from);
+            ASSERT_NE(at, std::string::npos) << separator << " " << line;
+            from = at + line.size();
+        }
+    }
 }
 
 TEST(ExportText, ShortNumbers) {

@@ -682,10 +682,11 @@ ShortText ShortOf(double x, char separator)
     return t;
 }
 
-// The six digits are the correctly rounded ones (exact ties to even) in printf's form, across the
-// exponents its quick way serves and beyond, on the ties of the sixth digit and their neighbours,
-// on the integers and powers of ten, on fractions as a solve makes them and on any bits.
-TEST(ShortNumber, AgreesWithPrintfsSixSignificantDigits)
+// Values where printf's six digits are hard to get right, positive: across the exponents the
+// quick way serves and beyond, the ties of the sixth digit and their neighbours, the values that
+// round up to the next power of ten, the integers and powers of ten, fractions as a solve makes
+// them, and any bits.
+std::vector<double> ValuesAtSixDigitEdges()
 {
     std::mt19937_64 random(17);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -710,11 +711,17 @@ TEST(ShortNumber, AgreesWithPrintfsSixSignificantDigits)
         do {
             x = std::bit_cast<double>(static_cast<std::uint64_t>(random()));
         } while (!std::isfinite(x) || x == 0.0);
-        values.push_back(x);
+        values.push_back(std::fabs(x));
     }
     values.push_back(std::numeric_limits<double>::denorm_min());
     values.push_back(std::numeric_limits<double>::max());
-    for (const double v : values)
+    return values;
+}
+
+// The six digits are the correctly rounded ones (exact ties to even) in printf's form.
+TEST(ShortNumber, AgreesWithPrintfsSixSignificantDigits)
+{
+    for (const double v : ValuesAtSixDigitEdges())
         for (const double x : {v, -v}) {
             ASSERT_EQ(ShortByPrintf(x, '.'), ShortOf(x, '.')) << x;
             ASSERT_EQ(ShortByPrintf(x, ','), ShortOf(x, ',')) << x;
@@ -724,6 +731,89 @@ TEST(ShortNumber, AgreesWithPrintfsSixSignificantDigits)
     EXPECT_EQ((ShortText{"0", 0, false}), ShortOf(0.0, '.'));
     EXPECT_EQ((ShortText{"-INF", 0, false}), ShortOf(-kInf, '.'));
     EXPECT_EQ((ShortText{"NAN", 0, false}), ShortOf(kNaN, '.'));
+}
+
+// The separator's texts WriteFixedShortMagnitude is tried with, each in kSeparatorTextRoom bytes.
+struct SeparatorText {
+    std::string room;
+    std::size_t length;
+};
+
+std::vector<SeparatorText> SeparatorTexts()
+{
+    std::vector<SeparatorText> separators;
+    for (const std::string_view text : {".", ",", "{,}", "{\\textbackslash{}}", "<span>.</span>-+-+-+-+-+-+-+"}) {
+        std::string room(text);
+        room.resize(kSeparatorTextRoom, '?');
+        separators.push_back({room, text.size()});
+    }
+    return separators;
+}
+
+// WriteFixedShortMagnitude of `x` with each separator text: printf's "%.6g" with that text for
+// the point wherever it writes one, nothing beyond kFixedShortRoom, and null alike for all of
+// them for the values it leaves to WriteShortNumber (only values printf writes with an
+// exponent, zeros, negative ones and no numbers, and rare ones). Returns whether it wrote `x`.
+bool FixedMagnitudeAgreesWithPrintf(double x)
+{
+    static const std::vector<SeparatorText> separators = SeparatorTexts();
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.6g", x);
+    const std::string_view byPrintf(expected);
+    bool wrote = false;
+    for (std::size_t s = 0; s < separators.size(); ++s) {
+        const SeparatorText& separator = separators[s];
+        char text[kFixedShortRoom + 8];
+        std::memset(text, '#', sizeof text);
+        const char* end = WriteFixedShortMagnitude(text, x, separator.room.data(), separator.length);
+        for (std::size_t k = kFixedShortRoom; k < sizeof text; ++k) {
+            EXPECT_EQ('#', text[k]) << x;
+        }
+        if (s > 0) {
+            EXPECT_EQ(wrote, end != nullptr) << x;
+        }
+        if (end == nullptr) continue;
+        wrote = true;
+        EXPECT_TRUE(std::isfinite(x) && x > 0 && byPrintf.find('e') == std::string_view::npos)
+            << x << " " << byPrintf;
+        std::string withSeparator(byPrintf);
+        if (const std::size_t point = withSeparator.find('.'); point != std::string::npos)
+            withSeparator.replace(point, 1, separator.room.substr(0, separator.length));
+        EXPECT_EQ(withSeparator, std::string_view(text, static_cast<std::size_t>(end - text))) << x;
+    }
+    return wrote;
+}
+
+// The magnitude written without an exponent agrees with printf on the hard values, on no number,
+// zeros and negative values, and writes a table's usual values itself.
+TEST(ShortNumber, FixedMagnitudeAgreesWithPrintf)
+{
+    for (const double x : ValuesAtSixDigitEdges()) {
+        FixedMagnitudeAgreesWithPrintf(x);
+        if (testing::Test::HasFailure()) return;
+    }
+    for (const double x : {0.0, -0.0, -1.0, -0.5, -1e-300, kInf, -kInf, kNaN, -kNaN, 1e6, 999999.6,
+                           999999.5, 0.00009999996, 0.0000999995})
+        EXPECT_FALSE(FixedMagnitudeAgreesWithPrintf(x)) << x;
+    // A table's usual values: integers, fractions, a carry into one more place before the point
+    // and a value just above 1e-4 and 1, all written here.
+    for (int num = 1; num < 100; ++num)
+        for (int den = 1; den < 13; ++den)
+            EXPECT_TRUE(FixedMagnitudeAgreesWithPrintf(static_cast<double>(num) / den)) << num << "/" << den;
+    for (const double x : {1.0, 2.5, 7.0, 0.0001, 0.000123456, 123456.0, 99999.9, 999999.0, 9.999996,
+                           99.99996, 0.3333333333333333, 1.0000000000000002, 0.9999999999999999, 1e5,
+                           0.001, 0.01, 0.1, 10.0, 100.0})
+        EXPECT_TRUE(FixedMagnitudeAgreesWithPrintf(x)) << x;
+    // Random values of every fixed form: all but those within a millionth of a tie of the sixth
+    // digit (a share of about 2e-6).
+    std::mt19937_64 random(23);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    int written = 0;
+    int count = 0;
+    for (int e = -4; e <= 5; ++e)
+        for (int k = 0; k < 2000; ++k, ++count)
+            written += FixedMagnitudeAgreesWithPrintf(mantissa(random) * std::pow(10.0, e)) ? 1 : 0;
+    EXPECT_GE(written, count - 2);
 }
 
 TEST(CellNumber, WritesInPlaceWhatItAppends)
