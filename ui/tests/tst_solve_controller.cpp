@@ -225,9 +225,13 @@ void SolveControllerTest::longExactSolveLeavesTheWindowResponsive() {
     QCOMPARE(run.result.outcome.status, ilp::SolveStatus::Cancelled);
     QVERIFY(std::find(host.lines.begin(), host.lines.end(),
                       std::string("Решение прервано пользователем.")) != host.lines.end());
-    // The window's thread was never held up by the solve.
+    // The window's thread was never held up by the solve: its 20 ms beats went on (one of them
+    // cancelled the solve), and no gap between two came near a held-up thread's, which lasts a
+    // whole exact pass. The bound leaves room for a loaded machine's scheduling (a gap of 108 ms
+    // was seen under a parallel build): it tells a thread that waits from one that runs, and
+    // measures no speed.
     QVERIFY2(heart.beats > 10, qPrintable(QString::number(heart.beats)));
-    QVERIFY2(heart.longest < 100, qPrintable(QStringLiteral("%1 ms").arg(heart.longest)));
+    QVERIFY2(heart.longest < 500, qPrintable(QStringLiteral("%1 ms").arg(heart.longest)));
     // The box counted the passes, and its cancel ended the solve promptly (inside a long pivot
     // of an exact table of 100 columns and over 200 rows).
     const QRegularExpressionMatch pass = QRegularExpression(QStringLiteral("проход (\\d+)$")).match(label);
