@@ -91,6 +91,7 @@ public:
     void Explanation(std::string_view text, bool atEnd) final;
     void End() final;
     bool AllIterations() final { return allIterations_; }
+    bool StepTitles() const final { return true; }
     /// A paragraph written last, just before the document ends (the names the problem file
     /// gave its variables); escaped as every other text.
     void SetClosingNote(std::string text) { closingNote_ = std::move(text); }

@@ -245,13 +245,17 @@ void ReportComposer::WriteCut(const TableView& table, const double* row, const R
 }
 
 void ReportComposer::OnPassStarted(int pass) {
-    Mark(StepEvent::PassStarted, Message(Msg::StepPass, language_, {std::to_string(pass)}), pass);
+    Mark(StepEvent::PassStarted,
+         backend_.StepTitles() ? Message(Msg::StepPass, language_, {std::to_string(pass)}) : std::string(),
+         pass);
     backend_.PassStarted(pass);
 }
 
 void ReportComposer::OnCut(const CutStep& step) {
-    Mark(StepEvent::Cut, Message(Msg::CaptionCut, language_,
-                                 {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)}));
+    Mark(StepEvent::Cut, backend_.StepTitles()
+                             ? Message(Msg::CaptionCut, language_,
+                                       {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)})
+                             : std::string());
     if (backend_.AllIterations()) {
         if (SkipMiddle()) {
             // Only the cut row is written, not the table.

@@ -88,6 +88,9 @@ public:
     /// A step begins: what follows, up to the next step, is its part. Told of every step, those
     /// that write nothing included.
     virtual void Step(const StepMark& /*mark*/) {}
+    /// Whether Step reads the titles of passes and cuts (the documents' contents); where it does
+    /// not, they are not made (a brief report of a thousand cuts would make two thousand).
+    virtual bool StepTitles() const { return false; }
 
     /// Whether every pivot, cut and table is written ("Выводить все итерации"); asked at every
     /// step that depends on it.
