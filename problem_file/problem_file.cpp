@@ -38,7 +38,8 @@ constexpr std::size_t kMaxFileSize = 64u << 20;
 constexpr char kCtrlZ = 26;
 
 bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    // ' ', and '\t', '\n', '\v', '\f', '\r' (9 to 13).
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -295,7 +296,7 @@ public:
 
     bool ReadReal(const FieldName& what, double& value, std::string* text = nullptr) {
         const auto token = Take(what);
-        if (token && text != nullptr) *text = std::string(*token);
+        if (token && text != nullptr) text->assign(*token);
         return token && Accept(ToReal(*token, value), what, *token, Msg::FileNotNumber);
     }
 
