@@ -266,14 +266,15 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     }
     const CommandOptions& o = parsed.options;
 
-    const std::optional<CommandProblem> problem = ReadCommandProblem(o, language, err);
+    std::optional<CommandProblem> problem = ReadCommandProblem(o, language, err);
     if (!problem) return kExitUsage;
     const StoredProblem& stored = problem->stored;
     const int code = problem->methodCode;
     const MethodInfo& method = *MethodByCode(code);
 
     SolveRequest request;
-    request.problem = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
+    // The numbers go to the solve; only the names and counts are read from here on.
+    request.problem = TakeProblemInput(problem->stored, o.minimise.value_or(stored.minimise));
     request.method = method.method;
     request.independent = o.verify;
     SolveOptions& solveOptions = request.options;

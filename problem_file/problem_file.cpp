@@ -214,12 +214,11 @@ Conversion FractionToReal(std::string_view t, std::size_t bar, double& value) {
 }
 
 Conversion ToReal(std::string_view t, double& value) {
-    if (const std::size_t bar = t.find('/'); bar != std::string_view::npos)
-        return FractionToReal(t, bar, value);
     const bool negative = !t.empty() && t[0] == '-';
     const std::size_t start = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
     // Up to 15 decimal digits and nothing else (nearly every coefficient of a problem) make an
-    // integer below 2^53, a double exactly: the value the general reading below gives.
+    // integer below 2^53, a double exactly: the value the general reading below gives. (A
+    // fraction's bar is no digit, so fractions go on to their own reading.)
     if (const std::size_t digits = t.size() - start; digits > 0 && digits <= 15) {
         std::int64_t whole = 0;
         std::size_t k = start;
@@ -230,6 +229,8 @@ Conversion ToReal(std::string_view t, double& value) {
             return Conversion::Ok;
         }
     }
+    if (const std::size_t bar = t.find('/'); bar != std::string_view::npos)
+        return FractionToReal(t, bar, value);
     if (!HasRealForm(t)) return Conversion::NotNumber;
     double magnitude = 0;
     const auto result = std::from_chars(t.data() + start, t.data() + t.size(), magnitude,
@@ -296,8 +297,10 @@ public:
 
     bool ReadReal(const FieldName& what, double& value, std::string* text = nullptr) {
         const auto token = Take(what);
-        if (token && text != nullptr) text->assign(*token);
-        return token && Accept(ToReal(*token, value), what, *token, Msg::FileNotNumber);
+        if (!token) return false;
+        if (text != nullptr) text->assign(*token);
+        const Conversion conversion = ToReal(*token, value);
+        return conversion == Conversion::Ok || Accept(conversion, what, *token, Msg::FileNotNumber);
     }
 
     bool ReadCount(const FieldName& what, std::int32_t& value) {
@@ -362,8 +365,12 @@ private:
 
     std::optional<std::string_view> Take(const FieldName& what) {
         auto token = tokens_.Next();
-        if (!token) Fail(Message(Msg::FileEndedMissing, language_, {EndText(), what.Text(language_)}));
+        if (!token) [[unlikely]] FailEnded(what);
         return token;
+    }
+
+    [[gnu::noinline]] void FailEnded(const FieldName& what) {
+        Fail(Message(Msg::FileEndedMissing, language_, {EndText(), what.Text(language_)}));
     }
 
     std::string EndText() const {
@@ -729,16 +736,15 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options, 
     return ReadResult{std::move(problem), std::nullopt};
 }
 
-ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
+namespace {
+
+// Everything but the numbers and their texts, which the callers copy or move.
+ProblemInput ProblemInputBesidesNumbers(const StoredProblem& stored, bool minimise) {
     ProblemInput input;
     input.n = stored.n;
     input.m0 = stored.m;
-    input.objective = stored.objective;
-    input.constraints = stored.constraints;
     input.maximise = !minimise;
     input.intMarks = stored.marks;
-    input.objectiveTexts = stored.objectiveTexts;
-    input.constraintTexts = stored.constraintTexts;
     input.textSeparator = '.';
     input.senses = stored.senses;
     input.variableNames = stored.variableNames;
@@ -752,6 +758,30 @@ ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
     } else {
         input.valueSets = stored.valueSetText;
     }
+    return input;
+}
+
+}  // namespace
+
+ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise) {
+    ProblemInput input = ProblemInputBesidesNumbers(stored, minimise);
+    input.objective = stored.objective;
+    input.constraints = stored.constraints;
+    input.objectiveTexts = stored.objectiveTexts;
+    input.constraintTexts = stored.constraintTexts;
+    return input;
+}
+
+ProblemInput TakeProblemInput(StoredProblem& stored, bool minimise) {
+    ProblemInput input = ProblemInputBesidesNumbers(stored, minimise);
+    input.objective = std::move(stored.objective);
+    input.constraints = std::move(stored.constraints);
+    input.objectiveTexts = std::move(stored.objectiveTexts);
+    input.constraintTexts = std::move(stored.constraintTexts);
+    stored.objective.clear();
+    stored.constraints.clear();
+    stored.objectiveTexts.clear();
+    stored.constraintTexts.clear();
     return input;
 }
 

@@ -61,6 +61,9 @@ struct StoredProblem {
 /// each, every line followed by CR LF; without words read, the value-set text as it is),
 /// maximising unless `minimise`; the number texts, the senses and the variables' names come along.
 ProblemInput ToProblemInput(const StoredProblem& stored, bool minimise);
+/// ToProblemInput without copying the numbers: the objective, the rows and their texts are moved
+/// out of `stored` (left empty there); its counts, marks, senses and names stay.
+ProblemInput TakeProblemInput(StoredProblem& stored, bool minimise);
 
 /// What went wrong with a file, with its place, for the user in the caller's language, e.g.
 /// "Файл «a.tsk», строка 4: коэффициент целевой функции c2: «abc» не является числом."
