@@ -151,6 +151,13 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
     // Through the lists the divisions are done one by one; along the row, two or more at a time.
     // The lists pay off only where most of the pivot row is zero.
     const bool sparse = nDead > nLive;
+    // Where |a| is a power of two (1 above all) its reciprocal r is a double exactly, so y / a
+    // and y * r are the same real number and round alike (overflow, underflow, zeros' signs,
+    // infinities and NaNs included): the divisions become products.
+    int exponent = 0;
+    const bool byReciprocal = std::frexp(std::fabs(a), &exponent) == 0.5 && exponent - 1 >= -1022 &&
+                              exponent - 1 <= 1022;
+    const double r = 1 / a;
     for (std::int32_t i = 0; i < rows; ++i) {
         if (i == row) continue;
         double* __restrict x = t[i];
@@ -174,9 +181,16 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
                 for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - p[j] * g;
             }
         } else if (sparse && std::isfinite(f)) {
-            for (std::size_t k = 0; k < nLive; ++k) {
-                const std::int32_t j = live[k];
-                x[j] = x[j] - (p[j] * f) / a;
+            if (byReciprocal) {
+                for (std::size_t k = 0; k < nLive; ++k) {
+                    const std::int32_t j = live[k];
+                    x[j] = x[j] - (p[j] * f) * r;
+                }
+            } else {
+                for (std::size_t k = 0; k < nLive; ++k) {
+                    const std::int32_t j = live[k];
+                    x[j] = x[j] - (p[j] * f) / a;
+                }
             }
             if (!PlainEntries(x, dead, nDead)) {
                 const double h = f * sa;
@@ -185,11 +199,14 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
                     x[j] = x[j] - p[j] * h;
                 }
             }
+        } else if (byReciprocal) {
+            for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - (p[j] * f) * r;
+            for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - (p[j] * f) * r;
         } else {
             for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - (p[j] * f) / a;
             for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - (p[j] * f) / a;
         }
-        x[col] = (-1 * f) / a;
+        x[col] = byReciprocal ? (-1 * f) * r : (-1 * f) / a;
     }
 }
 
