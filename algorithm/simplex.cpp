@@ -55,6 +55,33 @@ std::int32_t LexRatioColumn(const ExactSolverState& s, std::int32_t r) {
 
 }  // namespace
 
+void ExactDoubles::Reset(const ExactTable& source, std::size_t rows, std::size_t width) {
+    source_ = &source;
+    rows_ = rows;
+    if (table_.Rows() < rows || table_.Stride() != width) table_ = SimplexTable(source.Rows(), width);
+    if (made_.size() < table_.Rows()) made_.resize(table_.Rows(), 0);
+    if (++epoch_ == 0) {
+        // After 2^32 resets: every row is marked unmade by hand once.
+        std::fill(made_.begin(), made_.end(), 0);
+        epoch_ = 1;
+    }
+}
+
+const double* ExactDoubles::Row(std::size_t i) {
+    double* row = table_[i];
+    if (i < rows_ && made_[i] != epoch_) {
+        const Rational* x = (*source_)[i];
+        for (std::size_t j = 0; j < table_.Stride(); ++j) row[j] = ToDouble(x[j]);
+        made_[i] = epoch_;
+    }
+    return row;
+}
+
+const SimplexTable& ExactDoubles::All() {
+    for (std::size_t i = 0; i < rows_; ++i) Row(i);
+    return table_;
+}
+
 bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t rows, std::int32_t n) {
     std::uint64_t bits = 0;
     std::uint64_t work = 0;
@@ -309,13 +336,10 @@ TableView ViewOf(BasicSolverState<T>& s) {
     if constexpr (!BasicSolverState<T>::kExact) {
         view.table = &s.Table;
     } else {
-        // The doubles of the rows in use and of the cut row below them.
+        // The doubles of the rows in use and of the cut row below them, made when read.
         const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(s.NRow) + 1, s.Table.Rows());
-        const std::size_t width = static_cast<std::size_t>(s.NVar) + 1;
-        if (s.Mirror.Rows() < rows || s.Mirror.Stride() != width) s.Mirror = SimplexTable(s.Table.Rows(), width);
-        for (std::size_t i = 0; i < rows; ++i)
-            for (std::size_t j = 0; j < width; ++j) s.Mirror[i][j] = ToDouble(s.Table[i][j]);
-        view.table = &s.Mirror;
+        s.Mirror.Reset(s.Table, rows, static_cast<std::size_t>(s.NVar) + 1);
+        view.lazy = &s.Mirror;
         view.exact = &s.Table;
     }
     return view;

@@ -66,6 +66,29 @@ private:
 using SimplexTable = BasicTable<double>;
 using ExactTable = BasicTable<Rational>;
 
+/// The doubles of an exact table's rows in use (ExactToDouble of each entry), each row made the
+/// first time it is read after Reset. Most observers of an exact solve read no doubles at all, or
+/// a row or two (the objective's, the cut's), so the whole table is not turned into doubles after
+/// every step; a row read is the same doubles as if all had been made at Reset.
+class ExactDoubles {
+public:
+    /// The table's rows 0..rows-1, `width` entries each, as they are now; what was made before is
+    /// forgotten. `source` must stay unchanged while its doubles are read.
+    void Reset(const ExactTable& source, std::size_t rows, std::size_t width);
+    /// The doubles of row i (i < the rows given to Reset).
+    const double* Row(std::size_t i);
+    /// All the rows given to Reset as doubles (further rows of the table: whatever they held).
+    const SimplexTable& All();
+
+private:
+    const ExactTable* source_ = nullptr;
+    SimplexTable table_;
+    std::size_t rows_ = 0;
+    /// made_[i] == epoch_: row i was made since the last Reset.
+    std::vector<std::uint32_t> made_;
+    std::uint32_t epoch_ = 0;
+};
+
 /// One value set of Dalton and Llewellyn: slot 0 holds the index of the last slot in use, slot 1
 /// the value 0, slots 2..slot 0 the values listed by the user (at most 39).
 using ValueSet = std::array<std::int32_t, 41>;
@@ -212,7 +235,7 @@ struct BasicSolverState : BasicTableau<T> {
     /// Whether the expressions in the original variables are kept.
     bool Tracking() const { return TrackOriginal || KeepEvidence; }
     /// Exact mode: the table's rows in use as doubles, for the observers that read doubles.
-    BasicTable<double> Mirror;
+    ExactDoubles Mirror;
 
     /// The value of the entered objective function in the current table.
     T Objective() const { return this->Maximise ? T(this->Table[0][0]) : T(-this->Table[0][0]); }
