@@ -89,6 +89,20 @@ private:
     std::uint32_t epoch_ = 0;
 };
 
+/// Exact mode: the size in bits of each row of the table charged last (ChargeExactPivot in
+/// simplex.h), so that after a pivot only the rows it changed are counted again. A row is known
+/// once counted and stays so until a pivot of the same table changes it; a table other than the
+/// one counted (another block of storage or another width) is counted anew.
+struct ExactRowBits {
+    const Rational* table = nullptr;     ///< the first entry of the table counted
+    std::size_t width = 0;               ///< its columns counted, n + 1
+    std::vector<std::uint64_t> bits;     ///< per row: the bits of its numerators and denominators
+    std::vector<std::uint64_t> work;     ///< per row: the sum of ExactEntryWork of its entries
+    std::vector<std::uint8_t> known;     ///< per row: bits and work hold its present entries
+    /// Every row to be counted anew (a table was made or rewritten other than by a pivot).
+    void Forget() { table = nullptr; }
+};
+
 /// One value set of Dalton and Llewellyn: slot 0 holds the index of the last slot in use, slot 1
 /// the value 0, slots 2..slot 0 the values listed by the user (at most 39).
 using ValueSet = std::array<std::int32_t, 41>;
@@ -208,6 +222,16 @@ struct BasicSolverState : BasicTableau<T> {
     /// Exact mode with a cancel flag: a pivot makes its new rows here and swaps them in once all
     /// are made, so that it can stop between rows. Holds storage only for such solves.
     BasicTable<T> PivotScratch;
+    /// Exact mode: the rows the last pivot changed (those with a non-zero in the pivot column and
+    /// the pivot row, the last), for ChargeExactPivot.
+    std::vector<std::int32_t> PivotedRows;
+    /// Exact mode, beside PivotedRows: how much the pivot changed each row's bits and work (new
+    /// entries' less old entries', modulo 2^64), and the longest numerator or denominator it
+    /// wrote, in bits; for ChargeExactPivot, which uses them for the rows it had counted.
+    std::vector<std::uint64_t> PivotedBits, PivotedWork;
+    std::size_t PivotedLongest = 0;
+    /// Exact mode: the bits of the rows of the table charged last.
+    ExactRowBits RowBits;
     UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
     /// Every objective coefficient as entered is an integer (exact mode: then the objective's
     /// value must be an integer too, and the first algorithm may generate its cut from row 0).
