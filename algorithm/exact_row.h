@@ -50,15 +50,16 @@ private:
 
 /// y[j] = x[j] - p[j] * g for every j of `columns` (those `p` was read for): one row of the
 /// exact pivot, each entry the reduced fraction GMP's `x - p * g` gives. Where the numbers'
-/// parts fit 63 bits, or failing that 127 bits, and so does every step's result, the entry is
-/// worked out in machine integers and its limbs written directly; otherwise by GMP through `tmp`
+/// parts fit 63 bits, or the numerators 127 bits over denominators of at most 64 bits, and so
+/// does every step's result, the entry is worked out in machine integers and its limbs written
+/// directly (a gcd of two long numbers is left to GMP, whose own is faster); otherwise by GMP through `tmp`
 /// (kept by the caller from call to call). `y` may be `x`. With `change`, the row's change in
 /// size is added to it.
 void SubtractPivotRow(Rational* y, const Rational* x, const ExactPivotRow& p, const Rational& g,
                       std::span<const std::int32_t> columns, Rational& tmp, RowBitsChange* change);
 
-/// y = x - p * g in machine integers for parts of at most 127 bits (any `fit` but 0): false,
-/// with y unchanged, when a step's result does not fit. For the tests of the pivot.
+/// y = x - p * g in machine integers as SubtractPivotRow works it out: false, with y unchanged,
+/// where it would leave the entry to GMP. For the tests of the pivot.
 bool SubtractProductParts(Rational& y, const ExactParts& x, const ExactParts& p, const ExactParts& g);
 
 }  // namespace ilp

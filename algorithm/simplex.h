@@ -22,7 +22,7 @@ namespace ilp {
 /// allocated. For rationals: the same fractions as computing every entry so (a rational has one
 /// reduced form), but a row with 0 in the pivot column and an entry under a 0 of the pivot row are
 /// left as they are, the division is done once per row (x - p * (f / a)), and entries whose
-/// numerators and denominators fit 63 bits are worked out in machine integers (SubtractProduct).
+/// numbers fit one or two machine words are worked out in machine integers (exact_row.h).
 template <class T>
 void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col);
