@@ -279,7 +279,7 @@ bool PivotRowFiniteWithFiniteNonZeroPivot(const SimplexTable& t, std::int32_t n,
 // division is done once per row (g = f / a) instead of once per entry. Nothing changes where a
 // factor is zero: a row with 0 in the pivot column keeps all its entries (its pivot-column entry
 // becomes -0 / a = 0, which it already is), and an entry under a 0 of the pivot row stays as it
-// is; those are skipped. Each remaining entry is x - p * g by SubtractProduct.
+// is; those are skipped. Each remaining entry is x - p * g by SubtractPivotRow (exact_row.h).
 //
 // The new entries go to the same place in `out`: `out` is `t` for a pivot in place, or a scratch
 // table when `cancel` is given. With a scratch table, `cancel` is asked before every row; only
