@@ -53,6 +53,7 @@ void AssembleProblem(BasicSolverState<T>& s, const ProblemInput& input, const Ex
 
     s.Table = BasicTable<T>(static_cast<std::size_t>(n) + p + 3, static_cast<std::size_t>(n) + 1);
     s.NRow = n + p + 1;
+    if constexpr (BasicSolverState<T>::kExact) s.RowBits.Forget();
     BasicTable<T>& Tb = s.Table;
 
     // Objective row: the table maximises, so "max>" stores the negated coefficients.

@@ -69,8 +69,8 @@ inline bool IsInteger(const Rational& v) { return v.get_den() == 1; }
 
 /// y = x - p * g, exactly: the step of the exact pivot for one entry. The same rational as
 /// `y = x - p * g` in GMP's own arithmetic (a rational has one reduced form), but where the four
-/// numbers' numerators and denominators fit 63 bits and so does the result, it is worked out in
-/// machine integers without a call into GMP and without allocating; otherwise through `tmp`,
+/// numbers' parts fit 63 bits (numerators 127 over 64-bit denominators) and so do the steps, it
+/// is worked out in machine integers, limbs written directly (exact_row.h); otherwise via `tmp`,
 /// which the caller keeps from call to call. `y` may be `x`; neither may be p, g or tmp.
 void SubtractProduct(Rational& y, const Rational& x, const Rational& p, const Rational& g,
                      Rational& tmp);

@@ -261,6 +261,7 @@ void MakeLNormal(BasicSolverState<T>& s, SolveObserver& observer) {
         for (std::int32_t i = 0; i <= n + m; ++i)
             for (std::int32_t j = 0; j <= n; ++j) s.LTable[i][j] = s.Table[i][j];
         for (std::int32_t j = 1; j <= n; ++j) s.LTable[0][j] = -1;
+        if constexpr (BasicSolverState<T>::kExact) s.RowBits.Forget();
         // A variable in no constraint whose growth does not improve the objective (its entry of
         // row 0 is not negative) is 0 in some optimum whenever there is one; the sum left
         // without it bounds the others, and x1 + ... + xn <= M then cuts off no such optimum.

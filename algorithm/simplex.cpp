@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
+
+#include "algorithm/exact_row.h"
 
 namespace ilp {
 namespace {
@@ -55,21 +58,117 @@ std::int32_t LexRatioColumn(const ExactSolverState& s, std::int32_t r) {
 
 }  // namespace
 
+void ExactDoubles::Reset(const ExactTable& source, std::size_t rows, std::size_t width) {
+    source_ = &source;
+    rows_ = rows;
+    if (table_.Rows() < rows || table_.Stride() != width) table_ = SimplexTable(source.Rows(), width);
+    if (made_.size() < table_.Rows()) made_.resize(table_.Rows(), 0);
+    if (++epoch_ == 0) {
+        // After 2^32 resets: every row is marked unmade by hand once.
+        std::fill(made_.begin(), made_.end(), 0);
+        epoch_ = 1;
+    }
+}
+
+const double* ExactDoubles::Row(std::size_t i) {
+    double* row = table_[i];
+    if (i < rows_ && made_[i] != epoch_) {
+        const Rational* x = (*source_)[i];
+        for (std::size_t j = 0; j < table_.Stride(); ++j) row[j] = ToDouble(x[j]);
+        made_[i] = epoch_;
+    }
+    return row;
+}
+
+const SimplexTable& ExactDoubles::All() {
+    for (std::size_t i = 0; i < rows_; ++i) Row(i);
+    return table_;
+}
+
+namespace {
+
+// The bits (numerators and denominators) and the work (ExactEntryWork) of entries 0..n of a row;
+// false, with nothing added, when a numerator or denominator passes kMaxExactBits.
+bool CountRowBits(const Rational* x, std::int32_t n, std::uint64_t& bits, std::uint64_t& work) {
+    std::uint64_t b = 0, w = 0;
+    for (std::int32_t j = 0; j <= n; ++j) {
+        const std::size_t num = BitLength(x[j].get_num_mpz_t());
+        const std::size_t den = BitLength(x[j].get_den_mpz_t());
+        if (num > kMaxExactBits || den > kMaxExactBits) return false;
+        const std::uint64_t entry = num + den;
+        b += entry;
+        w += ExactEntryWork(entry);
+    }
+    bits = b;
+    work = w;
+    return true;
+}
+
+}  // namespace
+
+bool ExactTableBits(const ExactTable& t, std::int32_t rows, std::int32_t n, std::uint64_t& bits,
+                    std::uint64_t& work) {
+    bits = 0;
+    work = 0;
+    for (std::int32_t i = 0; i < rows; ++i) {
+        std::uint64_t b, w;
+        if (!CountRowBits(t[static_cast<std::size_t>(i)], n, b, w)) return false;
+        bits += b;
+        work += w;
+    }
+    return true;
+}
+
 bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t rows, std::int32_t n) {
+    // The rows the pivot left as they were keep their counts; the rows it changed, and rows not
+    // counted yet (new to the rows in use, or of another table), are counted now.
+    ExactRowBits& c = s.RowBits;
+    const auto width = static_cast<std::size_t>(n) + 1;
+    const auto count = static_cast<std::size_t>(rows);
+    if (c.table != t[0] || c.width != width) {
+        c.table = t[0];
+        c.width = width;
+        std::fill(c.known.begin(), c.known.end(), 0);
+    }
+    if (c.known.size() < count) {
+        c.known.resize(count, 0);
+        c.bits.resize(count, 0);
+        c.work.resize(count, 0);
+    }
+    // A row the pivot changed: its change added where it was counted, counted anew otherwise
+    // (the pivot row, last, has no change given: it is counted anew, n + 1 small entries).
+    if (s.PivotedLongest > kMaxExactBits) {
+        s.EndSolve(SolveEnd::NumbersTooLong);
+        return false;
+    }
+    for (std::size_t k = 0; k < s.PivotedRows.size(); ++k) {
+        const auto i = static_cast<std::size_t>(s.PivotedRows[k]);
+        if (i >= count) continue;
+        if (k < s.PivotedBits.size() && c.known[i] != 0) {
+            c.bits[i] += s.PivotedBits[k];
+            c.work[i] += s.PivotedWork[k];
+        } else {
+            c.known[i] = 0;
+        }
+    }
     std::uint64_t bits = 0;
     std::uint64_t work = 0;
-    for (std::int32_t i = 0; i < rows; ++i)
-        for (std::int32_t j = 0; j <= n; ++j) {
-            const std::size_t num = BitLength(t[i][j].get_num_mpz_t());
-            const std::size_t den = BitLength(t[i][j].get_den_mpz_t());
-            if (num > kMaxExactBits || den > kMaxExactBits) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (c.known[i] == 0) {
+            if (!CountRowBits(t[i], n, c.bits[i], c.work[i])) {
                 s.EndSolve(SolveEnd::NumbersTooLong);
                 return false;
             }
-            const std::uint64_t entry = num + den;
-            bits += entry;
-            work += ExactEntryWork(entry);
+            c.known[i] = 1;
         }
+        bits += c.bits[i];
+        work += c.work[i];
+    }
+#ifndef NDEBUG
+    // Every table rewritten other than by a pivot must have been forgotten (ExactRowBits::Forget).
+    std::uint64_t allBits = 0, allWork = 0;
+    assert(ExactTableBits(t, rows, n, allBits, allWork) && allBits == bits && allWork == work);
+#endif
     s.WorkBits += work;
     if (bits > s.MaxTableBits) s.EndSolve(SolveEnd::TableTooLong);
     else if (s.WorkBits > s.MaxWorkBits) s.EndSolve(SolveEnd::WorkLimit);
@@ -224,32 +323,61 @@ bool PivotRowFiniteWithFiniteNonZeroPivot(const SimplexTable& t, std::int32_t n,
 // division is done once per row (g = f / a) instead of once per entry. Nothing changes where a
 // factor is zero: a row with 0 in the pivot column keeps all its entries (its pivot-column entry
 // becomes -0 / a = 0, which it already is), and an entry under a 0 of the pivot row stays as it
-// is; those are skipped. Each remaining entry is x - p * g by SubtractProduct.
+// is; those are skipped. Each remaining entry is x - p * g by SubtractPivotRow (exact_row.h).
 //
 // The new entries go to the same place in `out`: `out` is `t` for a pivot in place, or a scratch
 // table when `cancel` is given. With a scratch table, `cancel` is asked before every row; only
 // once every row is made are the new entries swapped into `t` (a swap moves no digits), so a
 // pivot stopped half-way leaves `t` as it was (false then).
+//
+// `changed` receives the rows other than `row` with a non-zero in the pivot column, and once the
+// pivot is done `row` last: every row the pivot changed. With `counts`, its vectors receive for
+// each of those rows but `row` how its bits and work changed (RowBitsChange), and its `longest`
+// the longest numerator or denominator written.
+struct PivotCounts {
+    std::vector<std::uint64_t>& bits;
+    std::vector<std::uint64_t>& work;
+    std::size_t& longest;
+};
+
 bool ExactPivotRows(ExactTable& t, ExactTable& out, std::int32_t rows, std::int32_t n,
-                    std::int32_t row, std::int32_t col, const std::atomic<bool>* cancel) {
+                    std::int32_t row, std::int32_t col, const std::atomic<bool>* cancel,
+                    std::vector<std::int32_t>& changed, const PivotCounts* counts) {
     const Rational* p = t[row];
     // The columns other than col with a non-zero in the pivot row; the rows other than row with
     // a non-zero in the pivot column.
-    thread_local std::vector<std::int32_t> live, changed;
+    thread_local std::vector<std::int32_t> live;
     live.clear();
     changed.clear();
     for (std::int32_t j = 0; j <= n; ++j)
         if (j != col && sgn(p[j]) != 0) live.push_back(j);
     for (std::int32_t i = 0; i < rows; ++i)
         if (i != row && sgn(t[i][col]) != 0) changed.push_back(i);
+    if (counts != nullptr) {
+        counts->bits.clear();
+        counts->work.clear();
+        counts->longest = 0;
+    }
+    // The pivot row's numbers, read once for every row.
+    thread_local ExactPivotRow pivotRow;
+    pivotRow.Read(p, live);
     thread_local Rational g, tmp;
     for (const std::int32_t i : changed) {
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return false;
         const Rational* x = t[i];
         Rational* y = out[i];
+        RowBitsChange change;
+        std::size_t before = 0;
+        if (counts != nullptr) before = BitLength(x[col].get_num_mpz_t()) + BitLength(x[col].get_den_mpz_t());
         mpq_div(g.get_mpq_t(), x[col].get_mpq_t(), p[col].get_mpq_t());
-        SubtractRowProduct(y, x, p, g, live, tmp);
+        SubtractPivotRow(y, x, pivotRow, g, live, tmp, counts != nullptr ? &change : nullptr);
         mpq_neg(y[col].get_mpq_t(), g.get_mpq_t());
+        if (counts != nullptr) {
+            const std::size_t num = BitLength(g.get_num_mpz_t()), den = BitLength(g.get_den_mpz_t());
+            counts->bits.push_back(change.bits + (num + den) - before);
+            counts->work.push_back(change.work + ExactEntryWork(num + den) - ExactEntryWork(before));
+            counts->longest = std::max({counts->longest, change.longest, num, den});
+        }
     }
     if (&out != &t)
         for (const std::int32_t i : changed) {
@@ -261,6 +389,7 @@ bool ExactPivotRows(ExactTable& t, ExactTable& out, std::int32_t rows, std::int3
     Rational* q = t[row];
     for (std::int32_t j = 0; j <= n; ++j) q[j] = 0;
     q[col] = -1;
+    changed.push_back(row);
     return true;
 }
 
@@ -279,7 +408,8 @@ void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t
         }
     }
     if constexpr (!std::is_same_v<T, double>) {
-        ExactPivotRows(t, t, rows, n, row, col, nullptr);
+        thread_local std::vector<std::int32_t> changed;
+        ExactPivotRows(t, t, rows, n, row, col, nullptr, changed, nullptr);
         return;
     }
     const T* __restrict p = t[row];
@@ -301,10 +431,11 @@ namespace {
 
 // ExactPivotRows through the state's scratch table, asking `cancel` before every row.
 bool PivotRowsStoppable(ExactTable& t, ExactTable& scratch, std::int32_t rows, std::int32_t n,
-                        std::int32_t row, std::int32_t col, const std::atomic<bool>& cancel) {
+                        std::int32_t row, std::int32_t col, const std::atomic<bool>& cancel,
+                        std::vector<std::int32_t>& changed, const PivotCounts& counts) {
     if (scratch.Stride() != t.Stride() || scratch.Rows() < static_cast<std::size_t>(rows))
         scratch = ExactTable(std::max(t.Rows(), static_cast<std::size_t>(rows)), t.Stride());
-    return ExactPivotRows(t, scratch, rows, n, row, col, &cancel);
+    return ExactPivotRows(t, scratch, rows, n, row, col, &cancel, changed, &counts);
 }
 
 }  // namespace
@@ -314,8 +445,11 @@ bool PivotRowsUnlessCancelled(BasicSolverState<T>& s, BasicTable<T>& t, std::int
                               std::int32_t n, std::int32_t row, std::int32_t col) {
     if (s.CancelFlagged()) return false;
     if constexpr (BasicSolverState<T>::kExact) {
+        const PivotCounts counts{s.PivotedBits, s.PivotedWork, s.PivotedLongest};
         if (s.CancelFlag != nullptr)
-            return PivotRowsStoppable(t, s.PivotScratch, rows, n, row, col, *s.CancelFlag);
+            return PivotRowsStoppable(t, s.PivotScratch, rows, n, row, col, *s.CancelFlag, s.PivotedRows, counts);
+        ExactPivotRows(t, t, rows, n, row, col, nullptr, s.PivotedRows, &counts);
+        return true;
     }
     PivotRows(t, rows, n, row, col);
     return true;
@@ -353,13 +487,10 @@ TableView ViewOf(BasicSolverState<T>& s) {
     if constexpr (!BasicSolverState<T>::kExact) {
         view.table = &s.Table;
     } else {
-        // The doubles of the rows in use and of the cut row below them.
+        // The doubles of the rows in use and of the cut row below them, made when read.
         const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(s.NRow) + 1, s.Table.Rows());
-        const std::size_t width = static_cast<std::size_t>(s.NVar) + 1;
-        if (s.Mirror.Rows() < rows || s.Mirror.Stride() != width) s.Mirror = SimplexTable(s.Table.Rows(), width);
-        for (std::size_t i = 0; i < rows; ++i)
-            for (std::size_t j = 0; j < width; ++j) s.Mirror[i][j] = ToDouble(s.Table[i][j]);
-        view.table = &s.Mirror;
+        s.Mirror.Reset(s.Table, rows, static_cast<std::size_t>(s.NVar) + 1);
+        view.lazy = &s.Mirror;
         view.exact = &s.Table;
     }
     return view;

@@ -22,7 +22,7 @@ namespace ilp {
 /// allocated. For rationals: the same fractions as computing every entry so (a rational has one
 /// reduced form), but a row with 0 in the pivot column and an entry under a 0 of the pivot row are
 /// left as they are, the division is done once per row (x - p * (f / a)), and entries whose
-/// numerators and denominators fit 63 bits are worked out in machine integers (SubtractProduct).
+/// numbers fit one or two machine words are worked out in machine integers (exact_row.h).
 template <class T>
 void PivotRows(BasicTable<T>& t, std::int32_t rows, std::int32_t n, std::int32_t row,
                std::int32_t col);
@@ -59,7 +59,18 @@ TableView ViewOf(BasicSolverState<T>& s);
 /// Exact mode's check after a pivot of `t` (rows 0..rows-1, columns 0..n): adds the table's size
 /// in bits to the state's work and ends the solve when an entry passes kMaxExactBits
 /// (NumbersTooLong), the table MaxTableBits (TableTooLong) or the work MaxWorkBits (WorkLimit). False when it ended the solve.
+/// To be called right after the pivot made by PivotRowsUnlessCancelled on `t`: only the rows that
+/// pivot changed (the state's PivotedRows) and rows not counted before are counted, the others
+/// keep their bits from earlier charges (the state's RowBits), and the totals are those of
+/// counting every entry (ExactTableBits). A table rewritten other than by a pivot is forgotten
+/// first (ExactRowBits::Forget).
 bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t rows, std::int32_t n);
+
+/// The size in bits of rows 0..rows-1, columns 0..n of `t` (the bits of every numerator and
+/// denominator) and its work (the sum of ExactEntryWork of the entries), each entry counted;
+/// false when a numerator or denominator passes kMaxExactBits.
+bool ExactTableBits(const ExactTable& t, std::int32_t rows, std::int32_t n, std::uint64_t& bits,
+                    std::uint64_t& work);
 
 /// The question asked once per pass and once per pivot: true, with the solve ended, when the
 /// observer asks to cancel (Cancelled) or the state's deadline has passed (TimeLimit).

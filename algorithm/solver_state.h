@@ -66,6 +66,43 @@ private:
 using SimplexTable = BasicTable<double>;
 using ExactTable = BasicTable<Rational>;
 
+/// The doubles of an exact table's rows in use (ExactToDouble of each entry), each row made the
+/// first time it is read after Reset. Most observers of an exact solve read no doubles at all, or
+/// a row or two (the objective's, the cut's), so the whole table is not turned into doubles after
+/// every step; a row read is the same doubles as if all had been made at Reset.
+class ExactDoubles {
+public:
+    /// The table's rows 0..rows-1, `width` entries each, as they are now; what was made before is
+    /// forgotten. `source` must stay unchanged while its doubles are read.
+    void Reset(const ExactTable& source, std::size_t rows, std::size_t width);
+    /// The doubles of row i (i < the rows given to Reset).
+    const double* Row(std::size_t i);
+    /// All the rows given to Reset as doubles (further rows of the table: whatever they held).
+    const SimplexTable& All();
+
+private:
+    const ExactTable* source_ = nullptr;
+    SimplexTable table_;
+    std::size_t rows_ = 0;
+    /// made_[i] == epoch_: row i was made since the last Reset.
+    std::vector<std::uint32_t> made_;
+    std::uint32_t epoch_ = 0;
+};
+
+/// Exact mode: the size in bits of each row of the table charged last (ChargeExactPivot in
+/// simplex.h), so that after a pivot only the rows it changed are counted again. A row is known
+/// once counted and stays so until a pivot of the same table changes it; a table other than the
+/// one counted (another block of storage or another width) is counted anew.
+struct ExactRowBits {
+    const Rational* table = nullptr;     ///< the first entry of the table counted
+    std::size_t width = 0;               ///< its columns counted, n + 1
+    std::vector<std::uint64_t> bits;     ///< per row: the bits of its numerators and denominators
+    std::vector<std::uint64_t> work;     ///< per row: the sum of ExactEntryWork of its entries
+    std::vector<std::uint8_t> known;     ///< per row: bits and work hold its present entries
+    /// Every row to be counted anew (a table was made or rewritten other than by a pivot).
+    void Forget() { table = nullptr; }
+};
+
 /// One value set of Dalton and Llewellyn: slot 0 holds the index of the last slot in use, slot 1
 /// the value 0, slots 2..slot 0 the values listed by the user (at most 39).
 using ValueSet = std::array<std::int32_t, 41>;
@@ -185,6 +222,16 @@ struct BasicSolverState : BasicTableau<T> {
     /// Exact mode with a cancel flag: a pivot makes its new rows here and swaps them in once all
     /// are made, so that it can stop between rows. Holds storage only for such solves.
     BasicTable<T> PivotScratch;
+    /// Exact mode: the rows the last pivot changed (those with a non-zero in the pivot column and
+    /// the pivot row, the last), for ChargeExactPivot.
+    std::vector<std::int32_t> PivotedRows;
+    /// Exact mode, beside PivotedRows: how much the pivot changed each row's bits and work (new
+    /// entries' less old entries', modulo 2^64), and the longest numerator or denominator it
+    /// wrote, in bits; for ChargeExactPivot, which uses them for the rows it had counted.
+    std::vector<std::uint64_t> PivotedBits, PivotedWork;
+    std::size_t PivotedLongest = 0;
+    /// Exact mode: the bits of the rows of the table charged last.
+    ExactRowBits RowBits;
     UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
     /// Every objective coefficient as entered is an integer (exact mode: then the objective's
     /// value must be an integer too, and the first algorithm may generate its cut from row 0).
@@ -212,7 +259,7 @@ struct BasicSolverState : BasicTableau<T> {
     /// Whether the expressions in the original variables are kept.
     bool Tracking() const { return TrackOriginal || KeepEvidence; }
     /// Exact mode: the table's rows in use as doubles, for the observers that read doubles.
-    BasicTable<double> Mirror;
+    ExactDoubles Mirror;
 
     /// The value of the entered objective function in the current table.
     T Objective() const { return this->Maximise ? T(this->Table[0][0]) : T(-this->Table[0][0]); }

@@ -17,16 +17,24 @@ namespace ilp {
 /// A read-only view of the simplex table at one moment: rows 0..rows-1, columns 0..n. Row i is
 /// the variable numbered i; column j (1..n) belongs to the variable colVar[j - 1].
 ///
-/// In exact mode `exact` holds the rationals and `table` their nearest doubles, so that a writer
-/// that reads doubles works in both modes; a writer that shows fractions reads `exact`.
+/// In exact mode `exact` holds the rationals and Row/At/Doubles give their doubles, so that a
+/// writer that reads doubles works in both modes; a writer that shows fractions reads `exact`.
+/// Read the doubles through those accessors: in an exact solve's views `table` is null.
 struct TableView {
     const SimplexTable* table = nullptr;
     std::int32_t rows = 0;
     std::int32_t n = 0;
     std::span<const std::int32_t> colVar;
     const ExactTable* exact = nullptr;  ///< exact mode only
+    /// A view an exact solve hands its observers: `table` is null and the doubles are made from
+    /// `exact` as they are read (Row, At, Doubles), valid while the step is being told.
+    ExactDoubles* lazy = nullptr;
 
-    const double* Row(std::int32_t i) const { return (*table)[static_cast<std::size_t>(i)]; }
+    const double* Row(std::int32_t i) const {
+        return lazy != nullptr ? lazy->Row(static_cast<std::size_t>(i)) : (*table)[static_cast<std::size_t>(i)];
+    }
+    /// The doubles of the whole table (in exact mode all rows in use made at once).
+    const SimplexTable& Doubles() const { return lazy != nullptr ? lazy->All() : *table; }
     double At(std::int32_t i, std::int32_t j) const { return Row(i)[j]; }
     bool Exact() const { return exact != nullptr; }
     const Rational* ExactRow(std::int32_t i) const { return (*exact)[static_cast<std::size_t>(i)]; }

@@ -364,7 +364,7 @@ private:
 
     ilp::TableView Keep(const ilp::TableView& table) {
         KeptTable& kept = tables_.emplace_back();
-        if (table.table != nullptr) kept.cells = *table.table;
+        if (table.table != nullptr || table.lazy != nullptr) kept.cells = table.Doubles();
         if (table.exact != nullptr) kept.exact = *table.exact;
         kept.colVar.assign(table.colVar.begin(), table.colVar.end());
         return {&kept.cells, table.rows, table.n, kept.colVar, kept.exact ? &*kept.exact : nullptr};

@@ -550,6 +550,7 @@ bool Session::ContinueWithOwn() {
         case Decision::Cut: AfterCut(&p.numbers); break;
         case Decision::NextTable:
             for (const Cell& c : p.cells) s_.Table[c.row][c.column] = c.value;
+            s_.RowBits.Forget();  // the learner's table: the work bound counts its rows anew
             Settle();
             break;
         default: break;

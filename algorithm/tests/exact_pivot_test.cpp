@@ -1,5 +1,5 @@
 // The exact pivot skips the entries a zero leaves as they are, divides once per row and works
-// small numbers out in machine integers; its tables must equal those of the plain step of GMP's
+// numbers of one or two words out in machine integers; its tables must equal those of the plain step of GMP's
 // arithmetic, x - (p * f) / a on every entry, numerator for numerator and denominator for
 // denominator, so that every fraction of an exact report stays as it was.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "algorithm/exact.h"
+#include "algorithm/exact_row.h"
 #include "algorithm/simplex.h"
 #include "algorithm/solver_state.h"
 
@@ -81,6 +82,11 @@ Rational RandomEntry(std::mt19937_64& rng, double zeroShare) {
         num = (mpz_class(1) << e) + std::uniform_int_distribution<int>(-2, 2)(rng);
         if ((rng() & 1) != 0) num = -num;
         den = (rng() & 1) != 0 ? mpz_class(3) : (mpz_class(1) << 62) - 1;
+    } else if (kind < 0.95) {
+        // Between 2^63 and 2^127, where the two-word path works: numerators of up to 127 bits
+        // over denominators mostly of one word, now and then of two.
+        num = RandomInteger(rng, std::uniform_int_distribution<int>(50, 127)(rng));
+        den = abs(RandomInteger(rng, std::uniform_int_distribution<int>(1, (rng() % 4) == 0 ? 127 : 64)(rng)));
     } else {
         num = RandomInteger(rng, std::uniform_int_distribution<int>(65, 200)(rng));
         den = abs(RandomInteger(rng, std::uniform_int_distribution<int>(1, 120)(rng)));
@@ -100,7 +106,12 @@ TEST(ExactPivot, SubtractProductEqualsGmpsArithmetic) {
         Rational(big - 1), Rational(-(big - 1)), Rational(big), Rational(-big),
         Rational(big - 1, 3), Rational(1, big - 1), Rational(-1, big - 1),
         Rational(mpz_class(1) << 62), Rational(-(mpz_class(1) << 62)),
-        Rational(mpz_class(1) << 31, 3), Rational(3, mpz_class(1) << 32)};
+        Rational(mpz_class(1) << 31, 3), Rational(3, mpz_class(1) << 32),
+        // The edges of two words: 2^64 and 2^127, and one-word denominators beside them.
+        Rational(2 * big - 1), Rational(-(2 * big)), Rational(1, 2 * big - 1), Rational(5, 2 * big),
+        Rational((mpz_class(1) << 127) - 1), Rational(-((mpz_class(1) << 127) - 1)),
+        Rational(mpz_class(1) << 127), Rational((mpz_class(1) << 126) + 1, big - 1),
+        Rational(-((mpz_class(1) << 100) + 7), 3), Rational(1, (mpz_class(1) << 126) + 1)};
     Rational tmp;
     for (const Rational& x : edges)
         for (const Rational& p : edges)
@@ -120,6 +131,30 @@ TEST(ExactPivot, SubtractProductEqualsGmpsArithmetic) {
         SubtractProduct(y, x, p, g, tmp);
         ASSERT_TRUE(SameFraction(y, want)) << x << " - " << p << " * " << g << " = " << y;
     }
+}
+
+// The two-word path on its own, where it answers: numerators near 2^127 over one-word
+// denominators, written into entries of every size (none, one, two and more limbs).
+TEST(ExactPivot, TwoWordStepEqualsGmpsArithmetic) {
+    std::mt19937_64 rng(127);
+    int answered = 0;
+    for (int trial = 0; trial < 200000; ++trial) {
+        auto part = [&](int most) {
+            Rational r(RandomInteger(rng, std::uniform_int_distribution<int>(1, most)(rng)),
+                       abs(RandomInteger(rng, std::uniform_int_distribution<int>(1, 64)(rng))));
+            r.canonicalize();
+            return r;
+        };
+        const Rational x = part(127), p = part(80), g = part(64);
+        Rational y = trial % 3 == 0 ? Rational(0) : trial % 3 == 1 ? Rational(7, 3) : RandomEntry(rng, 0);
+        if (!SubtractProductParts(y, ReadExactParts(x), ReadExactParts(p), ReadExactParts(g))) continue;
+        ++answered;
+        const Rational want = x - p * g;
+        ASSERT_TRUE(SameFraction(y, want)) << x << " - " << p << " * " << g << " = " << y;
+        ASSERT_EQ(mpq_cmp(y.get_mpq_t(), want.get_mpq_t()), 0);
+    }
+    // Most of these fit: the path is tried, not only skipped.
+    EXPECT_GT(answered, 50000);
 }
 
 // The doubles of the tables (the mirror the writers read) and the bit counts of the work bound
@@ -149,10 +184,14 @@ TEST(ExactPivot, DoublesAndBitLengthsAreGmps) {
 }
 
 // Random tables, a few pivots each (later pivots meet the zeros and the longer numbers the
-// earlier ones made), in place and through the scratch table of a solve with a cancel flag.
+// earlier ones made): without a state, in place through a state and through the scratch table of
+// a solve with a cancel flag. Through a state every pivot is charged, and the work charged must
+// be that of counting every entry of the rows pivoted (now and then one row more, as a cut row
+// comes and goes).
 TEST(ExactPivot, RandomTablesEqualThePlainStep) {
     std::mt19937_64 rng(20261217);
     std::uniform_real_distribution<double> unit(0, 1);
+    int charged = 0;
     for (int trial = 0; trial < 3000; ++trial) {
         const std::int32_t n = std::uniform_int_distribution<std::int32_t>(1, 10)(rng);
         const std::int32_t rows = std::uniform_int_distribution<std::int32_t>(2, 12)(rng);
@@ -163,23 +202,34 @@ TEST(ExactPivot, RandomTablesEqualThePlainStep) {
         for (std::size_t i = 0; i < t.Rows(); ++i)
             for (std::size_t j = 0; j < stride; ++j) t[i][j] = RandomEntry(rng, zeroShare);
         ExactTable want = t;
-        const bool stoppable = trial % 2 == 1;
+        const int mode = trial % 4;  // 0 no state, 1 a state with a cancel flag, 2 and 3 without
         std::atomic<bool> cancel{false};
         ExactSolverState s;
-        s.CancelFlag = &cancel;
+        if (mode == 1) s.CancelFlag = &cancel;
         const int steps = std::uniform_int_distribution<int>(1, 4)(rng);
         for (int step = 0; step < steps; ++step) {
-            const std::int32_t row = std::uniform_int_distribution<std::int32_t>(0, rows - 1)(rng);
+            const std::int32_t used = rows + (mode == 3 && step % 2 == 1 && extraRows > 0 ? 1 : 0);
+            const std::int32_t row = std::uniform_int_distribution<std::int32_t>(0, used - 1)(rng);
             const std::int32_t col = std::uniform_int_distribution<std::int32_t>(0, n)(rng);
             if (t[row][col] == 0) t[row][col] = want[row][col] = Rational(-2, 3);
-            if (stoppable) ASSERT_TRUE(PivotRowsUnlessCancelled(s, t, rows, n, row, col));
-            else PivotRows(t, rows, n, row, col);
-            PlainExactPivot(want, rows, n, row, col);
+            if (mode == 0) {
+                PivotRows(t, used, n, row, col);
+            } else {
+                const std::uint64_t before = s.WorkBits;
+                ASSERT_TRUE(PivotRowsUnlessCancelled(s, t, used, n, row, col));
+                ASSERT_TRUE(ChargeExactPivot(s, t, used, n));
+                std::uint64_t bits = 0, work = 0;
+                ASSERT_TRUE(ExactTableBits(t, used, n, bits, work));
+                ASSERT_EQ(s.WorkBits - before, work) << "trial " << trial << ", step " << step;
+                ++charged;
+            }
+            PlainExactPivot(want, used, n, row, col);
             const std::string diff = FirstDifference(t, want);
             ASSERT_TRUE(diff.empty()) << "trial " << trial << ", step " << step << " (pivot " << row
-                                      << ", " << col << " of " << rows << " x " << n << "): " << diff;
+                                      << ", " << col << " of " << used << " x " << n << "): " << diff;
         }
     }
+    EXPECT_GT(charged, 3000);
 }
 
 }  // namespace

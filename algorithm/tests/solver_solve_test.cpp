@@ -3,6 +3,7 @@
 // noise and cycling.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -692,6 +693,65 @@ TEST(Limits, ExactWorkAndTableBoundsEndTheSolve) {
         EXPECT_GT(s.WorkBits, 0u);
         EXPECT_LT(s.WorkBits, kMaxExactWorkBits / 1000);
     }
+}
+
+// Watches an exact solve: at every pivot of its table, the work charged for it must be that of
+// counting every entry of the rows in use, as the charge did before it counted only the rows a
+// pivot changed. (The pivots of the auxiliary problem, between the initial table and the
+// bounding row, are not told; the first pivot after them is checked from the bounding row on.)
+class WorkAudit : public SolveObserver {
+public:
+    explicit WorkAudit(const ExactSolverState& s) : s_(s) {}
+    void OnInitialTable(const TableView&) override { known_ = false; }
+    void OnBoundingRow(const BoundingRowStep&) override { Note(); }
+    void OnPivot(const PivotStep&) override {
+        if (known_ && s_.End != SolveEnd::NumbersTooLong) {
+            std::uint64_t bits = 0, work = 0;
+            EXPECT_TRUE(ExactTableBits(s_.Table, s_.NRow, s_.NVar, bits, work));
+            EXPECT_EQ(s_.WorkBits - before_, work) << "pivot " << s_.PivotsMade;
+            ++checked;
+        }
+        Note();
+    }
+    void OnLNormalTable(const TableView&) override { Note(); }
+    void OnCut(const CutStep&) override { Note(); }
+    void OnCutRowDropped(const TableView&) override { Note(); }
+    int checked = 0;
+
+private:
+    void Note() {
+        before_ = s_.WorkBits;
+        known_ = true;
+    }
+    const ExactSolverState& s_;
+    std::uint64_t before_ = 0;
+    bool known_ = false;
+};
+
+TEST(Limits, ExactWorkChargedIsAFullCountOnRandomSolves) {
+    std::mt19937 rng(2312);
+    int checked = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        const int n = std::uniform_int_distribution<int>(2, 6)(rng);
+        const int m = std::uniform_int_distribution<int>(2, 6)(rng);
+        std::vector<double> objective;
+        for (int j = 0; j < n; ++j) objective.push_back(std::uniform_int_distribution<int>(1, 9)(rng));
+        Rows rows;
+        for (int i = 0; i < m; ++i) {
+            std::vector<double> row{static_cast<double>(std::uniform_int_distribution<int>(5, 40)(rng))};
+            for (int j = 0; j < n; ++j) row.push_back(std::uniform_int_distribution<int>(0, 9)(rng) / 2.0);
+            rows.push_back(row);
+        }
+        const Method method = std::array{Method::Gomory1, Method::Gomory2, Method::Gomory3,
+                                         Method::Dantzig}[static_cast<std::size_t>(trial % 4)];
+        ExactSolverState s = ExactAssembled(MakeProblem(objective, rows), method);
+        // Now and then a bound the solve reaches, so that it ends on the charge of a pivot.
+        if (trial % 5 == 4) s.MaxWorkBits = 20000;
+        WorkAudit audit(s);
+        Solve(s, audit);
+        checked += audit.checked;
+    }
+    EXPECT_GT(checked, 200);
 }
 
 }  // namespace
