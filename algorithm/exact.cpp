@@ -108,13 +108,28 @@ inline std::uint8_t ReadInt(mpz_srcptr z, Int128& v) {
     return fit;
 }
 
+// The last gcd asked of it, given again when the same pair comes back: along a row of a table
+// the denominators repeat (a row's entries share one more often than not).
+struct GcdMemo {
+    std::uint64_t a = 0, b = 0, gcd = 0;
+    std::uint64_t Of(std::uint64_t x, std::uint64_t y) {
+        if (x != a || y != b) {
+            a = x;
+            b = y;
+            gcd = Gcd(x, y);
+        }
+        return gcd;
+    }
+};
+
 // y = x - p * g for parts within 63 bits. Each step is the one GMP takes, and each leaves a
 // reduced fraction: the product cancels crosswise (gcd(pn, gd), gcd(gn, pd)); the difference
 // a/b - c/d, with G = gcd(b, d), is t = a (d / G) - c (b / G) over (b / G) d, reduced by
 // gcd(t, G) alone. False when the product's parts do not fit 63 bits; past that every step fits
 // 128 bits (|t| < 2^127) and so does the result.
 inline bool Subtract63(std::int64_t xn, std::int64_t xd, std::int64_t pn, std::int64_t pd,
-                       std::int64_t gn, std::int64_t gd, Int128& rn, Uint128& rd) {
+                       std::int64_t gn, std::int64_t gd, Int128& rn, Uint128& rd, GcdMemo& memo,
+                       GcdMemo& memoDen) {
     // The product c / d = p * g, reduced.
     Int128 c;
     Uint128 d;
@@ -123,7 +138,7 @@ inline bool Subtract63(std::int64_t xn, std::int64_t xd, std::int64_t pn, std::i
         d = 1;
     } else {
         const std::uint64_t g1 = Gcd(Magnitude(pn), static_cast<std::uint64_t>(gd));
-        const std::uint64_t g2 = Gcd(Magnitude(gn), static_cast<std::uint64_t>(pd));
+        const std::uint64_t g2 = memo.Of(Magnitude(gn), static_cast<std::uint64_t>(pd));
         // (Divisions by 1 left out: a machine division costs more than the test.)
         if (g1 != 1) {
             pn /= static_cast<std::int64_t>(g1);
@@ -146,7 +161,7 @@ inline bool Subtract63(std::int64_t xn, std::int64_t xd, std::int64_t pn, std::i
         rn = -static_cast<Int128>(cn);
         rd = cd;
     } else {
-        const std::uint64_t G = Gcd(static_cast<std::uint64_t>(xd), cd);
+        const std::uint64_t G = memoDen.Of(static_cast<std::uint64_t>(xd), cd);
         const std::uint64_t xdG = G == 1 ? static_cast<std::uint64_t>(xd) : static_cast<std::uint64_t>(xd) / G;
         const std::uint64_t cdG = G == 1 ? cd : cd / G;
         const Int128 t = static_cast<Int128>(xn) * cdG - static_cast<Int128>(cn) * xdG;
@@ -232,12 +247,13 @@ inline bool Subtract127(Int128 xn, std::uint64_t xd, Int128 pn, std::uint64_t pd
 
 // The entry's machine-integer step where the parts allow one: false when it is GMP's.
 inline bool SubtractParts(const ExactParts& x, const ExactParts& p, const ExactParts& g, Int128& rn,
-                          Uint128& rd) {
+                          Uint128& rd, GcdMemo& memo, GcdMemo& memoDen) {
     if (x.fit == 0 || p.fit == 0 || g.fit == 0) return false;
     if ((x.fit & p.fit & g.fit) == 1 &&
         Subtract63(static_cast<std::int64_t>(x.num), static_cast<std::int64_t>(x.den),
                    static_cast<std::int64_t>(p.num), static_cast<std::int64_t>(p.den),
-                   static_cast<std::int64_t>(g.num), static_cast<std::int64_t>(g.den), rn, rd))
+                   static_cast<std::int64_t>(g.num), static_cast<std::int64_t>(g.den), rn, rd, memo,
+                   memoDen))
         return true;
     return ((x.den | p.den | g.den) >> 64) == 0 &&
            Subtract127(x.num, static_cast<std::uint64_t>(x.den), p.num, static_cast<std::uint64_t>(p.den), g.num,
@@ -255,6 +271,7 @@ void SubtractRow(Rational* y, const Rational* x, const ExactPivotRow& p, const R
                  std::span<const std::int32_t> columns, Rational& tmp, RowBitsChange* change) {
     const ExactParts gs = ReadExactParts(g);
     const Rational* pe = p.Entries();
+    GcdMemo memo, memoDen;
     std::uint64_t bits = 0, work = 0;
     std::size_t longest = 0;
     for (const std::int32_t j : columns) {
@@ -266,7 +283,7 @@ void SubtractRow(Rational* y, const Rational* x, const ExactPivotRow& p, const R
         Int128 rn;
         Uint128 rd;
         std::size_t numBits = 0, denBits = 0;
-        if (SubtractParts(xs, p.Parts(j), gs, rn, rd)) {
+        if (SubtractParts(xs, p.Parts(j), gs, rn, rd, memo, memoDen)) {
             WriteParts(y[j], rn, rd);
             if constexpr (Count) {
                 numBits = Bits128(Magnitude128(rn));
@@ -338,7 +355,8 @@ ExactParts ReadExactParts(const Rational& v) {
 bool SubtractProductParts(Rational& y, const ExactParts& x, const ExactParts& p, const ExactParts& g) {
     Int128 rn;
     Uint128 rd;
-    if (!SubtractParts(x, p, g, rn, rd)) return false;
+    GcdMemo memo, memoDen;
+    if (!SubtractParts(x, p, g, rn, rd, memo, memoDen)) return false;
     WriteParts(y, rn, rd);
     return true;
 }
