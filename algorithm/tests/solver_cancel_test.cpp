@@ -40,10 +40,11 @@ ProblemInput PackingProblem(std::int32_t n) {
 }
 
 // Watches the pace of the dual simplex method's pivots; once one took `slow` or longer it keeps
-// the last table it was shown from then on. Copying a table costs about as much as a fast exact
-// pivot, so the pace is measured again over the next pivot with that copy, and a second thread
-// sets the flag half such a pivot after the one after it, so that the flag comes while a later
-// pivot works.
+// the last table it was shown from then on. The pace is measured from the end of one call to the
+// start of the next, so that the copy of the table made here (in a sanitizer build it can take
+// longer than a pivot) is not counted as the pivot's time; the pace is measured again over the
+// next pivot, and a second thread, started once that call's copy is made, sets the flag half
+// such a pace later, so that the flag comes while the pivot after it works.
 class Canceller final : public SolveObserver {
 public:
     Canceller(std::atomic<bool>& flag, Clock::duration slow) : flag_(flag), slow_(slow) {}
@@ -52,17 +53,21 @@ public:
     }
 
     void OnPivot(const PivotStep& step) override {
-        const Clock::time_point now = Clock::now();
+        const Clock::duration pace = Clock::now() - last_;
         if (armed) {
-            if (flagSet_.load()) ++pivotsAfterFlag;
-            else if (!setter_.joinable()) StartSetter(now - last_);
-            Keep(step.table);
+            if (flagSet_.load()) {
+                ++pivotsAfterFlag;
+                Keep(step.table);
+            } else {
+                Keep(step.table);
+                if (!setter_.joinable()) StartSetter(pace);
+            }
         } else if (step.kind == PivotKind::DualSimplex && lastKind_ == PivotKind::DualSimplex &&
-                   (longest = std::max(longest, now - last_)) >= slow_) {
+                   (longest = std::max(longest, pace)) >= slow_) {
             armed = true;
             Keep(step.table);
         }
-        last_ = now;
+        last_ = Clock::now();
         lastKind_ = step.kind;
     }
     void StartSetter(Clock::duration pace) {
