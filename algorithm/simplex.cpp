@@ -224,88 +224,82 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
     const double a = p[col];
     const double sa = std::copysign(1.0, a);
     // The columns other than col with a non-zero in the pivot row (from the front of `cols`), and
-    // those with a zero (from its back). Grown once per thread to the widest table seen.
-    thread_local std::vector<std::int32_t> cols;
-    if (cols.size() < static_cast<std::size_t>(n) + 1) cols.resize(static_cast<std::size_t>(n) + 1);
-    const std::int32_t* const live = cols.data();
-    std::size_t nLive = 0, nDead = 0;
+    // those with a zero (from its back); and by the sign bit of their pivot-row entry, those with
+    // it clear (from the front of `bySign`) and those with it set (from its back). Grown once per
+    // thread to the widest table seen.
+    thread_local std::vector<std::int32_t> cols, bySign;
+    const auto width = static_cast<std::size_t>(n) + 1;
+    if (cols.size() < width) {
+        cols.resize(width);
+        bySign.resize(width);
+    }
+    std::size_t nLive = 0, nDead = 0, nClear = 0, nSet = 0;
     for (std::int32_t j = 0; j <= n; ++j) {
         if (j == col) continue;
         if (p[j] != 0) cols[nLive++] = j;
-        else cols[static_cast<std::size_t>(n) - nDead++] = j;
-    }
-    const std::int32_t* const dead = cols.data() + (static_cast<std::size_t>(n) + 1 - nDead);
-    // The columns other than col by the sign bit of their pivot-row entry: those with it clear
-    // from the front of `bySign`, those with it set from its back.
-    thread_local std::vector<std::int32_t> bySign;
-    if (bySign.size() < static_cast<std::size_t>(n) + 1) bySign.resize(static_cast<std::size_t>(n) + 1);
-    std::size_t nClear = 0, nSet = 0;
-    for (std::int32_t j = 0; j <= n; ++j) {
-        if (j == col) continue;
-        if (std::signbit(p[j])) bySign[static_cast<std::size_t>(n) - nSet++] = j;
+        else cols[width - 1 - nDead++] = j;
+        if (std::signbit(p[j])) bySign[width - 1 - nSet++] = j;
         else bySign[nClear++] = j;
     }
+    const std::int32_t* const live = cols.data();
+    const std::int32_t* const dead = cols.data() + (width - nDead);
     const std::int32_t* const signClear = bySign.data();
-    const std::int32_t* const signSet = bySign.data() + (static_cast<std::size_t>(n) + 1 - nSet);
+    const std::int32_t* const signSet = bySign.data() + (width - nSet);
     // Through the lists the divisions are done one by one; along the row, two or more at a time.
     // The lists pay off only where most of the pivot row is zero.
     const bool sparse = nDead > nLive;
+    // Every row; `scaled(v)` is v / a, the step's division.
+    const auto sweep = [&](auto scaled) {
+        for (std::int32_t i = 0; i < rows; ++i) {
+            if (i == row) continue;
+            double* __restrict x = t[i];
+            const double f = x[col];
+            if (f == 0) {
+                // Every product p * g is a zero; where its sign is +, x - (+0) is x itself (a
+                // signalling NaN aside, which comes back quiet and prints as any NaN), so only the
+                // columns whose entry has the other sign than g can change (a -0 there becomes
+                // +0). Through that list one by one where it is short; along the row otherwise.
+                const double g = f * sa;
+                const bool gNegative = std::signbit(g);
+                const std::int32_t* const reach = gNegative ? signClear : signSet;
+                const std::size_t nReach = gNegative ? nClear : nSet;
+                if (2 * nReach < static_cast<std::size_t>(n)) {
+                    for (std::size_t k = 0; k < nReach; ++k) {
+                        const std::int32_t j = reach[k];
+                        x[j] = x[j] - p[j] * g;
+                    }
+                } else {
+                    for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - p[j] * g;
+                    for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - p[j] * g;
+                }
+            } else if (sparse && std::isfinite(f)) {
+                for (std::size_t k = 0; k < nLive; ++k) {
+                    const std::int32_t j = live[k];
+                    x[j] = x[j] - scaled(p[j] * f);
+                }
+                if (!PlainEntries(x, dead, nDead)) {
+                    const double h = f * sa;
+                    for (std::size_t k = 0; k < nDead; ++k) {
+                        const std::int32_t j = dead[k];
+                        x[j] = x[j] - p[j] * h;
+                    }
+                }
+            } else {
+                for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - scaled(p[j] * f);
+                for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - scaled(p[j] * f);
+            }
+            x[col] = scaled(-1 * f);
+        }
+    };
     // Where |a| is a power of two (1 above all) its reciprocal r is a double exactly, so y / a
     // and y * r are the same real number and round alike (overflow, underflow, zeros' signs,
     // infinities and NaNs included): the divisions become products.
     int exponent = 0;
-    const bool byReciprocal = std::frexp(std::fabs(a), &exponent) == 0.5 && exponent - 1 >= -1022 &&
-                              exponent - 1 <= 1022;
-    const double r = 1 / a;
-    for (std::int32_t i = 0; i < rows; ++i) {
-        if (i == row) continue;
-        double* __restrict x = t[i];
-        const double f = x[col];
-        if (f == 0) {
-            // Every product p * g is a zero; where its sign is +, x - (+0) is x itself (a
-            // signalling NaN aside, which comes back quiet and prints as any NaN), so only the
-            // columns whose entry has the other sign than g can change (a -0 there becomes +0).
-            // Through that list one by one where it is short; along the row otherwise.
-            const double g = f * sa;
-            const bool gNegative = std::signbit(g);
-            const std::int32_t* const reach = gNegative ? signClear : signSet;
-            const std::size_t nReach = gNegative ? nClear : nSet;
-            if (2 * nReach < static_cast<std::size_t>(n)) {
-                for (std::size_t k = 0; k < nReach; ++k) {
-                    const std::int32_t j = reach[k];
-                    x[j] = x[j] - p[j] * g;
-                }
-            } else {
-                for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - p[j] * g;
-                for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - p[j] * g;
-            }
-        } else if (sparse && std::isfinite(f)) {
-            if (byReciprocal) {
-                for (std::size_t k = 0; k < nLive; ++k) {
-                    const std::int32_t j = live[k];
-                    x[j] = x[j] - (p[j] * f) * r;
-                }
-            } else {
-                for (std::size_t k = 0; k < nLive; ++k) {
-                    const std::int32_t j = live[k];
-                    x[j] = x[j] - (p[j] * f) / a;
-                }
-            }
-            if (!PlainEntries(x, dead, nDead)) {
-                const double h = f * sa;
-                for (std::size_t k = 0; k < nDead; ++k) {
-                    const std::int32_t j = dead[k];
-                    x[j] = x[j] - p[j] * h;
-                }
-            }
-        } else if (byReciprocal) {
-            for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - (p[j] * f) * r;
-            for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - (p[j] * f) * r;
-        } else {
-            for (std::int32_t j = 0; j < col; ++j) x[j] = x[j] - (p[j] * f) / a;
-            for (std::int32_t j = col + 1; j <= n; ++j) x[j] = x[j] - (p[j] * f) / a;
-        }
-        x[col] = byReciprocal ? (-1 * f) * r : (-1 * f) / a;
+    if (std::frexp(std::fabs(a), &exponent) == 0.5 && exponent - 1 >= -1022 && exponent - 1 <= 1022) {
+        const double r = 1 / a;
+        sweep([r](double v) { return v * r; });
+    } else {
+        sweep([a](double v) { return v / a; });
     }
 }
 
