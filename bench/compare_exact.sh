@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Exact mode against doubles, whole processes: `ilp-tutor solve FILE --brief` and the same with
 # `--exact`, on the samples and on generated problems of four size classes (2 x 2, 10 x 10,
-# 30 x 30, 100 x 100, three each, the generator of bench/compare_glpsol.sh). Per problem the
+# 30 x 30, 100 x 100, three each, bench/bench_problems.py). Per problem the
 # median wall time of each; per class the median over its problems of exact / double. Given a
 # second program (an earlier build), both are run, interleaved round by round (this program,
 # the other, both number types each), and the class's median of new exact / earlier exact is
@@ -11,19 +11,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 - "${1:-5}" "${2:-build/release/ilp-tutor}" "${3:-}" <<'PY'
-import os, random, statistics, subprocess, sys, tempfile, time
+import os, statistics, subprocess, sys, tempfile, time
+
+sys.path.insert(0, "bench")
+from bench_problems import generated
 
 rounds, new, old = int(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
 programs = [("new", new)] + ([("old", os.path.abspath(old))] if old else [])
 work = tempfile.mkdtemp(prefix="compare_exact.")
-
-def generated(n, seed):
-    r = random.Random(seed)
-    lines = ["1", str(n), str(n), " ".join(str(r.randint(1, 9)) for _ in range(n)) + " "]
-    for _ in range(n):
-        lines.append(" ".join([str(5 * n + r.randint(1, 9) * n)] + [str(r.randint(1, 9)) for _ in range(n)]) + " ")
-    lines.append("")
-    return "\r\n".join(lines)
 
 problems = [("samples", os.path.abspath(os.path.join("tests", f)))
             for f in sorted(os.listdir("tests")) if f.endswith(".tsk")]

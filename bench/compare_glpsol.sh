@@ -32,38 +32,15 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DILP_BUILD_TEST
 cmake --build build/release --target ilp-tutor >/dev/null
 
 python3 - "${1:-5}" "${2:-}" <<'PY'
-import os, random, statistics, subprocess, sys, tempfile, time
+import os, statistics, subprocess, sys, tempfile, time
+
+sys.path.insert(0, "bench")
+from bench_problems import generated, interval
 
 rounds = int(sys.argv[1])
 wanted = set(sys.argv[2].split(",")) if sys.argv[2] else None
 exe = os.path.abspath("build/release/ilp-tutor")
 work = tempfile.mkdtemp(prefix="compare_glpsol.")
-
-def generated(n, seed):
-    r = random.Random(seed)
-    lines = ["1", str(n), str(n), " ".join(str(r.randint(1, 9)) for _ in range(n)) + " "]
-    for _ in range(n):
-        lines.append(" ".join([str(5 * n + r.randint(1, 9) * n)] + [str(r.randint(1, 9)) for _ in range(n)]) + " ")
-    lines.append("")
-    return "\r\n".join(lines)
-
-def interval(n, seed):
-    # Each row a run of consecutive ones (an interval matrix, totally unimodular): the relaxation's
-    # optimum is already whole, so glpsol finds it in milliseconds, not seconds, and this class
-    # measures two whole solves of a 100 x 100 problem against each other.
-    r = random.Random(seed)
-    rows = []
-    for i in range(n):
-        lo = i if r.random() < 0.5 else r.randrange(n)
-        hi = min(n, lo + r.randint(1, 10))
-        rows.append([r.randint(5, 50)] + [1 if lo <= j < hi else 0 for j in range(n)])
-    for j in range(n):  # every variable in some row, so that none grows without end
-        if not any(row[j + 1] for row in rows):
-            rows[r.randrange(n)][j + 1] = 1
-    lines = ["1", str(n), str(n), " ".join(str(r.randint(1, 9)) for _ in range(n)) + " "]
-    lines += [" ".join(str(v) for v in row) + " " for row in rows]
-    lines.append("")
-    return "\r\n".join(lines)
 
 problems = []  # (class, tsk path)
 for name in sorted(os.listdir("tests")):
