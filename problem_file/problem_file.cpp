@@ -214,24 +214,19 @@ Conversion FractionToReal(std::string_view t, std::size_t bar, double& value) {
 }
 
 Conversion ToReal(std::string_view t, double& value) {
-    const bool negative = !t.empty() && t[0] == '-';
-    const std::size_t start = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
-    // Up to 15 decimal digits and nothing else (nearly every coefficient of a problem) make an
-    // integer below 2^53, a double exactly: the value the general reading below gives. (A
-    // fraction's bar is no digit, so fractions go on to their own reading.)
-    if (const std::size_t digits = t.size() - start; digits > 0 && digits <= 15) {
-        std::int64_t whole = 0;
-        std::size_t k = start;
-        while (k < t.size() && IsDigit(t[k])) whole = whole * 10 + (t[k++] - '0');
-        if (k == t.size()) {
-            const auto magnitude = static_cast<double>(whole);
-            value = negative ? -magnitude : magnitude;
-            return Conversion::Ok;
-        }
+    // A whole number (a fraction's bar is no digit, so fractions go on to their own reading):
+    // its double is the integer, the value the general reading below gives.
+    bool negative = false;
+    if (std::int64_t whole = 0; ShortWholeNumber(t, negative, whole)) {
+        const auto magnitude = static_cast<double>(whole);
+        value = negative ? -magnitude : magnitude;
+        return Conversion::Ok;
     }
     if (const std::size_t bar = t.find('/'); bar != std::string_view::npos)
         return FractionToReal(t, bar, value);
     if (!HasRealForm(t)) return Conversion::NotNumber;
+    negative = t[0] == '-';
+    const std::size_t start = (t[0] == '+' || t[0] == '-') ? 1 : 0;
     double magnitude = 0;
     const auto result = std::from_chars(t.data() + start, t.data() + t.size(), magnitude,
                                         std::chars_format::general);

@@ -50,15 +50,9 @@ Rational DecimalValue(std::string_view text, char separator) {
 }  // namespace
 
 Rational StrToRational(std::string_view text, char separator) {
-    // A whole number of up to 18 digits, with or without a minus (nearly every entry of a
-    // problem), is in the grammar and the range, and fits a machine integer.
-    if (const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
-        text.size() > start && text.size() - start <= 18) {
-        long whole = 0;
-        std::size_t k = start;
-        while (k < text.size() && IsDigit(text[k])) whole = whole * 10 + (text[k++] - '0');
-        if (k == text.size()) return Rational(start == 1 ? -whole : whole);
-    }
+    bool negative = false;
+    std::int64_t whole = 0;
+    if (ShortWholeNumber(text, negative, whole)) return Rational(static_cast<long>(negative ? -whole : whole));
     // The same acceptance as the double conversion: its grammar, its range, its error.
     StrToFloat(text, separator);
     const std::size_t bar = text.find('/');

@@ -219,6 +219,19 @@ static double DecimalToFloat(std::string_view text, char decimalSeparator)
     return negative ? -magnitude : magnitude;
 }
 
+bool ShortWholeNumber(std::string_view text, bool& negative, std::int64_t& magnitude) {
+    negative = !text.empty() && text[0] == '-';
+    const std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    if (text.size() == start || text.size() - start > 15) return false;
+    std::int64_t value = 0;
+    for (std::size_t k = start; k < text.size(); ++k) {
+        if (text[k] < '0' || text[k] > '9') return false;
+        value = value * 10 + (text[k] - '0');
+    }
+    magnitude = value;
+    return true;
+}
+
 double StrToFloat(std::string_view text, char decimalSeparator)
 {
     const std::size_t bar = text.find('/');

@@ -35,6 +35,11 @@ public:
 /// Throws EConvertError("'<text>' is not a valid floating point value").
 double StrToFloat(std::string_view text, char decimalSeparator);
 
+/// Whether `text` is a whole number and nothing else: an optional sign and 1 to 15 decimal digits
+/// (nearly every entry of a problem). Its magnitude is below 2^53, a double exactly, and StrToFloat
+/// takes the text; `negative` tells the sign (so that "-0" stays a zero of its sign).
+bool ShortWholeNumber(std::string_view text, bool& negative, std::int64_t& magnitude);
+
 /// Converts a count text to a 32-bit signed integer: optional blanks and sign, decimal digits
 /// (leading zeros allowed). Throws EConvertError("'<text>' is not a valid integer value").
 std::int32_t StrToInt(std::string_view text);

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToRationalTest, ::testing::Values(
     TextCase{"0.1/0.3", '.', "1/3"}, TextCase{"1e2/3e1", '.', "10/3"}, TextCase{"2/0", '.', nullptr},
     TextCase{"2/-9", '.', nullptr}, TextCase{"1 2/3", '.', nullptr}, TextCase{"2/9/3", '.', nullptr},
     TextCase{"/9", '.', nullptr}, TextCase{"2/", '.', nullptr},
-    // Whole numbers, on both sides of the 18 digits a machine integer takes at once.
+    // Whole numbers, on both sides of the 15 digits read at once.
+    TextCase{"-999999999999999", '.', "-999999999999999"}, TextCase{"1000000000000000", '.', "1000000000000000"},
     TextCase{"007", '.', "7"}, TextCase{"-000", '.', "0"}, TextCase{"-", '.', nullptr},
     TextCase{"", '.', nullptr}, TextCase{"999999999999999999", '.', "999999999999999999"},
     TextCase{"-999999999999999999", '.', "-999999999999999999"},
