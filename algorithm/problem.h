@@ -123,6 +123,10 @@ struct SolveOutcome {
     std::optional<ExactNumbers> exact;
     /// For Unsolvable: why (the first time the solve found it).
     UnsolvableReason unsolvableReason = UnsolvableReason::NoFeasiblePoint;
+    /// For Unsolvable: what the verdict says of the problem, and the variable of an unbounded
+    /// objective (UnsolvableVerdict::ObjectiveUnbounded).
+    UnsolvableVerdict verdict = UnsolvableVerdict::NoFeasiblePoint;
+    std::int32_t unboundedVariable = 0;
     /// For Unsolvable: the evidence kept at the verdict.
     std::optional<UnsolvableEvidence> evidence;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "algorithm/exact_row.h"
+#include "algorithm/methods.h"
 
 namespace ilp {
 namespace {
@@ -512,6 +513,26 @@ void KeepUnsolvableRow(BasicSolverState<T>& s, std::int32_t tableRow, std::int32
 }
 
 template <class T>
+UnsolvableVerdict VerdictOf(const BasicSolverState<T>& s, const UnsolvableStep& step) {
+    switch (step.reason) {
+        case UnsolvableReason::NoFeasiblePoint: return UnsolvableVerdict::NoFeasiblePoint;
+        case UnsolvableReason::SumUnbounded:
+            return step.freeVariable > 0 ? UnsolvableVerdict::ObjectiveUnbounded : UnsolvableVerdict::SumUnbounded;
+        case UnsolvableReason::CutWithoutPivotColumn: {
+            // The all-integer method's generating row is a row of the table: while no cut has been
+            // pivoted in (the one just made is the first), it shows that the constraints
+            // themselves admit no point.
+            const MethodInfo* method = FindMethod(s.SolveMethod);
+            if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts && s.PassesMade <= 1)
+                return UnsolvableVerdict::NoFeasiblePoint;
+            return UnsolvableVerdict::NoAdmittedPoint;
+        }
+        case UnsolvableReason::NoPointAfterCuts: return UnsolvableVerdict::NoAdmittedPoint;
+    }
+    return UnsolvableVerdict::NoAdmittedPoint;
+}
+
+template <class T>
 void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const UnsolvableStep& step) {
     // A table with infinite or NaN entries proves nothing, infeasibility included.
     if (!EntriesFinite(s.Table, s.NRow, s.NVar)) return s.EndSolve(SolveEnd::OutOfRange);
@@ -519,7 +540,11 @@ void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const Uns
     // own variables; the cut row is the newest cut's).
     if (step.place == SolvePlace::DualSimplex || step.place == SolvePlace::CutLoop)
         KeepUnsolvableRow(s, step.row, step.row <= s.NVar + s.NLim ? step.row : s.CutVar);
-    if (s.End == SolveEnd::Running) s.Why = step.reason;
+    if (s.End == SolveEnd::Running) {
+        s.Why = step.reason;
+        s.Said = VerdictOf(s, step);
+        s.UnboundedVariable = s.Said == UnsolvableVerdict::ObjectiveUnbounded ? step.freeVariable : 0;
+    }
     s.EndSolve(SolveEnd::Unsolvable);
     observer.OnUnsolvable(step);
 }
@@ -646,6 +671,7 @@ bool ColumnsLexPositive(const BasicSolverState<T>& s) {
                                               std::int32_t, std::int32_t, std::int32_t);          \
     template TableView ViewOf<T>(BasicSolverState<T>&);                                           \
     template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&, const UnsolvableStep&); \
+    template UnsolvableVerdict VerdictOf<T>(const BasicSolverState<T>&, const UnsolvableStep&);              \
     template void KeepUnsolvableEvidence<T>(BasicSolverState<T>&, const T*, std::int32_t,          \
                                             const std::vector<std::int32_t>&);                    \
     template void KeepUnsolvableRow<T>(BasicSolverState<T>&, std::int32_t, std::int32_t);         \

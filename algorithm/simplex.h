@@ -98,6 +98,10 @@ bool PivotInCut(BasicSolverState<T>& s, SolveObserver& observer, std::int32_t co
 template <class T>
 void DropCutRow(BasicSolverState<T>& s, SolveObserver& observer);
 
+/// What `step`, the solve's first verdict, says of the problem (see UnsolvableVerdict).
+template <class T>
+UnsolvableVerdict VerdictOf(const BasicSolverState<T>& s, const UnsolvableStep& step);
+
 /// Declares the problem unsolvable (SolveEnd::Unsolvable) and tells the observer why and where;
 /// but a table with infinite or NaN entries proves nothing, and ends the solve as out of range
 /// instead. The observer is told every time, even when the solve had already ended so.

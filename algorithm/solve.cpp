@@ -41,6 +41,7 @@ void DualSimplexWithCuts(BasicSolverState<T>& s, SolveObserver& observer) {
         observer.OnPassStarted(r + 1);
         MakeCut(s, test.genRow);
         ReportCut(s, observer, r + 1, test.genRow);
+        ++s.PassesMade;
         const std::int32_t col = RatioColumn(s, s.CutRow());
         if (col == 0) {
             ReportUnsolvable(s, observer, {UnsolvableReason::CutWithoutPivotColumn,
@@ -48,7 +49,6 @@ void DualSimplexWithCuts(BasicSolverState<T>& s, SolveObserver& observer) {
             break;
         }
         if (!PivotInCut(s, observer, col)) break;
-        ++s.PassesMade;
         DualSimplex(s, observer, UnsolvableReason::NoPointAfterCuts);
         observer.OnPassEnd(r + 1);
         if (r + 1 >= limit) {
@@ -70,6 +70,7 @@ void AllIntegerCuts(BasicSolverState<T>& s, SolveObserver& observer) {
         observer.OnPassStarted(r + 1);
         MakeCut3(s, test.genRow);
         ReportCut(s, observer, r + 1, test.genRow);
+        ++s.PassesMade;
         const std::int32_t col = AllIntegerColumn(s, test.genRow);
         if (col == 0) {
             // No column: the generating row has no negative entry (else the cut would have
@@ -80,7 +81,6 @@ void AllIntegerCuts(BasicSolverState<T>& s, SolveObserver& observer) {
             break;
         }
         if (!PivotInCut(s, observer, col)) break;
-        ++s.PassesMade;
         observer.OnPassEnd(r + 1);
         if (s.Unsolvable()) break;
         if (r + 1 >= limit) {
@@ -154,6 +154,10 @@ SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const Problem
     ClosingStep closing{status, stopped.end, stopped.limit, stopped.seconds, ViewOf(s),
                         ToDouble(value), std::span<const double>(x)};
     if constexpr (BasicSolverState<T>::kExact) closing.exactValue = &value;
+    closing.valueBounds = normal && (status == SolveStatus::PassLimit || status == SolveStatus::Cancelled ||
+                                     status == SolveStatus::TimeLimit);
+    closing.verdict = s.Said;
+    closing.unboundedVariable = s.UnboundedVariable;
     observer.OnClosing(closing);
     return status;
 }

@@ -136,6 +136,15 @@ enum class UnsolvableReason {
     CutWithoutPivotColumn,
 };
 
+/// What an unsolvable verdict says of the problem: the closing's sentence, the same for every
+/// front end. The reason above says where the solve saw it; this says what it means.
+enum class UnsolvableVerdict : std::uint8_t {
+    NoFeasiblePoint,     ///< no x >= 0 meets the constraints at all
+    NoAdmittedPoint,     ///< no point with the integrality (or the values) the method demands is left
+    ObjectiveUnbounded,  ///< a variable in no constraint improves the objective without bound
+    SumUnbounded,        ///< no bounding row can be formed; the objective itself may be bounded
+};
+
 /// Where in the solve it happened.
 enum class SolvePlace { AuxiliaryPhase1, AuxiliaryPhase2, DualSimplex, CutLoop };
 
@@ -233,12 +242,16 @@ struct BasicSolverState : BasicTableau<T> {
     /// Exact mode: the bits of the rows of the table charged last.
     ExactRowBits RowBits;
     UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
+    UnsolvableVerdict Said = UnsolvableVerdict::NoFeasiblePoint;                   ///< when End is Unsolvable
+    std::int32_t UnboundedVariable = 0;  ///< UnsolvableVerdict::ObjectiveUnbounded: the variable
     /// Every objective coefficient as entered is an integer (exact mode: then the objective's
     /// value must be an integer too, and the first algorithm may generate its cut from row 0).
     bool ObjectiveIntegral = false;
 
     // --- bookkeeping beyond the method ------------------------------------------------------------
-    int PassesMade = 0;            ///< passes of the cut loop that made a cut
+    /// Cuts made: every cut the loop built and showed, also one that found no pivot column (the
+    /// one count of cuts that the report's steps, JSON and the comparison give).
+    int PassesMade = 0;
     int PivotsMade = 0;            ///< pivots on Table
     /// Exact mode: the work of the pivots so far (the table's size in bits, summed over the
     /// pivots of Table and LTable), bounded by kMaxExactWorkBits.

@@ -129,6 +129,13 @@ struct ClosingStep {
     double value = 0;    ///< the value of the entered objective function in it
     std::span<const double> x;  ///< x1..xn in it (an answer only when status is Finished)
     const Rational* exactValue = nullptr;  ///< exact mode: the value exactly
+    /// An unfinished solve's value bounds the optimum of the method's problem: the last table is
+    /// l-normal (row 0 non-negative), so no point the method admits does better than its value.
+    bool valueBounds = false;
+    /// An unsolvable solve's verdict (status Unsolvable), with the variable of an unbounded
+    /// objective.
+    UnsolvableVerdict verdict = UnsolvableVerdict::NoFeasiblePoint;
+    std::int32_t unboundedVariable = 0;
 };
 
 /// Receives the steps of a solve. Every step has an empty default, so an observer pays only for

@@ -164,7 +164,7 @@ nlohmann::ordered_json VerdictSummary(const VerdictCheck& verdict) {
 }
 
 nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
-                       bool maximise, const std::optional<AnswerCheck>& check,
+                       Language language, bool maximise, const std::optional<AnswerCheck>& check,
                        const std::optional<VerdictCheck>& verdict,
                        const std::optional<IndependentResult>& independent) {
     using json = nlohmann::ordered_json;
@@ -176,7 +176,7 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
         for (double v : outcome.x) x.push_back(number(v));
     }
     json j{{"status", SolveStatusName(outcome.status)},
-           {"method", method.name},
+           {"method", MethodName(method, language)},
            {"direction", maximise ? "max" : "min"},
            {"objective", answer ? number(outcome.value) : json(nullptr)},
            {"x", std::move(x)},
@@ -187,8 +187,10 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
         j["objective_exact"] = answer ? json(outcome.exactValue) : json(nullptr);
         j["x_exact"] = answer ? json(outcome.exactX) : json(nullptr);
     }
-    if (outcome.status == SolveStatus::Unsolvable)
+    if (outcome.status == SolveStatus::Unsolvable) {
         j["reason"] = UnsolvableReasonName(outcome.unsolvableReason);
+        j["verdict"] = UnsolvableVerdictName(outcome.verdict);
+    }
     if (check) {
         j["check"] = json{{"feasible", check->feasible},
                           {"integral", check->integral},
@@ -339,7 +341,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     if (text && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
     if (o.json) {
         nlohmann::ordered_json summary =
-            Summary(outcome, method, input.maximise, check, result.verdict, independent);
+            Summary(outcome, method, language, input.maximise, check, result.verdict, independent);
         if (!warnings.empty()) summary["warnings"] = warnings;
         out << summary.dump() << '\n';
     }

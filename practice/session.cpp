@@ -182,6 +182,7 @@ void Session::EnterDecision(Decision d) {
             MakeCut3(s_, genRow_);
         else
             MakeCut(s_, genRow_);
+        ++s_.PassesMade;
         rightCut_.assign(s_.Table[s_.CutRow()], s_.Table[s_.CutRow()] + s_.NVar + 1);
     }
 }
@@ -238,7 +239,6 @@ void Session::MakePivot(std::int32_t column) {
     lastPivotColumn_ = column;
     if (cutPivot_) {
         PivotInCut(s_, Quiet(), column);
-        ++s_.PassesMade;
         ++passes_;
     } else {
         Pivot(s_, Quiet(), pivotRow_, column, PivotKind::DualSimplex);

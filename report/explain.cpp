@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -329,7 +330,10 @@ void Explanations::OnCut(const CutStep& step) {
         case Integrality::Marked: why = Msg::ExplainCutMarked; break;
         case Integrality::ValueSets: why = Msg::ExplainCutValueSets; break;
     }
-    Say(why, {std::to_string(step.pass), gen, Num(g[0], at(eg, 0))});
+    if (step.generatingRow == 0)
+        Say(Msg::ExplainCutObjectiveRow, {std::to_string(step.pass), Num(g[0], at(eg, 0))});
+    else
+        Say(why, {std::to_string(step.pass), gen, Num(g[0], at(eg, 0))});
 
     const std::int32_t n = t.n;
     if (n <= kPivotLinesUpTo) {
@@ -479,15 +483,42 @@ void Explanations::OnClosing(const ClosingStep& step) {
         }
         return (text.empty() ? std::string("0") : text) + " = " + Num(sum);
     };
+    // Exact mode: the sums in fractions, of the numbers as entered and the exact answer.
+    const auto exactProduct = [&](const std::vector<Rational>& coefficients, std::size_t offset) {
+        std::string text;
+        Rational sum;
+        for (std::int32_t k = 0; k < n; ++k) {
+            const auto at = static_cast<std::size_t>(k) + offset;
+            const Rational a = at < coefficients.size() ? coefficients[at] : Rational();
+            if (a == 0) continue;
+            const Rational x = static_cast<std::size_t>(k) < outcome.exact->x.size()
+                                   ? outcome.exact->x[static_cast<std::size_t>(k)]
+                                   : Rational();
+            sum += a * x;
+            if (!text.empty()) text += " + ";
+            text += (a < 0 ? "(" + Num(0, &a) + ")" : Num(0, &a)) + "·" + Num(0, &x);
+        }
+        return (text.empty() ? std::string("0") : text) + " = " + Num(0, &sum);
+    };
     if (n <= kPivotLinesUpTo && p.m0 <= kPivotLinesUpTo) {
         Say(Msg::ExplainCheckHeading);
+        const std::optional<ExactEntries> entries =
+            outcome.exact ? std::optional<ExactEntries>(ReadExactEntries(p)) : std::nullopt;
         for (std::int32_t i = 0; i < p.m0; ++i) {
             static const std::vector<double> kNone;
             const std::vector<double>& row =
                 static_cast<std::size_t>(i) < p.constraints.size() ? p.constraints[i] : kNone;
-            Say(Msg::ExplainCheckConstraint, {std::to_string(i + 1), product(row, 1), Num(Entry(row, 0))});
+            if (entries) {
+                static const std::vector<Rational> kNoRow;
+                const std::vector<Rational>& exactRow =
+                    static_cast<std::size_t>(i) < entries->rows.size() ? entries->rows[i] : kNoRow;
+                const Rational b = exactRow.empty() ? Rational() : exactRow[0];
+                Say(Msg::ExplainCheckConstraint, {std::to_string(i + 1), exactProduct(exactRow, 1), Num(0, &b)});
+            } else {
+                Say(Msg::ExplainCheckConstraint, {std::to_string(i + 1), product(row, 1), Num(Entry(row, 0))});
+            }
         }
-        Say(Msg::ExplainCheckValue, {product(p.objective, 0)});
+        Say(Msg::ExplainCheckValue, {entries ? exactProduct(entries->objective, 0) : product(p.objective, 0)});
     }
     const auto finding = [this](bool yes, Msg ok, Msg notOk) { return Text(yes ? ok : notOk, language_); };
     Say(Msg::ExplainCheckSummary,

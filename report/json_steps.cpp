@@ -90,6 +90,16 @@ std::string_view UnsolvableReasonName(UnsolvableReason reason) {
     return "";
 }
 
+std::string_view UnsolvableVerdictName(UnsolvableVerdict verdict) {
+    switch (verdict) {
+        case UnsolvableVerdict::NoFeasiblePoint: return "no-feasible-point";
+        case UnsolvableVerdict::NoAdmittedPoint: return "no-admitted-point";
+        case UnsolvableVerdict::ObjectiveUnbounded: return "objective-unbounded";
+        case UnsolvableVerdict::SumUnbounded: return "sum-unbounded";
+    }
+    return "";
+}
+
 std::string_view SolveStatusName(SolveStatus status) {
     switch (status) {
         case SolveStatus::Finished: return "optimal";
@@ -218,6 +228,7 @@ void JsonStepsWriter::OnClosing(const ClosingStep& step) {
     json j = Head("closing", ids_.Next(StepEvent::Closing));
     j["status"] = SolveStatusName(step.status);
     j["end"] = SolveEndName(step.end);
+    if (step.status == SolveStatus::Unsolvable) j["verdict"] = UnsolvableVerdictName(step.verdict);
     j["objective"] = answer ? Number(step.value) : json(nullptr);
     j["x"] = answer ? Numbers(step.x.data(), step.x.size()) : json(nullptr);
     j["table"] = Table(step.table);

@@ -16,6 +16,9 @@ namespace ilp {
 /// Names used in the JSON output.
 std::string_view SolveEndName(SolveEnd end);
 std::string_view UnsolvableReasonName(UnsolvableReason reason);
+/// What an unsolvable verdict says, as the JSON writes it: "no-feasible-point",
+/// "no-admitted-point", "objective-unbounded" or "sum-unbounded".
+std::string_view UnsolvableVerdictName(UnsolvableVerdict verdict);
 std::string_view SolveStatusName(SolveStatus status);
 
 class JsonStepsWriter : public SolveObserver {

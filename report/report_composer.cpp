@@ -48,6 +48,53 @@ std::optional<std::string> UnfinishedText(const ClosingStep& step, Language lang
     return std::nullopt;
 }
 
+std::string VerdictText(UnsolvableVerdict verdict, std::string_view unboundedVariable, const MethodInfo* method,
+                        Language language) {
+    switch (verdict) {
+        case UnsolvableVerdict::NoFeasiblePoint: return Text(Msg::VerdictNoFeasiblePoint, language);
+        case UnsolvableVerdict::ObjectiveUnbounded:
+            return Message(Msg::VerdictObjectiveUnbounded, language, {unboundedVariable});
+        case UnsolvableVerdict::SumUnbounded: return Text(Msg::VerdictSumUnbounded, language);
+        case UnsolvableVerdict::NoAdmittedPoint: break;
+    }
+    return Text(method != nullptr && method->integrality == Integrality::ValueSets ? Msg::VerdictNoValueSetPoint
+                                                                                  : Msg::VerdictNoIntegerPoint,
+                language);
+}
+
+std::string AnswerGlanceText(const SolveOutcome& outcome, const MethodInfo* method,
+                             const std::vector<std::string>& names, char separator, Language language) {
+    const auto name = [&](std::size_t k) {
+        return k < names.size() && !names[k].empty() ? names[k] : "x" + std::to_string(k + 1);
+    };
+    switch (outcome.status) {
+        case SolveStatus::Finished: {
+            std::string xs;
+            for (std::size_t k = 0; k < outcome.x.size(); ++k) {
+                if (k > 0) xs += ", ";
+                xs += name(k) + " = ";
+                xs += outcome.exact && k < outcome.exact->x.size()
+                          ? ReportValueText(outcome.x[k], &outcome.exact->x[k], separator)
+                          : FloatToStr(outcome.x[k], separator);
+            }
+            const std::string value =
+                ReportValueText(outcome.value, outcome.exact ? &outcome.exact->value : nullptr, separator);
+            return Message(Msg::GlanceAnswer, language, {xs, value});
+        }
+        case SolveStatus::Unsolvable:
+            return VerdictText(outcome.verdict,
+                               name(static_cast<std::size_t>(std::max(outcome.unboundedVariable, 1) - 1)),
+                               method, language);
+        case SolveStatus::PassLimit:
+        case SolveStatus::Cancelled:
+        case SolveStatus::OutOfRange:
+        case SolveStatus::TimeLimit: return Text(Msg::GlanceUnfinished, language);
+        case SolveStatus::NotRun:
+        case SolveStatus::TooLarge: break;
+    }
+    return {};
+}
+
 std::string PivotCaption(std::int32_t leaving, std::int32_t entering, Language language) {
     const std::string from = "x" + std::to_string(leaving);
     const std::string to = "x" + std::to_string(entering);
@@ -138,6 +185,8 @@ void ReportComposer::OnOpening(const OpeningStep& step) {
     heldCount_ = 0;
     closing_ = false;
     unsolvableShown_ = false;
+    method_ = step.method;
+    maximise_ = step.maximise;
     Mark(StepEvent::Opening);
     std::string heading = step.method != nullptr ? MethodHeading(*step.method, language_) : "";
     if (step.exact && !heading.empty() && heading.back() == ':') {
@@ -318,9 +367,22 @@ void ReportComposer::OnClosing(const ClosingStep& step) {
     // The line that keeps a solve ended by a limit or by the user from reading as a result.
     if (const std::optional<std::string> unfinished = UnfinishedText(step, language_))
         backend_.Paragraph({*unfinished, *unfinished}, ParagraphStyle::Warning);
-    const std::string value = ReportValueText(step.value, step.exactValue, separator_);
-    backend_.Paragraph({Text(Msg::ReportObjectiveValue, language_), ""}, ParagraphStyle::Plain);
-    backend_.Paragraph({value, Message(Msg::ObjectiveValueIs, language_, {value})}, ParagraphStyle::Result);
+    if (step.status == SolveStatus::Unsolvable) {
+        // No value: the last table of an unsolvable problem holds no answer and no bound.
+        const std::string verdict =
+            VerdictText(step.verdict, "x" + std::to_string(step.unboundedVariable), method_, language_);
+        backend_.Paragraph({verdict, verdict}, ParagraphStyle::Result);
+    } else {
+        const std::string value = ReportValueText(step.value, step.exactValue, separator_);
+        Msg title = Msg::ReportObjectiveValue;
+        if (step.status != SolveStatus::Finished)
+            title = !step.valueBounds ? Msg::ReportLastValue
+                    : maximise_       ? Msg::ReportUpperBound
+                                      : Msg::ReportLowerBound;
+        const std::string line = Text(title, language_);
+        backend_.Paragraph({line, ""}, ParagraphStyle::Plain);
+        backend_.Paragraph({value, line + " " + value}, ParagraphStyle::Result);
+    }
     closing_ = true;
     if (explanations_) explanations_->OnClosing(step);
     backend_.End();

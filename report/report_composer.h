@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "algorithm/problem.h"
 #include "report/explain.h"
 #include "texts/language.h"
 #include "algorithm/steps.h"
@@ -24,6 +25,17 @@ namespace ilp {
 /// The line that keeps a solve ended by a limit, by the user or by its numbers from reading as a
 /// result ("Решение не завершено: …"); nothing for a finished or unsolvable one.
 std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language);
+
+/// The closing sentence of an unsolvable solve under `method`: "Задача неразрешима" and why.
+/// `unboundedVariable`: the name of the variable of an unbounded objective.
+std::string VerdictText(UnsolvableVerdict verdict, std::string_view unboundedVariable, const MethodInfo* method,
+                        Language language);
+
+/// The answer at a glance, one line in the user's own variable names (`names`, "" or missing:
+/// xj): "Ответ: chairs = 4, x2 = 0; значение целевой функции: 20", the verdict of an unsolvable
+/// problem, or that an unfinished solve has no answer. Empty for a solve that did not run.
+std::string AnswerGlanceText(const SolveOutcome& outcome, const MethodInfo* method,
+                             const std::vector<std::string>& names, char separator, Language language);
 
 /// A time limit in seconds as the texts show it: "1", "0.5", "2.25".
 std::string SecondsText(double seconds);
@@ -184,6 +196,8 @@ private:
     std::optional<Explanations> explanations_;
     bool closing_ = false;
     bool unsolvableShown_ = false;
+    const MethodInfo* method_ = nullptr;
+    bool maximise_ = true;
     bool cutLoopHasEmptyLine_ = true;  // the dual simplex loop ends each pass with an empty line
     bool skippingMiddle_ = false;
     bool writingHeld_ = false;

@@ -114,6 +114,8 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     for (std::int32_t j = 1; j <= s.NVar; ++j) outcome.objectiveRow.push_back(ToDouble(s.Table[0][j]));
     outcome.valueSets = s.DLSets;
     outcome.unsolvableReason = s.Why;
+    outcome.verdict = s.Said;
+    outcome.unboundedVariable = s.UnboundedVariable;
     outcome.cuts = s.PassesMade;
     outcome.pivots = s.PivotsMade;
     if (outcome.status == SolveStatus::Unsolvable && s.Evidence.kept)

@@ -25,20 +25,23 @@ public:
         if (pass == 1 && current_) relaxation_ = current_;
         passUnsolvable_ = false;
     }
+    void OnCut(const CutStep&) override { ++cuts_; }
     void OnUnsolvable(const UnsolvableStep&) override { passUnsolvable_ = true; }
     void OnPassEnd(int) override {
         // A pass that found no point after its cut has no bound to show.
         bounds_.push_back(passUnsolvable_ || !current_ ? std::nan("") : *current_);
     }
     void OnClosing(const ClosingStep& s) override {
+        // A cut whose pass did not end (no pivot column, a limit or a cancel) has no bound either.
+        bounds_.resize(cuts_, std::nan(""));
         // Without a cut the relaxation's optimum is the answer itself.
         if (!relaxation_ && s.status == SolveStatus::Finished) relaxation_ = s.value;
     }
 
     /// The bound before the first cut in the entered objective, when the solve got that far.
     const std::optional<double>& Relaxation() const { return relaxation_; }
-    /// One value per cut: the entered objective's value after that cut's pass (NaN when the pass
-    /// found the problem unsolvable).
+    /// One value per cut made: the entered objective's value after that cut's pass (NaN when the
+    /// pass found the problem unsolvable or did not end).
     const std::vector<double>& Bounds() const { return bounds_; }
 
 private:
@@ -46,6 +49,7 @@ private:
 
     double sign_ = 1.0;
     bool passUnsolvable_ = false;
+    std::size_t cuts_ = 0;
     std::optional<double> current_;
     std::optional<double> relaxation_;
     std::vector<double> bounds_;

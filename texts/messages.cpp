@@ -60,7 +60,51 @@ constexpr Entry kEntries[] = {
     {Msg::CaptionAfterCutPivot, "Таблица после поворота на отсечении",
      "The table after the pivot on the cut"},
     {Msg::CaptionLastTable, "Последняя таблица", "Last table"},
-    {Msg::ObjectiveValueIs, "Значение целевой функции: {1}", "Objective function value: {1}"},
+    {Msg::ReportUpperBound,
+     "Верхняя граница значения целевой функции по последней таблице (решение не завершено, это "
+     "не ответ):",
+     "Upper bound on the objective function value from the last table (the solve is unfinished; "
+     "this is not an answer):"},
+    {Msg::ReportLowerBound,
+     "Нижняя граница значения целевой функции по последней таблице (решение не завершено, это "
+     "не ответ):",
+     "Lower bound on the objective function value from the last table (the solve is unfinished; "
+     "this is not an answer):"},
+    {Msg::ReportLastValue,
+     "Значение целевой функции в последней таблице (решение не завершено, это не ответ):",
+     "Objective function value in the last table (the solve is unfinished; this is not an "
+     "answer):"},
+    {Msg::VerdictNoFeasiblePoint,
+     "Задача неразрешима: ограничения несовместны — нет ни одной точки x ≥ 0, удовлетворяющей "
+     "всем ограничениям.",
+     "The problem is unsolvable: the constraints are inconsistent — no point x ≥ 0 satisfies "
+     "them all."},
+    {Msg::VerdictNoIntegerPoint,
+     "Задача неразрешима: после отсечений не осталось ни одной точки с требуемой "
+     "целочисленностью — целочисленного решения нет.",
+     "The problem is unsolvable: after the cuts no point with the required integrality is "
+     "left — there is no integer solution."},
+    {Msg::VerdictNoValueSetPoint,
+     "Задача неразрешима: после отсечений не осталось ни одной точки со значениями из заданных "
+     "множеств — решения нет.",
+     "The problem is unsolvable: after the cuts no point with values from the given sets is "
+     "left — there is no solution."},
+    {Msg::VerdictObjectiveUnbounded,
+     "Задача неразрешима: целевая функция не ограничена — переменная {1} не входит ни в одно "
+     "ограничение, а с её ростом целевая функция неограниченно улучшается.",
+     "The problem is unsolvable: the objective function is unbounded — the variable {1} is in "
+     "no constraint, and the objective improves without bound as it grows."},
+    {Msg::VerdictSumUnbounded,
+     "Задача неразрешима для метода: сумма переменных не ограничена на множестве допустимых "
+     "решений, поэтому нельзя построить ограничивающую строку для l-нормальной таблицы (сама "
+     "целевая функция при этом может быть ограничена).",
+     "The problem is unsolvable for the method: the sum of the variables is unbounded on the "
+     "feasible set, so no bounding row can be formed for an l-normal table (the objective "
+     "function itself may be bounded)."},
+    {Msg::GlanceAnswer, "Ответ: {1}; значение целевой функции: {2}",
+     "Answer: {1}; objective function value: {2}"},
+    {Msg::GlanceUnfinished, "Ответа нет: решение не завершено (причина — в конце отчёта).",
+     "No answer: the solve is unfinished (the reason is at the end of the report)."},
     {Msg::LatexColumnsPart, "(столбцы {1} из {2})", "(columns, part {1} of {2})"},
 
     // The explanations.
@@ -168,17 +212,24 @@ constexpr Entry kEntries[] = {
     {Msg::ExplainLNormal, "Таблица l-нормальна: двойственный симплекс-метод может начинаться.",
      "The table is l-normal: the dual simplex method can start."},
     {Msg::ExplainCutAllIntegerLoop,
-     "Отсечение {1}: производящая строка {2} — первая сверху строка с отрицательным значением "
-     "({2} = {3}): точка таблицы ещё не допустима.",
-     "Cut {1}: the generating row is {2}, the topmost row with a negative value ({2} = {3}): the "
-     "table's point is not feasible yet."},
+     "Отсечение {1}: производящая строка {2} — первая строка с отрицательным значением среди "
+     "строк x1, x2, … ({2} = {3}): точка таблицы ещё не допустима.",
+     "Cut {1}: the generating row is {2}, the first row with a negative value among the rows x1, "
+     "x2, … ({2} = {3}): the table's point is not feasible yet."},
     {Msg::ExplainCutFractional,
-     "Отсечение {1}: производящая строка {2} — первая сверху строка с дробным значением "
-     "({2} = {3}); строки проверяются по порядку номеров, поэтому из нескольких строк с дробными "
-     "значениями берётся первая.",
-     "Cut {1}: the generating row is {2}, the topmost row with a fractional value ({2} = {3}); the "
-     "rows are checked in the order of their numbers, so of several rows with fractional values "
-     "the first is taken."},
+     "Отсечение {1}: производящая строка {2} — первая строка с дробным значением среди строк x1, "
+     "x2, … (строка целевой функции x0 не проверяется): {2} = {3}; строки проверяются по порядку "
+     "номеров, поэтому из нескольких строк с дробными значениями берётся первая.",
+     "Cut {1}: the generating row is {2}, the first row with a fractional value among the rows x1, "
+     "x2, … (the objective's row x0 is not tested): {2} = {3}; the rows are checked in the order "
+     "of their numbers, so of several rows with fractional values the first is taken."},
+    {Msg::ExplainCutObjectiveRow,
+     "Отсечение {1}: производящая строка x0 — строка целевой функции: все коэффициенты целевой "
+     "функции целые, значит в целочисленной точке её значение целое, а в таблице оно дробное "
+     "(x0 = {2}); в точной арифметике первый алгоритм строит отсечение сначала по этой строке.",
+     "Cut {1}: the generating row is x0, the objective's row: every objective coefficient is an "
+     "integer, so the objective is an integer at an integer point, while the table's value is "
+     "fractional (x0 = {2}); in exact arithmetic the first algorithm takes this row first."},
     {Msg::ExplainCutMarked,
      "Отсечение {1}: производящая строка {2} — первая сверху строка переменной, отмеченной как "
      "целая, с дробным значением ({2} = {3}).",
@@ -974,7 +1025,7 @@ constexpr Entry kEntries[] = {
     {Msg::FormulaBadCharacter, "недопустимый байт: текст не в кодировке UTF-8",
      "an invalid byte: the text is not in UTF-8"},
     {Msg::CliNoFormulaOutput,
-     "файл «{1}»: наборы значений метода Дальтона и Ллевеллина в формуле (.txt) не записываются; "
+     "файл «{1}»: наборы значений метода Дальтона и Ллевелина в формуле (.txt) не записываются; "
      "выберите .tsk, .lp или .mps",
      "file “{1}”: the value sets of Dalton and Llewellyn's method cannot be written in a formula "
      "(.txt); choose .tsk, .lp or .mps"},

@@ -38,7 +38,16 @@ enum class Msg : std::uint16_t {
     CaptionCut,                // {1} the cut's number, {2} its generating variable
     CaptionAfterCutPivot,
     CaptionLastTable,
-    ObjectiveValueIs,          // {1} the value
+    ReportUpperBound,          // an unfinished maximisation's last value
+    ReportLowerBound,          // an unfinished minimisation's last value
+    ReportLastValue,           // an unfinished solve's last value that bounds nothing
+    VerdictNoFeasiblePoint,
+    VerdictNoIntegerPoint,
+    VerdictNoValueSetPoint,
+    VerdictObjectiveUnbounded,  // {1} the variable in no constraint
+    VerdictSumUnbounded,
+    GlanceAnswer,              // {1} "x1 = 4, x2 = 0", {2} the value
+    GlanceUnfinished,
     LatexColumnsPart,          // {1} the part, {2} the parts
 
     // The explanations.
@@ -70,6 +79,7 @@ enum class Msg : std::uint16_t {
     ExplainLNormal,
     ExplainCutAllIntegerLoop,  // {1} the cut's number, {2} the row's variable, {3} its value
     ExplainCutFractional,      // the same places
+    ExplainCutObjectiveRow,    // {1} the cut, {2} the value of x0
     ExplainCutMarked,          // the same places
     ExplainCutValueSets,       // the same places
     ExplainFractionalParts,    // {1} the parts, joined by "; "

@@ -935,7 +935,7 @@ void TForm1::goClick() {
 // independent optimum's verdict, and the names an LP or MPS file gave the variables.
 void TForm1::showVerdicts(const ilp::SolveResult& result) {
     const ilp::SolveRequest& solved = solves_->lastRequest();
-    const QString text = VerdictText(result, form_->variableNames(), solved.problem.n,
+    const QString text = VerdictText(result, solved.method, form_->variableNames(), solved.problem.n,
                                      solved.options.decimalSeparator, solved.options.language);
     Check->setText(text);
     Check->setVisible(!text.isEmpty());

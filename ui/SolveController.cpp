@@ -13,8 +13,10 @@
 #include <memory>
 #include <new>
 
+#include "algorithm/methods.h"
 #include "check/answer_check.h"
 #include "algorithm/problem.h"
+#include "report/report_composer.h"
 #include "ui/MainTexts.h"
 
 namespace ilp::ui {
@@ -259,9 +261,13 @@ bool SolveController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // All of it comes from files or the solve, so the window shows it as plain text.
-QString VerdictText(const ilp::SolveResult& result, const std::vector<std::string>& variableNames,
-                    std::int32_t n, char separator, ilp::Language language) {
+QString VerdictText(const ilp::SolveResult& result, ilp::Method method,
+                    const std::vector<std::string>& variableNames, std::int32_t n, char separator,
+                    ilp::Language language) {
     QStringList lines;
+    const std::string glance =
+        ilp::AnswerGlanceText(result.outcome, ilp::FindMethod(method), variableNames, separator, language);
+    if (!glance.empty()) lines << FromUtf8(glance);
     if (!variableNames.empty() && static_cast<std::int32_t>(variableNames.size()) == n) {
         QStringList names;
         for (std::size_t j = 0; j < variableNames.size(); ++j) {

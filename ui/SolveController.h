@@ -117,10 +117,12 @@ private:
     ilp::SolveOutcome lastOutcome_;
 };
 
-/// The lines under the report: the names an LP or MPS file gave the variables (when there is one
-/// for each of the problem's `n` variables), the check of a finished answer against the problem
-/// as entered, and the independent optimum's verdict. Empty when there is nothing to say.
-QString VerdictText(const ilp::SolveResult& result, const std::vector<std::string>& variableNames,
-                    std::int32_t n, char separator, ilp::Language language);
+/// The lines under the report: the answer at a glance (x and the value in the user's names, or
+/// the verdict) of a solve by `method`, the names an LP or MPS file gave the variables (when there
+/// is one for each of the problem's `n` variables), the check of a finished answer against the
+/// problem as entered, and the independent optimum's verdict. Empty when there is nothing to say.
+QString VerdictText(const ilp::SolveResult& result, ilp::Method method,
+                    const std::vector<std::string>& variableNames, std::int32_t n, char separator,
+                    ilp::Language language);
 
 }  // namespace ilp::ui

@@ -1332,7 +1332,11 @@ TEST_P(EnglishReports, KeepTheNumbersAndTablesOfTheRussianReport) {
         else
             EXPECT_EQ(en[k], ru[k]) << k;
     }
-    EXPECT_THAT(english.out, HasSubstr("Objective function value:\n"));
+    // Only an answer stands under "Objective function value:".
+    if (GetParam().exit == 0)
+        EXPECT_THAT(english.out, HasSubstr("Objective function value:\n"));
+    else
+        EXPECT_THAT(english.out, Not(HasSubstr("Objective function value:")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -216,7 +216,8 @@ TEST(Explain, CutProvenanceOfTheFirstAlgorithm) {
     const auto lines = Explained(host);
     const std::string all = Joined(lines);
     EXPECT_THAT(all, HasSubstr("Отсечение 1: производящая строка x"));
-    EXPECT_THAT(all, HasSubstr("первая сверху строка с дробным значением"));
+    EXPECT_THAT(all, HasSubstr("первая строка с дробным значением среди строк x1, x2, … (строка целевой "
+                               "функции x0 не проверяется)"));
     EXPECT_THAT(all, HasSubstr("Дробные части её элементов: {"));
     EXPECT_THAT(all, HasSubstr("Отсечение в переменных вне базиса: "));
     // The first cut's explanation follows its block.
