@@ -208,8 +208,8 @@ TEST(Export, ExactExplanationsShowTheTablesFractions) {
         return Solve(args).out;
     };
     const std::string text = solve({"--exact"});
-    EXPECT_THAT(text, HasSubstr("» Отсечение 1: производящая строка x2 — первая сверху строка с дробным "
-                                "значением (x2 = 3/2)"));
+    EXPECT_THAT(text, HasSubstr("» Отсечение 1: производящая строка x2 — первая строка с дробным значением "
+                                "среди строк x1, x2, … (строка целевой функции x0 не проверяется): x2 = 3/2;"));
     EXPECT_THAT(text, HasSubstr("» Дробные части её элементов: {3/2} = 1/2; при −x4: {3/4} = 3/4; "
                                 "при −x3: {-1/8} = 7/8."));
     EXPECT_THAT(text, HasSubstr("» Отсечение в переменных вне базиса: (3/4)x4 + (7/8)x3 ≥ 1/2 "));
@@ -248,7 +248,8 @@ TEST_P(ExportSample, EnglishHtmlAndLatex) {
     const SolveRun html = Solve(Args({"--format", "html", "--explain", "--lang", "en"}));
     EXPECT_EQ(html.exit, russian.exit);
     EXPECT_THAT(html.out, StartsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
-    EXPECT_THAT(html.out, HasSubstr("<p class=\"result\">Objective function value: "));
+    EXPECT_THAT(html.out, HasSubstr(html.exit == 0 ? "<p class=\"result\">Objective function value: "
+                                                   : "<p class=\"result\">The problem is unsolvable: "));
     EXPECT_EQ(Count(html.out, "<table>"), Count(russian.out, "<table>"));
     EXPECT_EQ(Count(html.out, "<p class=\"explain\">"), Count(russian.out, "<p class=\"explain\">"));
     EXPECT_FALSE(cyrillic(html.out));

@@ -72,12 +72,16 @@ struct Said {
     std::size_t cuts = 0;
     std::set<std::string> fractions;    // every fraction in a table cell, "-63/22"
     std::string unfinished;
-    std::string value;
+    std::string closing;  // the report's last word: the value with its title, or the verdict
+    bool unsolvable = false;  // "Задача неразрешима" anywhere in the report
     std::vector<std::string> explanations;
 };
 
 const std::string kValue = "Значение целевой функции:";
 const std::string kUnfinished = "Решение не завершено";
+const std::string kUnsolvable = "Задача неразрешима";
+// The titles of an unfinished solve's last value.
+const std::string kBoundTitles[] = {"Верхняя граница", "Нижняя граница", "Значение целевой функции в последней таблице"};
 
 Said FromText(const std::string& out) {
     Said s;
@@ -93,7 +97,11 @@ Said FromText(const std::string& out) {
         if (line.rfind(" x", 0) == 0 || line.rfind(" -", 0) == 0)
             for (const std::string& f : All(line, fraction)) s.fractions.insert(f);
         if (line.rfind(kUnfinished, 0) == 0) s.unfinished = line;
-        if (line == kValue && k + 1 < lines.size()) s.value = lines[k + 1];
+        const bool boundTitle = std::any_of(std::begin(kBoundTitles), std::end(kBoundTitles),
+                                            [&](const std::string& t) { return line.rfind(t, 0) == 0; });
+        if ((line == kValue || boundTitle) && k + 1 < lines.size()) s.closing = line + " " + lines[k + 1];
+        if (line.rfind(kUnsolvable, 0) == 0) s.closing = line;
+        if (line.find(kUnsolvable) != std::string::npos) s.unsolvable = true;
         if (line.rfind("» ", 0) == 0) s.explanations.push_back(line.substr(std::string("» ").size()));
     }
     return s;
@@ -116,7 +124,9 @@ Said FromHtml(const std::string& out) {
     const std::vector<std::string> warnings = All(out, std::regex("<p class=\"warning\">([^<]*)</p>"));
     for (const std::string& w : warnings)
         if (w.rfind(kUnfinished, 0) == 0) s.unfinished = w;
-    s.value = Between(out, "<p class=\"result\">" + kValue + " ", "</p>");
+    const std::vector<std::string> results = All(out, std::regex("<p class=\"result\">([^<]*)</p>"));
+    if (!results.empty()) s.closing = results.back();
+    s.unsolvable = out.find(kUnsolvable) != std::string::npos;
     s.explanations = All(out, std::regex("<p class=\"explain\">([^\\n]*)</p>\\n"));
     return s;
 }
@@ -151,7 +161,9 @@ Said FromLatex(const std::string& out) {
         s.fractions.insert((*it)[1].str() + (*it)[2].str() + "/" + (*it)[3].str());
     s.unfinished = Between(out, "\\textbf{" + kUnfinished, "}\n\n");
     if (s.unfinished != "<none>") s.unfinished = kUnfinished + s.unfinished;
-    s.value = Between(out, "\\textbf{" + kValue + " ", "}\n\n");
+    const std::vector<std::string> bold = All(out, std::regex("\\\\textbf\\{([^\\n]*)\\}\\n\\n"));
+    if (!bold.empty()) s.closing = bold.back();
+    s.unsolvable = out.find(kUnsolvable) != std::string::npos;
     return s;
 }
 
@@ -231,9 +243,15 @@ TEST(ReportContract, TextHtmlAndLatexSayTheSameInEveryMode) {
 
                     EXPECT_EQ(html.unfinished, text.unfinished.empty() ? "" : HtmlEscape(text.unfinished));
                     EXPECT_EQ(latex.unfinished, text.unfinished.empty() ? "<none>" : LatexText(text.unfinished));
-                    EXPECT_FALSE(text.value.empty());
-                    EXPECT_EQ(html.value, HtmlEscape(text.value));
-                    EXPECT_EQ(latex.value, LatexText(text.value));
+                    // One closing in every markup; a value under "Значение целевой функции:" only
+                    // where the solve neither stopped unfinished nor found the problem unsolvable.
+                    EXPECT_FALSE(text.closing.empty());
+                    EXPECT_EQ(html.closing, HtmlEscape(text.closing));
+                    EXPECT_EQ(latex.closing, LatexText(text.closing));
+                    EXPECT_EQ(text.closing.rfind(kValue + " ", 0) == 0, text.unfinished.empty() && !text.unsolvable)
+                        << text.closing;
+                    EXPECT_EQ(html.unsolvable, text.unsolvable);
+                    EXPECT_EQ(latex.unsolvable, text.unsolvable);
 
                     // The same explanations, sentence for sentence.
                     EXPECT_EQ(explain, !text.explanations.empty());

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "problem_file/problem_file.h"
+#include "texts/method_names.h"
 #include "texts/number_text.h"
 #include "algorithm/problem.h"
 #include "runner/solve_runner.h"
@@ -166,7 +167,7 @@ Json ParseJson(const std::string& text) {
     std::vector<std::string> keys;
     for (const auto& item : parsed.items()) keys.push_back(item.key());
     std::vector<std::string> expected = {"status", "method", "direction", "objective", "x", "cuts", "pivots"};
-    if (parsed.contains("reason")) expected.push_back("reason");
+    if (parsed.contains("reason")) expected.insert(expected.end(), {"reason", "verdict"});
     if (parsed.contains("check")) expected.push_back("check");
     if (parsed.contains("independent")) expected.push_back("independent");
     if (parsed.contains("warnings")) expected.push_back("warnings");
@@ -503,10 +504,14 @@ TEST_P(CliSample, ReportClosesWithTheValue) {
     EXPECT_EQ(run.exit, GetParam().optimum ? 0 : 1);
     const auto lines = Lines(run.out);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[lines.size() - 3], "Значение целевой функции:");
     EXPECT_EQ(lines.back(), "");
     if (GetParam().optimum) {
+        EXPECT_EQ(lines[lines.size() - 3], "Значение целевой функции:");
         EXPECT_NEAR(StrToFloat(lines[lines.size() - 2], '.'), *GetParam().optimum, 1e-6);
+    } else {
+        // No value for an unsolvable problem: its verdict, and why.
+        EXPECT_THAT(lines[lines.size() - 2], StartsWith("Задача неразрешима: "));
+        EXPECT_THAT(run.out, Not(HasSubstr("Значение целевой функции:")));
     }
 }
 
@@ -823,7 +828,8 @@ TEST_F(CliFiles, NumbersBeyondTheRangeOfDoublesMakeNoAnswer) {
     const CliRun report = Solve({file, "--brief"});
     EXPECT_EQ(report.exit, 3);
     EXPECT_THAT(report.out, HasSubstr("Решение не завершено: числа в таблице вышли за пределы "
-                                      "допустимого диапазона.\nЗначение целевой функции:\n"));
+                                      "допустимого диапазона.\nЗначение целевой функции в последней "
+                                      "таблице (решение не завершено, это не ответ):\n"));
 }
 
 TEST_F(CliFiles, AnAnswerThatFailsTheCheckEndsWithStatusFour) {
@@ -1241,7 +1247,9 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     const CliRun unsolvable = RunProgram({"solve", Sample("gomory1_infeasible.tsk"), "--brief"});
     EXPECT_EQ(unsolvable.exit, 1);
     EXPECT_EQ(unsolvable.err, "Задача неразрешима\n");
-    EXPECT_THAT(unsolvable.out, HasSubstr("Значение целевой функции:\n"));
+    EXPECT_THAT(unsolvable.out, EndsWith("\nЗадача неразрешима: ограничения несовместны — нет ни одной "
+                                         "точки x ≥ 0, удовлетворяющей всем ограничениям.\n\n"));
+    EXPECT_THAT(unsolvable.out, Not(HasSubstr("Значение целевой функции:")));
 
     const CliRun limit = RunProgram({"solve", Sample("gomory1_small.tsk"), "--max-passes", "1", "--json"});
     EXPECT_EQ(limit.exit, 3);
@@ -1333,10 +1341,11 @@ TEST_P(EnglishReports, KeepTheNumbersAndTablesOfTheRussianReport) {
             EXPECT_EQ(en[k], ru[k]) << k;
     }
     // Only an answer stands under "Objective function value:".
-    if (GetParam().exit == 0)
+    if (GetParam().exit == 0) {
         EXPECT_THAT(english.out, HasSubstr("Objective function value:\n"));
-    else
+    } else {
         EXPECT_THAT(english.out, Not(HasSubstr("Objective function value:")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1463,15 +1472,24 @@ TEST_F(CliFiles, LpRefusalsAndTheVerdictInEnglish) {
     EXPECT_EQ(verified.err, "ilp-tutor: Check: the optimum by branch and bound is 20; it agrees\n");
 }
 
-// JSON keys and codes are an interface: the same in both languages, the method by its name in
-// the method table.
+// JSON keys and codes are an interface: the same in both languages; only the summary's method
+// name is said in the language asked for.
 TEST(CliLanguage, JsonAndStepsDoNotChangeWithTheLanguage) {
     for (const char* sample : {"gomory1_small.tsk", "gomory1_infeasible.tsk", "dalton_small.tsk"}) {
         for (const char* mode : {"--json", "--steps"}) {
             const CliRun russian = Solve({Sample(sample), mode});
             const CliRun english = Solve({Sample(sample), mode, "--lang", "en"});
-            EXPECT_EQ(english.out, russian.out) << sample << " " << mode;
             EXPECT_EQ(english.exit, russian.exit);
+            if (std::string(mode) == "--steps") {
+                EXPECT_EQ(english.out, russian.out) << sample;
+                continue;
+            }
+            nlohmann::ordered_json ru = nlohmann::ordered_json::parse(russian.out);
+            nlohmann::ordered_json en = nlohmann::ordered_json::parse(english.out);
+            const MethodInfo& method = *MethodByName(ru["method"].get<std::string>());
+            EXPECT_EQ(en["method"], method.englishName) << sample;
+            en["method"] = ru["method"];
+            EXPECT_EQ(en, ru) << sample;
         }
     }
 }

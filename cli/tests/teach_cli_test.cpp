@@ -87,6 +87,30 @@ TEST(CompareCommand, JsonListsTheFiveMethodsAndGlpkAndMarksTheMethodsThatNeedMar
     EXPECT_EQ(j["independent"]["integrality_of_method"], 1);
 }
 
+// A cut counts when it is made, the last one too when it found no pivot column and so ended the
+// solve: --json, the --steps cut steps, compare's count and its bounds (one per cut) agree.
+TEST(CompareCommand, OneCountOfCutsEverywhere) {
+    const std::string file = Sample("gomory1_no_integer.tsk");
+    const json compared = json::parse(Command({"compare", file, "--json"}).out);
+    for (const int method : {1, 3, 4}) {
+        const std::string code = std::to_string(method);
+        const json summary = json::parse(Command({"solve", file, "--method", code, "--json"}).out);
+        ASSERT_EQ(summary["status"], "unsolvable") << method;
+        std::istringstream steps(Command({"solve", file, "--method", code, "--steps"}).out);
+        int cutSteps = 0;
+        for (std::string line; std::getline(steps, line);)
+            if (json::parse(line).value("step", "") == "cut") ++cutSteps;
+        const json& entry = compared["methods"][method - 1];
+        EXPECT_EQ(summary["cuts"], cutSteps) << method;
+        EXPECT_EQ(entry["cuts"], cutSteps) << method;
+        EXPECT_EQ(entry["bounds"].size(), static_cast<std::size_t>(cutSteps)) << method;
+        EXPECT_TRUE(entry["bounds"].back().is_null()) << method;
+    }
+    // Gomory's third algorithm ends at a cut that has no pivot column.
+    EXPECT_EQ(json::parse(Command({"solve", file, "--method", "3", "--json"}).out)["reason"],
+              "cut-without-pivot-column");
+}
+
 TEST(CompareCommand, TextAndHtmlTablesNameEveryMethodAndTheReference) {
     const CliRun text = Command({"--lang", "en", "compare", Sample("gomory1_small.tsk")});
     ASSERT_EQ(text.exit, 0) << text.err;
@@ -135,6 +159,7 @@ TEST(SolveIntegrality, SecondAlgorithmWithoutMarksWarnsOnStderrAndInJson) {
         Command({"--lang", "en", "solve", Sample("gomory1_small.tsk"), "--method", "2", "--json"});
     EXPECT_THAT(j.err, HasSubstr("no variable is marked integer"));
     const json summary = json::parse(j.out);
+    EXPECT_EQ(summary["method"], "Gomory's second algorithm");  // the name in the --lang language
     ASSERT_TRUE(summary.contains("warnings"));
     EXPECT_THAT(summary["warnings"][0].get<std::string>(),
                 HasSubstr("no variable is marked integer"));
