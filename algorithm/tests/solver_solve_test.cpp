@@ -18,6 +18,7 @@
 #include "runner/solve_command.h"
 #include "algorithm/assembly.h"
 #include "texts/exact_text.h"
+#include "texts/messages.h"
 
 namespace ilp::testing {
 namespace {
@@ -222,28 +223,33 @@ TEST(Unsolvable, InfeasibleConstraintsInTheDualSimplexMethod) {
     SolveOutcome out = RunSolveCommand(MakeProblem({1}, {{-1, 1}}, false), host);
     EXPECT_EQ(out.status, SolveStatus::Unsolvable);
     EXPECT_EQ(host.unsolvableBoxes, 1);
-    EXPECT_EQ(host.lines[host.lines.size() - 3], "Значение целевой функции:");
+    // The report says so itself, with no value.
+    EXPECT_EQ(host.lines[host.lines.size() - 2], Text(Msg::VerdictNoFeasiblePoint, Language::Russian));
 }
 
 TEST(Unsolvable, LNormalisationFailuresStillCloseTheReport) {
     // After a failed l-normalisation the cut loop still tests the table once and, if the test
     // fails, makes one more pass, which may show the box again: Gomory 3 sees x2 = -1 < 0.
+    // The report's last words are the first verdict's, however many boxes the pass shows.
+    const std::string inconsistent = Text(Msg::VerdictNoFeasiblePoint, Language::Russian);
+    const std::string unbounded = Message(Msg::VerdictObjectiveUnbounded, Language::Russian, {"x2"});
     struct Case {
         ProblemInput p;
         Method method;
         int boxes;
+        std::string verdict;
     };
-    for (const Case& c : {Case{MakeProblem({1}, {{-1, 1}}), Method::Gomory1, 1},
-                          Case{MakeProblem({1}, {{-1, 1}}), Method::Gomory3, 2},
-                          Case{MakeProblem({1, 1}, {{3, 1, 0}}), Method::Gomory1, 1},
-                          Case{MakeProblem({1, 1}, {{3, 1, 0}}), Method::Gomory3, 1}}) {
+    for (const Case& c : {Case{MakeProblem({1}, {{-1, 1}}), Method::Gomory1, 1, inconsistent},
+                          Case{MakeProblem({1}, {{-1, 1}}), Method::Gomory3, 2, inconsistent},
+                          Case{MakeProblem({1, 1}, {{3, 1, 0}}), Method::Gomory1, 1, unbounded},
+                          Case{MakeProblem({1, 1}, {{3, 1, 0}}), Method::Gomory3, 1, unbounded}}) {
         {
             RecordingHost host(NameOf(c.method), false);
             SolveOutcome out = RunSolveCommand(c.p, host);
             EXPECT_EQ(out.status, SolveStatus::Unsolvable);
             EXPECT_EQ(host.unsolvableBoxes, c.boxes);
-            EXPECT_EQ(host.lines[host.lines.size() - 3], "Значение целевой функции:");
-            EXPECT_EQ(host.lines[host.lines.size() - 2], "0");
+            EXPECT_EQ(host.lines[host.lines.size() - 2], c.verdict);
+            EXPECT_EQ(host.Find("Значение целевой функции:"), host.lines.size());
         }
     }
 }
@@ -262,7 +268,15 @@ TEST(Unsolvable, NoIntegerPoint) {
 // ---------------------------------------------------------------------------------------------
 // Limits and cancelling
 
-const char* kTitle = "Значение целевой функции:";
+// The line that titles the closing value: "Значение целевой функции:" under an answer, the
+// last table's bound (or value) under an unfinished solve.
+std::size_t FindValueTitle(const RecordingHost& host) {
+    for (const Msg m : {Msg::ReportObjectiveValue, Msg::ReportUpperBound, Msg::ReportLowerBound, Msg::ReportLastValue}) {
+        const std::size_t k = host.Find(Text(m, Language::Russian));
+        if (k < host.lines.size()) return k;
+    }
+    return host.lines.size();
+}
 
 TEST(Limits, DantzigStopsAfterFortyTwoCutsAndSaysSo) {
     // max x1 + x2 with 2x1 + 2x2 <= 7: Dantzig's cuts do not reach the optimum 3 in 42 passes.
@@ -271,7 +285,7 @@ TEST(Limits, DantzigStopsAfterFortyTwoCutsAndSaysSo) {
     EXPECT_EQ(out.status, SolveStatus::PassLimit);
     EXPECT_EQ(out.cuts, 42);
     EXPECT_EQ(host.lastPass, 42);
-    const std::size_t title = host.Find(kTitle);
+    const std::size_t title = FindValueTitle(host);
     ASSERT_LT(title, host.lines.size());
     EXPECT_EQ(host.lines[title - 1], "Решение не завершено: достигнут предел числа отсечений (42).");
 }
@@ -284,7 +298,7 @@ TEST(Limits, PassLimitOfTheGomoryMethods) {
     SolveOutcome out = RunSolveCommand(p, host, one);
     EXPECT_EQ(out.status, SolveStatus::PassLimit);
     EXPECT_EQ(out.cuts, 1);
-    EXPECT_EQ(host.lines[host.Find(kTitle) - 1],
+    EXPECT_EQ(host.lines[FindValueTitle(host) - 1],
               "Решение не завершено: достигнут предел числа отсечений (1).");
 
     // A limit reached by the very pass that finishes the solve is no unfinished solve.
@@ -295,7 +309,7 @@ TEST(Limits, PassLimitOfTheGomoryMethods) {
     EXPECT_EQ(out.status, SolveStatus::Finished);
     EXPECT_EQ(out.cuts, 3);
     EXPECT_EQ(out.value, 8);
-    EXPECT_EQ(exact.lines[exact.Find(kTitle) - 1].find("Решение"), std::string::npos);
+    EXPECT_EQ(exact.lines[FindValueTitle(exact) - 1].find("Решение"), std::string::npos);
 }
 
 TEST(Limits, PivotLimitEndsTheSolveAndSaysSo) {
@@ -306,7 +320,7 @@ TEST(Limits, PivotLimitEndsTheSolveAndSaysSo) {
         s.MaxPivots = 1;
         RecordingHost host(NameOf(m), false);
         EXPECT_EQ(Solve(s, host), SolveStatus::PassLimit);
-        const std::size_t title = host.Find(kTitle);
+        const std::size_t title = FindValueTitle(host);
         ASSERT_LT(title, host.lines.size());
         EXPECT_EQ(host.lines[title - 1],
                   "Решение не завершено: достигнут предел числа шагов симплекс-метода (1).");
@@ -321,7 +335,7 @@ TEST(Limits, PivotLimitEndsTheSolveAndSaysSo) {
         s.MaxPivots = 1;
         RecordingHost host(NameOf(m), false);
         EXPECT_EQ(Solve(s, host), SolveStatus::PassLimit) << NameOf(m);
-        const std::size_t title = host.Find(kTitle);
+        const std::size_t title = FindValueTitle(host);
         ASSERT_LT(title, host.lines.size());
         EXPECT_EQ(host.lines[title - 1],
                   "Решение не завершено: достигнут предел числа шагов симплекс-метода (1).");
@@ -336,7 +350,7 @@ TEST(Limits, CancellingEndsWithTheClosingLines) {
         host.cancelAfter = after;
         SolveOutcome out = RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), host);
         EXPECT_EQ(out.status, SolveStatus::Cancelled) << after;
-        const std::size_t title = host.Find(kTitle);
+        const std::size_t title = FindValueTitle(host);
         ASSERT_LT(title, host.lines.size());
         EXPECT_EQ(host.lines[title - 1], "Решение прервано пользователем.");
         EXPECT_EQ(host.lines.back(), "");
@@ -485,7 +499,7 @@ TEST(OutOfRange, InfiniteEntriesEndTheSolveUnfinished) {
         const SolveOutcome out = RunSolveCommand(p, host);
         EXPECT_EQ(out.status, SolveStatus::OutOfRange) << NameOf(m);
         EXPECT_EQ(host.unsolvableBoxes, 0);
-        const std::size_t title = host.Find(kTitle);
+        const std::size_t title = FindValueTitle(host);
         ASSERT_LT(title, host.lines.size()) << NameOf(m);
         EXPECT_EQ(host.lines[title - 1],
                   "Решение не завершено: числа в таблице вышли за пределы допустимого диапазона.");
@@ -612,7 +626,7 @@ ExactSolverState ExactAssembled(const ProblemInput& input, Method method) {
 
 // The line just above the closing title of a report.
 std::string UnfinishedLine(const RecordingHost& host) {
-    const std::size_t title = host.Find(kTitle);
+    const std::size_t title = FindValueTitle(host);
     return title < host.lines.size() && title > 0 ? host.lines[title - 1] : "";
 }
 

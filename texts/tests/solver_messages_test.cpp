@@ -103,8 +103,8 @@ TEST_P(UnfinishedEnding, EveryWriterSaysItInItsLanguage) {
         report.OnClosing(Step());
         ASSERT_EQ(host.lines.size(), 3u);
         EXPECT_EQ(host.lines[0], expected);
-        EXPECT_EQ(host.lines[1], language == Language::English ? "Objective function value:"
-                                                               : "Значение целевой функции:");
+        // The value that follows is the last table's, and says it is no answer.
+        EXPECT_EQ(host.lines[1], Text(Msg::ReportLastValue, language));
 
         std::ostringstream html;
         HtmlReport page(html, '.', true, false, language);

@@ -20,6 +20,7 @@
 
 #include <sys/stat.h>
 
+#include "texts/messages.h"
 #include "texts/number_text.h"
 #include "algorithm/methods.h"
 #include "algorithm/problem.h"
@@ -467,10 +468,22 @@ void MainCommandsTest::reportIsCutAtLimit() {
     QVERIFY(LimitBytes(fullLines.mid(fullLines.size() - tail.size() - 1)) > tailLimit);
     QCOMPARE(tail.last(), QString());
     if (tailLimit >= 100) {
-        const qsizetype valueAt = tail.lastIndexOf(QStringLiteral("Значение целевой функции:"));
-        QCOMPARE(valueAt, tail.size() - 3);
-        QCOMPARE(tail[valueAt + 1], fullLines[fullLines.size() - 2]);
-        QCOMPARE(tail[valueAt + 1], QString::fromUtf8(ilp::FloatToStr(uncut.value, '.')));
+        // The closing is in the tail: the value under its title, or the verdict.
+        if (ending == Ending::Unsolvable) {
+            QVERIFY2(tail[tail.size() - 2].startsWith(QStringLiteral("Задача неразрешима: ")),
+                     qPrintable(tail[tail.size() - 2]));
+        } else {
+            // An answer's title, or for the cancelled solve one that says the value is none.
+            QStringList titles;
+            for (const ilp::Msg m : {ilp::Msg::ReportUpperBound, ilp::Msg::ReportLowerBound, ilp::Msg::ReportLastValue})
+                titles << QString::fromUtf8(ilp::Text(m, ilp::Language::Russian));
+            if (ending != Ending::Cancelled)
+                titles = {QString::fromUtf8(ilp::Text(ilp::Msg::ReportObjectiveValue, ilp::Language::Russian))};
+            const qsizetype valueAt = tail.size() - 3;
+            QVERIFY2(titles.contains(tail[valueAt]), qPrintable(tail[valueAt]));
+            QCOMPARE(tail[valueAt + 1], fullLines[fullLines.size() - 2]);
+            QCOMPARE(tail[valueAt + 1], QString::fromUtf8(ilp::FloatToStr(uncut.value, '.')));
+        }
     }
     if (ending == Ending::Cancelled)
         QCOMPARE(tail.mid(tail.size() - 4, 1), QStringList{"Решение прервано пользователем."});

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "algorithm/methods.h"
+#include "texts/messages.h"
 #include "ui/tests/main_window_fixture.h"
 
 using namespace ilp::ui;
@@ -93,7 +94,8 @@ void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
     QCOMPARE(f.lastProblem().variableNames, (std::vector<std::string>{"apples", "pears"}));
     QVERIFY(!f.Check->isHidden());
     QCOMPARE(f.Check->text(),
-             QStringLiteral("Переменные: x1 (apples), x2 (pears)\n"
+             QStringLiteral("Ответ: apples = 0, pears = 3; значение целевой функции: 6\n"
+                            "Переменные: x1 (apples), x2 (pears)\n"
                             "Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
                             "оптимальность подтверждена\n"
                             "Проверка: оптимум по методу ветвей и границ — 6; совпадает"));
@@ -115,7 +117,9 @@ void MainFormatsTest::variableNamesAreShownAsPlainText() {
     f.goClick();
     QVERIFY(!f.Check->isHidden());
     QCOMPARE(f.Check->textFormat(), Qt::PlainText);
-    QVERIFY2(f.Check->text().startsWith(QStringLiteral("Переменные: x1 (<b>bold</b>), x2 (<img/src=x>)\n")),
+    QVERIFY2(f.Check->text().startsWith(QStringLiteral("Ответ: <b>bold</b> = 5, <img/src=x> = 0; значение "
+                                                       "целевой функции: 5\n"
+                                                       "Переменные: x1 (<b>bold</b>), x2 (<img/src=x>)\n")),
              qPrintable(f.Check->text()));
 }
 
@@ -147,7 +151,8 @@ void MainFormatsTest::saveWritesTheFormatOfTheName() {
         g.goClick();
         QCOMPARE(g.lastOutcome().value, 11.0);
         QCOMPARE(g.Check->text(),
-                 QStringLiteral("Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
+                 QStringLiteral("Ответ: x1 = 3, x2 = 1; значение целевой функции: 11\n"
+                                "Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
                                 "оптимальность подтверждена\n"
                                 "Проверка: оптимум по методу ветвей и границ — 11; совпадает"));
     }
@@ -209,7 +214,9 @@ void MainFormatsTest::verdictForAnUnsolvableProblem() {
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
     // The verdict's own certificate first: row 1 alone says 0 <= -1.
     QCOMPARE(f.Check->text(),
-             QStringLiteral("Проверка вывода «неразрешима»: подтверждён точно — сумма 1·(строка 1) "
+             QStringLiteral("Задача неразрешима: ограничения несовместны — нет ни одной точки x ≥ 0, "
+                            "удовлетворяющей всем ограничениям.\n"
+                            "Проверка вывода «неразрешима»: подтверждён точно — сумма 1·(строка 1) "
                             "требует 0 ≤ -1\n"
                             "Проверка: по методу ветвей и границ допустимой точки нет; совпадает"));
 }
@@ -229,7 +236,8 @@ void MainFormatsTest::aFailedAnswerCheckIsShown() {
         for (int q = 0; q < 4; ++q) f.LFun->setCell(RowEntryColumn(q), i + 1, rows[i][q]);
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
-    QVERIFY2(f.Check->text().startsWith(
+    // The method's answer at a glance, and under it the check that refuses it.
+    QVERIFY2(f.Check->text().section(QLatin1Char('\n'), 1).startsWith(
                  QStringLiteral("Проверка ответа не пройдена: ограничение 2 нарушено")),
              qPrintable(f.Check->text()));
     // An exact solve's answer is checked exactly, and shown the same way.
@@ -239,7 +247,8 @@ void MainFormatsTest::aFailedAnswerCheckIsShown() {
     g.Exact->setChecked(true);
     g.goClick();
     QCOMPARE(g.lastOutcome().exactValue, std::string("11"));
-    QVERIFY2(g.Check->text().startsWith(QStringLiteral("Проверка ответа: ограничения выполнены")),
+    QVERIFY2(g.Check->text().startsWith(QStringLiteral("Ответ: x1 = 3, x2 = 1; значение целевой функции: 11\n"
+                                                       "Проверка ответа: ограничения выполнены")),
              qPrintable(g.Check->text()));
 }
 
@@ -258,10 +267,11 @@ void MainFormatsTest::numberTheLibraryCannotTakeKeepsTheWindow() {
     // The verdict's own check comes first (the sum is unbounded along a ray), then the
     // independent one.
     const QStringList lines = f.Check->text().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("Проверка вывода: подтверждено точно, что сумма")),
-             qPrintable(lines[0]));
-    QVERIFY2(lines[1].startsWith(
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QString::fromUtf8(ilp::Text(ilp::Msg::VerdictSumUnbounded, ilp::Language::Russian)));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Проверка вывода: подтверждено точно, что сумма")),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(
                  QStringLiteral("Проверка: независимая проверка не удалась: число -1e+308 "
                                 "(коэффициент при x2 в ограничении 1)")),
              qPrintable(f.Check->text()));
