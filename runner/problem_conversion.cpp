@@ -8,6 +8,7 @@
 #include "algorithm/exact.h"
 #include "algorithm/methods.h"
 #include "algorithm/value_sets.h"
+#include "runner/solve_command.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
 #include "texts/number_text.h"
@@ -196,7 +197,8 @@ bool HasSenses(const ProblemInput& entered) {
 }
 
 std::vector<std::int32_t> RowsSolvedWithIntegralSlacks(const ProblemInput& entered, Method method) {
-    if (entered.scaleRows || HasSenses(entered)) return {};
+    // Counts no table can have are refused by the solve itself, before any row is looked at.
+    if (entered.scaleRows || HasSenses(entered) || !CheckProblemSize(entered).empty()) return {};
     return FractionalSlackRows(entered, method);
 }
 

@@ -62,7 +62,8 @@ bool NeedsMethodForm(const ProblemInput& entered, Method method);
 /// data are fractional, because the problem is solved as entered: a problem of <= rows without
 /// ProblemInput::scaleRows (a .tsk file's, or the window's with the switch off), all of whose
 /// variables the method demands integral. The solve then answers a stronger problem than the one
-/// with integral variables; scaleRows makes it that one. Empty where nothing is solved so.
+/// with integral variables; scaleRows makes it that one. Empty where nothing is solved so, and
+/// for counts the solve refuses (CheckProblemSize).
 std::vector<std::int32_t> RowsSolvedWithIntegralSlacks(const ProblemInput& entered, Method method);
 /// The warning for those rows, naming them and the switch (--scale-rows), in `language`.
 std::string IntegralSlackWarning(const std::vector<std::int32_t>& rows,
