@@ -42,6 +42,13 @@ struct ProblemInput {
     std::vector<std::string> objectiveTexts;
     std::vector<std::vector<std::string>> constraintTexts;
     char textSeparator = '.';
+    /// The problem states the integrality of its variables only: where a method demands a row's
+    /// slack integral while the row's data are fractional (3.5 >= x1 + x2 under Gomory's first
+    /// algorithm), the row is multiplied into integers before the solve, as it is in a problem
+    /// with >= or = rows, so that the method solves this problem and no stronger one. A formula,
+    /// an LP or MPS file and the switch "scale rows" set it; a .tsk file's problem of <= rows is
+    /// solved as it always was (the slacks integral too) unless it is set.
+    bool scaleRows = false;
 };
 
 /// How one entered row became rows of the methods' form b >= a·x (only rows that changed are

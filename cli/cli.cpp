@@ -22,6 +22,7 @@
 #include "cli/teach_commands.h"
 #include "teach/integrality.h"
 #include "formats/glpk_formats.h"
+#include "runner/problem_conversion.h"
 #include "runner/problem_reader.h"
 #include "runner/solve_runner.h"
 #include "problem_file/formula.h"
@@ -277,6 +278,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     SolveRequest request;
     // The numbers go to the solve; only the names and counts are read from here on.
     request.problem = TakeProblemInput(problem->stored, o.minimise.value_or(stored.minimise));
+    request.problem.scaleRows = request.problem.scaleRows || o.scaleRows;
     request.method = method.method;
     request.independent = o.verify;
     SolveOptions& solveOptions = request.options;
@@ -305,6 +307,12 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
         integralityWarnings.push_back(Message(method.usesMarks ? Msg::IntegralityMissingMarks
                                                                : Msg::IntegralityMissingSets,
                                               language, {std::to_string(method.code)}));
+
+    // Rows the method would solve with integral slacks nobody stated: said before the solve, on
+    // stderr only (the report stays what it always was), with the switch that mends it.
+    const std::vector<std::int32_t> slackRows = RowsSolvedWithIntegralSlacks(input, method.method);
+    if (!slackRows.empty())
+        err << kProgram << ": " << IntegralSlackWarning(slackRows, language) << "\n";
 
     // The text report goes to stdout unless --json, --steps or another format takes its place.
     StreamHost host(method.name, !o.brief, text ? &out : nullptr, err, language);
@@ -408,7 +416,8 @@ int Practice(const std::vector<std::string>& args, Language language, std::ostre
     if (!problem) return kExitUsage;
     const StoredProblem& stored = problem->stored;
     const int code = problem->methodCode;
-    const ProblemInput input = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
+    ProblemInput input = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
+    input.scaleRows = input.scaleRows || o.scaleRows;
     return RunPractice(o, input, MethodByCode(code)->method, language,
                        {out, err, std::cin, ::isatty(STDIN_FILENO) == 0});
 }

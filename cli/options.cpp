@@ -84,6 +84,7 @@ void DefineOptions(CLI::App& app, Subcommand command, CommandOptions& o,
         flag("--min", [&o] { o.minimise = true; });
         flag("--max", [&o] { o.minimise = false; });
         flag("--exact", [&o] { o.exact = true; });
+        flag("--scale-rows", [&o] { o.scaleRows = true; });
         value("--max-passes", [&o](const std::string& text) {
             const auto passes = ParseCount(text, 1);
             if (!passes) Refuse("--max-passes", text);

@@ -1,10 +1,10 @@
 // The options of every subcommand (`solve`, `plot`, `compare`, `generate`, `sheet`), read by one
 // parser built on CLI11. The options they share — --min/--max, --method N, --max-passes N,
-// --time-limit SEC, --decimal-separator C, --exact, --help, the problem file, "--" ending the
-// options — are defined once; each subcommand adds its own. The parser says what is wrong as a
-// UsageProblem (a kind and the words involved); UsageText words it in the catalogue's messages
-// for the commands of this program (plot words it in the window's program), so the user never
-// sees CLI11's English.
+// --time-limit SEC, --decimal-separator C, --exact, --scale-rows, --help, the problem file, "--"
+// ending the options — are defined once; each subcommand adds its own. The parser says what is
+// wrong as a UsageProblem (a kind and the words involved); UsageText words it in the catalogue's
+// messages for the commands of this program (plot words it in the window's program), so the user
+// never sees CLI11's English.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,9 @@ struct CommandOptions {
     std::optional<double> timeLimit;  ///< seconds, positive and finite
     std::optional<char> separator; ///< '.' or ','
     bool exact = false;
+    /// --scale-rows: fractional rows multiplied into integers where the method would demand
+    /// integral slacks (ProblemInput::scaleRows); solve, plot, compare and practice.
+    bool scaleRows = false;
     // solve (and compare: --json, --format text|html, --integer; generate: --format tsk|txt).
     bool brief = false;
     bool verify = false;

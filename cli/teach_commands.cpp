@@ -149,6 +149,8 @@ nlohmann::ordered_json Json(const Comparison& c, bool exact) {
             j["bounds"] = nullptr;
         }
         if (e.kind == CompareKind::NotApplicable) j["reason"] = e.reason;
+        // The rows whose slack the method demanded integral beyond the problem as stated.
+        if (!e.integralSlackRows.empty()) j["integral_slack_rows"] = e.integralSlackRows;
         methods.push_back(std::move(j));
     }
     const IndependentResult& r = c.independent;
@@ -191,6 +193,7 @@ int CompareMain(const std::vector<std::string>& args, Language language, std::os
     }
     const StoredProblem& stored = *file.problem;
     request.problem = ToProblemInput(stored, o.minimise.value_or(stored.minimise));
+    request.problem.scaleRows = request.problem.scaleRows || o.scaleRows;
     request.fileMethod = MethodByCode(stored.methodCode);
     if (o.integer) {
         std::string bad;

@@ -253,6 +253,9 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
     out.marks.assign(static_cast<std::size_t>(n + out.m), false);
     for (int j = 0; j < n; ++j) out.marks[j] = integer[j];
     out.methodCode = integers == n ? 1 : 2;
+    // A file states its variables' integrality and no slack's: a method that demands integral
+    // slacks solves it with its fractional rows multiplied into integers.
+    out.scaleRows = true;
     if (integers == n) {
         // The first algorithm also demands every slack integral, which a row with fractional
         // data does not give of itself. A problem with >= or = rows is converted before the
@@ -980,12 +983,11 @@ Formatted FormatThroughLibrary(const StoredProblem& problem, FileFormat format, 
     const std::vector<ValueSet> sets = ValueSetsOf(input, *method);
     std::vector<Demand> demand = DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
     // A slack the method demands integral while the user stated nothing of it, on a row of
-    // integral variables with fractional data in a problem with >= or = rows: the solve
-    // multiplies that row into integers, so what it solves asks nothing more of the row's slack.
+    // integral variables with fractional data: the file states the problem as the user wrote it,
+    // its variables integral, and no integer slack column (a solve of the file multiplies such a
+    // row into integers, which asks nothing more of the row's slack).
     const std::vector<Demand> stated = StatedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
-    const bool converted = std::any_of(input.senses.begin(), input.senses.end(),
-                                       [](RowSense sense) { return sense != RowSense::LessEqual; });
-    for (std::int32_t i = 0; converted && i < input.m0; ++i) {
+    for (std::int32_t i = 0; i < input.m0; ++i) {
         const std::size_t k = static_cast<std::size_t>(input.n + i);
         if (k >= demand.size() || k >= stated.size()) break;
         if (demand[k] != Demand::Integer || stated[k] != Demand::Free) continue;

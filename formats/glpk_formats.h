@@ -31,8 +31,11 @@
 // the slacks of the integral rows (the first would demand integral slacks that such a row does
 // not give, another problem than the file's); some integer -> the second
 // (code 2) with those variables marked; none -> the second with nothing marked, whose answer is
-// then the optimum of the linear problem. A binary variable is an integer one with the bound
-// 1 >= x_j. Written, each row keeps its sense (GLPK's upper, lower or fixed row bound).
+// then the optimum of the linear problem. Either way the problem states its variables'
+// integrality only (StoredProblem::scaleRows): another method asked for (--method 1 on a file that
+// chose the second) multiplies the fractional rows into integers. A binary variable is an integer
+// one with the bound 1 >= x_j. Written, each row keeps its sense (GLPK's upper, lower or fixed row
+// bound).
 #pragma once
 
 #include <cstdint>
@@ -60,8 +63,11 @@ FileFormat FormatOfPath(const std::string& path);
 ReadResult ReadAnyProblemFile(const std::string& path, const ReadOptions& options = {},
                               Language language = Language::Russian);
 
-/// Writes `problem` in the format of `path`'s extension. LP and MPS files state the integrality
-/// the method demands of the problem (see BuildExactModel); .tsk is WriteProblemFile.
+/// Writes `problem` in the format of `path`'s extension. LP and MPS files state the problem as
+/// the user wrote it (see BuildExactModel): the variables' integrality, slack marks and value
+/// sets the user gave, and no integer slack column for a slack the method demands integral only
+/// by its own rule, so that reading the file back gives the same problem; .tsk is
+/// WriteProblemFile.
 std::optional<ProblemFileError> WriteAnyProblemFile(const std::string& path,
                                                     const StoredProblem& problem,
                                                     Language language = Language::Russian);

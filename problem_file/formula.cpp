@@ -666,6 +666,7 @@ private:
         p.minimise = !maximise_;
         const bool everyOne = std::all_of(integer.begin(), integer.end(), [](bool b) { return b; });
         p.methodCode = everyOne ? 1 : 2;
+        p.scaleRows = true;  // the integrality stated is the variables'; see the header
         const std::size_t columns = static_cast<std::size_t>(n);
         p.objective.assign(columns, 0.0);
         p.objectiveTexts.assign(columns, "0");

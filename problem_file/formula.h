@@ -39,7 +39,9 @@
 // integer and the method is Gomory's first algorithm (code 1); an integers line that names only
 // some makes it the second (code 2). Either way the marks of the second algorithm (n + m) mark
 // exactly the variables the problem declares integer and no slack: a slack's integrality follows
-// from the method and the data, it is not the user's to ask for.
+// from the method and the data, it is not the user's to ask for. The problem is the one typed:
+// StoredProblem::scaleRows is set, so a method that demands integral slacks (Gomory's first and
+// third algorithms, Dantzig's) solves it with its fractional rows multiplied into integers.
 //
 // Numbers keep their texts (with the point: "3,5" becomes "3.5", "-2/9" stays a fraction) for
 // exact mode; their doubles are the nearest to the exact values.

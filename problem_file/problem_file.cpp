@@ -743,6 +743,7 @@ ProblemInput ProblemInputBesidesNumbers(const StoredProblem& stored, bool minimi
     input.textSeparator = '.';
     input.senses = stored.senses;
     input.variableNames = stored.variableNames;
+    input.scaleRows = stored.scaleRows;
     // The memo after Open holds one word per line; the solve reads its lines each followed by
     // CR LF. A problem made for saving holds the memo's text itself.
     if (stored.valueSetWords) {

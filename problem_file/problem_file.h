@@ -55,6 +55,10 @@ struct StoredProblem {
     /// file gave none; .tsk files store no names).
     std::vector<std::string> variableNames;
     std::vector<std::string> rowNames;
+    /// Reading: the file states only its variables' integrality (a formula, an LP or MPS file),
+    /// so that fractional rows are multiplied into integers where a method would demand integral
+    /// slacks (ProblemInput::scaleRows). A .tsk file never sets it and does not store it.
+    bool scaleRows = false;
 };
 
 /// The problem input the window holds after opening `stored` (the value-set words one memo line

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 
 #include "algorithm/exact.h"
 #include "algorithm/methods.h"
 #include "algorithm/value_sets.h"
+#include "runner/solve_command.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
 #include "texts/number_text.h"
@@ -82,6 +84,51 @@ const char* SenseSign(RowSense sense) {
     return "≤";
 }
 
+// Whether row i's slack must be integral only because the method says so (`demands` for the
+// problem's x1..x(n+m)), with every variable of the row demanded integral: then integral data make
+// the slack integral of itself.
+bool Scalable(const ProblemInput& entered, const Demands& demands, std::size_t i) {
+    static const std::vector<double> kNone;
+    const std::vector<double>& row =
+        i < entered.constraints.size() ? entered.constraints[i] : kNone;
+    const auto at = [&](std::size_t q) { return q < row.size() ? row[q] : 0.0; };
+    const std::size_t nn = static_cast<std::size_t>(std::max(entered.n, 0));
+    const std::size_t k = nn + i;
+    if (k >= demands.demanded.size() || k >= demands.stated.size()) return false;
+    if (demands.demanded[k] != Demand::Integer || demands.stated[k] != Demand::Free) return false;
+    for (std::size_t j = 0; j < nn; ++j)
+        if (at(j + 1) != 0 && demands.stated[j] == Demand::Free) return false;
+    return true;
+}
+
+// The rows (1-based) of `entered` whose slack the method demands integral only by its own rule,
+// every variable of the row integral, while the row's data are fractional; `scalable` is told
+// whether a factor makes each one integral (IntegralFactor).
+std::vector<std::int32_t> FractionalSlackRows(
+    const ProblemInput& entered, Method method,
+    const std::function<void(std::int32_t, bool)>& scalable = {}) {
+    std::vector<std::int32_t> rows;
+    const MethodInfo* info = FindMethod(method);
+    if (info == nullptr) return rows;
+    const std::int32_t n = std::max(entered.n, 0), m0 = std::max(entered.m0, 0);
+    const Demands demands = DemandsOf(*info, n, m0, entered.intMarks, entered.valueSets);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i) {
+        if (!Scalable(entered, demands, i)) continue;
+        const mpz_class l = IntegralFactor(ExactRow(entered, i, static_cast<std::size_t>(n)));
+        if (l == 1) continue;
+        rows.push_back(static_cast<std::int32_t>(i + 1));
+        if (scalable) scalable(rows.back(), l != 0);
+    }
+    return rows;
+}
+
+// "1, 3" for a list of rows.
+std::string RowList(const std::vector<std::int32_t>& rows) {
+    std::string text;
+    for (const std::int32_t r : rows) text += (text.empty() ? "" : ", ") + std::to_string(r);
+    return text;
+}
+
 }  // namespace
 
 namespace {
@@ -100,8 +147,10 @@ Plan PlanConversion(const ProblemInput& entered, Method method) {
     Plan plan;
     const std::int32_t n = std::max(entered.n, 0), m0 = std::max(entered.m0, 0);
     const std::size_t nn = static_cast<std::size_t>(n);
-    // A problem of <= rows is in the methods' form already and is solved exactly as entered.
-    if (!HasSenses(entered)) return plan;
+    // A problem of <= rows is in the methods' form already and is solved exactly as entered,
+    // unless its rows are to be scaled.
+    const bool senses = HasSenses(entered);
+    if (!senses && !entered.scaleRows) return plan;
 
     std::vector<std::size_t>& equalRows = plan.equalRows;
     for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i)
@@ -119,31 +168,19 @@ Plan PlanConversion(const ProblemInput& entered, Method method) {
     const MethodInfo* info = FindMethod(method);
     Demands demands;
     if (info != nullptr) demands = DemandsOf(*info, n, m, marks, entered.valueSets);
-    // Whether row i's slack must be integral only because the method says so, with every variable
-    // of the row demanded integral: then integral data make the slack integral of itself.
-    const auto scalable = [&](std::size_t i) {
-        static const std::vector<double> kNone;
-        const std::vector<double>& row = i < entered.constraints.size() ? entered.constraints[i] : kNone;
-        const auto at = [&](std::size_t q) { return q < row.size() ? row[q] : 0.0; };
-        const std::size_t k = nn + i;
-        if (k >= demands.demanded.size() || k >= demands.stated.size()) return false;
-        if (demands.demanded[k] != Demand::Integer || demands.stated[k] != Demand::Free) return false;
-        for (std::size_t j = 0; j < nn; ++j)
-            if (at(j + 1) != 0 && demands.stated[j] == Demand::Free) return false;
-        return true;
-    };
 
     // First what each row needs: a factor that makes its data integral, where one is wanted.
     std::vector<mpz_class>& scales = plan.scales;
     std::vector<std::vector<Rational>>& exactRows = plan.exactRows;
     scales.assign(static_cast<std::size_t>(m0), mpz_class(1));
     exactRows.resize(static_cast<std::size_t>(m0));
-    plan.changes = true;
+    plan.changes = senses;
     for (std::size_t i = 0; i < static_cast<std::size_t>(m0); ++i) {
-        if (!scalable(i)) continue;
+        if (!Scalable(entered, demands, i)) continue;
         std::vector<Rational> exact = ExactRow(entered, i, nn);
         const mpz_class l = IntegralFactor(exact);
         if (l <= 1) continue;
+        plan.changes = true;
         scales[i] = l;
         exactRows[i] = std::move(exact);
     }
@@ -157,6 +194,16 @@ bool HasSenses(const ProblemInput& entered) {
     for (std::size_t i = 0; i < rows && i < entered.senses.size(); ++i)
         if (entered.senses[i] != RowSense::LessEqual) return true;
     return false;
+}
+
+std::vector<std::int32_t> RowsSolvedWithIntegralSlacks(const ProblemInput& entered, Method method) {
+    // Counts no table can have are refused by the solve itself, before any row is looked at.
+    if (entered.scaleRows || HasSenses(entered) || !CheckProblemSize(entered).empty()) return {};
+    return FractionalSlackRows(entered, method);
+}
+
+std::string IntegralSlackWarning(const std::vector<std::int32_t>& rows, Language language) {
+    return Message(Msg::RowsSolvedWithIntegralSlacks, language, {RowList(rows)});
 }
 
 bool NeedsMethodForm(const ProblemInput& entered, Method method) {
@@ -306,6 +353,18 @@ RowFindings CheckEnteredRows(const ProblemInput& entered, Method method, Languag
         if (!IsInteger(quotient))
             fail(Msg::RowEqualNoIntegerPoint, {number, RationalText(Rational(g) / Rational(l)), bText});
     }
+
+    // A row to be multiplied into integers whose common denominator is too large for that: the
+    // method would demand an integral slack the row cannot give, another problem than the one
+    // entered.
+    if (entered.scaleRows || HasSenses(entered))
+        FractionalSlackRows(entered, method, [&](std::int32_t row, bool scales) {
+            const std::size_t i = static_cast<std::size_t>(row - 1);
+            if (scales || failed[i]) return;
+            findings.errors.push_back(
+                Message(Msg::RowNotScalable, language, {std::to_string(row)}));
+            failed[i] = true;
+        });
 
     // Repeated rows: equal sense, b and coefficients; the first of them is the one kept.
     std::vector<std::size_t> order(mm);

@@ -4,8 +4,10 @@
 //
 // A problem whose rows are all <= is in the methods' form already: it is solved exactly as
 // entered, its report byte for byte what it always was (fractional data included: the report
-// then explains why the method's integral slacks fail). A problem with a >= or = row is one
-// given in its textbook form, and is converted as a whole. Each entered row i becomes:
+// then explains why the method's integral slacks fail; RowsSolvedWithIntegralSlacks names such
+// rows for a warning), unless ProblemInput::scaleRows asks for its fractional rows to be scaled
+// as below. A problem with a >= or = row is one given in its textbook form, and is converted as a
+// whole. Each entered row i becomes:
 //   a·x <= b  ->  row i:  b >= a·x
 //   a·x >= b  ->  row i:  -b >= -a·x
 //   a·x = b   ->  row i:  b >= a·x, and a row appended after all entered rows: -b >= -a·x
@@ -26,6 +28,7 @@
 // point that meets it; marking it is allowed and changes nothing.)
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,13 +58,26 @@ MethodForm ToMethodForm(const ProblemInput& entered, Method method);
 /// Whether ToMethodForm would change anything (without copying the problem).
 bool NeedsMethodForm(const ProblemInput& entered, Method method);
 
+/// The rows (1-based) that `method` solves with an integral slack nobody stated although their
+/// data are fractional, because the problem is solved as entered: a problem of <= rows without
+/// ProblemInput::scaleRows (a .tsk file's, or the window's with the switch off), all of whose
+/// variables the method demands integral. The solve then answers a stronger problem than the one
+/// with integral variables; scaleRows makes it that one. Empty where nothing is solved so, and
+/// for counts the solve refuses (CheckProblemSize).
+std::vector<std::int32_t> RowsSolvedWithIntegralSlacks(const ProblemInput& entered, Method method);
+/// The warning for those rows, naming them and the switch (--scale-rows), in `language`.
+std::string IntegralSlackWarning(const std::vector<std::int32_t>& rows,
+                                 Language language = Language::Russian);
+
 /// What is wrong with the entered rows before any solving, in `language`: `errors` stop the
 /// solve (no point at all can meet the row, so solving would only end in "no solution"),
 /// `warnings` do not (the row is harmless to the answer but most likely a slip).
 ///   errors:   a >= row whose coefficients are all <= 0 with b > 0, an = row whose coefficients
 ///             all have one sign and b the other (no x >= 0 meets either); an = row whose
 ///             variables must all be integer while the gcd of its coefficients does not divide b
-///             (2x1 + 2x2 = 3); a row without coefficients that 0 does not meet (0 >= 3).
+///             (2x1 + 2x2 = 3); a row without coefficients that 0 does not meet (0 >= 3); in a
+///             problem that is scaled (senses, or scaleRows), a fractional row the method wants
+///             multiplied into integers whose common denominator is too large for it.
 ///   warnings: a row without coefficients that 0 meets (it constrains nothing); a row that repeats
 ///             an earlier one (same coefficients, sense and b).
 /// A <= row is left to the method even when no x >= 0 meets it: the method's own verdict on it is

@@ -1,7 +1,9 @@
 #include "teach/compare.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "algorithm/value_sets.h"
 #include "report/json_steps.h"
 #include "runner/problem_conversion.h"
 #include "runner/solve_runner.h"
@@ -38,6 +40,19 @@ Comparison CompareMethods(const CompareRequest& request) {
     if (reference == nullptr || IntegralityMissing(*reference, request.problem))
         reference = MethodByCode(1);
     result.referenceMethod = reference;
+    result.variables = request.problem.n;
+    {
+        const std::int32_t n = std::max(request.problem.n, 0), m0 = std::max(request.problem.m0, 0);
+        std::vector<ValueSet> sets;
+        if (reference->usesValueSets) {
+            ValueSet empty{};
+            empty[0] = 1;
+            sets.assign(static_cast<std::size_t>(n + m0), empty);
+            ReadValueSets(sets, request.problem.valueSets);
+        }
+        result.referenceDemands =
+            StatedIntegrality(*reference, n, m0, request.problem.intMarks, sets);
+    }
 
     const auto cancelled = [&request] {
         return request.cancel != nullptr && request.cancel->load();
@@ -49,6 +64,7 @@ Comparison CompareMethods(const CompareRequest& request) {
         }
         MethodComparison entry;
         entry.method = &method;
+        entry.variables = request.problem.n;
         const bool isReference = &method == reference;
         if (IntegralityMissing(method, request.problem)) {
             entry.kind = CompareKind::NeedsMarks;
@@ -89,6 +105,8 @@ Comparison CompareMethods(const CompareRequest& request) {
             entry.exactObjective = outcome.exactValue;
             entry.x = outcome.x;
         }
+        if (entry.kind == CompareKind::Ran)
+            entry.integralSlackRows = RowsSolvedWithIntegralSlacks(request.problem, method.method);
         entry.cuts = measure.Cuts();
         entry.pivots = measure.Pivots();
         entry.numeratorBits = measure.NumeratorBits();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ struct MethodComparison {
     int numeratorBits = 0;    ///< exact mode: the most bits of a numerator in the trace
     int denominatorBits = 0;  ///< exact mode: the most bits of a denominator in the trace
     double milliseconds = 0;  ///< the method's own solve, without its check and the reference
+    /// The rows (1-based) whose slack the method demanded integral beyond the problem as stated
+    /// (their data fractional, the problem not scaled: RowsSolvedWithIntegralSlacks): the method
+    /// then solved a stronger problem than the reference. Empty for a method that did not run.
+    std::vector<std::int32_t> integralSlackRows;
+    std::int32_t variables = 0;  ///< n of the problem: row i's slack is x(n+i)
     /// The objective's bound before the first cut (BoundTrace): the relaxation's optimum, or the
     /// l-normal table's value for the all-integer method.
     std::optional<double> relaxationBound;
@@ -48,9 +54,13 @@ struct MethodComparison {
 
 struct Comparison {
     std::vector<MethodComparison> methods;  ///< the five, in the order of their codes
-    /// GLPK's branch and bound on the problem with the integrality of `referenceMethod`.
+    /// GLPK's branch and bound on the problem as stated, with the integrality of
+    /// `referenceMethod` (StatedIntegrality: the variables' and what the user said of slacks).
     IndependentResult independent;
     const MethodInfo* referenceMethod = nullptr;
+    /// What the reference demands of x1..x(n+m0) (its stated integrality), for its label.
+    std::vector<Demand> referenceDemands;
+    std::int32_t variables = 0;  ///< n of the problem compared
     double independentMilliseconds = 0;
     /// The request's cancel stopped the compare: `methods` holds those that had started (the
     /// last of them cancelled), `independent` is not run.

@@ -19,7 +19,13 @@ std::vector<std::string> CompareCells(const MethodComparison& entry, bool exact,
 /// The cells of the reference's row (GLPK's branch and bound).
 std::vector<std::string> CompareReferenceCells(const Comparison& comparison, char separator,
                                                Language language);
-/// A sentence for each method that did not run: why it needs marks, or why it does not apply.
+/// A sentence for each method that did not run — why it needs marks or value sets, or why it
+/// does not apply — and for each that solved a stronger problem than the reference
+/// (CompareIntegralSlackNote).
 std::vector<std::string> CompareNotes(const Comparison& comparison, Language language);
+/// The sentence for a method that demanded integral slacks of fractional rows
+/// (MethodComparison::integralSlackRows): which, why, and the switch that mends it; empty when
+/// it demanded none.
+std::string CompareIntegralSlackNote(const MethodComparison& entry, Language language);
 
 }  // namespace ilp

@@ -513,6 +513,22 @@ constexpr Entry kEntries[] = {
     {Msg::RowRepeated,
      "Предупреждение: ограничение {1} повторяет ограничение {2}; повтор можно удалить.",
      "Warning: constraint {1} repeats constraint {2}; the repetition may be deleted."},
+    {Msg::RowsSolvedWithIntegralSlacks,
+     "Предупреждение: в строках ограничений {1} дробные числа, а метод требует целыми и "
+     "дополнительные переменные этих строк: решается не задача с целыми x, а задача с этим "
+     "лишним условием. Параметр --scale-rows умножает такие строки до целых, и решается "
+     "задача, как она записана.",
+     "Warning: constraint rows {1} have fractional numbers, and the method demands the slack "
+     "variables of these rows integral too: what is solved is not the problem with integer x but "
+     "one with this extra condition. --scale-rows multiplies such rows into integers, and the "
+     "problem as written is solved."},
+    {Msg::RowNotScalable,
+     "Ограничение {1}: его дробные числа не удаётся умножить до целых (общий знаменатель слишком "
+     "велик), а метод требует целой и его дополнительную переменную. Решите задачу вторым "
+     "алгоритмом Гомори, отметив целые переменные.",
+     "Constraint {1}: its fractional numbers cannot be multiplied into integers (the common "
+     "denominator is too large), and the method demands its slack variable integral too. Solve "
+     "the problem by Gomory's second algorithm with the integer variables marked."},
     {Msg::ExplainEnteredLine, "  {1} {2} {3}   (ограничение {4})", "  {1} {2} {3}   (constraint {4})"},
     {Msg::ExplainConvertNegated,
      "Ограничение {1} умножено на {2}, чтобы знак стал «≤»: {3}   (строка {4} метода)",
@@ -795,6 +811,10 @@ constexpr Entry kEntries[] = {
      "                           документ LaTeX (для pdflatex)\n"
      "  --integer x1,x3          отметить эти переменные (или их имена) целыми для\n"
      "                           второго алгоритма Гомори вместо отметок файла\n"
+     "  --scale-rows             умножить до целых строки с дробными числами, чьи\n"
+     "                           дополнительные переменные метод (1, 3, 4) требует целыми:\n"
+     "                           решается задача с целыми x, как она записана (формулы .txt,\n"
+     "                           файлы .lp и .mps решаются так всегда)\n"
      "  --verify                 после решения найти оптимум независимо (метод ветвей\n"
      "                           и границ библиотеки GLPK, не дольше 5 с) и сравнить;\n"
      "                           итог — строкой в поток ошибок, с --json — поле independent\n"
@@ -887,6 +907,10 @@ constexpr Entry kEntries[] = {
      "                           a LaTeX document (for pdflatex)\n"
      "  --integer x1,x3          mark these variables (or their names) integer for Gomory's\n"
      "                           second algorithm instead of the file's marks\n"
+     "  --scale-rows             multiply into integers the rows with fractional numbers\n"
+     "                           whose slack variables the method (1, 3, 4) demands integral:\n"
+     "                           the problem with integer x is solved as written (.txt\n"
+     "                           formulas, .lp and .mps files are always solved so)\n"
      "  --verify                 after the solve find the optimum independently (branch and\n"
      "                           cut of the GLPK library, at most 5 s) and compare;\n"
      "                           the verdict as a line on stderr, with --json the field\n"
@@ -1075,12 +1099,24 @@ constexpr Entry kEntries[] = {
      "unbounded"},
     {Msg::CompareStatusOther, "{1}",
      "{1}"},
-    {Msg::CompareReference, "GLPK (ветви и границы, целочисленность метода {1})",
-     "GLPK (branch and bound, integrality of method {1})"},
-    {Msg::CompareNoteNeedsMarks, "Метод {1}: в задаче нет отметок целочисленности (или множеств значений), без них метод решил бы задачу без условия целочисленности; отметьте переменные: --integer x1,x2.",
-     "Method {1}: the problem has no integrality marks (or value sets); without them the method would solve it without integrality; mark variables with --integer x1,x2."},
+    {Msg::CompareReference, "GLPK (ветви и границы, задача в постановке: {1})",
+     "GLPK (branch and bound, the problem as stated: {1})"},
+    {Msg::CompareNoteNeedsMarks, "Метод {1}: в задаче нет отметок целочисленности, без них метод решил бы задачу без условия целочисленности; отметьте целые переменные: --integer {2} (оставьте из них нужные).",
+     "Method {1}: the problem has no integrality marks; without them the method would solve it without integrality; mark the integer variables: --integer {2} (keep those meant)."},
     {Msg::CompareNoteNotApplicable, "Метод {1} не применим: {2}",
      "Method {1} does not apply: {2}"},
+    {Msg::CompareIntegerVariables, "целые {1}",
+     "integer {1}"},
+    {Msg::CompareValueSetVariables, "множества значений {1}",
+     "value sets of {1}"},
+    {Msg::CompareNoIntegrality, "без условия целочисленности",
+     "without integrality"},
+    {Msg::CompareIntegralSlacksTag, " (и целые {1})",
+     " (and integer {1})"},
+    {Msg::CompareNoteNeedsValueSets, "Метод {1}: в задаче нет множеств значений, без них метод решил бы задачу без условия целочисленности; задайте множества значений переменных в файле задачи (.tsk) или в окне.",
+     "Method {1}: the problem has no value sets; without them the method would solve it without integrality; give the variables' value sets in the problem file (.tsk) or in the window."},
+    {Msg::CompareNoteIntegralSlacks, "Метод {1} требует целыми и дополнительные переменные {2} (в строках ограничений {3} дробные числа) и решает задачу с этим лишним условием, а не задачу GLPK; чтобы решить задачу в постановке, умножьте эти строки до целых (--scale-rows, в окне — «Масштабировать дробные строки» в меню «Файл»).",
+     "Method {1} demands the slack variables {2} integral too (constraint rows {3} have fractional numbers) and solves the problem with this extra condition, not GLPK's; to solve the problem as stated, multiply these rows into integers (--scale-rows; in the window “Scale fractional rows” in the File menu)."},
     {Msg::CompareTitle, "Сравнение методов: {1}",
      "The methods compared: {1}"},
     {Msg::GenerateProgress, "попыток: {1}, принято: {2} из {3}",

@@ -184,6 +184,8 @@ enum class Msg : std::uint16_t {
     RowEmptyFails,             // {1} the row, {2} "0 ≥ 3"
     RowEmptyHolds,             // {1} the row
     RowRepeated,               // {1} the row, {2} the earlier row
+    RowsSolvedWithIntegralSlacks,  // {1} the rows, "1, 3"
+    RowNotScalable,            // {1} the row
     ExplainEnteredLine,        // {1} a·x, {2} the sign, {3} b, {4} the row
     ExplainConvertNegated,     // {1} the row, {2} the factor, {3} the new row, {4} its number
     ExplainConvertEqual,       // {1} the row, {2} first row, {3} its number, {4} second, {5} number
@@ -379,9 +381,15 @@ enum class Msg : std::uint16_t {
     CompareStatusNoInteger,
     CompareStatusUnbounded,
     CompareStatusOther,        // {1} the status's code
-    CompareReference,          // {1} the method's code whose integrality it solves for
-    CompareNoteNeedsMarks,     // {1} the method's code
+    CompareReference,          // {1} the integrality it solves for (CompareIntegerVariables, …)
+    CompareNoteNeedsMarks,     // {1} the method's code, {2} every variable "x1,x2,x3"
     CompareNoteNotApplicable,  // {1} the method's code, {2} why
+    CompareIntegerVariables,   // {1} "x1, x2"
+    CompareValueSetVariables,  // {1} "x1, x3"
+    CompareNoIntegrality,
+    CompareIntegralSlacksTag,  // {1} the slacks "x3, x4"
+    CompareNoteNeedsValueSets,  // {1} the method's code
+    CompareNoteIntegralSlacks,  // {1} the method's code, {2} the slacks "x3, x4", {3} the rows "1, 2"
     CompareTitle,              // {1} the file
     GenerateProgress,          // {1} tries, {2} kept, {3} wanted
     GenerateNotMet,            // {1} kept, {2} wanted, {3} tries, {4} seconds

@@ -256,6 +256,28 @@ picture that cannot be written.
         <translation>Solve</translation>
     </message>
     <message>
+        <source>Масштабировать дробные строки</source>
+        <translation>Scale fractional rows</translation>
+    </message>
+    <message>
+        <source>Умножать строки с дробными числами до целых, если метод требует целыми их дополнительные переменные: решается задача с целыми x, как она записана</source>
+        <translation>Multiply rows with fractional numbers into integers where the method demands their slack variables integral: the problem with integer x is solved as written</translation>
+    </message>
+    <message>
+        <source>Дробные строки</source>
+        <translation>Fractional rows</translation>
+    </message>
+    <message>
+        <source>В строках ограничений %1 дробные числа, а метод требует целыми и дополнительные переменные этих строк: решалась бы не задача с целыми x, а задача с этим лишним условием.
+
+Умножить эти строки до целых и решить задачу, как она записана? (Включится «Масштабировать дробные строки» в меню «Файл».)
+«Нет» — решить как есть.</source>
+        <translation>Constraint rows %1 have fractional numbers, and the method demands the slack variables of these rows integral too: what would be solved is not the problem with integer x but one with this extra condition.
+
+Multiply these rows into integers and solve the problem as written? (This turns on “Scale fractional rows” in the File menu.)
+“No” solves it as it is.</translation>
+    </message>
+    <message>
         <source>Решить задачу выбраным методом</source>
         <translation>Solve the problem by the chosen method</translation>
     </message>

@@ -252,6 +252,9 @@ void ComparePage::showTable() {
                          .arg(e.method->code);
         if (e.kind == ilp::CompareKind::NotApplicable)
             notes << Tr(texts::kCompareNotApplicable).arg(e.method->code).arg(FromUtf8(e.reason));
+        // A method that solved another problem than GLPK's, in the command line's words.
+        if (!e.integralSlackRows.empty())
+            notes << FromUtf8(ilp::CompareIntegralSlackNote(e, language));
     }
     Notes->setText(notes.join(QLatin1Char('\n')));
     Notes->setVisible(!notes.isEmpty());

@@ -41,6 +41,7 @@
 
 #include "problem_file/formula.h"
 #include "problem_file/problem_file.h"
+#include "runner/problem_conversion.h"
 #include "runner/problem_reader.h"
 #include "texts/messages.h"
 #include "runner/solve_runner.h"
@@ -311,6 +312,12 @@ void TForm1::buildInputPage() {
     CExplain = new QCheckBox(Tr(texts::kExplain), page);
     CExplain->setObjectName(QStringLiteral("CExplain"));
     CExplain->setToolTip(Tr(texts::kExplainHint));
+    // The problem's switch lives in the File menu (buildMenu puts it there), beside Solve.
+    scale_rows_menu = new QAction(Tr(texts::kScaleRowsMenu), this);
+    scale_rows_menu->setObjectName(QStringLiteral("scale_rows_menu"));
+    scale_rows_menu->setCheckable(true);
+    scale_rows_menu->setToolTip(Tr(texts::kScaleRowsHint));
+    scale_rows_menu->setStatusTip(Tr(texts::kScaleRowsHint));
 
     Button1 = MakeButton(page, "Button1", texts::kClear, texts::kClearHint, QSize(75, 25), normal);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -340,8 +347,9 @@ void TForm1::buildInputPage() {
                         CIter, Exact, CExplain, Button1, Formula};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    form_ = std::make_unique<ProblemForm>(ProblemForm::Controls{
-        CFun, LFun, Var, Lim, CheckVar, mmax, Metod, DLVar, CIter, Exact, CExplain});
+    form_ = std::make_unique<ProblemForm>(ProblemForm::Controls{CFun, LFun, Var, Lim, CheckVar,
+                                                                mmax, Metod, DLVar, CIter, Exact,
+                                                                CExplain, scale_rows_menu});
     form_->rebuildMarks(form_->variables());
     wireFormula();
     layOutInputPage();
@@ -633,6 +641,7 @@ void TForm1::buildMenu() {
     connect(clear_recent_menu, &QAction::triggered, this, &TForm1::clear_recent_menuClick);
     rebuildRecentMenu();
     N1->addAction(go_menu);
+    N1->addAction(scale_rows_menu);
     N1->addAction(save_report_menu);
     N1->addAction(plot_menu);
     N1->addAction(next_cut_menu);
@@ -727,6 +736,9 @@ void TForm1::retranslate() {
         {exit_menu, texts::kExitMenu}, {help_menu, texts::kHelpItem}, {about_menu, texts::kAboutItem},
         {next_cut_menu, texts::kNextCutMenu}, {previous_cut_menu, texts::kPreviousCutMenu}};
     for (const auto& [action, caption] : actions) action->setText(Tr(caption));
+    scale_rows_menu->setText(Tr(texts::kScaleRowsMenu));
+    scale_rows_menu->setToolTip(Tr(texts::kScaleRowsHint));
+    scale_rows_menu->setStatusTip(Tr(texts::kScaleRowsHint));
     russian_menu->setChecked(CurrentLanguage() == ilp::Language::Russian);
     english_menu->setChecked(CurrentLanguage() == ilp::Language::English);
     EditMenu->setTitle(Tr(texts::kEditMenu));
@@ -897,6 +909,19 @@ void TForm1::goClick() {
     } catch (const ilp::EConvertError& error) {
         showError(QString::fromUtf8(error.what()));
         return;
+    }
+    // Rows the method would solve with integral slacks nobody stated: asked before solving, the
+    // fix offered (the switch); "No" solves as the problem always was.
+    const std::vector<std::int32_t> slackRows =
+        ilp::RowsSolvedWithIntegralSlacks(request.problem, request.method);
+    if (!slackRows.empty()) {
+        QStringList rows;
+        for (const std::int32_t r : slackRows) rows << QString::number(r);
+        if (dialogs_->confirm(this, Tr(texts::kScaleRowsCaption),
+                              Tr(texts::kScaleRowsQuestion).arg(rows.join(QStringLiteral(", "))))) {
+            scale_rows_menu->setChecked(true);
+            request.problem.scaleRows = true;
+        }
     }
     Check->clear();
     Check->hide();

@@ -179,6 +179,10 @@ public:
     QAction* save_menu = nullptr;
     QAction* N8 = nullptr;
     QAction* go_menu = nullptr;
+    /// "Масштабировать дробные строки": checkable, the problem's ilp::ProblemInput::scaleRows
+    /// (Open and the formula set it from the problem; before a solve that would demand integral
+    /// slacks of fractional rows the window offers it).
+    QAction* scale_rows_menu = nullptr;
     QAction* save_report_menu = nullptr;
     QAction* plot_menu = nullptr;
     QAction* exit_menu = nullptr;

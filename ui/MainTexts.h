@@ -61,6 +61,14 @@ inline constexpr const char* kFileMenu = QT_TRANSLATE_NOOP("TForm1", "Файл")
 inline constexpr const char* kSaveMenu = QT_TRANSLATE_NOOP("TForm1", "Сохранить");
 inline constexpr const char* kOpenMenu = QT_TRANSLATE_NOOP("TForm1", "Открыть");
 inline constexpr const char* kGoMenu = QT_TRANSLATE_NOOP("TForm1", "Решить");
+// A switch of the problem: fractional rows multiplied into integers where the method would demand
+// integral slacks (on after opening a formula, an LP or MPS file; off after a .tsk file).
+inline constexpr const char* kScaleRowsMenu = QT_TRANSLATE_NOOP("TForm1", "Масштабировать дробные строки");
+inline constexpr const char* kScaleRowsHint =
+    QT_TRANSLATE_NOOP("TForm1", "Умножать строки с дробными числами до целых, если метод требует целыми их дополнительные переменные: решается задача с целыми x, как она записана");
+inline constexpr const char* kScaleRowsCaption = QT_TRANSLATE_NOOP("TForm1", "Дробные строки");
+inline constexpr const char* kScaleRowsQuestion =
+    QT_TRANSLATE_NOOP("TForm1", "В строках ограничений %1 дробные числа, а метод требует целыми и дополнительные переменные этих строк: решалась бы не задача с целыми x, а задача с этим лишним условием.\n\nУмножить эти строки до целых и решить задачу, как она записана? (Включится «Масштабировать дробные строки» в меню «Файл».)\n«Нет» — решить как есть.");
 inline constexpr const char* kSaveReportMenu = QT_TRANSLATE_NOOP("TForm1", "Сохранить отчёт…");
 inline constexpr const char* kPlotMenu = QT_TRANSLATE_NOOP("TForm1", "График");
 inline constexpr const char* kExitMenu = QT_TRANSLATE_NOOP("TForm1", "Выход");

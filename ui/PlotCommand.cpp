@@ -213,6 +213,7 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     // The same solve as the window's and solve's: the file's direction unless --min or --max.
     SolveRequest request;
     request.problem = ToProblemInput(*read.problem, o.minimise.value_or(read.problem->minimise));
+    request.problem.scaleRows = request.problem.scaleRows || o.scaleRows;
     request.method = method->method;
     request.options.language = language;
     request.options.exact = o.exact;

@@ -1,5 +1,6 @@
 #include "ui/ProblemForm.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -346,6 +347,7 @@ ilp::SolveRequest ProblemForm::request() const {
     for (std::int64_t k = 0; k < marks; ++k)
         input.intMarks.push_back(c_.marks->item(static_cast<int>(k))->checkState() == Qt::Checked);
     input.valueSets = MemoLinesCrLf(c_.valueSets);
+    input.scaleRows = c_.scaleRows != nullptr && c_.scaleRows->isChecked();
 
     ilp::SolveRequest request;
     const ilp::MethodInfo* chosen = chosenMethod();
@@ -403,17 +405,16 @@ void ProblemForm::show(const ilp::StoredProblem& problem) {
     titleColumns();
 
     QListWidget* list = c_.marks;
-    if (fileMethod != nullptr && fileMethod->usesMarks) {
-        list->setEnabled(true);
-        const std::int64_t count = std::min<std::int64_t>(
-            {std::int64_t{n_} + m_, list->count(), static_cast<std::int64_t>(problem.marks.size())});
-        for (std::int64_t k = 0; k < count; ++k)
-            list->item(static_cast<int>(k))
-                ->setCheckState(problem.marks[static_cast<std::size_t>(k)] ? Qt::Checked
-                                                                           : Qt::Unchecked);
-    } else {
-        list->setEnabled(false);
-    }
+    // The marks a problem holds are its integer variables whatever its method: the list keeps
+    // them (disabled under a method that reads none), so that the methods reading marks find them.
+    const std::int64_t count = std::min<std::int64_t>(
+        {std::int64_t{n_} + m_, list->count(), static_cast<std::int64_t>(problem.marks.size())});
+    for (std::int64_t k = 0; k < count; ++k)
+        list->item(static_cast<int>(k))
+            ->setCheckState(problem.marks[static_cast<std::size_t>(k)] ? Qt::Checked
+                                                                       : Qt::Unchecked);
+    list->setEnabled(fileMethod != nullptr && fileMethod->usesMarks);
+    if (c_.scaleRows != nullptr) c_.scaleRows->setChecked(problem.scaleRows);
     if (usesValueSets()) {
         QStringList lines;
         if (problem.valueSetWords)
@@ -458,6 +459,7 @@ ilp::StoredProblem ProblemForm::stored(const ilp::MethodInfo& method) {
     }
     problem.minimise = c_.direction->text() != QLatin1String(texts::kMax);
     if (static_cast<std::int32_t>(variableNames_.size()) == n_) problem.variableNames = variableNames_;
+    problem.scaleRows = c_.scaleRows != nullptr && c_.scaleRows->isChecked();
     return problem;
 }
 

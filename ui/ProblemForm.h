@@ -24,6 +24,7 @@
 #include "problem_file/problem_file.h"
 #include "runner/solve_runner.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -54,6 +55,8 @@ public:
         QCheckBox* allIterations;  ///< CIter
         QCheckBox* exact;          ///< Exact
         QCheckBox* explain;        ///< CExplain
+        /// The switch "scale fractional rows" (ilp::ProblemInput::scaleRows); none: off.
+        QAction* scaleRows = nullptr;
     };
 
     static constexpr int kMaxCount = 100;  ///< the most variables or constraints
@@ -127,7 +130,9 @@ public:
 
     /// The solve of what the page shows (ilp::EConvertError for a text that is not a number).
     ilp::SolveRequest request() const;
-    /// Shows a problem read from a file; its counts are within 1..100.
+    /// Shows a problem read from a file; its counts are within 1..100. The integrality marks it
+    /// holds are shown whatever its method (a formula or an LP file marks its integer variables
+    /// for the methods that read marks), and the switch "scale fractional rows" follows it.
     void show(const ilp::StoredProblem& problem);
     /// The problem to save under `method`; the count fields show the saved counts again
     /// (ilp::EConvertError for a cell that is not a number).

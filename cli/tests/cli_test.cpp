@@ -28,6 +28,7 @@
 #include "texts/method_names.h"
 #include "texts/number_text.h"
 #include "algorithm/problem.h"
+#include "runner/problem_conversion.h"
 #include "runner/solve_runner.h"
 
 extern char** environ;
@@ -768,8 +769,11 @@ TEST_F(CliFiles, AnUnsolvableVerdictIsCheckedAndARoundingErrorFailsLikeAnAnswer)
     nlohmann::json json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["status"], "unsolvable");
     EXPECT_EQ(json["check"], (nlohmann::json{{"confirmed", false}, {"exact_objective", "25"}}));
-    EXPECT_EQ(run.err, "Задача неразрешима\nilp-tutor: вывод «неразрешима» не подтверждён: "
-                       "по-видимому, ошибка округления: в точной арифметике задача решена, оптимум 25\n");
+    // The rows' fractional data with the first algorithm's integral slacks: warned of first.
+    EXPECT_EQ(run.err, "ilp-tutor: " + IntegralSlackWarning({1, 2}, Language::Russian) +
+                           "\nЗадача неразрешима\nilp-tutor: вывод «неразрешима» не подтверждён: "
+                           "по-видимому, ошибка округления: в точной арифметике задача решена, "
+                           "оптимум 25\n");
     run = Solve({rounded, "--lang", "en", "--brief"});
     EXPECT_EQ(run.exit, 4);
     EXPECT_NE(run.err.find("apparently a rounding error: in exact arithmetic the problem is solved, "
@@ -870,9 +874,21 @@ TEST_F(CliFiles, AnAllIntegerFileWithFractionalDataKeepsItsMeaning) {
     EXPECT_EQ(json.status, "optimal");
     EXPECT_NEAR(*json.objective, 6, 1e-9);
     EXPECT_EQ(json.independent["agrees"], true);
-    // Asked for the first algorithm, the method answers a stronger problem: --verify says so
-    // instead of agreeing, and names the row.
-    const CliRun first = Solve({file, "--json", "--verify", "--method", "1"});
+    // Asked for the first algorithm, the method solves the file's problem as well: the file
+    // states only its variables' integrality, and the fractional row is multiplied into
+    // integers (41 >= 10x1 + 6x2).
+    const CliRun scaled = Solve({file, "--json", "--verify", "--method", "1"});
+    EXPECT_EQ(scaled.exit, 0) << scaled.err;
+    const Json same = ParseJson(scaled.out);
+    EXPECT_EQ(same.status, "optimal");
+    EXPECT_NEAR(*same.objective, 6, 1e-9);
+    EXPECT_EQ(same.independent["agrees"], true);
+    EXPECT_FALSE(same.independent.contains("rows_demanding_more"));
+    // The same rows in a .tsk file keep their old meaning, with integral slacks: the method
+    // answers a stronger problem, and --verify says so instead of agreeing, naming the row.
+    const std::string tsk =
+        Put("fractional.tsk", "1\r\n2\r\n2\r\n1 1 \r\n10.25 2.5 1.5 \r\n3 1 0 \r\n\r\n");
+    const CliRun first = Solve({tsk, "--json", "--verify"});
     const Json strong = ParseJson(first.out);
     EXPECT_EQ(strong.status, "unsolvable");
     EXPECT_TRUE(strong.independent["agrees"].is_null());
@@ -1035,6 +1051,53 @@ TEST_F(CliFiles, TheHomeworkSolvesInEachFormItMayBeTypedIn) {
     EXPECT_THAT(explained.out, HasSubstr("Ограничение 1 умножено на −2, чтобы знак стал «≤»"));
     EXPECT_THAT(explained.out, HasSubstr("Множитель 2 делает числа ограничения 1 целыми"));
     EXPECT_THAT(explained.out, HasSubstr("В форме метода (все ограничения со знаком «≤», x ≥ 0):"));
+}
+
+// OR-Tools' example: max x1 + 10x2, x1 + 7x2 <= 17.5, x1 <= 3.5, x integer; optimum 23. As a
+// formula (or an LP file) it is the problem solved. As a .tsk file it keeps its old report and
+// verdict (integral slacks too: no point), with a warning naming the rows on stderr only, and
+// --scale-rows solves the problem written. convert to .lp and back keeps the problem.
+TEST_F(CliFiles, FractionalLessEqualRowsAreSolvedAsWritten) {
+    const std::string txt =
+        Put("ortools.txt", "max x1 + 10x2\nx1 + 7x2 <= 17.5\nx1 <= 3.5\nint x1, x2\n");
+    const std::string tsk =
+        Put("ortools.tsk", "1\r\n2\r\n2\r\n1 10 \r\n17.5 1 7 \r\n3.5 1 0 \r\n\r\n");
+    const std::string warning = "Предупреждение: в строках ограничений 1, 2 дробные числа";
+    const auto optimum = [&](const std::vector<std::string>& args) {
+        const CliRun run = Solve(args);
+        EXPECT_EQ(run.exit, 0) << run.err;
+        EXPECT_THAT(run.err, Not(HasSubstr(warning)));
+        const nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
+        return json.is_object() && json["objective"].is_number() ? json["objective"].get<double>()
+                                                                 : -1.0;
+    };
+    EXPECT_EQ(optimum({txt, "--json"}), 23);
+    EXPECT_EQ(optimum({txt, "--json", "--exact"}), 23);
+    EXPECT_EQ(optimum({tsk, "--json", "--scale-rows"}), 23);
+    EXPECT_EQ(optimum({tsk, "--json", "--scale-rows", "--method", "3"}), 23);
+
+    const CliRun old = Solve({tsk, "--json"});
+    EXPECT_EQ(old.exit, 1);
+    EXPECT_EQ(ParseJson(old.out).status, "unsolvable");
+    EXPECT_THAT(old.err, StartsWith("ilp-tutor: " + warning));
+    EXPECT_THAT(old.err, HasSubstr("--scale-rows"));
+    const CliRun report = Solve({tsk, "--brief"});
+    EXPECT_THAT(report.out, Not(HasSubstr("Предупреждение")));
+    const CliRun english = Solve({tsk, "--brief", "--lang", "en"});
+    EXPECT_THAT(english.err, HasSubstr("Warning: constraint rows 1, 2 have fractional numbers"));
+
+    // convert: integer x1, x2 and no integer slack column; read back, the same problem.
+    const std::string lp = (dir_ / "ortools.lp").string();
+    ASSERT_EQ(RunCli({"convert", tsk, lp}, true).exit, 0);
+    EXPECT_THAT(Slurp(lp), Not(HasSubstr("s1")));
+    EXPECT_EQ(optimum({lp, "--json"}), 23);
+    EXPECT_EQ(optimum({lp, "--json", "--method", "1"}), 23);
+    const std::string back = (dir_ / "back.tsk").string();
+    ASSERT_EQ(RunCli({"convert", lp, back}, true).exit, 0);
+    EXPECT_EQ(optimum({back, "--json", "--verify"}), 23);
+    const std::string again = (dir_ / "again.lp").string();
+    ASSERT_EQ(RunCli({"convert", back, again}, true).exit, 0);
+    EXPECT_EQ(Slurp(again), Slurp(lp));
 }
 
 TEST_F(CliFiles, AFormulaFilesMistakesAreListedOneALineWithTheirPlaces) {

@@ -402,15 +402,27 @@ TEST_F(FormatsFiles, IntegralityTheRowsCannotStateGetsItsOwnColumns) {
     EXPECT_THAT(lp, HasSubstr("c1: + s1 + x2 + 2 x1 = 4.5"));
     p.senses = {RowSense::GreaterEqual};
     EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), HasSubstr("c1: - s1 + x2 + 2 x1 = 4.5"));
-    // The first algorithm demands that slack integral too. A problem of <= rows is solved as
-    // typed, and the file carries the demand; in a problem with a >= row the solve doubles the
-    // row (2x1 + x2 >= 4.5 becomes -9 >= -4x1 - 2x2), whose slack asks nothing more of x.
+    // The first algorithm demands that slack integral too, by its own rule: nobody stated it.
+    // The file states the problem written, x integral, whatever the senses (the solve of a file
+    // doubles the row: 9 >= 4x1 + 2x2, whose slack asks nothing more of x), and reads back as a
+    // problem whose rows are to be scaled.
     p.methodCode = 1;
     p.marks.clear();
-    p.senses.clear();
-    EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), HasSubstr("s1"));
-    p.senses = {RowSense::GreaterEqual};
-    EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), ::testing::Not(HasSubstr("s1")));
+    for (const std::vector<RowSense>& senses :
+         {std::vector<RowSense>{}, std::vector<RowSense>{RowSense::GreaterEqual}}) {
+        p.senses = senses;
+        EXPECT_THAT(FormatProblemAs(p, FileFormat::Lp), ::testing::Not(HasSubstr("s1")));
+        const std::string file = (dir_ / "first.lp").string();
+        ASSERT_FALSE(WriteAnyProblemFile(file, p));
+        ReadOptions keep;
+        keep.keepSenses = true;
+        const ReadResult back = ReadAnyProblemFile(file, keep);
+        ASSERT_TRUE(back.problem);
+        EXPECT_EQ(back.problem->n, 2);
+        EXPECT_EQ(back.problem->constraints, p.constraints);
+        EXPECT_TRUE(back.problem->scaleRows);
+    }
+    EXPECT_FALSE(ReadProblemFile((kSamples / "gomory1_small.tsk").string()).problem->scaleRows);
     p.senses.clear();
     // Integral rows stay rows.
     p.methodCode = 2;

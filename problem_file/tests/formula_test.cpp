@@ -70,8 +70,10 @@ TEST(Formula, ACorrectFormulaGivesTheProblemWithTextsSensesAndMarks) {
     EXPECT_EQ(p.constraintTexts,
               (std::vector<std::vector<std::string>>{{"6", "-1", "3"}, {"35", "7", "1"}}));
     EXPECT_EQ(p.senses, (std::vector<RowSense>{RowSense::LessEqual, RowSense::LessEqual}));
-    // Every variable integer by default; no slack is marked.
+    // Every variable integer by default; no slack is marked, and none is to be demanded: rows
+    // with fractional data are scaled for the methods that would.
     EXPECT_EQ(p.marks, (std::vector<bool>{true, true, false, false}));
+    EXPECT_TRUE(p.scaleRows);
     EXPECT_THAT(p.variableNames, IsEmpty());
 }
 

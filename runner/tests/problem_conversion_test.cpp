@@ -241,6 +241,83 @@ TEST(MethodForm, AProblemOfLessEqualRowsIsHandedOnUnchanged) {
     }
 }
 
+// A problem that states only its variables' integrality (a formula, an LP file, the switch) has
+// its fractional <= rows scaled as rows with senses are, for exactly the methods that demand
+// integral slacks; without it those rows are solved as entered, and they are the ones named.
+TEST(MethodForm, LessEqualRowsAreScaledWhereOnlyTheVariablesAreStatedIntegral) {
+    struct Case {
+        const char* what;
+        Method method;
+        std::vector<Row> rows;
+        std::vector<std::int32_t> named;  // solved with integral slacks unless scaled
+        std::vector<double> first;        // the first method row once scaled
+    };
+    // max x1 + 10x2, x1 + 7x2 <= 17.5, x1 <= 3.5 (OR-Tools' example).
+    const std::vector<Row> example = {{{"1", "7"}, LE, "17.5"}, {{"1", "0"}, LE, "3.5"}};
+    const std::vector<Case> cases = {
+        {"Gomory 1, both rows fractional", Method::Gomory1, example, {1, 2}, {35, 2, 14}},
+        {"Gomory 3", Method::Gomory3, example, {1, 2}, {35, 2, 14}},
+        {"Dantzig, the second row only", Method::Dantzig,
+         {{{"1", "1"}, LE, "4"}, {{"0.5", "1"}, LE, "3"}}, {2}, {4, 1, 1}},
+        {"integral rows", Method::Gomory1, {{{"2", "3"}, LE, "12"}}, {}, {12, 2, 3}},
+        {"marks method states its slacks", Method::Gomory2, example, {}, {17.5, 1, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProblemInput p = Typed(true, {"1", "10"}, c.rows);
+        if (c.method == Method::Gomory2) p.intMarks = {true, true};
+        EXPECT_EQ(RowsSolvedWithIntegralSlacks(p, c.method), c.named);
+        EXPECT_FALSE(NeedsMethodForm(p, c.method));
+        p.scaleRows = true;
+        EXPECT_TRUE(RowsSolvedWithIntegralSlacks(p, c.method).empty());
+        EXPECT_EQ(NeedsMethodForm(p, c.method), !c.named.empty());
+        const MethodForm form = ToMethodForm(p, c.method);
+        EXPECT_EQ(form.problem.constraints.at(0), c.first);
+        ASSERT_EQ(form.conversion.rows.size(), c.named.size());
+        for (std::size_t k = 0; k < c.named.size(); ++k) {
+            EXPECT_EQ(form.conversion.rows[k].row, c.named[k]);
+            EXPECT_EQ(form.conversion.rows[k].scale, "2");
+        }
+    }
+    // The warning names the rows and the switch, in either language.
+    EXPECT_NE(IntegralSlackWarning({1, 2}, Language::Russian).find("строках ограничений 1, 2"),
+              std::string::npos);
+    EXPECT_NE(IntegralSlackWarning({2}, Language::English).find("rows 2 have"), std::string::npos);
+    EXPECT_NE(IntegralSlackWarning({2}, Language::English).find("--scale-rows"), std::string::npos);
+}
+
+// OR-Tools' example solved by the methods that demand integral slacks: scaled, its optimum 23 at
+// (3, 2), checked; as entered, the stronger problem has no point at all. (Dantzig's cut tails
+// off on it past its 42 passes.)
+TEST(MethodForm, TheScaledProblemIsTheOneSolved) {
+    const std::pair<Method, bool> runs[] = {{Method::Gomory1, false},
+                                            {Method::Gomory1, true},
+                                            {Method::Gomory3, false},
+                                            {Method::Gomory3, true}};
+    for (const auto& [method, exact] : runs) {
+        SCOPED_TRACE(static_cast<int>(method) * 2 + exact);
+        SolveRequest request;
+        request.problem =
+            Typed(true, {"1", "10"}, {{{"1", "7"}, LE, "17.5"}, {{"1", "0"}, LE, "3.5"}});
+        request.problem.scaleRows = true;
+        request.method = method;
+        request.options.exact = exact;
+        RecordingHost host("", false);
+        const SolveResult scaled = RunSolve(request, host);
+        ASSERT_EQ(scaled.outcome.status, SolveStatus::Finished) << host.All();
+        EXPECT_NEAR(scaled.outcome.value, 23, 1e-9);
+        ASSERT_EQ(scaled.outcome.x.size(), 2u);
+        EXPECT_NEAR(scaled.outcome.x[0], 3, 1e-9);
+        EXPECT_NEAR(scaled.outcome.x[1], 2, 1e-9);
+        ASSERT_TRUE(scaled.check.has_value());
+        EXPECT_TRUE(scaled.check->Passed()) << scaled.check->failure;
+        if (method == Method::Gomory3) continue;  // fractional data refused as entered
+        request.problem.scaleRows = false;
+        RecordingHost entered("", false);
+        EXPECT_EQ(RunSolve(request, entered).outcome.status, SolveStatus::Unsolvable);
+    }
+}
+
 // A row whose variable is continuous keeps its fractional data: no factor makes its slack
 // integral, and the report says so instead.
 TEST(MethodForm, ARowWithAContinuousVariableIsNotScaled) {
@@ -261,7 +338,10 @@ TEST(EnteredRows, RowsNoPointCanMeetStopTheSolveAndSlipsOnlyWarn) {
         Method method;
         std::vector<std::string> errors;    // a part each message must hold, in order
         std::vector<std::string> warnings;
+        bool scaleRows = false;
     };
+    // 16 decimals: the factor 10^16 would take the coefficients 1 past exact doubles.
+    const std::string fine = "0.3333333333333333";
     const std::vector<Case> cases = {
         {">= with no positive coefficient", {{{"-1", "0"}, GE, "2"}}, Method::Gomory1,
          {"Ограничение 1 (≥)"}, {}},
@@ -286,11 +366,18 @@ TEST(EnteredRows, RowsNoPointCanMeetStopTheSolveAndSlipsOnlyWarn) {
         {"several faults, each its row", {{{"0", "0"}, GE, "1"}, {{"1", "1"}, LE, "5"},
                                           {{"-2", "-1"}, GE, "1"}, {{"1", "1"}, LE, "5"}},
          Method::Gomory1, {"ограничении 1 нет", "Ограничение 3 (≥)"}, {"ограничение 4 повторяет ограничение 2"}},
+        {"a row too fine to scale in a scaled problem", {{{"1", "1"}, LE, fine}}, Method::Gomory1,
+         {"Ограничение 1: его дробные числа не удаётся умножить до целых"}, {}, true},
+        {"a >= row too fine to scale", {{{"1", "1"}, GE, fine}}, Method::Dantzig,
+         {"Ограничение 1: его дробные числа"}, {}},
+        {"the same row solved as entered", {{{"1", "1"}, LE, fine}}, Method::Gomory1, {}, {}},
+        {"the same row under the marks method", {{{"1", "1"}, GE, fine}}, Method::Gomory2, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ProblemInput p = Typed(true, {"1", "1"}, c.rows);
         if (c.method == Method::Gomory2) p.intMarks = {true, false};
+        p.scaleRows = c.scaleRows;
         const RowFindings f = CheckEnteredRows(p, c.method, Language::Russian);
         ASSERT_EQ(f.errors.size(), c.errors.size());
         for (std::size_t k = 0; k < c.errors.size(); ++k)

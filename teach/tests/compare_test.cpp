@@ -9,6 +9,7 @@
 
 #include "problem_file/problem_file.h"
 #include "runner/solve_runner.h"
+#include "teach/compare_table.h"
 #include "teach/integrality.h"
 #include "teach/silent_host.h"
 #include "testing/text_problem.h"
@@ -97,6 +98,66 @@ TEST(CompareMethods, TheThirdAlgorithmOnFractionalDataSaysWhy) {
     EXPECT_EQ(CompareStatusName(third), "not-applicable");
     EXPECT_NE(third.reason.find("3.5"), std::string::npos) << third.reason;
     EXPECT_EQ(c.methods[0].kind, CompareKind::Ran);
+}
+
+// Each row says what it solved. OR-Tools' example (x1 + 7x2 <= 17.5, x1 <= 3.5) as a .tsk file
+// holds it: the first algorithm and Dantzig's demand the slacks x3, x4 integral too and solve a
+// stronger problem than GLPK's, and say so; with its rows scaled every method solves GLPK's.
+TEST(CompareMethods, EachRowSaysWhatItSolved) {
+    CompareRequest request;
+    request.problem = testing::TextProblem({"1", "10"}, {{"17.5", "1", "7"}, {"3.5", "1", "0"}});
+    request.fileMethod = MethodByCode(1);
+    const Comparison stronger = CompareMethods(request);
+    ASSERT_EQ(stronger.independent.status, IndependentStatus::Optimal);
+    EXPECT_DOUBLE_EQ(stronger.independent.objective, 23);
+    const std::vector<std::string> glpk = CompareReferenceCells(stronger, '.', Language::Russian);
+    EXPECT_EQ(glpk[0], "GLPK (ветви и границы, задача в постановке: целые x1, x2)");
+    EXPECT_EQ(CompareReferenceCells(stronger, '.', Language::English)[0],
+              "GLPK (branch and bound, the problem as stated: integer x1, x2)");
+    for (const int code : {1, 4}) {
+        const MethodComparison& e = stronger.methods[static_cast<std::size_t>(code - 1)];
+        EXPECT_EQ(e.integralSlackRows, (std::vector<std::int32_t>{1, 2})) << code;
+        EXPECT_NE(CompareCells(e, false, '.', Language::Russian)[0].find(" (и целые x3, x4)"),
+                  std::string::npos)
+            << code;
+    }
+    EXPECT_EQ(stronger.methods[0].status, SolveStatus::Unsolvable);
+    // Notes in the methods' order: the first's slacks, the marks of the second, why the third
+    // does not apply, the fourth's slacks, the value sets of the fifth.
+    const std::vector<std::string> notes = CompareNotes(stronger, Language::Russian);
+    ASSERT_EQ(notes.size(), 5u);
+    EXPECT_EQ(notes[0].rfind("Метод 1 требует целыми и дополнительные переменные x3, x4 "
+                             "(в строках ограничений 1, 2 дробные числа)",
+                             0),
+              0u)
+        << notes[0];
+    EXPECT_NE(notes[0].find("--scale-rows"), std::string::npos);
+    EXPECT_EQ(notes[3].rfind("Метод 4 требует", 0), 0u) << notes[3];
+
+    request.problem.scaleRows = true;
+    const Comparison scaled = CompareMethods(request);
+    for (const MethodComparison& e : scaled.methods) {
+        EXPECT_TRUE(e.integralSlackRows.empty()) << e.method->code;
+        if (e.kind == CompareKind::Ran && e.status == SolveStatus::Finished)
+            EXPECT_DOUBLE_EQ(e.objective, 23) << e.method->code;
+    }
+    EXPECT_EQ(scaled.methods[0].status, SolveStatus::Finished);
+}
+
+// The advice for a method without its integrality fits the method: every variable for the marks
+// of the second algorithm, value sets (no --integer, which it does not read) for the fifth.
+TEST(CompareMethods, TheAdviceForMissingIntegralityFitsTheMethod) {
+    CompareRequest request;
+    request.problem = Sample("gomory1_three.tsk", &request.fileMethod);
+    ASSERT_EQ(request.problem.n, 3);
+    const Comparison c = CompareMethods(request);
+    const std::vector<std::string> notes = CompareNotes(c, Language::Russian);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_NE(notes[0].find("Метод 2: "), std::string::npos) << notes[0];
+    EXPECT_NE(notes[0].find("--integer x1,x2,x3 "), std::string::npos) << notes[0];
+    EXPECT_NE(notes[1].find("Метод 5: в задаче нет множеств значений"), std::string::npos)
+        << notes[1];
+    EXPECT_EQ(notes[1].find("--integer"), std::string::npos) << notes[1];
 }
 
 // The bound after each cut, for each method that ran: one value per cut, never moving away from

@@ -72,6 +72,7 @@ private slots:
     }
     void compareSampleFromTheTab();
     void cancelledCompareSaysSo();
+    void aFormulasIntegerVariablesAreItsMarks();
     void saveStatementAsHtmlAndLatex();
     void printStatementIntoPdf();
 
@@ -185,6 +186,31 @@ void CompareTest::cancelledCompareSaysSo() {
     page.compareClick();
     QVERIFY(page.running());
     w.form.reset();
+}
+
+// A problem typed with "int x1, x2" has integer variables: the second algorithm runs with them
+// marked, and GLPK's row says what it solved.
+void CompareTest::aFormulasIntegerVariablesAreItsMarks() {
+    const QString file = dir_.filePath(QStringLiteral("typed.txt"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("max 5x1 + 4x2\n6x1 + 4x2 <= 24\nx1 + 2x2 <= 6\nint x1, x2\n");
+    }
+    Window w;
+    TForm1& f = *w.form;
+    Open(w, file);
+    ComparePage& page = *f.CompareSheet;
+    f.PageControl1->setCurrentWidget(&page);
+    QTest::mouseClick(page.CompareButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.running(), 60000);
+    QCOMPARE(page.Table->rowCount(), 6);
+    QCOMPARE(page.Table->item(1, 1)->data(Qt::UserRole).toString(), QStringLiteral("optimal"));
+    QCOMPARE(page.Table->item(1, 2)->text(), QStringLiteral("20"));
+    QCOMPARE(page.Table->item(5, 0)->text(),
+             QStringLiteral("GLPK (ветви и границы, задача в постановке: целые x1, x2)"));
+    // Only the value-set method is left without its integrality.
+    QCOMPARE(page.Notes->text(), texts::Tr(texts::kCompareNeedsValueSets).arg(5));
 }
 
 void CompareTest::saveStatementAsHtmlAndLatex() {

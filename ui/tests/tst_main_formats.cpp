@@ -1,11 +1,13 @@
 // The main window with LP and MPS files, the direction kept in .tsk files and the independent
 // optimum's verdict under the report.
 
-#include <QDir>
-#include <QFile>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 
 #include "algorithm/methods.h"
 #include "texts/messages.h"
+#include "ui/MainTexts.h"
 #include "ui/tests/main_window_fixture.h"
 
 using namespace ilp::ui;
@@ -52,6 +55,7 @@ private slots:
     void aFailedAnswerCheckIsShown();
     void variableNamesAreShownAsPlainText();
     void numberTheLibraryCannotTakeKeepsTheWindow();
+    void fractionalRowsAreAskedAboutBeforeSolving();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -292,6 +296,57 @@ void MainFormatsTest::numberTheLibraryCannotTakeKeepsTheWindow() {
              qPrintable(w.dialogs.boxes[0].text));
     QCOMPARE(Slurp(old), QByteArray("old bytes"));
     QCOMPARE(f.NVar(), 2);
+}
+
+// OR-Tools' example, max x1 + 10x2 with x1 + 7x2 ≤ 17.5, x1 ≤ 3.5, x integer (optimum 23): a .tsk
+// file is solved as it always was unless the user takes the offered fix; a formula file is the
+// problem written, the switch on.
+void MainFormatsTest::fractionalRowsAreAskedAboutBeforeSolving() {
+    const QString tsk =
+        writeFile("ortools.tsk", "1\r\n2\r\n2\r\n1 10 \r\n17.5 1 7 \r\n3.5 1 0 \r\n\r\n");
+    const QString txt =
+        writeFile("ortools.txt", "max x1 + 10x2\nx1 + 7x2 <= 17.5\nx1 <= 3.5\nint x1, x2\n");
+    Window w;
+    TForm1& f = *w.form;
+    QVERIFY(f.N1->actions().contains(f.scale_rows_menu));
+    w.dialogs.chooseFile(tsk);
+    f.openClick();
+    QVERIFY(!f.scale_rows_menu->isChecked());
+
+    // "No": the rows keep integral slacks, and that stronger problem has no point.
+    w.dialogs.answerConfirm(false);
+    f.goClick();
+    QCOMPARE(w.dialogs.questions.size(), 1);
+    QCOMPARE(w.dialogs.questions[0].caption, texts::Tr(texts::kScaleRowsCaption));
+    QCOMPARE(w.dialogs.questions[0].text,
+             texts::Tr(texts::kScaleRowsQuestion).arg(QStringLiteral("1, 2")));
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
+    QVERIFY(!f.lastProblem().scaleRows);
+    QVERIFY(!f.scale_rows_menu->isChecked());
+
+    // "Yes": the switch goes on and the problem written is solved.
+    w.dialogs.answerConfirm(true);
+    f.goClick();
+    QCOMPARE(w.dialogs.questions.size(), 2);
+    QVERIFY(f.scale_rows_menu->isChecked());
+    QVERIFY(f.lastProblem().scaleRows);
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(f.lastOutcome().value, 23.0);
+    // With the switch on nothing more is asked.
+    f.goClick();
+    QCOMPARE(w.dialogs.questions.size(), 2);
+
+    // Open sets the switch from the file: off for the .tsk file, on for the formula.
+    w.dialogs.chooseFile(tsk);
+    f.openClick();
+    QVERIFY(!f.scale_rows_menu->isChecked());
+    w.dialogs.chooseFile(txt);
+    f.openClick();
+    QVERIFY(f.scale_rows_menu->isChecked());
+    f.goClick();
+    QCOMPARE(w.dialogs.questions.size(), 2);
+    QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
+    QCOMPARE(f.lastOutcome().value, 23.0);
 }
 
 QTEST_MAIN(MainFormatsTest)

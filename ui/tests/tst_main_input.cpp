@@ -101,7 +101,8 @@ void MainInputTest::startsAsSpecified() {
     QStringList fileMenu;
     for (QAction* a : f.N1->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
     QCOMPARE(fileMenu,
-             QStringList({"Сохранить", "Открыть", "Недавние файлы", "Решить", "Сохранить отчёт…",
+             QStringList({"Сохранить", "Открыть", "Недавние файлы", "Решить",
+                          "Масштабировать дробные строки", "Сохранить отчёт…",
                           "Сохранить условие…", "Печать условия…", "График",
                           "Следующее отсечение", "Предыдущее отсечение", "-", "Выход"}));
     QVERIFY(QFontInfo(f.Res->font()).fixedPitch());
