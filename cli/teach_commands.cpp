@@ -383,6 +383,11 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
                    {std::to_string(result.variants.size()), std::to_string(result.tries),
                     Seconds(result.seconds), folder})
         << "\n";
+    out.flush();
+    if (!out.good()) {
+        err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
+        return kExitUsage;
+    }
     return kExitDone;
 }
 

@@ -275,6 +275,17 @@ TEST(GenerateCommand, OneRunAtATimeAndNoSummaryOfFilesNotWritten) {
     EXPECT_THAT(full.err, HasSubstr("no space left on the disk"));
     EXPECT_FALSE(fs::exists(folder.path / "summary.json"));
     EXPECT_FALSE(fs::exists(folder.path / "summary.txt"));
+
+    // The closing line on a standard output that does not take it: exit 2, not 0.
+    std::vector<std::string> args{"ilp-tutor"};
+    args.insert(args.end(), request.begin(), request.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostream failing(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(Main(static_cast<int>(args.size()), argv.data(), failing, err), 2);
+    EXPECT_THAT(err.str(), HasSubstr("cannot write the result to standard output"));
 }
 
 // The sections of a sheet page: for each problem's <section>, its answer's data (objective, x,
