@@ -113,6 +113,14 @@ std::string_view GreekLetter(char32_t cp) {
     return {};
 }
 
+// Whether text[i] begins one of р..я, ѐ..џ (U+0440..U+045F), which the fonts have: the run of
+// plain bytes goes on through Russian text.
+bool RussianSmallLetter(std::string_view text, std::size_t i) {
+    if (static_cast<unsigned char>(text[i]) != 0xD1 || i + 1 >= text.size()) return false;
+    const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+    return next >= 0x80 && next <= 0x9F;
+}
+
 // The code point of the UTF-8 sequence at text[i] and its length; length 0 for a broken one.
 std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -153,7 +161,8 @@ std::string LatexText(std::string_view text) {
         // A run of bytes that stay as they are is copied at once: it ends before a byte that
         // may begin a sign or a formula or needs escaping, and before a byte followed by "_".
         std::size_t run = i;
-        while (run < text.size() && kPlainByte[static_cast<unsigned char>(text[run])] &&
+        while (run < text.size() &&
+               (kPlainByte[static_cast<unsigned char>(text[run])] || RussianSmallLetter(text, run)) &&
                (run + 1 == text.size() || text[run + 1] != '_'))
             ++run;
         if (run != i) {
