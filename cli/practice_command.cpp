@@ -1,11 +1,13 @@
 #include "cli/practice_command.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include "practice/html.h"
 #include "practice/session.h"
 #include "practice/steps.h"
+#include "problem_file/problem_file.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
 
@@ -43,14 +46,7 @@ std::optional<std::int32_t> ParseVariable(const std::string& text) {
     return std::stoi(digits);
 }
 
-std::optional<Rational> ParseNumber(std::string text) {
-    for (std::size_t k; (k = text.find("\xE2\x88\x92")) != std::string::npos;) text.replace(k, 3, "-");
-    try {
-        return StrToRational(text, text.find(',') != std::string::npos ? ',' : '.');
-    } catch (...) {
-        return std::nullopt;
-    }
-}
+std::optional<Rational> ParseNumber(const std::string& text) { return ReadTypedNumber(text); }
 
 std::optional<std::vector<Rational>> ParseNumbers(const std::string& line) {
     std::istringstream words(line);
@@ -243,8 +239,31 @@ std::string KeyText(const nlohmann::ordered_json& key) {
     return text + "  ]\n}\n";
 }
 
+// A message for the terminal: a control character that came from a file (ESC, a line end) would
+// act on the terminal or break the line, so each is written as its escape, "\x1B", "\u009B".
+std::string TerminalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        char escape[8];
+        if (c < 0x20 || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            out += escape;
+        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(text[i + 1]));
+            out += escape;
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 int FileError(std::ostream& err, const std::string& text) {
-    err << kProgram << ": " << text << '\n';
+    err << kProgram << ": " << TerminalText(text) << '\n';
     return kExitUsage;
 }
 
@@ -252,10 +271,8 @@ int FileError(std::ostream& err, const std::string& text) {
 int WriteHtml(const Session& session, const std::string& name, Language language, std::ostream& err, int code) {
     std::string error;
     const std::string page = practice::PracticeHtml(session.Save(), language, error);
-    std::ofstream file(name, std::ios::binary);
-    file << page;
-    file.close();
-    if (page.empty() || !file) return FileError(err, Message(Msg::CliPracticeCannotOpen, language, {name}));
+    if (page.empty()) return FileError(err, Message(Msg::CliNotSolvedBecause, language, {error}));
+    if (const auto failed = WriteFileAtomically(name, page, language)) return FileError(err, failed->message);
     return code;
 }
 
@@ -277,16 +294,17 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
         const std::string text = KeyText(practice::StepsJson(steps, method, problem.maximise, copy.Ending()));
         if (o.key == "-") {
             io.out << text;
-        } else {
-            std::ofstream file(o.key, std::ios::binary);
-            file << text;
-            file.close();
-            if (!file) return FileError(io.err, Message(Msg::CliPracticeCannotOpen, language, {o.key}));
+            io.out.flush();
+            if (!io.out.good()) return FileError(io.err, Text(Msg::CliCannotWrite, language));
+        } else if (const auto failed = WriteFileAtomically(o.key, text, language)) {
+            return FileError(io.err, failed->message);
         }
-        if (o.answers.empty()) return io.out.good() ? kExitRight : FileError(io.err, Text(Msg::CliCannotWrite, language));
+        if (o.answers.empty()) return kExitRight;
     }
     if (o.answers.empty()) {
         const int code = Dialogue(*session, language, io);
+        io.out.flush();
+        if (!io.out.good()) return FileError(io.err, Text(Msg::CliCannotWrite, language));
         return o.html.empty() ? code : WriteHtml(*session, o.html, language, io.err, code);
     }
 

@@ -11,6 +11,12 @@
 #include <string_view>
 #include <variant>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
 #include "algorithm/methods.h"
@@ -227,6 +233,32 @@ std::string Seconds(double s) {
     return buffer;
 }
 
+// An exclusive lock on a folder (flock on the folder itself, so no file of its own is left
+// there), released when the object goes; `busy` when another process holds it.
+struct FolderLock {
+    explicit FolderLock(const std::string& folder) {
+        fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            error = errno;
+            return;
+        }
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno == EWOULDBLOCK) busy = true;
+            else error = errno;
+            break;
+        }
+    }
+    ~FolderLock() {
+        if (fd >= 0) ::close(fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    int fd = -1;
+    int error = 0;
+    bool busy = false;
+};
+
 std::string VariantName(std::size_t k, std::size_t count, const std::string& extension) {
     std::string number = std::to_string(k + 1);
     const std::size_t width = std::max<std::size_t>(2, std::to_string(count).size());
@@ -256,6 +288,28 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
     const std::string& format = o.format;
     const std::string& folder = o.out;
 
+    // The folder, held for this run alone: two runs writing into one folder would leave a summary
+    // of one run beside the variants of the other. A second run is refused, not kept waiting.
+    namespace fs = std::filesystem;
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) {
+        err << kProgram << ": "
+            << Message(Msg::GenerateCannotWrite, language, {folder, made.message()}) << "\n";
+        return kExitUsage;
+    }
+    const FolderLock lock(folder);
+    if (lock.error != 0) {
+        err << kProgram << ": "
+            << Message(Msg::GenerateCannotWrite, language, {folder, SystemErrorText(lock.error, language)})
+            << "\n";
+        return kExitUsage;
+    }
+    if (lock.busy) {
+        err << kProgram << ": " << Message(Msg::GenerateFolderBusy, language, {folder}) << "\n";
+        return kExitUsage;
+    }
+
     const GenerateResult result = GenerateVariants(r, [&](long tries, int kept) {
         err << kProgram << ": "
             << Message(Msg::GenerateProgress, language,
@@ -264,14 +318,11 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
         err.flush();
     });
 
-    // The variants and the summary, also when fewer were found than asked for.
-    namespace fs = std::filesystem;
-    std::error_code made;
-    fs::create_directories(folder, made);
-    if (made) {
-        err << kProgram << ": "
-            << Message(Msg::GenerateCannotWrite, language, {folder, made.message()}) << "\n";
-        return kExitUsage;
+    // The variants and the summary, also when fewer were found than asked for. An earlier run's
+    // summary goes first: a run that fails halfway leaves no summary of other files.
+    for (const char* name : {"summary.json", "summary.txt"}) {
+        std::error_code ignored;
+        fs::remove(fs::path(folder) / name, ignored);
     }
     using json = nlohmann::ordered_json;
     json variants = json::array();
@@ -335,6 +386,11 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
                    {std::to_string(result.variants.size()), std::to_string(result.tries),
                     Seconds(result.seconds), folder})
         << "\n";
+    out.flush();
+    if (!out.good()) {
+        err << kProgram << ": " << Text(Msg::CliCannotWrite, language) << "\n";
+        return kExitUsage;
+    }
     return kExitDone;
 }
 

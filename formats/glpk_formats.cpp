@@ -472,6 +472,57 @@ TooMany ScanMps(std::string_view text) {
     return TooMany::Nothing;
 }
 
+// The library's MPS reader takes a number below 1e-12 in magnitude as 0 and says nothing (its LP
+// reader keeps it). The first such number of the sections of numbers (COLUMNS, RHS, RANGES,
+// BOUNDS) as its line's number and its text, or nothing.
+std::optional<std::pair<std::size_t, std::string>> TinyMpsNumber(std::string_view text) {
+    std::string section;
+    std::size_t start = 0;
+    for (std::size_t number = 1; start < text.size(); ++number) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '*') continue;
+        std::istringstream words{std::string(line)};
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        if (line[0] != ' ' && line[0] != '\t') {
+            section = Lower(w[0]);
+            continue;
+        }
+        // Where the numbers stand: after a name and a row in COLUMNS; in RHS and RANGES after the
+        // set's name, which may be left out; last in a bound that has a value.
+        std::vector<std::size_t> places;
+        if (section == "columns") {
+            if (w.size() > 1 && w[1] == "'MARKER'") continue;
+            places = {2, 4};
+        } else if (section == "rhs" || section == "ranges") {
+            places = w.size() % 2 == 0 ? std::vector<std::size_t>{1, 3} : std::vector<std::size_t>{2, 4};
+        } else if (section == "bounds") {
+            const std::string type = Lower(w[0]);
+            if (type == "up" || type == "lo" || type == "fx" || type == "li" || type == "ui")
+                places = {w.size() - 1};
+        }
+        for (const std::size_t k : places) {
+            if (k >= w.size()) continue;
+            const std::string& word = w[k];
+            const std::size_t sign = !word.empty() && word[0] == '+' ? 1 : 0;
+            double value = 0;
+            const auto result = std::from_chars(word.data() + sign, word.data() + word.size(), value);
+            const bool whole = result.ptr == word.data() + word.size();
+            // An underflow is as tiny as it gets.
+            if (whole && (result.ec == std::errc::result_out_of_range
+                              ? word.find_first_of("123456789") != std::string::npos &&
+                                    Lower(word).find("e-") != std::string::npos
+                              : result.ec == std::errc() && value != 0 && std::fabs(value) < 1e-12))
+                return std::pair{number, word};
+        }
+    }
+    return std::nullopt;
+}
+
 // The library's reasons for refusing a file, in its words ('*' stands for the file's own word,
 // a field's number or a character), and in ours.
 struct ReasonText {
@@ -647,6 +698,8 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
         case TooMany::Rows: return failed(Message(Msg::FormatsTooManyRows, language, {most}));
     }
     if (format == FileFormat::Mps) {
+        if (const auto tiny = TinyMpsNumber(bytes))
+            return failed(Message(Msg::FormatsTinyNumber, language, {std::to_string(tiny->first), tiny->second}));
         copy.emplace();
         if (!copy->Ok() || !copy->Write(TakeObjectiveSense(bytes, mpsMaximise)))
             return failed(text(Msg::FormatsNoCopy));

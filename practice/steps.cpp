@@ -140,11 +140,7 @@ std::string Shown(const nlohmann::json& j) { return j.is_string() ? j.get<std::s
 
 std::optional<Rational> ReadNumber(const nlohmann::json& j) {
     try {
-        if (j.is_string()) {
-            std::string text = j.get<std::string>();
-            for (std::size_t k; (k = text.find("\xE2\x88\x92")) != std::string::npos;) text.replace(k, 3, "-");
-            return StrToRational(text, '.');
-        }
+        if (j.is_string()) return ReadTypedNumber(j.get<std::string>());
         if (j.is_number_integer()) return Rational(static_cast<long>(j.get<long long>()));
         if (j.is_number()) return StrToRational(j.dump(), '.');
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "problem_file/problem_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -477,21 +479,24 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         }
         p.valueSetWords = std::move(words);
     }
-    // The direction line and the senses line, when present; anything else after the content is
-    // ignored as before.
-    auto word = r.NextWord();
-    if (word && *word == "min") {
-        p.minimise = true;
-        word = r.NextWord();
+    // The direction line and the senses line, when present, in either order; anything else
+    // after the content is ignored as before.
+    bool senses = false;
+    for (auto word = r.NextWord(); word; word = r.NextWord()) {
+        if (*word == "min" && !p.minimise) {
+            p.minimise = true;
+        } else if (*word == "senses" && !senses) {
+            senses = true;
+            p.senses.assign(static_cast<std::size_t>(p.m), RowSense::LessEqual);
+            for (std::int32_t row = 1; row <= p.m; ++row)
+                if (!r.ReadSense(FieldName(Msg::FileWhatSense, row),
+                                 p.senses[static_cast<std::size_t>(row - 1)]))
+                    return fail();
+        } else {
+            break;
+        }
     }
-    if (word && *word == "senses") {
-        p.senses.assign(static_cast<std::size_t>(p.m), RowSense::LessEqual);
-        for (std::int32_t row = 1; row <= p.m; ++row)
-            if (!r.ReadSense(FieldName(Msg::FileWhatSense, row),
-                             p.senses[static_cast<std::size_t>(row - 1)]))
-                return fail();
-        if (!options.keepSenses) WithoutSenses(p);
-    }
+    if (senses && !options.keepSenses) WithoutSenses(p);
     return std::nullopt;
 }
 
@@ -585,9 +590,25 @@ std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p, Language 
 }
 
 // Writes all of `data` to `fd`, retrying short writes and interruptions.
+// The room a test left on its pretended disk (SetWriteRoomForTesting); unlimited otherwise.
+std::atomic<std::size_t> writeRoom{SIZE_MAX};
+
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
+        std::size_t room = writeRoom.load();
+        std::size_t size = data.size();
+        if (room != SIZE_MAX) {
+            if (room == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            size = std::min(size, room);
+        }
+        const ssize_t written = ::write(fd, data.data(), size);
+        if (written > 0 && room != SIZE_MAX)
+            while (!writeRoom.compare_exchange_weak(
+                room, room - std::min(room, static_cast<std::size_t>(written)))) {
+            }
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -938,5 +959,9 @@ std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
 }
 
 std::string SystemErrorText(int error, Language language) { return Describe(error, language); }
+
+void SetWriteRoomForTesting(std::optional<std::size_t> bytes) {
+    writeRoom.store(bytes.value_or(SIZE_MAX));
+}
 
 }  // namespace ilp

@@ -167,6 +167,10 @@ std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
                                                     const std::string& content,
                                                     Language language = Language::Russian);
 
+/// For tests: the writers behave as on a disk with room for `bytes` more bytes (a write beyond
+/// them fails with ENOSPC), until called again; nothing lifts the limit.
+void SetWriteRoomForTesting(std::optional<std::size_t> bytes);
+
 /// A system error (an errno value) in the words this program's file messages use, in
 /// `language`; the system's own text only for errors that files hardly ever meet.
 std::string SystemErrorText(int error, Language language = Language::Russian);

@@ -101,6 +101,7 @@ public:
 protected:
     /// The document's start; `title`: the report's heading.
     virtual void Start(std::string_view title) = 0;
+    const std::string& ClosingNote() const { return closingNote_; }
     virtual void Heading(std::string_view heading) = 0;
     virtual void Para(std::string_view text, ParagraphStyle style) = 0;
     /// The document's end.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -29,6 +30,11 @@ constexpr const char* kEnglishPackages =
     "\\usepackage[T1]{fontenc}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage[english]{babel}\n";
+// English with Cyrillic names: the T2A fonts, which have the Latin letters too.
+constexpr const char* kEnglishCyrillicPackages =
+    "\\usepackage[T1,T2A]{fontenc}\n"
+    "\\usepackage[utf8]{inputenc}\n"
+    "\\usepackage[english]{babel}\n";
 constexpr const char* kPreambleEnd =
     "\\usepackage[margin=2cm]{geometry}\n"
     "\\usepackage{longtable}\n"
@@ -43,7 +49,9 @@ bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The bytes LatexText copies as they are wherever they stand (but before a "_"): not the first
-// byte of a sign it replaces, not the "x" of a variable, none it escapes.
+// byte of a sign it replaces, not the "x" of a variable, none it escapes, not the first byte of
+// a letter the fonts may lack (Latin beyond U+00FF, Greek, Cyrillic beyond U+045F; U+00C0..
+// U+00FF and U+0400..U+045F are looked at one by one only where needed).
 constexpr auto kPlainByte = [] {
     std::array<bool, 256> plain{};
     for (std::size_t c = 0; c < plain.size(); ++c) plain[c] = true;
@@ -51,10 +59,96 @@ constexpr auto kPlainByte = [] {
         plain[c] = false;
     // The first bytes of ≤ ≥ − · ∈ Σ λ and … in UTF-8.
     plain[0xE2] = plain[0xC2] = plain[0xCE] = false;
+    for (std::size_t c = 0xC3; c <= 0xD3; ++c) plain[c] = c == 0xD0;
     return plain;
 }();
 
+// The letters of names (U+00C0..U+024F, U+0370..U+04FF) that pdflatex sets as they are with
+// T2A or T1 fonts and UTF-8 input: ranges of code points, both ends included.
+constexpr std::pair<char32_t, char32_t> kSetLetters[] = {
+    {0xC0, 0xCF},   {0xD1, 0xDD},   {0xDF, 0xEF},   {0xF1, 0xFD},   {0xFF, 0x125},
+    {0x128, 0x137}, {0x139, 0x13E}, {0x141, 0x148}, {0x14C, 0x165}, {0x168, 0x17E},
+    {0x192, 0x192}, {0x1C4, 0x1D4}, {0x1E2, 0x1E3}, {0x1E6, 0x1EB}, {0x1F0, 0x1F0},
+    {0x1F4, 0x1F5}, {0x218, 0x21B}, {0x232, 0x233}, {0x237, 0x237}, {0x400, 0x45F},
+    {0x490, 0x493}, {0x496, 0x49D}, {0x4A0, 0x4A5}, {0x4AA, 0x4AB}, {0x4AE, 0x4B3},
+    {0x4B6, 0x4BB}, {0x4C0, 0x4C2}, {0x4D0, 0x4DF}, {0x4E2, 0x4E9}, {0x4EC, 0x4F5},
+    {0x4F8, 0x4F9},
+};
+
+bool IsNameLetter(char32_t cp) {
+    return (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) || (cp >= 0x370 && cp <= 0x4FF);
+}
+
+bool IsSetLetter(char32_t cp) {
+    for (const auto& [first, last] : kSetLetters)
+        if (cp >= first && cp <= last) return true;
+    return false;
+}
+
+// A Greek letter as mathematics: the small letters and the capitals TeX has a sign for, the
+// capitals that look like Latin ones upright, a letter with an accent as the letter.
+std::string_view GreekLetter(char32_t cp) {
+    static constexpr std::string_view kSmall[] = {
+        "\\alpha", "\\beta", "\\gamma", "\\delta", "\\epsilon", "\\zeta", "\\eta",
+        "\\theta", "\\iota", "\\kappa", "\\lambda", "\\mu", "\\nu", "\\xi", "o",
+        "\\pi", "\\rho", "\\varsigma", "\\sigma", "\\tau", "\\upsilon", "\\phi",
+        "\\chi", "\\psi", "\\omega"};
+    static constexpr std::string_view kCapital[] = {
+        "\\mathrm{A}", "\\mathrm{B}", "\\Gamma", "\\Delta", "\\mathrm{E}", "\\mathrm{Z}",
+        "\\mathrm{H}", "\\Theta", "\\mathrm{I}", "\\mathrm{K}", "\\Lambda", "\\mathrm{M}",
+        "\\mathrm{N}", "\\Xi", "\\mathrm{O}", "\\Pi", "\\mathrm{P}", "", "\\Sigma",
+        "\\mathrm{T}", "\\Upsilon", "\\Phi", "\\mathrm{X}", "\\Psi", "\\Omega"};
+    // The letters with tonos or dialytika and the letter under it.
+    static constexpr std::pair<char32_t, char32_t> kAccented[] = {
+        {0x386, 0x391}, {0x388, 0x395}, {0x389, 0x397}, {0x38A, 0x399}, {0x38C, 0x39F},
+        {0x38E, 0x3A5}, {0x38F, 0x3A9}, {0x390, 0x3B9}, {0x3AA, 0x399}, {0x3AB, 0x3A5},
+        {0x3AC, 0x3B1}, {0x3AD, 0x3B5}, {0x3AE, 0x3B7}, {0x3AF, 0x3B9}, {0x3B0, 0x3C5},
+        {0x3CA, 0x3B9}, {0x3CB, 0x3C5}, {0x3CC, 0x3BF}, {0x3CD, 0x3C5}, {0x3CE, 0x3C9},
+        {0x3D0, 0x3B2}, {0x3D1, 0x3B8}, {0x3D5, 0x3C6}, {0x3D6, 0x3C0}, {0x3F0, 0x3BA},
+        {0x3F1, 0x3C1}, {0x3F5, 0x3B5}};
+    for (const auto& [accented, plain] : kAccented)
+        if (cp == accented) cp = plain;
+    if (cp >= 0x3B1 && cp <= 0x3C9) return kSmall[cp - 0x3B1];
+    if (cp >= 0x391 && cp <= 0x3A9) return kCapital[cp - 0x391];
+    return {};
+}
+
+// Whether text[i] begins one of р..я, ѐ..џ (U+0440..U+045F), which the fonts have: the run of
+// plain bytes goes on through Russian text.
+bool RussianSmallLetter(std::string_view text, std::size_t i) {
+    if (static_cast<unsigned char>(text[i]) != 0xD1 || i + 1 >= text.size()) return false;
+    const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+    return next >= 0x80 && next <= 0x9F;
+}
+
+// The code point of the UTF-8 sequence at text[i] and its length; length 0 for a broken one.
+std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return {0, 0};
+    char32_t cp = lead & (0x3F >> (length - 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return {0, 0};
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    return {cp, length};
+}
+
 }  // namespace
+
+bool HasCyrillic(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xD0 && c <= 0xD3) return true;
+    }
+    return false;
+}
+
+std::string_view LatexPackages(Language language, std::string_view text) {
+    if (language != Language::English) return kRussianPackages;
+    return HasCyrillic(text) ? kEnglishCyrillicPackages : kEnglishPackages;
+}
 
 std::string LatexText(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
@@ -67,7 +161,8 @@ std::string LatexText(std::string_view text) {
         // A run of bytes that stay as they are is copied at once: it ends before a byte that
         // may begin a sign or a formula or needs escaping, and before a byte followed by "_".
         std::size_t run = i;
-        while (run < text.size() && kPlainByte[static_cast<unsigned char>(text[run])] &&
+        while (run < text.size() &&
+               (kPlainByte[static_cast<unsigned char>(text[run])] || RussianSmallLetter(text, run)) &&
                (run + 1 == text.size() || text[run + 1] != '_'))
             ++run;
         if (run != i) {
@@ -88,6 +183,25 @@ std::string LatexText(std::string_view text) {
             }
         }
         if (replaced) continue;
+        // A letter of a name: as it is where the fonts have it, a Greek one as mathematics, any
+        // other by its code.
+        if (const auto [cp, length] = DecodeAt(text, i); length > 0 && IsNameLetter(cp)) {
+            if (IsSetLetter(cp)) {
+                out.append(text.substr(i, length));
+            } else if (const std::string_view greek = GreekLetter(cp); !greek.empty()) {
+                out += '$';
+                out += greek;
+                out += '$';
+            } else {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+                out += "\\texttt{";
+                out += code;
+                out += '}';
+            }
+            i += length;
+            continue;
+        }
         const char c = text[i];
         // x12 -> $x_{12}$ where x starts a word.
         if (c == 'x' && i + 1 < text.size() && Digit(text[i + 1]) &&
@@ -194,8 +308,7 @@ private:
     static constexpr std::int32_t kColumnsPerPart = LatexReport::kColumnsPerPart;
 
     void Start(std::string_view /*title*/) override {
-        out_ << kPreambleStart
-             << (language_ == Language::English ? kEnglishPackages : kRussianPackages) << kPreambleEnd;
+        out_ << kPreambleStart << LatexPackages(language_, ClosingNote()) << kPreambleEnd;
     }
 
     void Heading(std::string_view heading) override {

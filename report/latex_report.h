@@ -21,6 +21,10 @@ namespace ilp {
 /// as a_j or x_0 as $a_{j}$.
 std::string LatexText(std::string_view text);
 
+/// The font, input and language packages of a document in `language` whose texts include
+/// `text`: English text with Cyrillic letters is set in T2A fonts.
+std::string_view LatexPackages(Language language, std::string_view text);
+
 class LatexReport : public DocumentReport {
 public:
     /// Number columns (the column "1" included) of one part of a table.

@@ -144,15 +144,17 @@ std::string MathOf(std::string_view line) {
     return out;
 }
 
-std::string LatexDocumentStart(const SheetRequest& r) {
+// The preamble for a document whose body is `body` (its fonts follow the letters it holds).
+std::string LatexPreamble(const SheetRequest& r, std::string_view body) {
     std::string s = "\\documentclass[a4paper,11pt]{article}\n";
-    s += r.language == Language::English ? "\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}"
-                                           "\n\\usepackage[english]{babel}\n"
-                                         : "\\usepackage[T2A]{fontenc}\n\\usepackage[utf8]{"
-                                           "inputenc}\n\\usepackage[russian]{babel}\n";
+    s += LatexPackages(r.language, body);
     s += "\\usepackage[margin=2cm]{geometry}\n\\usepackage{amsmath}\n\\pagestyle{empty}\n"
          "\\begin{document}\n";
-    s += "\\begin{center}{\\Large " + LatexText(Title(r)) + "}";
+    return s;
+}
+
+std::string LatexTitle(const SheetRequest& r) {
+    std::string s = "\\begin{center}{\\Large " + LatexText(Title(r)) + "}";
     if (!r.date.empty()) s += "\\\\[4pt]" + LatexText(r.date);
     s += "\\end{center}\n\n";
     return s;
@@ -287,7 +289,7 @@ std::string SheetHtml(const SheetRequest& r) {
 
 std::string SheetLatex(const SheetRequest& r) {
     const Language language = r.language;
-    std::string s = LatexDocumentStart(r);
+    std::string s = LatexTitle(r);
     for (std::size_t k = 0; k < r.problems.size(); ++k) {
         const StoredProblem& p = r.problems[k];
         const Statement st = StatementOf(p);
@@ -333,7 +335,7 @@ std::string SheetLatex(const SheetRequest& r) {
         }
     }
     s += "\\end{document}\n";
-    return s;
+    return LatexPreamble(r, s) + s;
 }
 
 }  // namespace ilp

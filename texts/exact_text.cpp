@@ -12,9 +12,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The exact value of a decimal text that StrToFloat has accepted (no fraction bar): blanks, sign,
-// digits, the separator and digits, an exponent below 500. The digits are read in one go
-// (GMP's conversion, not a digit at a time), so a long text costs no quadratic time.
+}  // namespace
+
+// The digits are read in one go (GMP's conversion, not a digit at a time), so a long text costs
+// no quadratic time.
 Rational DecimalValue(std::string_view text, char separator) {
     std::size_t p = 0;
     while (p < text.size() && text[p] == ' ') ++p;
@@ -47,7 +48,6 @@ Rational DecimalValue(std::string_view text, char separator) {
     return negative ? Rational(-value) : value;
 }
 
-}  // namespace
 
 Rational StrToRational(std::string_view text, char separator) {
     bool negative = false;
@@ -60,6 +60,20 @@ Rational StrToRational(std::string_view text, char separator) {
     // A fraction: its denominator is not zero, or StrToFloat would have refused it.
     return Rational(DecimalValue(text.substr(0, bar), separator) /
                     DecimalValue(text.substr(bar + 1), separator));
+}
+
+std::optional<Rational> ReadTypedNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::string plain(text);
+    static constexpr std::string_view kMinus = "\xE2\x88\x92";
+    for (std::size_t k; (k = plain.find(kMinus)) != std::string::npos;) plain.replace(k, kMinus.size(), "-");
+    try {
+        return StrToRational(plain, plain.find(',') != std::string::npos ? ',' : '.');
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
 }
 
 double NearestDouble(const Rational& v) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,19 @@ namespace ilp {
 /// StrToFloat accepts (the same grammar and range, so the exponent stays below 500 and the value
 /// within a double's range); anything else throws the same EConvertError.
 Rational StrToRational(std::string_view text, char separator);
+
+/// The exact value of a decimal text of the cell grammar without a fraction bar (blanks, sign,
+/// digits, `separator` and digits, an exponent below 500), whatever its size; the text has been
+/// checked against the grammar.
+Rational DecimalValue(std::string_view text, char separator);
+
+/// A number a person types, exactly: the cell grammar of StrToRational ("12", "-2.5e3", "1.5E-1",
+/// "-7/3", "1,5/4"), its decimal separator "," where the text has a comma and "." otherwise,
+/// blanks (spaces, tabs, line ends) around it ignored and "−" (U+2212) read as "-". Nothing for
+/// a text that is no such number. Every place that reads a typed number (cells, problem files,
+/// formulas, practice answers in the window, on the command line and in answer files) reads it
+/// to this value.
+std::optional<Rational> ReadTypedNumber(std::string_view text);
 
 /// The double nearest to `v` (ties to the even last bit), subnormal numbers included; beyond the
 /// largest double, an infinity of v's sign. GMP's own conversion truncates; this one rounds once.

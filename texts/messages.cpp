@@ -666,6 +666,11 @@ constexpr Entry kEntries[] = {
     {Msg::FormatsNotRegular, "это не обычный файл.", "it is not a regular file."},
     {Msg::FormatsTooLarge, "файл слишком велик для файла задачи.",
      "the file is too large for a problem file."},
+    {Msg::FormatsTinyNumber,
+     "строка {1}: число {2} меньше 1e-12 по модулю, а такие числа читатель MPS заменяет нулём; "
+     "запишите задачу в другом масштабе или в формате LP.",
+     "line {1}: the number {2} is below 1e-12 in magnitude, which the MPS reader turns into 0; "
+     "scale the problem or write it in LP format."},
     {Msg::FormatsCannotRead, "не удаётся прочитать файл.", "the file cannot be read."},
     {Msg::FormatsNoCopy, "не удаётся сделать временную копию файла.",
      "no temporary copy of the file could be made."},
@@ -1127,6 +1132,9 @@ constexpr Entry kEntries[] = {
      "{1} variants written ({2} tries, {3} s) to {4}."},
     {Msg::GenerateCannotWrite, "не удаётся записать «{1}»: {2}",
      "cannot write “{1}”: {2}"},
+    {Msg::GenerateFolderBusy,
+     "в папку «{1}» сейчас пишет другой запуск generate; ничего не записано",
+     "another run of generate is writing into the folder “{1}”; nothing was written"},
     {Msg::GenerateSummaryHeading, "Варианты (зерно {1})",
      "Variants (seed {1})"},
     {Msg::GenerateSummaryLine, "Вариант {1}: оптимум {2}, x = ({3}), отсечений: {4}",

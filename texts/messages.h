@@ -265,6 +265,7 @@ enum class Msg : std::uint16_t {
     FormatsCannotOpen,
     FormatsNotRegular,
     FormatsTooLarge,
+    FormatsTinyNumber,  // {1} the line, {2} the number
     FormatsCannotRead,
     FormatsNoCopy,
     FormatsNotRead,            // {1} LP or MPS
@@ -395,6 +396,7 @@ enum class Msg : std::uint16_t {
     GenerateNotMet,            // {1} kept, {2} wanted, {3} tries, {4} seconds
     GenerateDone,              // {1} variants, {2} tries, {3} seconds, {4} folder
     GenerateCannotWrite,       // {1} the path, {2} why
+    GenerateFolderBusy,        // {1} the folder
     GenerateSummaryHeading,    // {1} the seed
     GenerateSummaryLine,       // {1} the variant, {2} the optimum, {3} x, {4} cuts
     SheetDefaultTitle,

@@ -130,7 +130,9 @@ static std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
 }
 
 // A decimal text of the cell grammar (no fraction bar).
-static double DecimalToFloat(std::string_view text, char decimalSeparator)
+// `bounded`: a value beyond the largest double is refused; otherwise it gives an infinity of its
+// sign (for a fraction's parts, whose quotient alone has to fit).
+static double DecimalToFloat(std::string_view text, char decimalSeparator, bool bounded = true)
 {
     const std::size_t size = text.size();
     bool negative;
@@ -197,7 +199,12 @@ static double DecimalToFloat(std::string_view text, char decimalSeparator)
 
     // value = 0.d1d2… × 10^scale
     const long long scale = pointPosition + exponent;
-    if (scale > std::numeric_limits<double>::max_exponent10 + 1) ThrowNotFloat(text);
+    const double infinite = negative ? -std::numeric_limits<double>::infinity()
+                                     : std::numeric_limits<double>::infinity();
+    if (scale > std::numeric_limits<double>::max_exponent10 + 1) {
+        if (!bounded) return infinite;
+        ThrowNotFloat(text);
+    }
     if (scale < std::numeric_limits<double>::min_exponent10 - 400) return zero;
 
     // "d1d2…dk" followed by "e<scale - k>": an ASCII text for the locale-free from_chars.
@@ -212,10 +219,14 @@ static double DecimalToFloat(std::string_view text, char decimalSeparator)
     if (result.ec == std::errc::result_out_of_range) {
         // Underflow below the smallest subnormal is a zero, overflow an error.
         if (scale <= 0) return zero;
+        if (!bounded) return infinite;
         ThrowNotFloat(text);
     }
-    if (result.ec != std::errc{} || result.ptr != digits.data() + digits.size() || !std::isfinite(magnitude))
+    if (result.ec != std::errc{} || result.ptr != digits.data() + digits.size()) ThrowNotFloat(text);
+    if (!std::isfinite(magnitude)) {
+        if (!bounded) return infinite;
         ThrowNotFloat(text);
+    }
     return negative ? -magnitude : magnitude;
 }
 
@@ -247,11 +258,13 @@ double StrToFloat(std::string_view text, char decimalSeparator)
     double top = 0;
     Rational quotient;
     try {
-        top = DecimalToFloat(numerator, decimalSeparator);
-        (void)DecimalToFloat(denominator, decimalSeparator);
-        const Rational bottom = StrToRational(denominator, decimalSeparator);
+        // The parts may lie beyond a double's range ("1/1e330", four hundred digits over as
+        // many): only the quotient has to fit.
+        top = DecimalToFloat(numerator, decimalSeparator, false);
+        (void)DecimalToFloat(denominator, decimalSeparator, false);
+        const Rational bottom = DecimalValue(denominator, decimalSeparator);
         if (sgn(bottom) == 0) ThrowNotFloat(text);
-        quotient = StrToRational(numerator, decimalSeparator) / bottom;
+        quotient = DecimalValue(numerator, decimalSeparator) / bottom;
     } catch (const EConvertError&) {
         ThrowNotFloat(text);  // the message names the whole text
     }

@@ -25,6 +25,7 @@
 #include "practice/history.h"
 #include "practice/html.h"
 #include "practice/steps.h"
+#include "problem_file/problem_file.h"
 #include "texts/exact_text.h"
 #include "ui/PlotPage.h"
 #include "ui/PlotPicture.h"
@@ -59,23 +60,8 @@ QLabel* WrappedLabel(QWidget* page, const char* name) {
     return label;
 }
 
-// A number typed by the learner: an integer, a fraction "-7/3" or a decimal "2.5" / "2,5".
-std::optional<Rational> ReadTyped(const QString& text) {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) return std::nullopt;
-    if (t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('/'))) {
-        // A decimal: its digits over a power of ten, exactly.
-        const qsizetype dot = t.indexOf(QLatin1Char('.'));
-        const QString digits = QString(t).remove(dot, 1);
-        const auto whole = practice::ReadNumber(nlohmann::json(digits.toStdString()));
-        if (!whole) return std::nullopt;
-        Rational scale = 1;
-        for (qsizetype k = dot; k < t.size() - 1; ++k) scale *= 10;
-        return Rational(*whole / scale);
-    }
-    return practice::ReadNumber(nlohmann::json(t.toStdString()));
-}
+// A number typed by the learner: an integer, a fraction "-7/3", a decimal "2.5" / "2,5", "2.5e3".
+std::optional<Rational> ReadTyped(const QString& text) { return ReadTypedNumber(text.trimmed().toStdString()); }
 
 }  // namespace
 
@@ -542,9 +528,7 @@ void PracticePage::saveClick() {
     if (!MayReplace(dialogs_, this, Tr(texts::kPracticeSaveTitle), name)) return;
     folder_ = QFileInfo(name).absolutePath();
     const std::string bytes = session_->Save().dump(1) + "\n";
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    if (ilp::WriteFileAtomically(QFile::encodeName(name).toStdString(), bytes, language()))
         dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), Tr(texts::kPracticeWriteFailed).arg(name));
 }
 
@@ -587,9 +571,7 @@ void PracticePage::exportClick() {
     folder_ = QFileInfo(name).absolutePath();
     std::string error;
     const std::string page = practice::PracticeHtml(session_->Save(), language(), error);
-    QFile file(name);
-    if (page.empty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(page.data(), static_cast<qint64>(page.size())) != static_cast<qint64>(page.size()))
+    if (page.empty() || ilp::WriteFileAtomically(QFile::encodeName(name).toStdString(), page, language()))
         dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), Tr(texts::kPracticeWriteFailed).arg(name));
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "report/latex_report.h"
 
 namespace ilp::cli {
 namespace {
@@ -349,6 +350,72 @@ TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
         EXPECT_THAT(latex.out, ::testing::EndsWith("\\end{document}\n"));
         if (HaveTool("pdflatex")) ExpectCompiles(latex.out);
     }
+}
+
+// Every name the formula grammar takes — Greek (with accents, and letters TeX has no sign for),
+// Cyrillic beyond Russian's, Latin with marks and from Latin Extended, indexed names — gives a
+// report and a sheet that pdflatex compiles, in either language.
+TEST(Export, EveryNameOfTheFormulaGrammarCompiles) {
+    if (!HaveTool("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
+    const std::vector<std::vector<std::string>> names{
+        {"α", "Ω", "ς", "ϗ"},     {"ά", "ΰ", "ϐ", "Ͱ"},     {"ж", "Щ", "ѣ", "ӿ"},
+        {"ß", "þ", "Ð", "ŋ"},     {"ƀ", "ǆ", "ȸ", "ſ"},     {"a_1", "b_c", "x_0", "Ÿ_α"},
+    };
+    TempDir dir;
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const auto& v = names[k];
+        const fs::path file = dir.path() / ("names" + std::to_string(k) + ".txt");
+        Write(file, "max 5" + v[0] + " + 4" + v[1] + " + " + v[2] + " + " + v[3] + "\n6" + v[0] + " + 4" +
+                        v[1] + " + " + v[2] + " + " + v[3] + " <= 24\n" + v[0] + " + 2" + v[1] + " <= 6\n");
+        files.push_back(file.string());
+    }
+    // pdflatex ends the document NAME.tex without an error.
+    const auto compiles = [&](const std::string& name) {
+        const std::string command = "cd '" + dir.path().string() +
+                                    "' && pdflatex -interaction=nonstopmode -halt-on-error '" + name +
+                                    ".tex' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << Slurp(dir.path() / (name + ".log"));
+        EXPECT_TRUE(fs::exists(dir.path() / (name + ".pdf")));
+    };
+    for (const char* language : {"ru", "en"}) {
+        SCOPED_TRACE(language);
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            SCOPED_TRACE(files[k]);
+            const SolveRun latex = Solve({files[k], "--brief", "--format", "latex", "--lang", language});
+            ASSERT_EQ(latex.exit, 0) << latex.err;
+            const std::string name = std::string("report-") + language + std::to_string(k);
+            Write(dir.path() / (name + ".tex"), latex.out);
+            compiles(name);
+        }
+        std::vector<std::string> args{"ilp-tutor", "--lang", language, "sheet"};
+        args.insert(args.end(), files.begin(), files.end());
+        const std::string sheet = (dir.path() / (std::string("sheet-") + language + ".tex")).string();
+        args.insert(args.end(), {"--key", "--out", sheet});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::ostringstream out, err;
+        ASSERT_EQ(Main(static_cast<int>(args.size()), argv.data(), out, err), 0) << err.str();
+        compiles(std::string("sheet-") + language);
+        compiles(std::string("sheet-") + language + "-key");
+    }
+}
+
+// The letters of names in LaTeX: as they are where the fonts have them, Greek as mathematics,
+// the rest by their code; an English document with Cyrillic names takes the T2A fonts.
+TEST(Export, NameLettersInLatex) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"жук", "жук"},         {"é", "é"},
+        {"α1", "$\\alpha$1"},   {"ά", "$\\alpha$"},
+        {"Α", "$\\mathrm{A}$"}, {"ϗ", "\\texttt{U+03D7}"},
+        {"ѣ", "\\texttt{U+0463}"}, {"þ", "\\texttt{U+00FE}"},
+        {"ƀ", "\\texttt{U+0180}"}, {"Σ", "$\\Sigma$"},
+    };
+    for (const auto& [name, latex] : cases) EXPECT_EQ(LatexText(name), latex) << name;
+    EXPECT_THAT(std::string(LatexPackages(Language::English, "a (ж)")), HasSubstr("[T1,T2A]{fontenc}"));
+    EXPECT_THAT(std::string(LatexPackages(Language::English, "a (é)")), HasSubstr("[T1]{fontenc}"));
+    EXPECT_THAT(std::string(LatexPackages(Language::Russian, "a")), HasSubstr("[T2A]{fontenc}"));
 }
 
 TEST(Export, FormatOptionsAreChecked) {

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <optional>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +21,7 @@
 
 #include "cli/cli.h"
 #include "cli/practice_command.h"
+#include "problem_file/problem_file.h"
 #include "testing/text_problem.h"
 
 namespace ilp::cli {
@@ -163,6 +168,87 @@ TEST_F(PracticeCommand, FollowOwnJudgesLaterStepsAgainstTheLearnersTable) {
     EXPECT_EQ(own["first_wrong"], 2);
     EXPECT_TRUE(own["steps"][3]["off_path"].get<bool>());
     EXPECT_LT(own["score"]["right"].get<int>(), 6);
+}
+
+// The key and the page go through the atomic writer: a pipe is refused at once (never waited
+// on), a full disk leaves the old file as it was, and either ends with a message and exit 2.
+TEST_F(PracticeCommand, WritersRefuseAPipeAndKeepTheOldFileOnAFullDisk) {
+    json answers = Key();
+    Write("answers.json", answers.dump());
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    const std::string old = "{\"old\": true}\n";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* target;
+        std::optional<std::size_t> room;  // bytes left on the pretended disk
+        const char* said;
+    };
+    const std::vector<Case> cases{
+        {"key into a pipe", {"--key", Path("pipe")}, "pipe", std::nullopt, "not a regular file"},
+        {"page into a pipe", {"--answers", Path("answers.json"), "--html", Path("pipe")}, "pipe",
+         std::nullopt, "not a regular file"},
+        {"key on a full disk", {"--key", Path("old.json")}, "old.json", 100, "no space left"},
+        {"page on a full disk", {"--answers", Path("answers.json"), "--html", Path("old.json")}, "old.json",
+         100, "no space left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("old.json", old);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--lang", "en"});
+        SetWriteRoomForTesting(c.room);
+        const PracticeRun r = Practice(args);
+        SetWriteRoomForTesting(std::nullopt);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_THAT(r.err, HasSubstr(c.said));
+        EXPECT_THAT(r.err, HasSubstr(c.target));
+        if (std::string(c.target) == "old.json") {
+            std::ifstream in(Path("old.json"), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), old);
+        }
+    }
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(Path(""))) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"answers.json", "key.json", "old.json", "pipe"}));
+}
+
+// The key on standard output that cannot take it: a message, exit 2 (not 0 with nothing written).
+TEST(PracticeOutput, KeyOnAStandardOutputThatFailsExitsTwo) {
+    const ProblemInput problem = ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
+    std::ostream full(nullptr);  // every write fails
+    std::ostringstream err;
+    std::istringstream in;
+    CommandOptions o;
+    o.key = "-";
+    EXPECT_EQ(RunPractice(o, problem, Method::Gomory1, Language::English, {full, err, in, false}), 2);
+    EXPECT_THAT(err.str(), HasSubstr("cannot write the result to standard output"));
+}
+
+// --html with --follow own writes the page of the checked answer and keeps the check's status.
+TEST_F(PracticeCommand, HtmlWithFollowOwnKeepsTheChecksStatus) {
+    json answers = Key();
+    answers["steps"][2]["cut"][2] = "-1/8";
+    Write("answers.json", answers.dump());
+    const PracticeRun r =
+        Practice({"--answers", Path("answers.json"), "--follow", "own", "--html", Path("own.html"), "--lang", "en"});
+    EXPECT_EQ(r.exit, 4) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    std::ifstream in(Path("own.html"));
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_THAT(page, HasSubstr("<li class=\"wrong\">"));
+}
+
+// Control characters a file brings into a message are written as escapes, never sent to the
+// terminal as they are.
+TEST_F(PracticeCommand, ControlCharactersOfAFileAreEscapedInMessages) {
+    Write("esc.json", "{\"steps\": [{\"step\": \"cut\", \"row\": \"x2\", \"cut\": [\"1\", \"\\u001b[2J\\u009b\"]}]}");
+    const PracticeRun r = Practice({"--answers", Path("esc.json"), "--lang", "en"});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_THAT(r.err, HasSubstr("\\x1B[2J\\u009B"));
+    for (const char c : r.err) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
 }
 
 TEST(PracticeDialogue, AWholePracticeOnStandardInput) {

@@ -84,13 +84,14 @@ std::string Slurp(const fs::path& path) {
 
 // Runs the built program with its standard output and error captured in files.
 CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                  bool closedStdin = false) {
+                  bool closedStdin = false, const char* stdoutFile = nullptr) {
     const fs::path dir = fs::temp_directory_path() / ("cli_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string outPath = dir / "out", errPath = dir / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutFile != nullptr ? stdoutFile : outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (closedStdin) posix_spawn_file_actions_addclose(&actions, 0);
 
@@ -1329,6 +1330,30 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     // The methods with a pass limit of their own, from the method table.
     EXPECT_THAT(help.out, HasSubstr("(по умолчанию 1000);\n                           у методов 3 и 4 "
                                     "предел постоянный (42), --max-passes\n"));
+}
+
+// A full standard output (/dev/full): every command that prints says so and exits 2, never 0
+// with nothing written.
+TEST(CliProgram, AFullStandardOutputEndsWithAMessageAndStatusTwo) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    const std::string sample = Sample("gomory1_small.tsk");
+    const fs::path dir = fs::temp_directory_path() / ("cli_full_" + std::to_string(::getpid()));
+    const std::vector<std::vector<std::string>> commands{
+        {"solve", sample},
+        {"solve", sample, "--json"},
+        {"convert", sample, "-"},
+        {"compare", sample},
+        {"practice", sample, "--key", "-"},
+        {"generate", "--count", "1", "--seed", "3", "--out", dir.string()},
+    };
+    for (std::vector<std::string> command : commands) {
+        SCOPED_TRACE(command[0] + " " + command.back());
+        command.insert(command.end(), {"--lang", "en"});
+        const CliRun run = RunProgram(command, {}, false, "/dev/full");
+        EXPECT_EQ(run.exit, 2);
+        EXPECT_THAT(run.err, HasSubstr("cannot write the result to standard output"));
+    }
+    fs::remove_all(dir);
 }
 
 // A closed standard input is told in the program's words, in either language.

@@ -16,9 +16,13 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "cli/cli.h"
+#include "problem_file/problem_file.h"
 
 namespace ilp::cli {
 namespace {
@@ -267,6 +271,46 @@ TEST(GenerateCommand, FormulasAndAnUnmetRequest) {
     EXPECT_EQ(Command({"generate", "--method", "5"}).exit, 2);
     EXPECT_EQ(Command({"generate", "--senses", "eq"}).exit, 2);
     EXPECT_EQ(Command({"generate", "--count"}).exit, 2);
+}
+
+// Two runs into one folder: while one holds it the other is refused and writes nothing; a run
+// that fails on a full disk leaves no summary of files it did not write.
+TEST(GenerateCommand, OneRunAtATimeAndNoSummaryOfFilesNotWritten) {
+    TempFolder folder;
+    const std::vector<std::string> request{"--lang", "en", "generate", "--count", "2", "--seed", "9",
+                                           "--out", folder.path.string()};
+    {
+        const int held = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        const CliRun refused = Command(request);
+        ::close(held);
+        EXPECT_EQ(refused.exit, 2);
+        EXPECT_THAT(refused.err, HasSubstr("another run of generate is writing into the folder"));
+        EXPECT_TRUE(fs::is_empty(folder.path));
+    }
+    ASSERT_EQ(Command(request).exit, 0);
+    const json summary = json::parse(Slurp(folder.path / "summary.json"));
+    ASSERT_EQ(summary["variants"].size(), 2u);
+
+    SetWriteRoomForTesting(std::size_t{100});
+    const CliRun full = Command(request);
+    SetWriteRoomForTesting(std::nullopt);
+    EXPECT_EQ(full.exit, 2);
+    EXPECT_THAT(full.err, HasSubstr("no space left on the disk"));
+    EXPECT_FALSE(fs::exists(folder.path / "summary.json"));
+    EXPECT_FALSE(fs::exists(folder.path / "summary.txt"));
+
+    // The closing line on a standard output that does not take it: exit 2, not 0.
+    std::vector<std::string> args{"ilp-tutor"};
+    args.insert(args.end(), request.begin(), request.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::ostream failing(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(Main(static_cast<int>(args.size()), argv.data(), failing, err), 2);
+    EXPECT_THAT(err.str(), HasSubstr("cannot write the result to standard output"));
 }
 
 // The sections of a sheet page: for each problem's <section>, its answer's data (objective, x,

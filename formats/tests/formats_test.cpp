@@ -229,6 +229,19 @@ const Refusal kRefusals[] = {
     {"TooManyRowsAfterConversion", "tall.lp", ManyBounds(51), {"получилось 103 ограничений"}},
     {"MpsErrorWithItsLine", "bad.mps", "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1\nENDATA\n",
      {"bad.mps", "формата MPS: строка 6: нет числа в поле 6."}},
+    // Numbers the MPS reader would quietly turn into 0, wherever they stand.
+    {"MpsTinyCoefficient", "tiny.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 5e-13\n y obj 1 c1 1\nRHS\n rhs c1 4\nENDATA\n",
+     {"tiny.mps", "строка 6: число 5e-13 меньше 1e-12"}},
+    {"MpsTinyObjective", "tinyobj.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n y c1 1 obj -9.9e-13\nRHS\n rhs c1 4\nENDATA\n",
+     {"строка 7: число -9.9e-13"}},
+    {"MpsTinyRightHandSide", "tinyrhs.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n c1 1e-400\nENDATA\n",
+     {"строка 8: число 1e-400"}},
+    {"MpsTinyBound", "tinybound.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n rhs c1 4\nBOUNDS\n UP bnd x 1e-13\nENDATA\n",
+     {"строка 10: число 1e-13"}},
     // The library's other lines (the problem's and the objective's names) stay out.
     {"MpsErrorAloneWithItsLine", "r.mps",
      "NAME x\nROWS\n N R0000000\n L c1\nCOLUMNS\n x R0000000 1 c2 1\nENDATA\n",
@@ -252,6 +265,18 @@ TEST_P(FormatsRefuse, SaysWhatAndWhereAndHandsOnNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, FormatsRefuse, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The smallest numbers the MPS reader keeps are read as they are, as the LP reader reads them.
+TEST_F(FormatsFiles, MpsNumbersFromTheReadersLimitOnAreKept) {
+    const ReadResult mps = ReadAnyProblemFile(
+        Put("limit.mps", "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1e-12 c1 2e-12\nRHS\n rhs c1 1e-12\nENDATA\n"));
+    ASSERT_TRUE(mps.problem) << (mps.error ? mps.error->message : "");
+    const ReadResult lp = ReadAnyProblemFile(Put("limit.lp", "Minimize\n obj: 1e-12 x\nSubject To\n c1: 2e-12 x <= 1e-12\nEnd\n"));
+    ASSERT_TRUE(lp.problem) << (lp.error ? lp.error->message : "");
+    EXPECT_EQ(mps.problem->objective, lp.problem->objective);
+    EXPECT_EQ(mps.problem->constraints, lp.problem->constraints);
+    EXPECT_EQ(mps.problem->constraints, (std::vector<std::vector<double>>{{1e-12, 2e-12}}));
+}
 
 TEST_F(FormatsFiles, APipeOrAFolderIsRefusedWithoutWaiting) {
     const std::string fifo = (dir_ / "p.lp").string();

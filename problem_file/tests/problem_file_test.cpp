@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -24,6 +25,7 @@
 #include <future>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ilp {
@@ -152,6 +154,35 @@ TEST(ProblemFileFormat, TheSensesLineComesLastAndReadsBack) {
     keep.keepSenses = true;
     EXPECT_EQ(ParseOk(FormatProblemFile(p), keep).senses,
               (std::vector<RowSense>{RowSense::Equal, RowSense::LessEqual}));
+}
+
+// The direction and the senses lines are read in either order: a hand-written file that puts
+// "min" after the senses is minimised, not quietly maximised.
+TEST(ProblemFileRead, MinAndSensesInEitherOrder) {
+    struct Case {
+        const char* tail;
+        bool minimise;
+        std::vector<RowSense> senses;
+    };
+    const std::vector<RowSense> geEq{RowSense::GreaterEqual, RowSense::Equal};
+    const std::vector<Case> cases{
+        {"min\r\nsenses >= =\r\n", true, geEq},
+        {"senses >= =\r\nmin\r\n", true, geEq},
+        {"senses >= =\r\n", false, geEq},
+        {"min\r\n", true, {}},
+        {"senses >= = min\r\n", true, geEq},
+    };
+    ReadOptions keep;
+    keep.keepSenses = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        const StoredProblem p = ParseOk(kExample2 + c.tail, keep);
+        EXPECT_EQ(p.minimise, c.minimise);
+        EXPECT_EQ(p.senses, c.senses);
+    }
+    // A fault in the senses after "min" is still located.
+    const ReadResult bad = ParseProblemFile(kExample2 + "senses >= ~\r\nmin\r\n", keep);
+    EXPECT_TRUE(bad.error);
 }
 
 // A caller that takes no senses (the window, until it shows them) gets the rows b >= a·x: the
@@ -665,6 +696,69 @@ TEST_F(ProblemFileDisk, AWriteThatFailsHalfwayChangesNothing) {
     const auto notFolder = WriteProblemFile(dir_ / "full.tsk" / "x.tsk", ExampleProblem(1));
     ASSERT_TRUE(notFolder);
     EXPECT_THAT(notFolder->message, HasSubstr("часть пути не является папкой"));
+}
+
+// A disk that fills up while the temporary file is written: the message says so, the old file
+// keeps its bytes and no temporary file is left; as much room as the file needs writes it whole.
+TEST_F(ProblemFileDisk, AFullDiskKeepsTheOldFile) {
+    const fs::path file = dir_ / "kept.txt";
+    const std::string content(10000, 'n');
+    for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, content.size() - 1}) {
+        SCOPED_TRACE(room);
+        Put(file, "old");
+        SetWriteRoomForTesting(room);
+        const auto error = WriteFileAtomically(file, content, Language::English);
+        SetWriteRoomForTesting(std::nullopt);
+        ASSERT_TRUE(error);
+        EXPECT_THAT(error->message, HasSubstr("no space left on the disk"));
+        EXPECT_THAT(error->message, HasSubstr(file.string()));
+        EXPECT_EQ(Slurp(file), "old");
+        EXPECT_EQ(Entries(), std::vector<std::string>{"kept.txt"});
+    }
+    SetWriteRoomForTesting(content.size());
+    const auto error = WriteFileAtomically(file, content, Language::English);
+    SetWriteRoomForTesting(std::nullopt);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(Slurp(file), content);
+}
+
+// Several writers of one name at once: every reader in between and the end see one writer's
+// whole content, never a mixture or a cut; no temporary file is left.
+TEST_F(ProblemFileDisk, ConcurrentWritersLeaveOneWholeFile) {
+    const fs::path file = dir_ / "shared.json";
+    constexpr int kWriters = 8;
+    constexpr int kRounds = 25;
+    std::vector<std::string> contents;
+    for (int w = 0; w < kWriters; ++w)
+        contents.push_back("{\"writer\": " + std::to_string(w) + ", \"pad\": \"" +
+                           std::string(static_cast<std::size_t>(3000 + 1500 * w), 'a' + w) + "\"}\n");
+    Put(file, contents[0]);
+    std::atomic<bool> writing{true};
+    std::atomic<int> failures{0};
+    std::atomic<int> torn{0};
+    std::atomic<int> reads{0};
+    const auto whole = [&](const std::string& bytes) {
+        return std::find(contents.begin(), contents.end(), bytes) != contents.end();
+    };
+    std::thread reader([&] {
+        while (writing.load() || reads.load() == 0) {
+            if (!whole(Slurp(file))) ++torn;
+            ++reads;
+        }
+    });
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            for (int k = 0; k < kRounds; ++k)
+                if (WriteFileAtomically(file, contents[static_cast<std::size_t>(w)])) ++failures;
+        });
+    for (std::thread& t : writers) t.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(torn.load(), 0) << "of " << reads.load() << " reads";
+    EXPECT_TRUE(whole(Slurp(file)));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"shared.json"});
 }
 
 TEST_F(ProblemFileDisk, ReadFailuresNameTheFile) {

@@ -178,6 +178,11 @@ const FloatCase kFloatCases[] = {
     {"2/", std::nullopt},
     {"2@5/3", std::nullopt},
     {"1e300/1e-300", std::nullopt},
+    // Parts beyond a double's range: only the quotient has to fit.
+    {"1/1e330", 0.0},
+    {"-1/1e330", -0.0},
+    {"1e400/1e399", 10.0},
+    {"1e400/1", std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatTest,
@@ -211,6 +216,8 @@ TEST(StrToFloat, FractionsAreTheNearestDoubleOfTheirExactQuotient)
     }
     // A quotient among the subnormal numbers.
     EXPECT_EQ(1e-320, StrToFloat("1e-300/1e20", '.'));
+    // Four hundred digits over as many: 12.9, no refusal for the size of its parts.
+    EXPECT_EQ(12.9, StrToFloat("129" + std::string(398, '0') + "/1" + std::string(399, '0'), '.'));
 }
 
 TEST(NearestDouble, RoundsOnceToNearestWithTiesToEven)

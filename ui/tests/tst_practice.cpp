@@ -246,6 +246,12 @@ private slots:
         // Decimals are read exactly: −0.5 is −1/2.
         TypeCut(p.page.get(), {"-0.5", "-0,75", "-7/8"});
         QVERIFY(p->verdictRight());
+        // With an exponent as well, as every reader of typed numbers reads it: −7.5E−1 is −3/4.
+        QTest::mouseClick(p->RestartButton, Qt::LeftButton);
+        for (int k = 0; k < 5; ++k) QTest::mouseClick(p->ShowAnswerButton, Qt::LeftButton);
+        QCOMPARE(p->session()->Next(), Decision::Cut);
+        TypeCut(p.page.get(), {"-5e-1", "-7.5E-1", "-87.5e-2"});
+        QVERIFY2(p->verdictRight(), qPrintable(p->verdictText()));
 
         const QString junk = WriteFile(dir.path(), QStringLiteral("junk.json"), "{\"format\": 1");
         p.dialogs.chooseFile(junk);
