@@ -117,6 +117,7 @@ std::optional<Session> Session::Start(const ProblemInput& entered, Method method
         return std::nullopt;
     }
     error = CheckProblemSize(entered, language);
+    if (error.empty()) error = ExactSizeFault(entered, language);
     if (!error.empty()) return std::nullopt;
     const RowFindings findings = CheckEnteredRows(entered, method, language);
     for (const std::string& e : findings.errors) error += (error.empty() ? "" : "\n") + e;
@@ -203,6 +204,8 @@ void Session::EndUnsolvable(std::int32_t row, const Rational* values) {
 // The decision that follows a table: the dual simplex method's next row while a value is
 // negative, else the termination test (a generating row, or the final value).
 void Session::Settle() {
+    if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline)
+        return FinishWith(SolveStatus::TimeLimit);
     if (s_.Unsolvable()) {
         if (unsolvableNote_.args.empty()) unsolvableNote_ = Note{Finding::FinalUnsolvable, {}};
         ending_ = SolveStatus::Unsolvable;

@@ -17,6 +17,7 @@
 // no stream.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -113,6 +114,9 @@ enum class FollowThrough : std::uint8_t {
 struct Options {
     bool askTables = false;   ///< ask for the table after every pivot
     int maxPasses = 1000;     ///< the pass limit of the methods without one of their own
+    /// No step begins after this moment: the practice then ends with SolveStatus::TimeLimit.
+    /// Not saved with the practice.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 /// The table as the learner sees it: rows 0..rows-1 (row i is the variable of number i), the

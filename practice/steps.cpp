@@ -48,6 +48,7 @@ const char* EndingName(SolveStatus ending) {
         case SolveStatus::Finished: return "finished";
         case SolveStatus::Unsolvable: return "unsolvable";
         case SolveStatus::PassLimit: return "pass-limit";
+        case SolveStatus::TimeLimit: return "time-limit";
         default: return "out-of-range";
     }
 }
@@ -145,7 +146,10 @@ std::optional<Rational> ReadNumber(const nlohmann::json& j) {
             for (std::size_t k; (k = text.find("\xE2\x88\x92")) != std::string::npos;) text.replace(k, 3, "-");
             return StrToRational(text, '.');
         }
-        if (j.is_number_integer()) return Rational(static_cast<long>(j.get<long long>()));
+        // An unsigned number past the signed range is read from its text, never wrapped round.
+        if (j.is_number_integer() && !j.is_number_unsigned())
+            return Rational(static_cast<long>(j.get<long long>()));
+        if (j.is_number_unsigned()) return Rational(mpz_class(j.dump(), 10));
         if (j.is_number()) return StrToRational(j.dump(), '.');
     } catch (...) {
     }

@@ -200,5 +200,19 @@ TEST(PracticeSteps, AFileThatIsNoListOfStepsIsRefusedWithItsPlace) {
     EXPECT_EQ(steps->at(0).cut, (std::vector<Rational>{Rational(-1, 2), Rational(-3, 4), Rational(2)}));
 }
 
+// Whole numbers past the signed 64-bit range keep their value, never wrapped round to a negative
+// one; the extremes of the doubles are numbers too.
+TEST(PracticeSteps, JsonNumbersAtTheEdgesOfTheirRangesKeepTheirValues) {
+    EXPECT_EQ(ReadNumber(json(18446744073709551615ull)),
+              Rational(mpz_class("18446744073709551615")));
+    EXPECT_EQ(ReadNumber(json(9223372036854775808ull)), Rational(mpz_class("9223372036854775808")));
+    EXPECT_EQ(ReadNumber(json(-9223372036854775807ll - 1)),
+              Rational(mpz_class("-9223372036854775808")));
+    const auto largest = ReadNumber(json(1.7976931348623157e308));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->get_den(), 1);
+    EXPECT_FALSE(ReadNumber(json("1e999")));
+}
+
 }  // namespace
 }  // namespace ilp::practice
