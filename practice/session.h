@@ -18,6 +18,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -110,6 +111,14 @@ enum class FollowThrough : std::uint8_t {
     Own,        ///< go on from the learner's step where it can be made; later steps are judged
                 ///< against the learner's table
 };
+
+/// The most steps of an answers file (a key of a thousand passes has some three thousand; a saved
+/// practice may hold ten actions a step), and the most numbers of the tables and cuts of an answers
+/// file or a saved practice together (a learner's tables of a 10 × 10 problem through a hundred
+/// pivots take 25,000): past them a file is refused before any step is checked or replayed, so
+/// that its memory stays within some 200 MB.
+inline constexpr std::size_t kMaxAnswerSteps = 10000;
+inline constexpr std::size_t kMaxAnswerNumbers = 50000;
 
 struct Options {
     bool askTables = false;   ///< ask for the table after every pivot

@@ -208,8 +208,14 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
     };
     if (!answers.is_object() || !answers.contains("steps") || !answers["steps"].is_array())
         return fail(-1, "steps", Text(Msg::PracticeFieldNoSteps, language));
+    if (answers["steps"].size() > kMaxAnswerSteps)
+        return fail(-1, "steps", Message(Msg::PracticeTooManySteps, language, {std::to_string(kMaxAnswerSteps)}));
     std::vector<Step> steps;
     int index = 0;
+    std::size_t numbers = 0;  // the cells of the tables and the cuts' numbers so far
+    const auto tooMany = [&](const std::string& field) {
+        return fail(index, field, Message(Msg::PracticeTooManyNumbers, language, {std::to_string(kMaxAnswerNumbers)}));
+    };
     for (const nlohmann::json& j : answers["steps"]) {
         Step step;
         if (!j.is_object() || !j.contains("step"))
@@ -246,6 +252,7 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
                     step.table.emplace_back();
                     int c = 0;
                     for (const nlohmann::json& x : row) {
+                        if (++numbers > kMaxAnswerNumbers) return tooMany(field);
                         if (x.is_null()) {
                             step.table.back().emplace_back();
                         } else {
@@ -265,6 +272,7 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
             if (!j["cut"].is_array()) return fail(index, "cut", Text(Msg::PracticeFieldNotList, language));
             int c = 0;
             for (const nlohmann::json& x : j["cut"]) {
+                if (++numbers > kMaxAnswerNumbers) return tooMany("cut");
                 const auto v = number(x, "cut[" + std::to_string(c++) + "]");
                 if (!v) return std::nullopt;
                 step.cut.push_back(*v);

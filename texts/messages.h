@@ -472,6 +472,8 @@ enum class Msg : std::uint16_t {
     PracticeFieldNotList,
     PracticeFieldUnknownStep,  // {1} the text
     PracticeFieldNoSteps,
+    PracticeTooManySteps,      // {1} the most
+    PracticeTooManyNumbers,    // {1} the most
     PracticePromptPivotRow,
     PracticePromptPivotColumn,  // {1} the pivot row
     PracticePromptGeneratingRow,
