@@ -806,10 +806,14 @@ TEST_F(CliFiles, ABadFileIsRefusedWithItsPlace) {
 TEST_F(CliFiles, ExactModeRefusesANumberTooLongWhenItIsRead) {
     const std::string digits = "1." + std::string(6000, '3');  // 3.3 bits a digit, over 16,384
     const std::string file = Put("long.tsk", "1\r\n2\r\n1\r\n5 4 \r\n24 6 " + digits + " \r\n\r\n");
+    // No report of it; --json says only that nothing ran.
     for (const char* format : {"--brief", "--json"}) {
         const CliRun run = Solve({file, "--exact", format, "--lang", "en"});
         EXPECT_EQ(run.exit, 2) << format;
-        EXPECT_THAT(run.out, IsEmpty()) << format;
+        if (std::string(format) == "--json")
+            EXPECT_EQ(ParseJson(run.out).status, "not-run");
+        else
+            EXPECT_THAT(run.out, IsEmpty());
         EXPECT_EQ(run.err,
                   "ilp-tutor: the problem was not solved: constraint 1, coefficient of x2: the "
                   "numerator or the denominator has more than 16384 bits, too long for exact "
