@@ -882,8 +882,10 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
         const nlohmann::json& actions = saved.at("actions");
         std::size_t numbers = 0;
         for (const auto& action : actions)
-            if (action.is_object() && action.contains("v") && action["v"].is_array()) numbers += action["v"].size();
-        if (actions.size() > 10 * kMaxAnswerSteps || numbers > kMaxAnswerNumbers) return fail("actions");
+            if (action.is_object() && action.contains("v") && action["v"].is_array())
+                numbers += action["v"].size();
+        if (actions.size() > 10 * kMaxAnswerSteps || numbers > kMaxAnswerNumbers)
+            return fail("actions");
         std::optional<Session> session = Start(p, method->method, options, error, language);
         if (!session) return std::nullopt;
         session->replaying_ = true;

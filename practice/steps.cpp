@@ -209,12 +209,16 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
     if (!answers.is_object() || !answers.contains("steps") || !answers["steps"].is_array())
         return fail(-1, "steps", Text(Msg::PracticeFieldNoSteps, language));
     if (answers["steps"].size() > kMaxAnswerSteps)
-        return fail(-1, "steps", Message(Msg::PracticeTooManySteps, language, {std::to_string(kMaxAnswerSteps)}));
+        return fail(
+            -1, "steps",
+            Message(Msg::PracticeTooManySteps, language, {std::to_string(kMaxAnswerSteps)}));
     std::vector<Step> steps;
     int index = 0;
     std::size_t numbers = 0;  // the cells of the tables and the cuts' numbers so far
     const auto tooMany = [&](const std::string& field) {
-        return fail(index, field, Message(Msg::PracticeTooManyNumbers, language, {std::to_string(kMaxAnswerNumbers)}));
+        return fail(
+            index, field,
+            Message(Msg::PracticeTooManyNumbers, language, {std::to_string(kMaxAnswerNumbers)}));
     };
     for (const nlohmann::json& j : answers["steps"]) {
         Step step;

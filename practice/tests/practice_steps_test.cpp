@@ -203,7 +203,8 @@ TEST(PracticeSteps, AFileThatIsNoListOfStepsIsRefusedWithItsPlace) {
 // An answers file past the bounds of steps or numbers is refused before any step is checked.
 TEST(PracticeSteps, AFileOfTooManyStepsOrNumbersIsRefusedWhole) {
     json steps = json::array();
-    for (std::size_t k = 0; k <= kMaxAnswerSteps; ++k) steps.push_back({{"step", "final"}, {"value", 1}});
+    for (std::size_t k = 0; k <= kMaxAnswerSteps; ++k)
+        steps.push_back({{"step", "final"}, {"value", 1}});
     StepsFault fault;
     EXPECT_FALSE(ReadSteps(json{{"steps", steps}}, fault, Language::English));
     EXPECT_EQ(fault.step, -1);
@@ -228,7 +229,8 @@ TEST(PracticeSteps, AFileOfTooManyStepsOrNumbersIsRefusedWhole) {
     // A saved practice likewise, before anything is replayed.
     Session s = Started();
     json saved = json::parse(s.Save().dump());
-    saved["actions"] = json::array({{{"a", "table"}, {"v", std::vector<json>(kMaxAnswerNumbers + 1, {0, 0, "1"})}}});
+    saved["actions"] = json::array(
+        {{{"a", "table"}, {"v", std::vector<json>(kMaxAnswerNumbers + 1, {0, 0, "1"})}}});
     std::string error;
     EXPECT_FALSE(Session::Resume(saved, error, Language::English));
     EXPECT_EQ(error, "actions");
