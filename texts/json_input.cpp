@@ -1,5 +1,6 @@
 #include "texts/json_input.h"
 
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <utility>
@@ -147,8 +148,11 @@ std::optional<json> ReadJsonInput(const std::string& path, std::istream& standar
     if (path == "-") {
         whole = ReadCapped(standardInput, kMaxJsonBytes, bytes);
     } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
+        // A folder opens as a stream that reads nothing: it is no file to read.
+        std::error_code ignored;
+        std::ifstream file;
+        if (!std::filesystem::is_directory(path, ignored)) file.open(path, std::ios::binary);
+        if (!file.is_open()) {
             opened = false;
             return std::nullopt;
         }

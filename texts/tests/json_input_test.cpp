@@ -79,8 +79,10 @@ TEST(JsonInput, AStreamIsReadNoFurtherThanItsBound) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(fault.what, "the file is larger than 4194304 bytes");
     std::istringstream none;
-    EXPECT_FALSE(ReadJsonInput("/nonexistent/answers.json", none, fault, opened));
-    EXPECT_FALSE(opened);
+    for (const char* path : {"/nonexistent/answers.json", "/"}) {
+        EXPECT_FALSE(ReadJsonInput(path, none, fault, opened)) << path;
+        EXPECT_FALSE(opened) << path;
+    }
 }
 
 }  // namespace
