@@ -1,6 +1,7 @@
 #include "cli/practice_command.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,7 +17,9 @@
 #include "practice/session.h"
 #include "practice/steps.h"
 #include "problem_file/problem_file.h"
+#include "report/report_composer.h"
 #include "texts/exact_text.h"
+#include "texts/json_input.h"
 #include "texts/messages.h"
 
 namespace ilp::cli {
@@ -27,6 +30,7 @@ using practice::Session;
 
 constexpr int kExitRight = 0;
 constexpr int kExitUsage = 2;
+constexpr int kExitUnfinished = 3;
 constexpr int kExitWrong = 4;
 constexpr const char* kProgram = "ilp-tutor";
 
@@ -111,7 +115,7 @@ void PrintVerdict(std::ostream& out, const practice::Verdict& v, Language langua
 }
 
 // The practice in dialogue: the table, the question, a line of answer, the verdict.
-int Dialogue(Session& session, Language language, PracticeStreams io) {
+int Dialogue(Session& session, Language language, PracticeStreams io, double seconds) {
     std::ostream& out = io.out;
     bool showTable = true;
     while (session.Next() != Decision::Finished) {
@@ -221,6 +225,10 @@ int Dialogue(Session& session, Language language, PracticeStreams io) {
         showTable = verdict->right;
     }
     if (session.Ending() == SolveStatus::PassLimit) out << Text(Msg::PracticePassLimit, language) << '\n';
+    if (session.Ending() == SolveStatus::TimeLimit) {
+        out << Message(Msg::PracticeTimeLimit, language, {SecondsText(seconds)}) << '\n';
+        return kExitUnfinished;
+    }
     out << '\n' << session.SummaryText(language) << '\n';
     return kExitRight;
 }
@@ -282,6 +290,18 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
                 PracticeStreams io) {
     practice::Options options;
     if (o.maxPasses) options.maxPasses = *o.maxPasses;
+    // The limit bounds the whole command: no step of the method, the key's or the check's, and no
+    // question of the dialogue begins after it.
+    const double seconds = o.timeLimit.value_or(0);
+    if (o.timeLimit)
+        options.deadline = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(std::min(seconds, 1e9)));
+    const auto unfinished = [&] {
+        io.err << kProgram << ": "
+               << Message(Msg::PracticeTimeLimit, language, {SecondsText(seconds)}) << '\n';
+        return kExitUnfinished;
+    };
     options.askTables = o.tables;
     std::string error;
     std::optional<Session> session = Session::Start(problem, method, options, error, language);
@@ -299,32 +319,38 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
         } else if (const auto failed = WriteFileAtomically(o.key, text, language)) {
             return FileError(io.err, failed->message);
         }
+        if (copy.Ending() == SolveStatus::TimeLimit) return unfinished();
         if (o.answers.empty()) return kExitRight;
     }
     if (o.answers.empty()) {
-        const int code = Dialogue(*session, language, io);
+        const int code = Dialogue(*session, language, io, seconds);
         io.out.flush();
         if (!io.out.good()) return FileError(io.err, Text(Msg::CliCannotWrite, language));
         return o.html.empty() ? code : WriteHtml(*session, o.html, language, io.err, code);
     }
 
-    std::string bytes;
-    if (o.answers == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(o.answers, std::ios::binary);
-        if (!file) return FileError(io.err, Message(Msg::CliPracticeCannotOpen, language, {o.answers}));
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    nlohmann::json answers;
-    try {
-        answers = nlohmann::json::parse(bytes);
-    } catch (const nlohmann::json::parse_error& e) {
-        return FileError(io.err, Message(Msg::CliPracticeJsonError, language,
-                                         {o.answers, std::to_string(e.byte), e.what()}));
+    JsonFault jsonFault;
+    bool opened = true;
+    const std::optional<nlohmann::json> answers =
+        ReadJsonInput(o.answers, io.in, jsonFault, opened, language);
+    if (!opened)
+        return FileError(io.err, Message(Msg::CliPracticeCannotOpen, language, {o.answers}));
+    if (!answers) {
+        if (jsonFault.line == 0)
+            return FileError(
+                io.err, Message(Msg::CliPracticeFileError, language, {o.answers, jsonFault.what}));
+        return FileError(io.err,
+                         Message(Msg::CliPracticeJsonError, language,
+                                 {o.answers, std::to_string(jsonFault.byte), jsonFault.what}));
     }
     practice::StepsFault fault;
-    const auto steps = practice::ReadSteps(answers, fault, language);
+    std::optional<std::vector<practice::Step>> steps;
+    try {
+        steps = practice::ReadSteps(*answers, fault, language);
+    } catch (const std::exception& e) {
+        return FileError(io.err,
+                         Message(Msg::CliPracticeFileError, language, {o.answers, e.what()}));
+    }
     if (!steps) {
         if (fault.step < 0) return FileError(io.err, Message(Msg::CliPracticeFileError, language, {o.answers, fault.what}));
         return FileError(io.err, Message(Msg::CliPracticeStepError, language,
@@ -333,6 +359,7 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
     session->SetAskTables(false);
     const practice::CheckResult result = practice::CheckSteps(
         *session, *steps, o.followOwn ? practice::FollowThrough::Own : practice::FollowThrough::Corrected);
+    if (session->Ending() == SolveStatus::TimeLimit) return unfinished();
     io.out << practice::CheckJson(result, language).dump() << '\n';
     io.out.flush();
     if (!io.out.good()) return FileError(io.err, Text(Msg::CliCannotWrite, language));

@@ -677,7 +677,8 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
     if (::stat(path.c_str(), &info) != 0 || ::access(path.c_str(), R_OK) != 0)
         return failed(text(Msg::FormatsCannotOpen));
     if (!S_ISREG(info.st_mode)) return failed(text(Msg::FormatsNotRegular));
-    if (info.st_size > (64 << 20)) return failed(text(Msg::FormatsTooLarge));
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxProblemFileBytes)
+        return failed(text(Msg::FormatsTooLarge));
     // MPS: the OBJSENSE section, which GLPK's reader does not know, is taken out here (its lines
     // become comments, so the library's line numbers stay those of the file) and the library reads
     // the copy.

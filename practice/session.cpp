@@ -117,6 +117,7 @@ std::optional<Session> Session::Start(const ProblemInput& entered, Method method
         return std::nullopt;
     }
     error = CheckProblemSize(entered, language);
+    if (error.empty()) error = ExactSizeFault(entered, language);
     if (!error.empty()) return std::nullopt;
     const RowFindings findings = CheckEnteredRows(entered, method, language);
     for (const std::string& e : findings.errors) error += (error.empty() ? "" : "\n") + e;
@@ -204,6 +205,8 @@ void Session::EndUnsolvable(std::int32_t row, const Rational* values) {
 // The decision that follows a table: the dual simplex method's next row while a value is
 // negative, else the termination test (a generating row, or the final value).
 void Session::Settle() {
+    if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline)
+        return FinishWith(SolveStatus::TimeLimit);
     if (s_.Unsolvable()) {
         if (unsolvableNote_.args.empty()) unsolvableNote_ = Note{Finding::FinalUnsolvable, {}};
         ending_ = SolveStatus::Unsolvable;
@@ -876,10 +879,17 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
         p.valueSets = pj.at("value_sets").get<std::string>();
         p.variableNames = pj.at("names").get<std::vector<std::string>>();
 
+        const nlohmann::json& actions = saved.at("actions");
+        std::size_t numbers = 0;
+        for (const auto& action : actions)
+            if (action.is_object() && action.contains("v") && action["v"].is_array())
+                numbers += action["v"].size();
+        if (actions.size() > 10 * kMaxAnswerSteps || numbers > kMaxAnswerNumbers)
+            return fail("actions");
         std::optional<Session> session = Start(p, method->method, options, error, language);
         if (!session) return std::nullopt;
         session->replaying_ = true;
-        for (const auto& action : saved.at("actions")) {
+        for (const auto& action : actions) {
             if (!ReplayAction(*session, action, language)) return fail("actions");
             session->log_.push_back(json::parse(action.dump()));
         }

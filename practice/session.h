@@ -17,6 +17,8 @@
 // no stream.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -110,9 +112,20 @@ enum class FollowThrough : std::uint8_t {
                 ///< against the learner's table
 };
 
+/// The most steps of an answers file (a key of a thousand passes has some three thousand; a saved
+/// practice may hold ten actions a step), and the most numbers of the tables and cuts of an answers
+/// file or a saved practice together (a learner's tables of a 10 × 10 problem through a hundred
+/// pivots take 25,000): past them a file is refused before any step is checked or replayed, so
+/// that its memory stays within some 200 MB.
+inline constexpr std::size_t kMaxAnswerSteps = 10000;
+inline constexpr std::size_t kMaxAnswerNumbers = 50000;
+
 struct Options {
     bool askTables = false;   ///< ask for the table after every pivot
     int maxPasses = 1000;     ///< the pass limit of the methods without one of their own
+    /// No step begins after this moment: the practice then ends with SolveStatus::TimeLimit.
+    /// Not saved with the practice.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 /// The table as the learner sees it: rows 0..rows-1 (row i is the variable of number i), the

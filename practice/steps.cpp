@@ -48,6 +48,7 @@ const char* EndingName(SolveStatus ending) {
         case SolveStatus::Finished: return "finished";
         case SolveStatus::Unsolvable: return "unsolvable";
         case SolveStatus::PassLimit: return "pass-limit";
+        case SolveStatus::TimeLimit: return "time-limit";
         default: return "out-of-range";
     }
 }
@@ -141,7 +142,10 @@ std::string Shown(const nlohmann::json& j) { return j.is_string() ? j.get<std::s
 std::optional<Rational> ReadNumber(const nlohmann::json& j) {
     try {
         if (j.is_string()) return ReadTypedNumber(j.get<std::string>());
-        if (j.is_number_integer()) return Rational(static_cast<long>(j.get<long long>()));
+        // An unsigned number past the signed range is read from its text, never wrapped round.
+        if (j.is_number_integer() && !j.is_number_unsigned())
+            return Rational(static_cast<long>(j.get<long long>()));
+        if (j.is_number_unsigned()) return Rational(mpz_class(j.dump(), 10));
         if (j.is_number()) return StrToRational(j.dump(), '.');
     } catch (...) {
     }
@@ -200,8 +204,18 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
     };
     if (!answers.is_object() || !answers.contains("steps") || !answers["steps"].is_array())
         return fail(-1, "steps", Text(Msg::PracticeFieldNoSteps, language));
+    if (answers["steps"].size() > kMaxAnswerSteps)
+        return fail(
+            -1, "steps",
+            Message(Msg::PracticeTooManySteps, language, {std::to_string(kMaxAnswerSteps)}));
     std::vector<Step> steps;
     int index = 0;
+    std::size_t numbers = 0;  // the cells of the tables and the cuts' numbers so far
+    const auto tooMany = [&](const std::string& field) {
+        return fail(
+            index, field,
+            Message(Msg::PracticeTooManyNumbers, language, {std::to_string(kMaxAnswerNumbers)}));
+    };
     for (const nlohmann::json& j : answers["steps"]) {
         Step step;
         if (!j.is_object() || !j.contains("step"))
@@ -238,6 +252,7 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
                     step.table.emplace_back();
                     int c = 0;
                     for (const nlohmann::json& x : row) {
+                        if (++numbers > kMaxAnswerNumbers) return tooMany(field);
                         if (x.is_null()) {
                             step.table.back().emplace_back();
                         } else {
@@ -257,6 +272,7 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
             if (!j["cut"].is_array()) return fail(index, "cut", Text(Msg::PracticeFieldNotList, language));
             int c = 0;
             for (const nlohmann::json& x : j["cut"]) {
+                if (++numbers > kMaxAnswerNumbers) return tooMany("cut");
                 const auto v = number(x, "cut[" + std::to_string(c++) + "]");
                 if (!v) return std::nullopt;
                 step.cut.push_back(*v);

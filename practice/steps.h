@@ -44,7 +44,8 @@ struct Step {
 /// end with the method's answers).
 std::vector<Step> MethodSteps(Session& session);
 
-/// The steps as the JSON object above (with "ending": "finished", "unsolvable" or "pass-limit").
+/// The steps as the JSON object above (with "ending": "finished", "unsolvable", "pass-limit" or
+/// "time-limit").
 nlohmann::ordered_json StepsJson(const std::vector<Step>& steps, Method method, bool maximise,
                                  SolveStatus ending);
 

@@ -21,6 +21,8 @@ namespace {
 constexpr int kMaxCount = 100;
 // Characters of a token shown in a message; a longer one is cut with "…".
 constexpr std::size_t kShownCharacters = 40;
+// Tokens of a line: a row of 100 terms, each a signed fraction times a name, takes 600.
+constexpr std::size_t kMaxTokens = 10000;
 
 enum class Kind {
     Number,
@@ -37,8 +39,9 @@ enum class Kind {
     Arrow,
     Comma,
     Colon,
-    Other,  // a character no rule takes
-    Bad,    // a byte that is no UTF-8
+    Other,   // a character no rule takes
+    Bad,     // a byte that is no UTF-8
+    Beyond,  // the line goes on past kMaxTokens
     End,
 };
 
@@ -125,6 +128,10 @@ std::vector<Token> Tokens(std::string_view line) {
         tokens.push_back(Token{kind, begin, end, std::move(text)});
     };
     while (p < line.size()) {
+        if (tokens.size() == kMaxTokens) {
+            put(Kind::Beyond, p, p + 1, "?");
+            break;
+        }
         const char c = line[p];
         if (c == '#' || (c == '/' && p + 1 < line.size() && line[p + 1] == '/')) break;
         const auto [cp, length] = Decode(line, p);
@@ -281,7 +288,9 @@ public:
             ++lineNumber;
             line_ = line;
             lineNumber_ = lineNumber;
-            if (auto fault = ReadLine(line)) Fail(lineNumber, line, fault->at, fault->message);
+            columnAt_ = 0;
+            column_ = 1;
+            if (auto fault = ReadLine(line)) Fail(lineNumber, fault->at, fault->message);
             if (end == text.size()) break;
             start = end + 1;
         }
@@ -293,15 +302,39 @@ private:
         return Message(id, language_, args);
     }
 
-    static int Column(std::string_view line, std::size_t at) {
-        int column = 1;
-        for (std::size_t i = 0; i < at && i < line.size(); ++i)
-            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
-        return column;
+    // The column (in characters, from 1) of byte `at` of the current line. The places asked for
+    // mostly grow along a line, so the count goes on from the last one: a line of many names
+    // costs its length once, not once a name.
+    int Column(std::size_t at) {
+        if (at < columnAt_) {
+            columnAt_ = 0;
+            column_ = 1;
+        }
+        for (; columnAt_ < at && columnAt_ < line_.size(); ++columnAt_)
+            if ((static_cast<unsigned char>(line_[columnAt_]) & 0xC0) != 0x80) ++column_;
+        return column_;
     }
 
-    void Fail(int line, std::string_view text, std::size_t at, std::string message) {
-        errors_.push_back(LocatedError{line, Column(text, at), std::move(message)});
+    void Fail(int line, std::size_t at, std::string message) {
+        Keep(LocatedError{line, Column(at), std::move(message)});
+    }
+
+    // Keeps at most the first kMaxFormulaFaults faults by place (twice as many between two
+    // trims) and counts the rest.
+    void Keep(LocatedError error) {
+        errors_.push_back(std::move(error));
+        if (errors_.size() >= 2 * kMaxFormulaFaults) Trim();
+    }
+
+    void Trim() {
+        std::stable_sort(errors_.begin(), errors_.end(),
+                         [](const LocatedError& a, const LocatedError& b) {
+                             return a.line != b.line ? a.line < b.line : a.column < b.column;
+                         });
+        if (errors_.size() > kMaxFormulaFaults) {
+            more_ += errors_.size() - kMaxFormulaFaults;
+            errors_.resize(kMaxFormulaFaults);
+        }
     }
 
     std::optional<LineFault> ReadLine(std::string_view line) {
@@ -309,9 +342,12 @@ private:
         const std::vector<Token> t = Tokens(line);
         if (t.front().kind == Kind::End) return std::nullopt;
         for (const Token& token : t)
-            if (token.kind == Kind::Bad) {
+            if (token.kind == Kind::Bad || token.kind == Kind::Beyond) {
                 rowSeen_ = true;  // whatever the line was meant to be, it has its message
-                return LineFault{token.begin, Say(Msg::FormulaBadCharacter)};
+                return LineFault{token.begin,
+                                 token.kind == Kind::Bad
+                                     ? Say(Msg::FormulaBadCharacter)
+                                     : Say(Msg::FormulaLineTooLong, {std::to_string(kMaxTokens)})};
             }
 
         bool maximise = true;
@@ -356,7 +392,7 @@ private:
                 return LineFault{t[i].begin, t[i].kind == Kind::End
                                                  ? Say(Msg::FormulaNameAfter, {Shown(t[previous].text)})
                                                  : Say(Msg::FormulaListNotRow)};
-            into.push_back(NameUse{t[i].text, lineNumber_, Column(line_, t[i].begin)});
+            into.push_back(NameUse{t[i].text, lineNumber_, Column(t[i].begin)});
             ++i;
             if (t[i].kind == Kind::End) return std::nullopt;
             previous = i;
@@ -372,7 +408,7 @@ private:
         for (;;) {
             if (t[i].kind != Kind::Name) return LineFault{t[i].begin, Say(Msg::FormulaListNotRow)};
             if (IsIntegerWord(t[i]) && i > 0) break;
-            names.push_back(NameUse{t[i].text, lineNumber_, Column(line_, t[i].begin)});
+            names.push_back(NameUse{t[i].text, lineNumber_, Column(t[i].begin)});
             ++i;
             if (t[i].kind == Kind::Comma) {
                 ++i;
@@ -477,7 +513,7 @@ private:
     // A variable's number in the order of first occurrence.
     int Variable(const Token& name) {
         const auto [it, added] = nameIds_.try_emplace(name.text, static_cast<int>(names_.size()));
-        if (added) names_.push_back(NameUse{name.text, lineNumber_, Column(line_, name.begin)});
+        if (added) names_.push_back(NameUse{name.text, lineNumber_, Column(name.begin)});
         return it->second;
     }
 
@@ -599,9 +635,8 @@ private:
 
     FormulaResult Finish() {
         // A faulty objective or row has its own message already.
-        if (!objectiveSeen_) errors_.push_back(LocatedError{1, 1, Say(Msg::FormulaNoObjective)});
-        if (!rowSeen_)
-            errors_.push_back(LocatedError{objectiveSeen_.value_or(1), 1, Say(Msg::FormulaNoRows)});
+        if (!objectiveSeen_) Keep(LocatedError{1, 1, Say(Msg::FormulaNoObjective)});
+        if (!rowSeen_) Keep(LocatedError{objectiveSeen_.value_or(1), 1, Say(Msg::FormulaNoRows)});
 
         // Columns: by index when every name is xj, else in order of first occurrence.
         const bool indexed = std::all_of(names_.begin(), names_.end(),
@@ -616,16 +651,16 @@ private:
             const auto beyond = std::find_if(names_.begin(), names_.end(),
                                              [](const NameUse& u) { return Index(u.name) > kMaxCount; });
             if (beyond != names_.end())
-                errors_.push_back(LocatedError{beyond->line, beyond->column,
-                                               Say(Msg::FormulaIndexTooLarge,
-                                                   {Shown(beyond->name), std::to_string(kMaxCount)})});
+                Keep(LocatedError{beyond->line, beyond->column,
+                                  Say(Msg::FormulaIndexTooLarge,
+                                      {Shown(beyond->name), std::to_string(kMaxCount)})});
         } else {
             for (std::size_t k = 0; k < names_.size(); ++k) column[k] = static_cast<int>(k);
             n = static_cast<int>(names_.size());
             if (names_.size() > kMaxCount) {
                 const NameUse& u = names_[kMaxCount];
-                errors_.push_back(LocatedError{u.line, u.column,
-                                               Say(Msg::FormulaTooManyVariables, {std::to_string(kMaxCount)})});
+                Keep(LocatedError{u.line, u.column,
+                                  Say(Msg::FormulaTooManyVariables, {std::to_string(kMaxCount)})});
             }
         }
 
@@ -640,8 +675,8 @@ private:
             }
             const auto it = nameIds_.find(use.name);
             if (it == nameIds_.end()) {
-                errors_.push_back(LocatedError{use.line, use.column,
-                                               Say(Msg::FormulaUnknownVariable, {Shown(use.name)})});
+                Keep(LocatedError{use.line, use.column,
+                                  Say(Msg::FormulaUnknownVariable, {Shown(use.name)})});
                 return;
             }
             const int j = column[static_cast<std::size_t>(it->second)];
@@ -651,12 +686,11 @@ private:
         for (const NameUse& use : signs_) check(use, false);
         if (allInteger) std::fill(integer.begin(), integer.end(), true);
 
-        std::stable_sort(errors_.begin(), errors_.end(), [](const LocatedError& a, const LocatedError& b) {
-            return a.line != b.line ? a.line < b.line : a.column < b.column;
-        });
+        Trim();
         FormulaResult result;
         if (!errors_.empty()) {
             result.errors = std::move(errors_);
+            result.moreErrors = more_;
             return result;
         }
 
@@ -700,7 +734,10 @@ private:
     Language language_;
     std::string_view line_;
     int lineNumber_ = 0;
+    std::size_t columnAt_ = 0;  // Column's last place and its column
+    int column_ = 1;
     std::vector<LocatedError> errors_;
+    std::size_t more_ = 0;  // faults past the first kMaxFormulaFaults
     std::vector<NameUse> names_;
     std::unordered_map<std::string, int> nameIds_;
     std::vector<NameUse> integers_;
@@ -834,6 +871,12 @@ std::string FormatFormula(const StoredProblem& p) {
 }
 
 FormulaResult ParseFormula(std::string_view text, Language language) {
+    if (text.size() > kMaxFormulaBytes) {
+        FormulaResult refused;
+        refused.errors.push_back(LocatedError{
+            1, 1, Message(Msg::FormulaTooLong, language, {std::to_string(kMaxFormulaBytes)})});
+        return refused;
+    }
     return FormulaReader(language).Read(text);
 }
 
@@ -841,23 +884,27 @@ bool IsFormulaPath(const std::string& path) {
     return path.size() >= 4 && Lower(std::string_view(path).substr(path.size() - 4)) == ".txt";
 }
 
-std::string LocatedErrorLines(const std::string& path, const std::vector<LocatedError>& errors) {
+std::string LocatedErrorLines(const std::string& path, const std::vector<LocatedError>& errors,
+                              std::size_t more, Language language) {
     std::string out;
     for (const LocatedError& e : errors)
         out += path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message + "\n";
+    if (more > 0)
+        out += path + ": " + Message(Msg::FaultsMore, language, {std::to_string(more)}) + "\n";
     return out;
 }
 
 ReadResult ReadFormulaFile(const std::string& path, Language language) {
     std::string bytes;
-    if (auto error = ReadFileBytes(path, bytes, language)) return ReadResult{std::nullopt, std::move(error), {}};
+    if (auto error = ReadFileBytes(path, bytes, language, kMaxFormulaBytes))
+        return ReadResult{std::nullopt, std::move(error), {}};
     FormulaResult parsed = ParseFormula(bytes, language);
     ReadResult result;
     if (parsed.problem) {
         result.problem = std::move(parsed.problem);
         return result;
     }
-    std::string lines = LocatedErrorLines(path, parsed.errors);
+    std::string lines = LocatedErrorLines(path, parsed.errors, parsed.moreErrors, language);
     if (!lines.empty()) lines.pop_back();
     result.error = ProblemFileError{std::move(lines)};
     result.located = std::move(parsed.errors);

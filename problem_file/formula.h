@@ -57,15 +57,25 @@
 
 namespace ilp {
 
-/// What a formula gave: the problem when the text has no fault, otherwise every fault (at most
+/// The most bytes of a formula (a file or the window's field): a 100 × 100 problem with numbers
+/// of twenty digits takes some 300 KB.
+inline constexpr std::size_t kMaxFormulaBytes = 1u << 20;
+/// The most faults a formula lists; the rest are counted.
+inline constexpr std::size_t kMaxFormulaFaults = 20;
+
+/// What a formula gave: the problem when the text has no fault, otherwise its faults (at most
 /// one a line, and those of the whole text: no objective, no row, too many variables, a declared
-/// variable that occurs nowhere), in the order of their places.
+/// variable that occurs nowhere), in the order of their places: the first kMaxFormulaFaults, and
+/// how many more there are.
 struct FormulaResult {
     std::optional<StoredProblem> problem;
     std::vector<LocatedError> errors;
+    std::size_t moreErrors = 0;
 };
 
-/// Reads a problem written as a formula. Time and memory grow linearly with the text.
+/// Reads a problem written as a formula. Time and memory grow linearly with the text; a text
+/// longer than kMaxFormulaBytes is refused at once, and a line of more than 10,000 tokens is a
+/// fault of its own.
 FormulaResult ParseFormula(std::string_view text, Language language = Language::Russian);
 
 /// The formula of `problem`, which ParseFormula reads back to the same rows, senses, objective,
@@ -81,12 +91,15 @@ std::string FormatFormula(const StoredProblem& problem);
 /// Whether `path` names a formula file: its name ends in ".txt" (any case).
 bool IsFormulaPath(const std::string& path);
 
-/// Reads the formula file `path` (see ReadFileBytes for what can go wrong with the file itself).
+/// Reads the formula file `path` (see ReadFileBytes for what can go wrong with the file itself;
+/// a file of more than kMaxFormulaBytes is refused before it is read).
 /// With faults in the text, ReadResult::located holds them and ReadResult::error holds them as
 /// lines "PATH:LINE:COLUMN: message", one a fault.
 ReadResult ReadFormulaFile(const std::string& path, Language language = Language::Russian);
 
-/// The lines "PATH:LINE:COLUMN: message" of `errors`, each ended by a line break.
-std::string LocatedErrorLines(const std::string& path, const std::vector<LocatedError>& errors);
+/// The lines "PATH:LINE:COLUMN: message" of `errors`, each ended by a line break, then, with
+/// `more` faults left out, a line "PATH: and K more".
+std::string LocatedErrorLines(const std::string& path, const std::vector<LocatedError>& errors,
+                              std::size_t more = 0, Language language = Language::Russian);
 
 }  // namespace ilp

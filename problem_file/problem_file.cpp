@@ -36,7 +36,6 @@ constexpr std::int32_t kMaxCount = 100;
 constexpr std::size_t kMaxWordLength = 99;
 // Far more than the largest valid file (100 x 101 numbers and a value-set text); guards against
 // being pointed at something that is not a problem file at all.
-constexpr std::size_t kMaxFileSize = 64u << 20;
 constexpr char kCtrlZ = 26;
 
 bool IsWhiteSpace(char c) {
@@ -662,8 +661,9 @@ SaveTarget FindSaveTarget(const std::string& path) {
     }
 }
 
-// Reads `fd` to its end into `bytes`, at most kMaxFileSize bytes; the reason when it cannot.
-std::optional<std::string> ReadToEnd(int fd, std::string& bytes, Language language) {
+// Reads `fd` to its end into `bytes`, at most `limit` bytes; the reason when it cannot.
+std::optional<std::string> ReadToEnd(int fd, std::string& bytes, Language language,
+                                     std::size_t limit = kMaxProblemFileBytes) {
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -672,7 +672,7 @@ std::optional<std::string> ReadToEnd(int fd, std::string& bytes, Language langua
             return Describe(errno, language);
         }
         if (got == 0) return std::nullopt;
-        if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize)
+        if (bytes.size() + static_cast<std::size_t>(got) > limit)
             return Text(Msg::FileTooLarge, language);
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
@@ -705,7 +705,7 @@ ReadResult ParseProblemFile(std::string_view bytes, const ReadOptions& options, 
 }
 
 std::optional<ProblemFileError> ReadFileBytes(const std::string& path, std::string& bytes,
-                                              Language language) {
+                                              Language language, std::size_t limit) {
     const auto failed = [&path, language](const std::string& reason) {
         return ProblemFileError{Message(Msg::FileCannotRead, language, {path, reason})};
     };
@@ -724,13 +724,18 @@ std::optional<ProblemFileError> ReadFileBytes(const std::string& path, std::stri
         ::close(fd);
         return failed(S_ISDIR(info.st_mode) ? Describe(EISDIR) : Text(Msg::FileNotRegular, language));
     }
+    // Refused by its size before a byte is read (and again while reading, should it grow).
+    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+        ::close(fd);
+        return failed(Text(Msg::FileTooLarge, language));
+    }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         const int error = errno;
         ::close(fd);
         return failed(Describe(error));
     }
-    const std::optional<std::string> unread = ReadToEnd(fd, bytes, language);
+    const std::optional<std::string> unread = ReadToEnd(fd, bytes, language, limit);
     ::close(fd);
     if (unread) return failed(*unread);
     return std::nullopt;

@@ -132,10 +132,17 @@ ReadResult ReadProblemFile(const std::string& path, const ReadOptions& options =
 ReadResult ReadProblemStream(int fd, const ReadOptions& options = {},
                              Language language = Language::Russian);
 
-/// The whole content of the regular file `path` (at most 64 MiB), or why it cannot be read, with
-/// the faults and words of ReadProblemFile ("Файл «a.txt» не удаётся прочитать: …").
+/// The most bytes of a problem file (.tsk, LP, MPS) or of a problem on standard input. A 100 × 100
+/// problem takes some 300 KB even with numbers of twenty digits; the bound keeps a reader's peak
+/// memory within a few hundred megabytes.
+inline constexpr std::size_t kMaxProblemFileBytes = 8u << 20;
+
+/// The whole content of the regular file `path` (at most `limit` bytes, refused by its size before
+/// it is read), or why it cannot be read, with the faults and words of ReadProblemFile ("Файл
+/// «a.txt» не удаётся прочитать: …").
 std::optional<ProblemFileError> ReadFileBytes(const std::string& path, std::string& bytes,
-                                              Language language = Language::Russian);
+                                              Language language = Language::Russian,
+                                              std::size_t limit = kMaxProblemFileBytes);
 
 /// The exact bytes of the file for `problem` (CR LF line breaks, 6 significant digits). Missing
 /// coefficients and marks are written as 0; a method code outside 1..5 writes no method line.

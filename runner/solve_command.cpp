@@ -138,6 +138,8 @@ SolveOutcome RunSolveCommand(const ProblemInput& input, SolverHost& host,
                              const SolveOptions& options, SolveObserver* steps) {
     SolveOutcome outcome;
     outcome.error = CheckProblemSize(input, options.language);
+    if (outcome.error.empty() && options.exact)
+        outcome.error = ExactSizeFault(input, options.language);
     if (!outcome.error.empty()) {
         outcome.status = SolveStatus::TooLarge;
         return outcome;

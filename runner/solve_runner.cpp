@@ -104,6 +104,12 @@ SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserve
         if (hooks.solved) hooks.solved();
         return result;
     };
+    // In exact mode a number too long for its arithmetic is refused as it is read, before any
+    // of the checks below computes with it.
+    if (options.exact && sized) {
+        std::string why = ExactSizeFault(request.problem, options.language);
+        if (!why.empty()) return refuse(std::move(why));
+    }
     // Rows no point can meet are refused before anything is solved, each with what to do.
     if (method != nullptr && sized) {
         RowFindings findings = CheckEnteredRows(request.problem, request.method, options.language);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "texts/messages.h"
 #include "texts/number_text.h"
 
 namespace ilp {
@@ -130,6 +131,33 @@ Rational EnteredRational(const std::vector<double>& values, const std::vector<st
         }
     }
     return Rational(k < values.size() ? values[k] : 0.0);
+}
+
+std::string ExactSizeFault(const ProblemInput& input, Language language) {
+    const std::size_t n = static_cast<std::size_t>(std::max(input.n, 0));
+    for (std::size_t j = 0; j < n; ++j)
+        if (!FitsExactBits(
+                EnteredRational(input.objective, &input.objectiveTexts, j, input.textSeparator)))
+            return Message(Msg::ExactNumberTooLong, language,
+                           {Message(Msg::FileWhatObjective, language, {std::to_string(j + 1)}),
+                            std::to_string(kMaxExactBits)});
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(input.m0, 0)); ++i) {
+        static const std::vector<double> kNone;
+        const std::vector<double>& row =
+            i < input.constraints.size() ? input.constraints[i] : kNone;
+        const std::vector<std::string>* texts =
+            i < input.constraintTexts.size() ? &input.constraintTexts[i] : nullptr;
+        for (std::size_t q = 0; q <= n; ++q) {
+            if (FitsExactBits(EnteredRational(row, texts, q, input.textSeparator))) continue;
+            const std::string place =
+                q == 0 ? Message(Msg::FileWhatRightHandSide, language, {std::to_string(i + 1)})
+                       : Message(Msg::FileWhatCoefficient, language,
+                                 {std::to_string(i + 1), std::to_string(q)});
+            return Message(Msg::ExactNumberTooLong, language,
+                           {place, std::to_string(kMaxExactBits)});
+        }
+    }
+    return {};
 }
 
 ExactEntries ReadExactEntries(const ProblemInput& input) {

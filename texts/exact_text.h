@@ -10,6 +10,7 @@
 
 #include "algorithm/exact.h"
 #include "algorithm/problem.h"
+#include "texts/language.h"
 
 namespace ilp {
 
@@ -46,5 +47,11 @@ Rational EnteredRational(const std::vector<double>& values, const std::vector<st
 
 /// The numbers of `input` as entered, exactly (EnteredRational of each), for an exact solve.
 ExactEntries ReadExactEntries(const ProblemInput& input);
+
+/// Why `input` cannot be solved exactly because of its size: the first number as entered (the
+/// objective, then row by row, the right-hand side first) whose numerator or denominator passes
+/// kMaxExactBits, named as the file reader names it; empty when every number fits. Checked before
+/// anything is solved or reported, so that such a number costs its reading and no more.
+std::string ExactSizeFault(const ProblemInput& input, Language language);
 
 }  // namespace ilp

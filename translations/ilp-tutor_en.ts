@@ -122,6 +122,10 @@ picture that cannot be written.
         <translation>the problem was not solved</translation>
     </message>
     <message>
+        <source>истекло время (%1 с): записано рисунков %2 из %3.</source>
+        <translation>the time (%1 s) ran out: %2 of %3 pictures were written.</translation>
+    </message>
+    <message>
         <source>--step %1: в этом решении шаги от 0 до %2.</source>
         <translation>--step %1: this solve has steps 0 to %2.</translation>
     </message>

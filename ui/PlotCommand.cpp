@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,26 +15,28 @@
 #include <string_view>
 #include <vector>
 
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
 #include "cli/cli.h"
 #include "cli/options.h"
 #include "formats/glpk_formats.h"
-#include "problem_file/problem_file.h"
-#include "runner/problem_reader.h"
-#include "runner/solve_runner.h"
-#include "algorithm/methods.h"
-#include "texts/number_text.h"
 #include "geometry/plot_geometry.h"
-#include "algorithm/problem.h"
-#include "ui/Resources.h"
-#include "ui/PlotPicture.h"
-#include "ui/Translation.h"
+#include "problem_file/problem_file.h"
+#include "report/report_composer.h"
+#include "runner/problem_reader.h"
 #include "runner/solve_command.h"
+#include "runner/solve_runner.h"
+#include "texts/number_text.h"
+#include "ui/PlotPicture.h"
+#include "ui/Resources.h"
+#include "ui/Translation.h"
 
 namespace ilp::ui {
 namespace {
 
 constexpr int kExitWritten = 0;
 constexpr int kExitUsage = 2;
+constexpr int kExitUnfinished = 3;
 constexpr const char* kProgram = "ilp-tutor";
 
 // The command's messages, marked for lupdate (context "PlotCommand"); T() gives them in the
@@ -148,6 +151,8 @@ bool WantsPlotCommand(int argc, char** argv) {
 }
 
 int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    // --time-limit bounds the whole command, reading, solve and drawing: it is counted from here.
+    const auto start = std::chrono::steady_clock::now();
     // Painting needs the application object; without a display, the offscreen platform. English
     // messages need it too, from the start.
     std::unique_ptr<QGuiApplication> app;
@@ -220,7 +225,12 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const char separator = o.separator.value_or(DecimalSeparatorFromEnvironment());
     request.options.decimalSeparator = separator;
     if (o.maxPasses) request.options.maxPasses = *o.maxPasses;
-    if (o.timeLimit) request.options.timeLimit = *o.timeLimit;
+    const auto elapsed = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    // The solve has what is left of the limit (a little at least, so that it ends as a solve
+    // under its limit ends and is drawn so).
+    if (o.timeLimit) request.options.timeLimit = std::max(*o.timeLimit - elapsed(), 1e-6);
     QuietHost host;
     plot::PlotRecorder recorder(request.problem.n);
     const SolveOutcome outcome = RunSolve(request, host, &recorder).outcome;
@@ -241,6 +251,18 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const int first = o.all ? 0 : o.step.value_or(steps - 1);
     const int last = o.all ? steps - 1 : first;
     for (int k = first; k <= last; ++k) {
+        // A picture begins within the limit; past it the pictures written so far stay and the
+        // command says how far it came.
+        if (o.timeLimit && k > first && elapsed() >= *o.timeLimit) {
+            out.flush();
+            err << kProgram << " plot: "
+                << T(QT_TRANSLATE_NOOP("PlotCommand",
+                                       "истекло время (%1 с): записано рисунков %2 из %3."),
+                     SecondsText(*o.timeLimit), std::to_string(k - first),
+                     std::to_string(last - first + 1))
+                << "\n";
+            return kExitUnfinished;
+        }
         const QString name = o.all ? StepFileName(target, k, steps) : target;
         const plot::Scene scene = plot::BuildScene(data, k, separator);
         const QString error = SavePicture(name, scene, StepCaption(data, scene, separator), language);

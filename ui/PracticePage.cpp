@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "practice/steps.h"
 #include "problem_file/problem_file.h"
 #include "texts/exact_text.h"
+#include "texts/json_input.h"
+#include "texts/messages.h"
 #include "ui/PlotPage.h"
 #include "ui/PlotPicture.h"
 #include "ui/PracticeTexts.h"
@@ -536,16 +539,26 @@ void PracticePage::openClick() {
     const QString name = dialogs_.getOpenFileName(this, Tr(texts::kPracticeOpenTitle), startFolder(), Tr(texts::kPracticeFileFilter));
     if (name.isEmpty()) return;
     folder_ = QFileInfo(name).absolutePath();
-    QFile file(name);
     std::string error;
     std::optional<practice::Session> resumed;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString().toStdString();
+    JsonFault fault;
+    bool opened = true;
+    std::istringstream none;
+    const std::optional<nlohmann::json> saved =
+        ReadJsonInput(QFile::encodeName(name).toStdString(), none, fault, opened, language());
+    if (!opened) {
+        QFile file(name);
+        error = file.open(QIODevice::ReadOnly) ? std::string() : file.errorString().toStdString();
+    } else if (!saved) {
+        error =
+            fault.line > 0
+                ? Message(Msg::JsonFaultAt, language(),
+                          {std::to_string(fault.line), std::to_string(fault.column), fault.what})
+                : fault.what;
     } else {
-        const QByteArray bytes = file.readAll();
         try {
-            resumed = practice::Session::Resume(nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size()), error, language());
-        } catch (const nlohmann::json::exception& e) {
+            resumed = practice::Session::Resume(*saved, error, language());
+        } catch (const std::exception& e) {
             error = e.what();
         }
     }

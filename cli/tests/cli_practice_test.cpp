@@ -23,6 +23,7 @@
 #include "cli/practice_command.h"
 #include "problem_file/problem_file.h"
 #include "testing/text_problem.h"
+#include "texts/json_input.h"
 
 namespace ilp::cli {
 namespace {
@@ -154,6 +155,67 @@ TEST_F(PracticeCommand, FilesThatCannotBeReadExitTwoWithThePlace) {
     r = Practice({"--answers"});
     EXPECT_EQ(r.exit, 2);
     EXPECT_THAT(r.err, HasSubstr("параметру --answers нужно значение"));
+}
+
+// Answers files an attacker or a careless learner might give: each ends with a message naming
+// the file and the place, status 2 and nothing on standard output.
+TEST_F(PracticeCommand, HostileAnswersEndWithAMessageAndStatusTwo) {
+    struct Hostile {
+        const char* name;
+        std::string text;
+        const char* words;
+    };
+    const Hostile cases[] = {
+        {"nested 80,000 levels", std::string(80000, '[') + std::string(80000, ']'),
+         "a JSON error at byte 65: nesting deeper than 64 levels"},
+        {"a number past the doubles", R"({"steps": [{"step": "final", "value": 1e999}]})",
+         "number overflow parsing '1e999'"},
+        {"a deep value where a step's field goes",
+         R"({"steps": [{"step": "final", "value": )" + std::string(60, '[') + std::string(60, ']') +
+             "}]}",
+         "step 0, field “value”: “[[[[[[[[[["},
+        {"past the size bound", "{\"steps\": [" + std::string(kMaxJsonBytes, ' ') + "]}",
+         "the file is larger than 4194304 bytes"},
+    };
+    for (const Hostile& c : cases) {
+        Write("hostile.json", c.text);
+        const PracticeRun r = Practice({"--answers", Path("hostile.json"), "--lang", "en"});
+        EXPECT_EQ(r.exit, 2) << c.name;
+        EXPECT_TRUE(r.out.empty()) << c.name;
+        EXPECT_THAT(r.err, HasSubstr(Path("hostile.json"))) << c.name;
+        EXPECT_THAT(r.err, HasSubstr(c.words)) << c.name << ": " << r.err;
+    }
+    // Standard input is read no further than the bound either.
+    std::istringstream in("[" + std::string(kMaxJsonBytes + 1, ' ') + "]");
+    std::ostringstream out, err;
+    CommandOptions o;
+    o.answers = "-";
+    const ProblemInput problem =
+        ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
+    EXPECT_EQ(RunPractice(o, problem, Method::Gomory1, Language::English, {out, err, in, false}),
+              2);
+    EXPECT_THAT(err.str(), HasSubstr("the file is larger than 4194304 bytes"));
+}
+
+// --time-limit bounds the whole practice: past it no step begins, the key says where it stopped
+// and the status is 3 (a limit already past before the first step).
+TEST_F(PracticeCommand, TheTimeLimitEndsTheKeyAndTheCheck) {
+    const json key = Key();
+    Write("answers.json", key.dump());
+    PracticeRun r =
+        Practice({"--key", Path("limited.json"), "--time-limit", "1e-9", "--lang", "en"});
+    EXPECT_EQ(r.exit, 3);
+    EXPECT_THAT(r.err, HasSubstr("The time for the practice (1e-09 s) ran out"));
+    std::ifstream in(Path("limited.json"));
+    const json limited = json::parse(in);
+    EXPECT_EQ(limited["ending"], "time-limit");
+    EXPECT_TRUE(limited["steps"].empty());
+
+    r = Practice({"--answers", Path("answers.json"), "--time-limit", "1e-9"});
+    EXPECT_EQ(r.exit, 3);
+    EXPECT_TRUE(r.out.empty());
+    r = Practice({"--answers", Path("answers.json"), "--time-limit", "1000"});
+    EXPECT_EQ(r.exit, 0) << r.err;
 }
 
 TEST_F(PracticeCommand, FollowOwnJudgesLaterStepsAgainstTheLearnersTable) {

@@ -811,6 +811,32 @@ TEST_F(CliFiles, ABadFileIsRefusedWithItsPlace) {
                            "числом.\n");
 }
 
+// In exact mode a number whose numerator or denominator passes the bound is refused as it is
+// read: no report of it, no solve, a message naming it and status 2; in doubles it is a number.
+TEST_F(CliFiles, ExactModeRefusesANumberTooLongWhenItIsRead) {
+    const std::string digits = "1." + std::string(6000, '3');  // 3.3 bits a digit, over 16,384
+    const std::string file = Put("long.tsk", "1\r\n2\r\n1\r\n5 4 \r\n24 6 " + digits + " \r\n\r\n");
+    // No report of it; --json says only that nothing ran.
+    for (const char* format : {"--brief", "--json"}) {
+        const CliRun run = Solve({file, "--exact", format, "--lang", "en"});
+        EXPECT_EQ(run.exit, 2) << format;
+        if (std::string(format) == "--json")
+            EXPECT_EQ(ParseJson(run.out).status, "not-run");
+        else
+            EXPECT_THAT(run.out, IsEmpty());
+        EXPECT_EQ(run.err,
+                  "ilp-tutor: the problem was not solved: constraint 1, coefficient of x2: the "
+                  "numerator or the denominator has more than 16384 bits, too long for exact "
+                  "arithmetic\n")
+            << format;
+    }
+    const std::string right =
+        Put("right.tsk", "1\r\n2\r\n1\r\n5 4 \r\n1." + std::string(4999, '0') + "1 6 4 \r\n\r\n");
+    EXPECT_THAT(Solve({right, "--exact", "--json", "--lang", "en"}).err,
+                HasSubstr("right-hand side b1"));
+    EXPECT_EQ(Solve({file, "--brief"}).exit, 0);
+}
+
 TEST_F(CliFiles, AnUnknownMethodCodeNeedsTheMethodOption) {
     const std::string body = "2\r\n2\r\n5 4 \r\n24 6 4 \r\n6 1 2 \r\n\r\nx1:1,2,3\r\r\nx2:1,2.\r\n.";
     const std::string file = Put("code9.tsk", "9\r\n" + body);

@@ -301,11 +301,13 @@ TEST_F(FormatsFiles, TheLibrarysReasonsInEnglishAndAnUnknownOneInGeneralWords) {
 }
 
 // A file far past the limits is refused by its counts before the library holds any of it: a
-// 1.5-million-variable line (the library would take about a gigabyte for it).
+// 600,000-variable line, within the bound of the file's size (the library would take some 400 MB
+// for it).
 TEST_F(FormatsFiles, AHugeFileIsRefusedByItsCountsBeforeTheLibraryReadsIt) {
     std::string text = "Maximize\n obj: x0";
-    text.reserve(20u << 20);
-    for (int j = 1; j < 1500000; ++j) text += " + x" + std::to_string(j);
+    text.reserve(kMaxProblemFileBytes);
+    for (int j = 1; j < 600000; ++j) text += " + x" + std::to_string(j);
+    ASSERT_LT(text.size(), kMaxProblemFileBytes);
     text += "\nSubject To\n c1: x0 <= 1\nEnd\n";
     const std::string lp = Put("huge.lp", text);
     text.clear();
@@ -316,6 +318,20 @@ TEST_F(FormatsFiles, AHugeFileIsRefusedByItsCountsBeforeTheLibraryReadsIt) {
     EXPECT_THAT(r.error->message, HasSubstr("в файле больше 100 переменных"));
     // The library's reading of it takes seconds; the count stops after a few hundred bytes.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// Past the bound of a problem file's size an LP or MPS file is refused by its size, unread (these
+// are sparse).
+TEST_F(FormatsFiles, AFilePastTheBoundIsRefusedByItsSize) {
+    for (const char* name : {"large.lp", "large.mps"}) {
+        const std::string path = Put(name, "Maximize\n obj: x\nSubject To\n c1: x <= 1\nEnd\n");
+        fs::resize_file(path, kMaxProblemFileBytes + 1);
+        const ReadResult r = ReadAnyProblemFile(path, {}, Language::English);
+        ASSERT_TRUE(r.error) << name;
+        EXPECT_THAT(r.error->message, HasSubstr("the file is too large for a problem file."))
+            << name;
+        EXPECT_FALSE(r.problem);
+    }
 }
 
 // Keywords, labels and the bounds section's relations are not counted: a file at the limits

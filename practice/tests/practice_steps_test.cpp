@@ -200,5 +200,55 @@ TEST(PracticeSteps, AFileThatIsNoListOfStepsIsRefusedWithItsPlace) {
     EXPECT_EQ(steps->at(0).cut, (std::vector<Rational>{Rational(-1, 2), Rational(-3, 4), Rational(2)}));
 }
 
+// An answers file past the bounds of steps or numbers is refused before any step is checked.
+TEST(PracticeSteps, AFileOfTooManyStepsOrNumbersIsRefusedWhole) {
+    json steps = json::array();
+    for (std::size_t k = 0; k <= kMaxAnswerSteps; ++k)
+        steps.push_back({{"step", "final"}, {"value", 1}});
+    StepsFault fault;
+    EXPECT_FALSE(ReadSteps(json{{"steps", steps}}, fault, Language::English));
+    EXPECT_EQ(fault.step, -1);
+    EXPECT_EQ(fault.what, "more than 10000 steps");
+    steps.erase(steps.begin());
+    EXPECT_TRUE(ReadSteps(json{{"steps", steps}}, fault, Language::English));
+
+    // Tables and cuts together: the number one past the bound is the fault's place.
+    const json row(std::vector<int>(100, 0));
+    json table = json::array();
+    for (int r = 0; r < 300; ++r) table.push_back(row);
+    const json pivot = {{"step", "pivot"}, {"column", "x1"}, {"table", table}};
+    const json cut = {{"step", "cut"}, {"row", "x1"}, {"cut", std::vector<int>(20001, 0)}};
+    EXPECT_FALSE(ReadSteps(json{{"steps", {pivot, cut}}}, fault, Language::English));
+    EXPECT_EQ(fault.step, 1);
+    EXPECT_EQ(fault.field, "cut");
+    EXPECT_EQ(fault.what, "more than 50000 numbers in the tables and cuts");
+    EXPECT_FALSE(ReadSteps(json{{"steps", {pivot, pivot}}}, fault, Language::English));
+    EXPECT_EQ(fault.step, 1);
+    EXPECT_EQ(fault.field, "table[200]");
+
+    // A saved practice likewise, before anything is replayed.
+    Session s = Started();
+    json saved = json::parse(s.Save().dump());
+    saved["actions"] = json::array(
+        {{{"a", "table"}, {"v", std::vector<json>(kMaxAnswerNumbers + 1, {0, 0, "1"})}}});
+    std::string error;
+    EXPECT_FALSE(Session::Resume(saved, error, Language::English));
+    EXPECT_EQ(error, "actions");
+}
+
+// Whole numbers past the signed 64-bit range keep their value, never wrapped round to a negative
+// one; the extremes of the doubles are numbers too.
+TEST(PracticeSteps, JsonNumbersAtTheEdgesOfTheirRangesKeepTheirValues) {
+    EXPECT_EQ(ReadNumber(json(18446744073709551615ull)),
+              Rational(mpz_class("18446744073709551615")));
+    EXPECT_EQ(ReadNumber(json(9223372036854775808ull)), Rational(mpz_class("9223372036854775808")));
+    EXPECT_EQ(ReadNumber(json(-9223372036854775807ll - 1)),
+              Rational(mpz_class("-9223372036854775808")));
+    const auto largest = ReadNumber(json(1.7976931348623157e308));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->get_den(), 1);
+    EXPECT_FALSE(ReadNumber(json("1e999")));
+}
+
 }  // namespace
 }  // namespace ilp::practice

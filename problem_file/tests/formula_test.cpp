@@ -233,15 +233,66 @@ TEST(Formula, CountsBeyondAHundredAreFaultsAtTheFirstOneTooMany) {
 
 TEST(Formula, LongTextsAreReadInLinearTime) {
     // A number of half a million digits and twenty thousand faulty lines: each is read once (a
-    // reading quadratic in the line or the text would not end within the test's time).
+    // reading quadratic in the line or the text would not end within the test's time). The first
+    // faults are kept, the others counted.
     std::string text = "max x1\nx1 <= " + std::string(500000, '7') + "\n";
     for (int k = 0; k < 20000; ++k) text += "x1 + <= 1\n";
     const FormulaResult r = ParseFormula(text, Language::English);
-    ASSERT_EQ(r.errors.size(), 20001u);
+    ASSERT_EQ(r.errors.size(), kMaxFormulaFaults);
+    EXPECT_EQ(r.moreErrors, 20001u - kMaxFormulaFaults);
+    EXPECT_EQ(r.errors.back().line, static_cast<int>(kMaxFormulaFaults) + 1);
     EXPECT_EQ(r.errors[0].message, "the number “7777777777777777777777777777777777777777…” is too large "
                                    "in absolute value");
     EXPECT_EQ(r.errors[1].line, 3);
     EXPECT_EQ(r.errors[1].column, 6);
+}
+
+// The column of byte `at` of `line`, in characters from 1.
+int CharacterColumn(const std::string& line, std::size_t at) {
+    int column = 1;
+    for (std::size_t k = 0; k < at; ++k)
+        if ((static_cast<unsigned char>(line[k]) & 0xC0) != 0x80) ++column;
+    return column;
+}
+
+TEST(Formula, HostileTextsEndInFewFaultsWithTheirPlaces) {
+    // Thousands of distinct Cyrillic names on one line: each name's place is counted once along
+    // the line (a count from the line's start for every name made such a line quadratic).
+    std::string row = "б1";
+    for (int k = 2; k <= 4000; ++k) row += " + б" + std::to_string(k);
+    row += " <= 1 2";
+    const FormulaResult wide = ParseFormula("max б1\n" + row + "\n", Language::English);
+    EXPECT_THAT(Located(wide),
+                ElementsAre("2:" + std::to_string(CharacterColumn(row, row.find("б101 "))) +
+                                ": more than 100 variables",
+                            "2:" + std::to_string(CharacterColumn(row, row.size() - 1)) +
+                                ": “+”, “-” or a comparison was expected after “1”"));
+    EXPECT_EQ(wide.moreErrors, 0u);
+
+    // A line of more tokens than any row of a hundred terms takes.
+    std::string tokens = "max x1\nx1 <= 1\nint";
+    for (int k = 0; k < 6000; ++k) tokens += " x1,";
+    EXPECT_THAT(Located(ParseFormula(tokens, Language::English)),
+                ElementsAre("3:20003: the line has more than 10000 tokens"));  // the 5000th comma
+
+    // Faults of every line, the names of an integers line unknown: the first few, then a count.
+    std::string many = "max x1\nx1 <= 1\n";
+    for (int k = 0; k < 500; ++k) many += "int y" + std::to_string(k) + "\n";
+    const FormulaResult counted = ParseFormula(many, Language::English);
+    ASSERT_EQ(counted.errors.size(), kMaxFormulaFaults);
+    EXPECT_EQ(counted.errors.front().line, 3);
+    EXPECT_EQ(counted.errors.back().line, 2 + static_cast<int>(kMaxFormulaFaults));
+    EXPECT_EQ(counted.moreErrors, 500 - kMaxFormulaFaults);
+    const std::string lines =
+        LocatedErrorLines("f.txt", counted.errors, counted.moreErrors, Language::English);
+    EXPECT_NE(lines.find("\nf.txt: and 480 more\n"), std::string::npos) << lines;
+
+    // A text past the bound is refused before any of it is read.
+    EXPECT_THAT(Located(ParseFormula(std::string(kMaxFormulaBytes + 1, ' '), Language::English)),
+                ElementsAre("1:1: the text is longer than 1048576 bytes"));
+    EXPECT_THAT(
+        Located(ParseFormula("max x1\nx1 <= 1\n" + std::string(kMaxFormulaBytes - 16, ' '))),
+        IsEmpty());
 }
 
 TEST(FormatFormula, WritesTheProblemAsATextbookDoes) {
@@ -323,6 +374,13 @@ TEST(Formula, AFileIsReadByItsExtensionAndItsFaultsNameIt) {
     const ReadResult good = ReadFormulaFile(path, Language::English);
     ASSERT_TRUE(good.problem);
     EXPECT_EQ(good.problem->constraints, (std::vector<std::vector<double>>{{1, 1}}));
+
+    // A file past the formulas' bound is refused by its size, its text unread.
+    std::ofstream(path) << "max x1\nx1 <= 1\n" << std::string(kMaxFormulaBytes, '#');
+    const ReadResult large = ReadFormulaFile(path, Language::English);
+    ASSERT_TRUE(large.error);
+    EXPECT_EQ(large.error->message,
+              "Cannot read the file “" + path + "”: the file is too large for a problem file.");
 
     const ReadResult missing = ReadFormulaFile((dir / "none.txt").string(), Language::English);
     EXPECT_FALSE(missing.problem);

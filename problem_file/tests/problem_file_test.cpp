@@ -773,6 +773,17 @@ TEST_F(ProblemFileDisk, ReadFailuresNameTheFile) {
     ASSERT_TRUE(folder.error);
     EXPECT_THAT(folder.error->message, HasSubstr("это папка, а не файл"));
 
+    // Past the bound a file is refused by its size: this one is sparse, and never read.
+    const fs::path large = dir_ / "large.tsk";
+    Put(large, kHead);
+    fs::resize_file(large, kMaxProblemFileBytes + 1);
+    const ReadResult refused = ReadProblemFile(large);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->message, "Не удаётся прочитать файл «" + large.string() +
+                                          "»: файл слишком велик для файла задачи.");
+    fs::resize_file(large, 1u << 30);
+    EXPECT_TRUE(ReadProblemFile(large).error);
+
     const fs::path bad = dir_ / "bad.tsk";
     Put(bad, kHead + "1 abc \r\n");
     const ReadResult parsed = ReadProblemFile(bad);
@@ -825,7 +836,7 @@ TEST_F(ProblemFileDisk, ReadsAProblemFromAPipe) {
 
     // The reader stops early: the writer then meets a closed pipe, an error rather than a signal.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    const ReadResult huge = throughPipe(std::string((64u << 20) + 1, ' '));
+    const ReadResult huge = throughPipe(std::string(kMaxProblemFileBytes + 1, ' '));
     std::signal(SIGPIPE, previous);
     EXPECT_FALSE(huge.problem);
     ASSERT_TRUE(huge.error);

@@ -8,11 +8,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "algorithm/methods.h"
 #include "problem_file/formula.h"
+#include "ui/FormulaField.h"
 #include "ui/Translation.h"
 #include "ui/tests/main_window_fixture.h"
 
@@ -74,6 +76,8 @@ private slots:
     void openOfAFaultyFormulaListsItsPlacesAndKeepsTheWindow();
     void saveWritesAFormulaThatReadsBack();
     void saveOfValueSetsToAFormulaIsRefused();
+    void aLongTextIsReadOffTheWindowsThreadAndOnlyTheLatestShown();
+    void manyFaultsListTheFirstAndCountTheRest();
 
 private:
     QString writeFile(const QString& name, const QByteArray& bytes) {
@@ -372,6 +376,48 @@ void FormulaFieldTest::saveOfValueSetsToAFormulaIsRefused() {
     f.saveClick();
     QCOMPARE(w.dialogs.boxes.size(), 1);
     QVERIFY(QFile::exists(tsk));
+}
+
+void FormulaFieldTest::aLongTextIsReadOffTheWindowsThreadAndOnlyTheLatestShown() {
+    QPlainTextEdit edit;
+    QListWidget list;
+    FormulaField field(&edit, &list);
+    QSignalSpy read(&field, &FormulaField::read);
+    std::vector<int> parsed;  // the variables of each problem handed on
+    connect(&field, &FormulaField::parsed, this,
+            [&parsed](const ilp::StoredProblem& p) { parsed.push_back(p.n); });
+    // Nearly the largest text a formula may be: a row with a number of 900,000 digits.
+    const QString stale = QStringLiteral("max x1\nx1 <= 1\n");
+    edit.setPlainText(stale + QStringLiteral("x1 <= ") + QString(900000, QLatin1Char('7')) +
+                      QStringLiteral("\n"));
+    field.readLater();
+    // The reading is handed to the field's thread: when the call returns nothing has been read,
+    // the window's event loop goes on, and the result comes back through it.
+    QCOMPARE(read.count(), 0);
+    QCOMPARE(list.count(), 0);
+    // Edited meanwhile: the first reading's result is stale, dropped when it arrives (before the
+    // second's, the thread taking them in turn), and only the latest text is shown.
+    edit.setPlainText(QStringLiteral("max x1 + x2\nx1 + x2 <= 4\n"));
+    field.readLater();
+    QCOMPARE(read.count(), 0);
+    QVERIFY(read.wait(60000));
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(parsed, std::vector<int>{2});
+    QCOMPARE(list.count(), 0);
+    QVERIFY(!field.hasErrors());
+}
+
+void FormulaFieldTest::manyFaultsListTheFirstAndCountTheRest() {
+    QPlainTextEdit edit;
+    QListWidget list;
+    FormulaField field(&edit, &list);
+    QString text = QStringLiteral("max x1\n");
+    for (int k = 0; k < 50; ++k) text += QStringLiteral("x1 <=\n");
+    edit.setPlainText(text);
+    field.parseNow();
+    QVERIFY(field.hasErrors());
+    QCOMPARE(list.count(), static_cast<int>(ilp::kMaxFormulaFaults) + 1);
+    QCOMPARE(list.item(list.count() - 1)->text(), QStringLiteral("и ещё ошибок: 30"));
 }
 
 QTEST_MAIN(FormulaFieldTest)

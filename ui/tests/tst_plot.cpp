@@ -105,6 +105,7 @@ private slots:
     void otherCountsSayWhyThereIsNoPicture();
     void savesPngAndSvg();
     void plotCommandWritesOneSvgPerStep();
+    void plotCommandsTimeLimitBoundsTheDrawingToo();
     void plotCommandDrawsWhatTheWindowDraws_data();
     void plotCommandDrawsWhatTheWindowDraws();
     void plotCommandRefuses_data();
@@ -374,6 +375,23 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
                                  "--out", png.toStdString()});
     QCOMPARE(one.exit, 0);
     QCOMPARE(QImage(png).size(), kPictureSize);
+}
+
+// --time-limit bounds the whole command: a limit already past when the first picture is written
+// ends the solve unfinished and lets no further picture begin; what was written stays, and the
+// status is 3.
+void PlotTest::plotCommandsTimeLimitBoundsTheDrawingToo() {
+    const QString out = QDir(dir_.path()).filePath(QStringLiteral("t.svg"));
+    const PlotRun run = RunPlot({Sample("gomory1_small.tsk").toStdString(), "--all", "--time-limit",
+                                 "1e-9", "--lang", "en", "--out", out.toStdString()});
+    QCOMPARE(run.exit, 3);
+    QCOMPARE(QString::fromStdString(run.out),
+             QDir(dir_.path()).filePath(QStringLiteral("t-0.svg")) + "\n");
+    QVERIFY(QFile::exists(QDir(dir_.path()).filePath(QStringLiteral("t-0.svg"))));
+    QVERIFY(!QFile::exists(QDir(dir_.path()).filePath(QStringLiteral("t-1.svg"))));
+    QVERIFY2(run.err.find("the time (1e-09 s) ran out: 1 of 2 pictures were written.") !=
+                 std::string::npos,
+             run.err.c_str());
 }
 
 // The command line solves as the window does: the same final picture, byte for byte, from the

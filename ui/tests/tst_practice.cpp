@@ -259,6 +259,27 @@ private slots:
         QCOMPARE(p.dialogs.boxes.size(), 1);
         QVERIFY(p.dialogs.boxes[0].text.startsWith(QStringLiteral("Файл «%1» — не сохранённая практика").arg(junk)));
         QCOMPARE(p->session()->Next(), Decision::PivotColumn);  // the practice under way stays
+
+        // Hostile saved practices: each a message with its place, the practice under way kept.
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            const char* words;
+        } hostile[] = {
+            {"deep.json", QByteArray(80000, '[') + QByteArray(80000, ']'),
+             "строка 1, столбец 65: вложенность глубже 64 уровней"},
+            {"overflow.json", "{\"format\": \"ilp-tutor-practice\",\n \"method\": 1e999}",
+             "строка 2, столбец 16: [json.exception.out_of_range.406]"},
+            {"large.json", "[" + QByteArray(4 << 20, ' ') + "]", "файл больше 4194304 байт"},
+        };
+        for (const auto& h : hostile) {
+            p.dialogs.boxes.clear();
+            p.dialogs.chooseFile(WriteFile(dir.path(), QString::fromLatin1(h.name), h.bytes));
+            QTest::mouseClick(p->OpenButton, Qt::LeftButton);
+            QCOMPARE(p.dialogs.boxes.size(), 1);
+            QVERIFY2(p.dialogs.boxes[0].text.contains(QString::fromUtf8(h.words)), qPrintable(p.dialogs.boxes[0].text));
+            QCOMPARE(p->session()->Next(), Decision::PivotColumn);
+        }
     }
 
     // The table after each pivot, typed cell by cell: a wrong cell red with its formula as its tip.
