@@ -22,13 +22,17 @@
 //                               medians of the exact and double solves in ms.
 //   BM_Cell/exact               one cell of a table: a reduced fraction's text against the double
 //                               cell format; the fraction should cost at most 3 times as much.
+//   BM_CancelInsideAPivot/after the cancel flag's answer inside a long exact pivot, as a part of
+//                               the longest pivot before it (`part`, well under 1).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/bench_support.h"
@@ -193,6 +197,51 @@ void BM_Cell(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Cell)->Arg(0)->Arg(1)->ArgName("exact");
+
+// Counts the pivots of a solve on another thread and keeps the time of the last one.
+class PivotClock final : public SolveObserver {
+public:
+    void OnPivot(const PivotStep&) override {
+        const auto now = std::chrono::steady_clock::now();
+        if (pivots.load() > 0) longest = std::max(longest.load(), (now - last).count());
+        last = now;
+        ++pivots;
+    }
+    std::atomic<int> pivots{0};
+    std::atomic<std::chrono::steady_clock::rep> longest{0};
+    std::chrono::steady_clock::time_point last;
+};
+
+// How soon the cancel flag stops an exact solve in the middle of a long pivot: the solve of the
+// generated 100 x 100 problem runs on a thread; once `after` pivots were made the flag is set,
+// and the time until the solve returns is measured against the longest pivot before it. Counter
+// `part` is that ratio: well under 1 when the pivot asks the flag row by row (a flag asked only
+// between pivots answers after half a pivot on average).
+void BM_CancelInsideAPivot(benchmark::State& state) {
+    const ProblemInput p = GeneratedProblem(100);
+    double part = 0;
+    for (auto _ : state) {
+        std::atomic<bool> flag{false};
+        SolveOptions options;
+        options.exact = true;
+        options.cancel = &flag;
+        PivotClock clock;
+        DiscardingHost host(false);
+        std::atomic<bool> done{false};
+        std::thread solve([&] {
+            RunSolveCommand(p, host, options, &clock);
+            done.store(true);
+        });
+        while (!done.load() && clock.pivots.load() < state.range(0)) std::this_thread::yield();
+        const auto set = std::chrono::steady_clock::now();
+        flag.store(true);
+        solve.join();
+        const auto stopped = std::chrono::steady_clock::now() - set;
+        part = static_cast<double>(stopped.count()) / static_cast<double>(std::max<std::chrono::steady_clock::rep>(clock.longest.load(), 1));
+    }
+    state.counters["part"] = part;
+}
+BENCHMARK(BM_CancelInsideAPivot)->Arg(150)->ArgName("after")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ilp

@@ -114,42 +114,29 @@ private:
 
 TEST(CancelFlagTest, StopsAnExactPivotHalfWayAndLeavesTheTableAsItWas) {
     const ProblemInput problem = PackingProblem(100);
-    // The stop is timed against the pivots' pace, which other work on the machine disturbs now
-    // and then: of three tries one must stop within a quarter of a pivot (a flag asked only
-    // between pivots answers after half of one, every time).
-    std::vector<double> latencies;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        std::atomic<bool> flag{false};
-        SolveOptions options;
-        options.method = AllMethods()[0].method;
-        options.exact = true;
-        options.cancel = &flag;
-        RecordingHost host(kMethodNames[0], false);
-        Canceller canceller(flag, std::chrono::milliseconds(4));
-        const SolveOutcome outcome = RunSolveCommand(problem, host, options, &canceller);
+    // The flag comes while a long pivot works. Decided by what happened, not by how long it took
+    // (how soon the flag is answered, as a part of a pivot, is measured by the exact benchmark):
+    // the pivot under way was given up, the closing table is the last one shown, and the report
+    // ends as a cancelled one does.
+    std::atomic<bool> flag{false};
+    SolveOptions options;
+    options.method = AllMethods()[0].method;
+    options.exact = true;
+    options.cancel = &flag;
+    RecordingHost host(kMethodNames[0], false);
+    Canceller canceller(flag, std::chrono::milliseconds(4));
+    const SolveOutcome outcome = RunSolveCommand(problem, host, options, &canceller);
 
-        ASSERT_TRUE(canceller.armed)
-            << "no pivot of the solve took long enough: the longest took "
-            << std::chrono::duration<double, std::milli>(canceller.longest).count()
-            << " ms; the solve ended " << static_cast<int>(outcome.status);
-        EXPECT_EQ(outcome.status, SolveStatus::Cancelled);
-        EXPECT_EQ(canceller.stopped, SolveEnd::Cancelled);
-        // The pivot under way when the flag came was given up (one past its last row may still
-        // have ended), and the closing table is the one the last pivot showed, not a
-        // half-pivoted one.
-        EXPECT_LE(canceller.pivotsAfterFlag, 1);
-        EXPECT_TRUE(canceller.closing == canceller.kept);
-        // The report ends as a cancelled solve's report does.
-        EXPECT_LT(host.Find(Text(Msg::ReportCancelled, Language::Russian)), host.lines.size());
-        // Stopped within a small part of a pivot, not at the pivot's end.
-        const double latency = std::chrono::duration<double>(canceller.stoppedAt - canceller.setAt) /
-                               std::chrono::duration<double>(canceller.gap);
-        latencies.push_back(latency);
-        if (latency < 0.25) break;
-    }
-    EXPECT_LT(*std::min_element(latencies.begin(), latencies.end()), 0.25)
-        << "the flag was answered after these parts of a pivot: "
-        << ::testing::PrintToString(latencies);
+    ASSERT_TRUE(canceller.armed) << "no pivot of the solve took long enough: the longest took "
+                                 << std::chrono::duration<double, std::milli>(canceller.longest).count()
+                                 << " ms; the solve ended " << static_cast<int>(outcome.status);
+    EXPECT_EQ(outcome.status, SolveStatus::Cancelled);
+    EXPECT_EQ(canceller.stopped, SolveEnd::Cancelled);
+    // At most the pivot under way when the flag came may have ended (one past its last row), and
+    // the closing table is the one the last pivot showed, not a half-pivoted one.
+    EXPECT_LE(canceller.pivotsAfterFlag, 1);
+    EXPECT_TRUE(canceller.closing == canceller.kept);
+    EXPECT_LT(host.Find(Text(Msg::ReportCancelled, Language::Russian)), host.lines.size());
 }
 
 // After its pivot number `at`, cancels the solve: by the flag, or by answering the cancel

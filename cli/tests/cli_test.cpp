@@ -820,14 +820,16 @@ TEST_F(CliFiles, ExactModeRefusesANumberTooLongWhenItIsRead) {
     for (const char* format : {"--brief", "--json"}) {
         const CliRun run = Solve({file, "--exact", format, "--lang", "en"});
         EXPECT_EQ(run.exit, 2) << format;
-        if (std::string(format) == "--json")
+        if (std::string(format) == "--json") {
             EXPECT_EQ(ParseJson(run.out).status, "not-run");
-        else
+        } else {
             EXPECT_THAT(run.out, IsEmpty());
-        EXPECT_EQ(run.err,
-                  "ilp-tutor: the problem was not solved: constraint 1, coefficient of x2: the "
-                  "numerator or the denominator has more than 16384 bits, too long for exact "
-                  "arithmetic\n")
+        }
+        // (After the warning that the fractional row would be solved with an integral slack.)
+        EXPECT_THAT(run.err,
+                    EndsWith("ilp-tutor: the problem was not solved: constraint 1, coefficient of x2: the "
+                             "numerator or the denominator has more than 16384 bits, too long for exact "
+                             "arithmetic\n"))
             << format;
     }
     const std::string right =

@@ -85,8 +85,9 @@ TEST(NumberReaders, EveryFrontEndReadsATypedNumberToOneValue) {
         EXPECT_EQ(AnswerFile(c.text), c.value);
         EXPECT_EQ(Cell(c.text), c.value);
         EXPECT_EQ(ProblemFile(c.text), c.file ? Read(c.value) : std::nullopt);
-        if (c.formula != kNames)
+        if (c.formula != kNames) {
             EXPECT_EQ(Formula(c.text), c.formula == kReads ? Read(c.value) : std::nullopt);
+        }
     }
     // What a person types around a number: blanks and the typographic minus.
     for (const char* text : {" 3 ", "\t3\n", "+3"}) EXPECT_EQ(Typed(text), Q("3")) << text;

@@ -11,7 +11,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -46,7 +48,8 @@ public:
         ++passes;
         if (onPass) onPass();
     }
-    int pivots = 0, cuts = 0, passes = 0;
+    int pivots = 0, cuts = 0;
+    std::atomic<int> passes{0};  // read by the window's thread while the solve runs
     std::function<void()> onPass;
 };
 
@@ -163,7 +166,7 @@ void SolveControllerTest::solveReachesHostAndObserverAndIsKept() {
     QCOMPARE(solves.replay(writer), SolveController::Replay::Finished);
     QCOMPARE(writer.pivots, picture.pivots);
     QCOMPARE(writer.cuts, picture.cuts);
-    QCOMPARE(writer.passes, picture.passes);
+    QCOMPARE(writer.passes.load(), picture.passes.load());
     QVERIFY(host.lines == report);
     QVERIFY(!solves.solving());
 }
@@ -178,7 +181,7 @@ void SolveControllerTest::cancelFromInsideStopsSolveAndReplay() {
     };
     const SolveController::Run run = solves.run(ManyPasses(), true, host, picture, [] {});
     QCOMPARE(run.result.outcome.status, ilp::SolveStatus::Cancelled);
-    QCOMPARE(picture.passes, 2);
+    QCOMPARE(picture.passes.load(), 2);
     QCOMPARE(solves.lastOutcome().status, ilp::SolveStatus::Cancelled);
 
     // A new solve starts uncancelled; cancelled in its replay, the replay says so.
@@ -188,7 +191,7 @@ void SolveControllerTest::cancelFromInsideStopsSolveAndReplay() {
     CountingObserver writer;
     writer.onPass = [&] { solves.requestCancel(); };
     QCOMPARE(solves.replay(writer), SolveController::Replay::Cancelled);
-    QCOMPARE(writer.passes, 1);
+    QCOMPARE(writer.passes.load(), 1);
     QVERIFY(!solves.solving());
 }
 
@@ -209,35 +212,40 @@ void SolveControllerTest::longExactSolveLeavesTheWindowResponsive() {
     // Once the solve is in its cut loop, with the progress box counting its passes, the box's
     // cancel stops it; the time from there to the solve's end is kept.
     QString label;
-    QElapsedTimer sinceCancel;
+    bool cancelled = false;
+    int passesAtCancel = 0;
+    std::map<int, int> beatsInPass;  // the window's beats while the solve was in each pass
     heart.onBeat = [&] {
+        ++beatsInPass[picture.passes.load()];
         QProgressDialog* box = solves.progressBox();
-        if (sinceCancel.isValid() || box == nullptr || picture.passes < 2) return;
+        if (cancelled || box == nullptr || picture.passes < 2) return;
         label = box->labelText();
+        passesAtCancel = picture.passes.load();
         box->cancel();
-        sinceCancel.start();
+        cancelled = true;
     };
     heart.last = heart.clock.elapsed();
     const SolveController::Run run = solves.run(LongExactSolve(), false, host, picture, [] {});
-    const qint64 stopping = sinceCancel.elapsed();
 
-    QVERIFY(sinceCancel.isValid());
+    QVERIFY(cancelled);
     QCOMPARE(run.result.outcome.status, ilp::SolveStatus::Cancelled);
     QVERIFY(std::find(host.lines.begin(), host.lines.end(),
                       std::string("Решение прервано пользователем.")) != host.lines.end());
-    // The window's thread was never held up by the solve: its 20 ms beats went on (one of them
-    // cancelled the solve), and no gap between two came near a held-up thread's, which lasts a
-    // whole exact pass. The bound leaves room for a loaded machine's scheduling (a gap of 108 ms
-    // was seen under a parallel build): it tells a thread that waits from one that runs, and
-    // measures no speed.
+    // The window's thread was never held up by the solve: its beats went on (one of them
+    // cancelled the solve), several of them inside one pass of the solve. A thread that ran the
+    // solve itself could beat at most once a pass, between two passes, where timers that fired
+    // meanwhile come as one.
     QVERIFY2(heart.beats > 10, qPrintable(QString::number(heart.beats)));
-    QVERIFY2(heart.longest < 500, qPrintable(QStringLiteral("%1 ms").arg(heart.longest)));
+    int mostInOnePass = 0;
+    for (const auto& [pass, beats] : beatsInPass) mostInOnePass = std::max(mostInOnePass, beats);
+    QVERIFY2(mostInOnePass >= 3, qPrintable(QString::number(mostInOnePass)));
     // The box counted the passes, and its cancel ended the solve promptly (inside a long pivot
     // of an exact table of 100 columns and over 200 rows).
     const QRegularExpressionMatch pass = QRegularExpression(QStringLiteral("проход (\\d+)$")).match(label);
     QVERIFY2(pass.hasMatch(), qPrintable(label));
     QVERIFY2(pass.captured(1).toInt() >= 1 && pass.captured(1).toInt() <= picture.passes, qPrintable(label));
-    QVERIFY2(stopping < 1000, qPrintable(QStringLiteral("%1 ms").arg(stopping)));
+    // The cancel ended the solve inside the pass under way: no pass began after it.
+    QCOMPARE(picture.passes.load(), passesAtCancel);
     QVERIFY(solves.progressBox() == nullptr);
     QVERIFY(!solves.solving());
 }
