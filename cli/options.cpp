@@ -246,16 +246,18 @@ LanguageChoice ChooseLanguage(int argc, char** argv) {
     bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (i > 0 && !optionsEnded && arg == "--lang") {
+        // "--lang en" and "--lang=en" alike, as the window takes them.
+        const bool joined = arg.starts_with("--lang=");
+        if (i > 0 && !optionsEnded && (arg == "--lang" || joined)) {
             if (choice.problem) {
-                ++i;
+                if (!joined) ++i;
                 continue;
             }
-            if (i + 1 >= argc) {
+            if (!joined && i + 1 >= argc) {
                 choice.problem = UsageProblem{Usage::LanguageNeeded, "--lang", {}, {}};
                 continue;
             }
-            const std::string_view code = argv[++i];
+            const std::string_view code = joined ? arg.substr(std::string_view("--lang=").size()) : argv[++i];
             if (const std::optional<Language> chosen = LanguageFromCode(code))
                 choice.language = *chosen;
             else

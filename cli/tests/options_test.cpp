@@ -241,6 +241,18 @@ TEST(ChooseLanguage, TakesEveryLangBeforeTheEndOfTheOptions) {
     EXPECT_EQ(bad.problem->kind, Usage::LanguageBad);
     EXPECT_EQ(bad.problem->value, "de");
     EXPECT_EQ(bad.language, ilp::Language::English);
+    // Written joined, as the window takes it, anywhere before the end of the options.
+    for (const auto& args : {std::vector<std::string>{"ilp-tutor", "--lang=en", "solve", "a.tsk"},
+                             std::vector<std::string>{"ilp-tutor", "solve", "a.tsk", "--lang=en"}}) {
+        const auto joined = choose(args);
+        EXPECT_FALSE(joined.problem);
+        EXPECT_EQ(joined.language, ilp::Language::English);
+        EXPECT_EQ(joined.rest, (std::vector<std::string>{"ilp-tutor", "solve", "a.tsk"}));
+    }
+    const auto joinedBad = choose({"ilp-tutor", "solve", "--lang=de"});
+    ASSERT_TRUE(joinedBad.problem);
+    EXPECT_EQ(joinedBad.problem->kind, Usage::LanguageBad);
+    EXPECT_EQ(joinedBad.problem->value, "de");
     const auto missing = choose({"ilp-tutor", "solve", "--lang"});
     ASSERT_TRUE(missing.problem);
     EXPECT_EQ(missing.problem->kind, Usage::LanguageNeeded);
