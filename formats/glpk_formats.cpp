@@ -17,13 +17,13 @@
 #include <sstream>
 #include <string_view>
 
-#include "formats/glpk_guard.h"
-#include "texts/messages.h"
 #include "algorithm/methods.h"
-#include "texts/number_text.h"
-#include "texts/exact_text.h"
 #include "algorithm/solver_state.h"
 #include "algorithm/value_sets.h"
+#include "formats/glpk_guard.h"
+#include "texts/exact_text.h"
+#include "texts/messages.h"
+#include "texts/number_text.h"
 
 namespace ilp {
 namespace {
@@ -38,7 +38,9 @@ public:
     ~TerminalCapture() { glp_term_hook(&TerminalCapture::Silent, nullptr); }
     /// Sends what the library prints to `capture` (again: after an error freed the library's
     /// environment, its hooks are gone).
-    static void Install(TerminalCapture* capture) { glp_term_hook(&TerminalCapture::Hook, capture); }
+    static void Install(TerminalCapture* capture) {
+        glp_term_hook(&TerminalCapture::Hook, capture);
+    }
     TerminalCapture(const TerminalCapture&) = delete;
     TerminalCapture& operator=(const TerminalCapture&) = delete;
 
@@ -76,7 +78,8 @@ bool ValidName(const std::string& name) {
     if (name.empty() || name.size() > 255) return false;
     if ((name[0] >= '0' && name[0] <= '9') || name[0] == '.') return false;
     for (char c : name) {
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (!alnum && std::string_view("!\"#$%&()/,.;?@_`'{}|~").find(c) == std::string_view::npos)
             return false;
     }
@@ -130,7 +133,8 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
     };
     if (n == 0) return refusal(Msg::FormatsEmpty);
     if (n > kMaxCount)
-        return refusal(Msg::FormatsTooManyVariables, {std::to_string(n), std::to_string(kMaxCount)});
+        return refusal(Msg::FormatsTooManyVariables,
+                       {std::to_string(n), std::to_string(kMaxCount)});
     const auto colName = [P, language](int j) {
         const char* name = glp_get_col_name(P, j);
         return name ? Message(Msg::FormatsQuotedName, language, {name}) : "x" + std::to_string(j);
@@ -190,9 +194,14 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
         const std::string name = given ? given : "";
         const double lb = glp_get_row_lb(P, i), ub = glp_get_row_ub(P, i);
         switch (glp_get_row_type(P, i)) {
-            case GLP_FR: break;
-            case GLP_UP: addRow(ub, a, RowSense::LessEqual, name); break;
-            case GLP_LO: addRow(lb, a, RowSense::GreaterEqual, name); break;
+            case GLP_FR:
+                break;
+            case GLP_UP:
+                addRow(ub, a, RowSense::LessEqual, name);
+                break;
+            case GLP_LO:
+                addRow(lb, a, RowSense::GreaterEqual, name);
+                break;
             case GLP_FX:
                 addRow(ub, a, RowSense::Equal, name, name.empty() ? "" : name + " (≤)",
                        name.empty() ? "" : name + " (≥)");
@@ -226,15 +235,16 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
                     [](RowSense sense) { return sense == RowSense::LessEqual; }))
         out.senses.clear();
     out.m = static_cast<std::int32_t>(out.constraints.size());
-    if (out.m == 0)
-        return refusal(Msg::FormatsNoConstraints);
+    if (out.m == 0) return refusal(Msg::FormatsNoConstraints);
     if (out.m > kMaxCount)
-        return refusal(Msg::FormatsTooManyConstraints, {std::to_string(out.m), std::to_string(kMaxCount)});
+        return refusal(Msg::FormatsTooManyConstraints,
+                       {std::to_string(out.m), std::to_string(kMaxCount)});
     for (double v : out.objective)
         if (!std::isfinite(v)) return refusal(Msg::FormatsObjectiveNotFinite);
     for (std::size_t r = 0; r < out.constraints.size(); ++r)
         for (double v : out.constraints[r])
-            if (!std::isfinite(v)) return refusal(Msg::FormatsRowOutOfRange, {std::to_string(r + 1)});
+            if (!std::isfinite(v))
+                return refusal(Msg::FormatsRowOutOfRange, {std::to_string(r + 1)});
 
     // Exact mode reads each number from its text. The library keeps only doubles; the shortest
     // decimal text that reads back as the same double is the file's own text in every case but a
@@ -268,7 +278,8 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
         const std::vector<Demand> all(static_cast<std::size_t>(n + out.m), Demand::Integer);
         std::vector<Demand> stated = all;
         std::fill(stated.begin() + n, stated.end(), Demand::Free);
-        const std::vector<std::int32_t> fractional = RowsDemandingMore(all, stated, n, out.constraints);
+        const std::vector<std::int32_t> fractional =
+            RowsDemandingMore(all, stated, n, out.constraints);
         const bool unscalable =
             out.senses.empty() ||
             std::any_of(fractional.begin(), fractional.end(), [&](std::int32_t r) {
@@ -277,7 +288,8 @@ std::optional<Refusal> Convert(glp_prob* P, StoredProblem& out, Language languag
         if (!fractional.empty() && unscalable) {
             out.methodCode = 2;
             for (int r = 1; r <= out.m; ++r) out.marks[static_cast<std::size_t>(n + r - 1)] = true;
-            for (std::int32_t r : fractional) out.marks[static_cast<std::size_t>(n + r - 1)] = false;
+            for (std::int32_t r : fractional)
+                out.marks[static_cast<std::size_t>(n + r - 1)] = false;
         }
     }
     if (std::all_of(out.variableNames.begin(), out.variableNames.end(),
@@ -329,7 +341,8 @@ std::string TakeObjectiveSense(const std::string& text, std::optional<bool>& max
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -343,7 +356,8 @@ std::string TakeObjectiveSense(const std::string& text, std::optional<bool>& max
         std::istringstream words(lines[i]);
         std::string first, second;
         words >> first >> second;
-        if (lines[i].empty() || lines[i][0] == ' ' || lines[i][0] == '\t' || Lower(first) != "objsense")
+        if (lines[i].empty() || lines[i][0] == ' ' || lines[i][0] == '\t' ||
+            Lower(first) != "objsense")
             continue;
         lines[i] = "*";
         if (auto s = sense(second)) {
@@ -382,10 +396,10 @@ bool LpNameChar(char c) { return LpNameStart(c) || (c >= '0' && c <= '9') || c =
 // relations (<=, >=, =, and their other spellings) of the constraint section, each a row.
 TooMany ScanLp(std::string_view text) {
     static const std::set<std::string, std::less<>> keywords{
-        "maximize", "maximise", "maximum", "max", "minimize", "minimise", "minimum", "min",
-        "subject", "to", "such", "that", "st", "s.t.", "st.", "bounds", "bound", "general",
-        "generals", "gen", "integer", "integers", "int", "binary", "binaries", "bin", "end",
-        "free", "inf", "infinity"};
+        "maximize", "maximise", "maximum",  "max",  "minimize", "minimise", "minimum", "min",
+        "subject",  "to",       "such",     "that", "st",       "s.t.",     "st.",     "bounds",
+        "bound",    "general",  "generals", "gen",  "integer",  "integers", "int",     "binary",
+        "binaries", "bin",      "end",      "free", "inf",      "infinity"};
     std::set<std::string, std::less<>> names;
     int rows = 0;
     bool constraints = false, lineStart = true;
@@ -398,8 +412,7 @@ TooMany ScanLp(std::string_view text) {
         } else if (c == '\\') {  // a comment to the end of the line
             while (k < text.size() && text[k] != '\n') ++k;
         } else if (c == '<' || c == '>' || c == '=') {
-            while (k < text.size() && (text[k] == '<' || text[k] == '>' || text[k] == '='))
-                ++k;
+            while (k < text.size() && (text[k] == '<' || text[k] == '>' || text[k] == '=')) ++k;
             if (constraints && ++rows > kMaxCount) return TooMany::Rows;
             lineStart = false;
         } else if ((c >= '0' && c <= '9') || c == '.') {  // a number, its exponent too
@@ -442,40 +455,11 @@ TooMany ScanLp(std::string_view text) {
 // An MPS file (free or fixed): the distinct first words of the COLUMNS section's lines (a fixed
 // file's name with a space in it counts by its first word, never more often than the name), and
 // the rows of types L, G and E of the ROWS section.
-TooMany ScanMps(std::string_view text) {
-    std::set<std::string, std::less<>> columns;
-    int rows = 0;
-    std::string section;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.empty() || line[0] == '*') continue;
-        std::istringstream words{std::string(line)};
-        std::string first, second;
-        words >> first >> second;
-        if (line[0] != ' ' && line[0] != '\t') {
-            section = Lower(first);
-            continue;
-        }
-        if (section == "rows") {
-            const std::string type = Lower(first);
-            if ((type == "l" || type == "g" || type == "e") && ++rows > kMaxCount)
-                return TooMany::Rows;
-        } else if (section == "columns" && !first.empty() && second != "'MARKER'") {
-            columns.insert(first);
-            if (static_cast<int>(columns.size()) > kMaxCount) return TooMany::Variables;
-        }
-    }
-    return TooMany::Nothing;
-}
-
-// The library's MPS reader takes a number below 1e-12 in magnitude as 0 and says nothing (its LP
-// reader keeps it). The first such number of the sections of numbers (COLUMNS, RHS, RANGES,
-// BOUNDS) as its line's number and its text, or nothing.
-std::optional<std::pair<std::size_t, std::string>> TinyMpsNumber(std::string_view text) {
+// Walks the lines of an MPS text that carry data (not empty, not a '*' comment), each with its
+// number (from 1), its words and the section it stands in (a line that starts with no blank
+// opens a section and is not handed on), until `visit` returns false.
+template <class Visit>
+void ForEachMpsDataLine(std::string_view text, Visit visit) {
     std::string section;
     std::size_t start = 0;
     for (std::size_t number = 1; start < text.size(); ++number) {
@@ -484,22 +468,55 @@ std::optional<std::pair<std::size_t, std::string>> TinyMpsNumber(std::string_vie
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (line.empty() || line[0] == '*') continue;
-        std::istringstream words{std::string(line)};
-        std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
-        if (w.empty()) continue;
+        std::istringstream stream{std::string(line)};
+        std::vector<std::string> words;
+        for (std::string word; stream >> word;) words.push_back(word);
         if (line[0] != ' ' && line[0] != '\t') {
-            section = Lower(w[0]);
+            section = words.empty() ? std::string() : Lower(words[0]);
             continue;
         }
+        if (!visit(number, section, words)) return;
+    }
+}
+
+TooMany ScanMps(std::string_view text) {
+    std::set<std::string, std::less<>> columns;
+    int rows = 0;
+    TooMany found = TooMany::Nothing;
+    ForEachMpsDataLine(
+        text, [&](std::size_t, const std::string& section, const std::vector<std::string>& w) {
+            const std::string first = w.empty() ? std::string() : w[0];
+            const std::string second = w.size() > 1 ? w[1] : std::string();
+            if (section == "rows") {
+                const std::string type = Lower(first);
+                if ((type == "l" || type == "g" || type == "e") && ++rows > kMaxCount)
+                    found = TooMany::Rows;
+            } else if (section == "columns" && !first.empty() && second != "'MARKER'") {
+                columns.insert(first);
+                if (static_cast<int>(columns.size()) > kMaxCount) found = TooMany::Variables;
+            }
+            return found == TooMany::Nothing;
+        });
+    return found;
+}
+
+// The library's MPS reader takes a number below 1e-12 in magnitude as 0 and says nothing (its LP
+// reader keeps it). The first such number of the sections of numbers (COLUMNS, RHS, RANGES,
+// BOUNDS) as its line's number and its text, or nothing.
+std::optional<std::pair<std::size_t, std::string>> TinyMpsNumber(std::string_view text) {
+    std::optional<std::pair<std::size_t, std::string>> tiny;
+    ForEachMpsDataLine(text, [&](std::size_t number, const std::string& section,
+                                 const std::vector<std::string>& w) {
+        if (w.empty()) return true;
         // Where the numbers stand: after a name and a row in COLUMNS; in RHS and RANGES after the
         // set's name, which may be left out; last in a bound that has a value.
         std::vector<std::size_t> places;
         if (section == "columns") {
-            if (w.size() > 1 && w[1] == "'MARKER'") continue;
+            if (w.size() > 1 && w[1] == "'MARKER'") return true;
             places = {2, 4};
         } else if (section == "rhs" || section == "ranges") {
-            places = w.size() % 2 == 0 ? std::vector<std::size_t>{1, 3} : std::vector<std::size_t>{2, 4};
+            places =
+                w.size() % 2 == 0 ? std::vector<std::size_t>{1, 3} : std::vector<std::size_t>{2, 4};
         } else if (section == "bounds") {
             const std::string type = Lower(w[0]);
             if (type == "up" || type == "lo" || type == "fx" || type == "li" || type == "ui")
@@ -510,17 +527,22 @@ std::optional<std::pair<std::size_t, std::string>> TinyMpsNumber(std::string_vie
             const std::string& word = w[k];
             const std::size_t sign = !word.empty() && word[0] == '+' ? 1 : 0;
             double value = 0;
-            const auto result = std::from_chars(word.data() + sign, word.data() + word.size(), value);
+            const auto result =
+                std::from_chars(word.data() + sign, word.data() + word.size(), value);
             const bool whole = result.ptr == word.data() + word.size();
             // An underflow is as tiny as it gets.
-            if (whole && (result.ec == std::errc::result_out_of_range
-                              ? word.find_first_of("123456789") != std::string::npos &&
-                                    Lower(word).find("e-") != std::string::npos
-                              : result.ec == std::errc() && value != 0 && std::fabs(value) < 1e-12))
-                return std::pair{number, word};
+            if (whole &&
+                (result.ec == std::errc::result_out_of_range
+                     ? word.find_first_of("123456789") != std::string::npos &&
+                           Lower(word).find("e-") != std::string::npos
+                     : result.ec == std::errc() && value != 0 && std::fabs(value) < 1e-12)) {
+                tiny = std::pair{number, word};
+                return false;
+            }
         }
-    }
-    return std::nullopt;
+        return true;
+    });
+    return tiny;
 }
 
 // The library's reasons for refusing a file, in its words ('*' stands for the file's own word,
@@ -572,8 +594,8 @@ constexpr ReasonText kReasons[] = {
      "+inf cannot be a lower bound"},
     {"invalid use of '-inf' as upper bound", "-inf не может быть верхней границей",
      "-inf cannot be an upper bound"},
-    {"missing '<', '<=', or '=<' after lower bound", "после нижней границы нет знака <=",
-     "the sign <= after the lower bound is missing"},
+    {"missing '<', '<=', or '=<' after lower bound",
+     "после нижней границы нет знака <=", "the sign <= after the lower bound is missing"},
     {"invalid control character *", "недопустимый управляющий символ {1}",
      "the control character {1} is not allowed"},
     // MPS
@@ -589,12 +611,14 @@ constexpr ReasonText kReasons[] = {
      "the objective row “{1}” is not found"},
     {"row '*' not found", "ограничение «{1}» не найдено", "the row “{1}” is not found"},
     {"column '*' not found", "переменная «{1}» не найдена", "the variable “{1}” is not found"},
-    {"missing numeric value in field *", "нет числа в поле {1}", "the number in field {1} is missing"},
+    {"missing numeric value in field *", "нет числа в поле {1}",
+     "the number in field {1} is missing"},
     {"cannot convert '*' to floating-point number", "«{1}» — не число", "“{1}” is not a number"},
     {"field * must be blank", "поле {1} должно быть пустым", "field {1} must be blank"},
     {"duplicate range for row '*'", "диапазон ограничения «{1}» задан дважды",
      "the range of the row “{1}” is given twice"},
-    {"missing keyword in field 5", "нет ключевого слова в поле 5", "the keyword in field 5 is missing"},
+    {"missing keyword in field 5", "нет ключевого слова в поле 5",
+     "the keyword in field 5 is missing"},
     {"invalid keyword in field 5", "неизвестное ключевое слово в поле 5",
      "an unknown keyword in field 5"},
     {"card image too long", "строка слишком длинная", "the line is too long"},
@@ -612,14 +636,16 @@ std::string ReasonInOurWords(std::string_view reason, Language language) {
         const std::string_view head = r.library.substr(0, star), tail = r.library.substr(star + 1);
         if (reason.size() > head.size() + tail.size() && reason.substr(0, head.size()) == head &&
             reason.substr(reason.size() - tail.size()) == tail)
-            return Format(ours, {reason.substr(head.size(), reason.size() - head.size() - tail.size())});
+            return Format(ours,
+                          {reason.substr(head.size(), reason.size() - head.size() - tail.size())});
     }
     return Text(Msg::FormatsRecordWrong, language);
 }
 
 // The errors the library printed while reading `source` ("source:line: reason"), each as
 // "line N: reason" in our words; its warnings and its other lines are left out.
-std::string ReadErrorText(const std::string& printed, const std::string& source, Language language) {
+std::string ReadErrorText(const std::string& printed, const std::string& source,
+                          Language language) {
     std::string result;
     std::istringstream lines(printed);
     std::string line;
@@ -631,10 +657,12 @@ std::string ReadErrorText(const std::string& printed, const std::string& source,
         while (k < line.size() && line[k] >= '0' && line[k] <= '9') number += line[k++];
         if (number.empty() || line.compare(k, 2, ": ") != 0) continue;
         std::string reason = line.substr(k + 2);
-        while (!reason.empty() && (reason.back() == '\r' || reason.back() == ' ')) reason.pop_back();
+        while (!reason.empty() && (reason.back() == '\r' || reason.back() == ' '))
+            reason.pop_back();
         if (reason.rfind("warning", 0) == 0) continue;
         if (!result.empty()) result += "; ";
-        result += Message(Msg::FormatsAtLine, language, {number, ReasonInOurWords(reason, language)});
+        result +=
+            Message(Msg::FormatsAtLine, language, {number, ReasonInOurWords(reason, language)});
     }
     return result;
 }
@@ -669,7 +697,8 @@ void ReadBody(void* context) {
 ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Language language,
                               bool keepSenses) {
     const auto failed = [&path, language](const std::string& text) {
-        return ReadResult{std::nullopt, ProblemFileError{Message(Msg::FileNamed, language, {path, text})}};
+        return ReadResult{std::nullopt,
+                          ProblemFileError{Message(Msg::FileNamed, language, {path, text})}};
     };
     const auto text = [language](Msg id) { return std::string(Text(id, language)); };
     // The library reads only regular files: a pipe or a device is refused here, never waited on.
@@ -694,13 +723,17 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
     }
     const std::string most = std::to_string(kMaxCount);
     switch (format == FileFormat::Lp ? ScanLp(bytes) : ScanMps(bytes)) {
-        case TooMany::Nothing: break;
-        case TooMany::Variables: return failed(Message(Msg::FormatsTooManyNames, language, {most}));
-        case TooMany::Rows: return failed(Message(Msg::FormatsTooManyRows, language, {most}));
+        case TooMany::Nothing:
+            break;
+        case TooMany::Variables:
+            return failed(Message(Msg::FormatsTooManyNames, language, {most}));
+        case TooMany::Rows:
+            return failed(Message(Msg::FormatsTooManyRows, language, {most}));
     }
     if (format == FileFormat::Mps) {
         if (const auto tiny = TinyMpsNumber(bytes))
-            return failed(Message(Msg::FormatsTinyNumber, language, {std::to_string(tiny->first), tiny->second}));
+            return failed(Message(Msg::FormatsTinyNumber, language,
+                                  {std::to_string(tiny->first), tiny->second}));
         copy.emplace();
         if (!copy->Ok() || !copy->Write(TakeObjectiveSense(bytes, mpsMaximise)))
             return failed(text(Msg::FormatsNoCopy));
@@ -723,12 +756,14 @@ ReadResult ReadThroughLibrary(const std::string& path, FileFormat format, Langua
     if (job.rc != 0) {
         const char* name = format == FileFormat::Lp ? "LP" : "MPS";
         const std::string reason = ReadErrorText(libraryText, source, language);
-        return failed(reason.empty() ? Message(Msg::FormatsNotRead, language, {name})
-                                     : Message(Msg::FormatsNotReadBecause, language, {name, reason}));
+        return failed(reason.empty()
+                          ? Message(Msg::FormatsNotRead, language, {name})
+                          : Message(Msg::FormatsNotReadBecause, language, {name, reason}));
     }
     if (mpsMaximise) glp_set_obj_dir(P.get(), *mpsMaximise ? GLP_MAX : GLP_MIN);
     StoredProblem problem;
-    if (auto refusal = Convert(P.get(), problem, language, keepSenses)) return failed(refusal->text);
+    if (auto refusal = Convert(P.get(), problem, language, keepSenses))
+        return failed(refusal->text);
     return ReadResult{std::move(problem), std::nullopt};
 }
 
@@ -748,7 +783,7 @@ struct ModelRow {
     std::string name;
     int type = GLP_UP;  // GLP_UP (upper bound `bound`), GLP_LO (lower bound) or GLP_FX (equal)
     double bound = 0;
-    std::vector<int> index{0};       // 1-based, as the library takes them
+    std::vector<int> index{0};  // 1-based, as the library takes them
     std::vector<double> value{0.0};
 };
 struct Model {
@@ -795,7 +830,8 @@ std::string PlaceText(const NumberPlace& place, Language language, char separato
     std::string number = ShortestText(place.value);
     std::replace(number.begin(), number.end(), '.', separator);
     const std::string where =
-        place.row == 0 ? Message(Msg::FormatsPlaceObjective, language, {std::to_string(place.column)})
+        place.row == 0
+            ? Message(Msg::FormatsPlaceObjective, language, {std::to_string(place.column)})
         : place.column == 0
             ? Message(Msg::FormatsPlaceRightHandSide, language, {std::to_string(place.row)})
             : Message(Msg::FormatsPlaceCoefficient, language,
@@ -834,7 +870,8 @@ std::optional<Model> BuildExactModel(const ProblemInput& in, const std::vector<D
     std::vector<Kind> kind(static_cast<std::size_t>(n + m), Kind::Continuous);
     for (int k = 0; k < n + m && k < static_cast<int>(demand.size()); ++k) {
         if (demand[k] == Demand::Integer) kind[k] = Kind::Integer;
-        if (demand[k] == Demand::ValueSet && k < static_cast<int>(sets.size())) kind[k] = Kind::Values;
+        if (demand[k] == Demand::ValueSet && k < static_cast<int>(sets.size()))
+            kind[k] = Kind::Values;
     }
 
     Model model;
@@ -854,7 +891,8 @@ std::optional<Model> BuildExactModel(const ProblemInput& in, const std::vector<D
     };
     for (int j = 1; j <= n; ++j) {
         std::string name = j - 1 < static_cast<int>(variableNames.size())
-                               ? UsableName(variableNames[j - 1], used) : "";
+                               ? UsableName(variableNames[j - 1], used)
+                               : "";
         if (name.empty()) name = UniqueName("x" + std::to_string(j), used);
         addColumn(std::move(name), kind[j - 1] == Kind::Integer ? GLP_IV : GLP_CV);
         model.columns.back().objective = c(j);
@@ -881,8 +919,8 @@ std::optional<Model> BuildExactModel(const ProblemInput& in, const std::vector<D
         // The slack of an = row is 0, integral and admissible (every set admits 0) of itself.
         const bool explicitSlack = sense != RowSense::Equal &&
                                    (sk == Kind::Values || (sk == Kind::Integer && !rowIntegral));
-        std::string name = i - 1 < static_cast<int>(rowNames.size())
-                               ? UsableName(rowNames[i - 1], used) : "";
+        std::string name =
+            i - 1 < static_cast<int>(rowNames.size()) ? UsableName(rowNames[i - 1], used) : "";
         if (name.empty()) name = UniqueName("c" + std::to_string(i), used);
         const std::size_t r = model.rows.size();
         const int type = explicitSlack || sense == RowSense::Equal ? GLP_FX
@@ -1033,14 +1071,17 @@ Formatted FormatThroughLibrary(const StoredProblem& problem, FileFormat format, 
     const MethodInfo* method = MethodByCode(problem.methodCode);
     const ProblemInput input = ToProblemInput(problem, problem.minimise);
     if (const auto place = UntakeableNumber(input))
-        return {"", Message(Msg::FormatsNotWrittenBecause, language, {name, PlaceText(*place, language)})};
+        return {"", Message(Msg::FormatsNotWrittenBecause, language,
+                            {name, PlaceText(*place, language)})};
     const std::vector<ValueSet> sets = ValueSetsOf(input, *method);
-    std::vector<Demand> demand = DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
+    std::vector<Demand> demand =
+        DemandedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
     // A slack the method demands integral while the user stated nothing of it, on a row of
     // integral variables with fractional data: the file states the problem as the user wrote it,
     // its variables integral, and no integer slack column (a solve of the file multiplies such a
     // row into integers, which asks nothing more of the row's slack).
-    const std::vector<Demand> stated = StatedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
+    const std::vector<Demand> stated =
+        StatedIntegrality(*method, input.n, input.m0, input.intMarks, sets);
     for (std::int32_t i = 0; i < input.m0; ++i) {
         const std::size_t k = static_cast<std::size_t>(input.n + i);
         if (k >= demand.size() || k >= stated.size()) break;
@@ -1050,11 +1091,14 @@ Formatted FormatThroughLibrary(const StoredProblem& problem, FileFormat format, 
         for (std::int32_t q = 0; q <= input.n; ++q) {
             const std::vector<double> kNone;
             const auto& values = static_cast<std::size_t>(i) < input.constraints.size()
-                                     ? input.constraints[static_cast<std::size_t>(i)] : kNone;
+                                     ? input.constraints[static_cast<std::size_t>(i)]
+                                     : kNone;
             const auto* texts = static_cast<std::size_t>(i) < input.constraintTexts.size()
-                                    ? &input.constraintTexts[static_cast<std::size_t>(i)] : nullptr;
+                                    ? &input.constraintTexts[static_cast<std::size_t>(i)]
+                                    : nullptr;
             row.push_back(EnteredRational(values, texts, static_cast<std::size_t>(q), '.'));
-            if (q > 0 && sgn(row.back()) != 0 && stated[static_cast<std::size_t>(q - 1)] == Demand::Free)
+            if (q > 0 && sgn(row.back()) != 0 &&
+                stated[static_cast<std::size_t>(q - 1)] == Demand::Free)
                 integralVariables = false;
         }
         if (integralVariables && IntegralFactor(row) != 0) demand[k] = Demand::Free;
@@ -1076,7 +1120,8 @@ Formatted FormatThroughLibrary(const StoredProblem& problem, FileFormat format, 
 FileFormat FormatOfPath(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return FileFormat::Tsk;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return FileFormat::Tsk;
     const std::string ext = Lower(path.substr(dot + 1));
     if (ext == "lp") return FileFormat::Lp;
     if (ext == "mps") return FileFormat::Mps;
@@ -1110,15 +1155,24 @@ std::optional<ProblemFileError> WriteAnyProblemFile(const std::string& path,
 
 const char* IndependentStatusName(IndependentStatus status) {
     switch (status) {
-        case IndependentStatus::Optimal: return "optimal";
-        case IndependentStatus::NoInteger: return "no-integer-point";
-        case IndependentStatus::Unbounded: return "unbounded";
-        case IndependentStatus::TimeLimit: return "time-limit";
-        case IndependentStatus::Cancelled: return "cancelled";
-        case IndependentStatus::NotRun: return "not-run";
-        case IndependentStatus::LibraryError: return "library-error";
-        case IndependentStatus::NumberNotTaken: return "number-not-taken";
-        case IndependentStatus::PointViolates: return "point-violates-row";
+        case IndependentStatus::Optimal:
+            return "optimal";
+        case IndependentStatus::NoInteger:
+            return "no-integer-point";
+        case IndependentStatus::Unbounded:
+            return "unbounded";
+        case IndependentStatus::TimeLimit:
+            return "time-limit";
+        case IndependentStatus::Cancelled:
+            return "cancelled";
+        case IndependentStatus::NotRun:
+            return "not-run";
+        case IndependentStatus::LibraryError:
+            return "library-error";
+        case IndependentStatus::NumberNotTaken:
+            return "number-not-taken";
+        case IndependentStatus::PointViolates:
+            return "point-violates-row";
     }
     return "not-run";
 }
@@ -1208,7 +1262,7 @@ struct SolveJob {
     const std::function<bool()>* cancelled = nullptr;
     unsigned generation = 0;  // the library's environment the solve began in
     TerminalCapture* capture = nullptr;
-    double* x = nullptr;      // room for x1..xn
+    double* x = nullptr;  // room for x1..xn
     int n = 0;
     int lpRc = 0, lpStatus = 0, lpPrimal = 0, rc = -1, mipStatus = 0;
 };
@@ -1275,9 +1329,9 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
     // The problem as the user stated it, not the method's stronger form of it.
     const std::vector<Demand> stated =
         StatedIntegrality(*info, input.n, input.m0, input.intMarks, sets);
-    result.rowsDemandingMore = RowsDemandingMore(
-        DemandedIntegrality(*info, input.n, input.m0, input.intMarks, sets), stated, input.n,
-        input.constraints);
+    result.rowsDemandingMore =
+        RowsDemandingMore(DemandedIntegrality(*info, input.n, input.m0, input.intMarks, sets),
+                          stated, input.n, input.constraints);
     if (input.n >= 1 && input.m0 >= 1 && input.n <= kMaxCount && input.m0 <= kMaxCount) {
         if (const auto place = UntakeableNumber(input)) {
             result.status = IndependentStatus::NumberNotTaken;
@@ -1332,15 +1386,18 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
         result.status = IndependentStatus::NotRun;
     }
 
-    if (outcome && !result.rowsDemandingMore.empty() && result.status == IndependentStatus::Optimal) {
+    if (outcome && !result.rowsDemandingMore.empty() &&
+        result.status == IndependentStatus::Optimal) {
         // The method answers a stronger problem than the one stated: its optimum is never
         // better than the stated one. An equal value agrees and a better one cannot be right;
         // a worse one, or no point at all, is no verdict either way.
         if (outcome->status == SolveStatus::Finished) {
             const bool better = input.maximise ? outcome->value > result.objective
                                                : outcome->value < result.objective;
-            if (SameValue(outcome->value, result.objective)) result.agrees = true;
-            else if (better) result.agrees = false;
+            if (SameValue(outcome->value, result.objective))
+                result.agrees = true;
+            else if (better)
+                result.agrees = false;
         }
     } else if (outcome) {
         if (outcome->status == SolveStatus::Finished) {
@@ -1349,8 +1406,10 @@ IndependentResult SolveIndependently(const ProblemInput& input, Method method,
             else if (result.status == IndependentStatus::NoInteger)
                 result.agrees = false;
         } else if (outcome->status == SolveStatus::Unsolvable) {
-            if (result.status == IndependentStatus::NoInteger) result.agrees = true;
-            else if (result.status == IndependentStatus::Optimal) result.agrees = false;
+            if (result.status == IndependentStatus::NoInteger)
+                result.agrees = true;
+            else if (result.status == IndependentStatus::Optimal)
+                result.agrees = false;
         }
     }
     return result;
@@ -1363,7 +1422,8 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
     switch (result.status) {
         case IndependentStatus::Optimal: {
             // An optimum beyond the doubles: the objective grows without a finite bound.
-            if (!std::isfinite(result.objective)) return Text(Msg::VerdictOptimalInfinite, language);
+            if (!std::isfinite(result.objective))
+                return Text(Msg::VerdictOptimalInfinite, language);
             const std::string value = FloatToStr(result.objective, separator);
             if (!result.rowsDemandingMore.empty() && !result.agrees.has_value() &&
                 (finished || unsolvable)) {
@@ -1372,7 +1432,7 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
                     rows += (rows.empty() ? "" : ", ") + std::to_string(r);
                 return Message(Msg::VerdictOptimalStronger, language, {value, rows});
             }
-            const Msg id = !(finished || unsolvable)    ? Msg::VerdictOptimalUnfinished
+            const Msg id = !(finished || unsolvable)       ? Msg::VerdictOptimalUnfinished
                            : result.agrees.value_or(false) ? Msg::VerdictOptimalAgrees
                                                            : Msg::VerdictOptimalDisagrees;
             return Message(id, language, {value});
@@ -1382,19 +1442,23 @@ std::string IndependentVerdictText(const IndependentResult& result, const SolveO
                         : finished ? Msg::VerdictNoIntegerDisagrees
                                    : Msg::VerdictNoIntegerUnfinished,
                         language);
-        case IndependentStatus::Unbounded: return Text(Msg::VerdictUnbounded, language);
+        case IndependentStatus::Unbounded:
+            return Text(Msg::VerdictUnbounded, language);
         case IndependentStatus::TimeLimit:
             return Message(Msg::VerdictTimeLimit, language,
                            {std::to_string(kIndependentTimeLimitMs / 1000)});
-        case IndependentStatus::Cancelled: return Text(Msg::VerdictCancelled, language);
-        case IndependentStatus::NotRun: return Text(Msg::VerdictNotRun, language);
+        case IndependentStatus::Cancelled:
+            return Text(Msg::VerdictCancelled, language);
+        case IndependentStatus::NotRun:
+            return Text(Msg::VerdictNotRun, language);
         case IndependentStatus::LibraryError:
-            return Message(Msg::VerdictFailed, language, {Text(Msg::FormatsLibraryError, language)});
-        case IndependentStatus::NumberNotTaken:
             return Message(Msg::VerdictFailed, language,
-                           {PlaceText(NumberPlace{result.place.row, result.place.column,
-                                                  result.place.value},
-                                      language, separator)});
+                           {Text(Msg::FormatsLibraryError, language)});
+        case IndependentStatus::NumberNotTaken:
+            return Message(
+                Msg::VerdictFailed, language,
+                {PlaceText(NumberPlace{result.place.row, result.place.column, result.place.value},
+                           language, separator)});
         case IndependentStatus::PointViolates:
             if (result.violatedVariable != 0)
                 return Message(Msg::VerdictPointViolatesVariable, language,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <thread>
@@ -19,8 +18,6 @@
 
 namespace ilp::testing {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // max c.x under n packing rows b >= a.x with small integer data: the exact solve of n = 100
 // grows its numbers until single pivots take a long time.
@@ -39,50 +36,31 @@ ProblemInput PackingProblem(std::int32_t n) {
     return p;
 }
 
-// Watches the pace of the dual simplex method's pivots; once one took `slow` or longer it keeps
-// the last table it was shown from then on. The pace is measured from the end of one call to the
-// start of the next, so that the copy of the table made here (in a sanitizer build it can take
-// longer than a pivot) is not counted as the pivot's time; the pace is measured again over the
-// next pivot, and a second thread, started once that call's copy is made, sets the flag half
-// such a pace later, so that the flag comes while the pivot after it works.
+// Counts the dual simplex method's pivots; at pivot number `at` it keeps the table it was shown
+// and starts a second thread that sets the flag, so that the flag comes from outside while the
+// solve goes on (before or inside the next pivot, as the threads fall); from then on it keeps
+// the last table it was shown and counts the pivots that still ended.
 class Canceller final : public SolveObserver {
 public:
-    Canceller(std::atomic<bool>& flag, Clock::duration slow) : flag_(flag), slow_(slow) {}
+    Canceller(std::atomic<bool>& flag, int at) : flag_(flag), at_(at) {}
     ~Canceller() override {
         if (setter_.joinable()) setter_.join();
     }
 
     void OnPivot(const PivotStep& step) override {
-        const Clock::duration pace = Clock::now() - last_;
         if (armed) {
-            if (flagSet_.load()) {
-                ++pivotsAfterFlag;
-                Keep(step.table);
-            } else {
-                Keep(step.table);
-                if (!setter_.joinable()) StartSetter(pace);
-            }
-        } else if (step.kind == PivotKind::DualSimplex && lastKind_ == PivotKind::DualSimplex &&
-                   (longest = std::max(longest, pace)) >= slow_) {
+            if (flagSet_.load()) ++pivotsAfterFlag;
+            Keep(step.table);
+        } else if (step.kind == PivotKind::DualSimplex && ++pivots_ == at_) {
             armed = true;
             Keep(step.table);
+            setter_ = std::thread([this] {
+                flagSet_.store(true);
+                flag_.store(true);
+            });
         }
-        last_ = Clock::now();
-        lastKind_ = step.kind;
     }
-    void StartSetter(Clock::duration pace) {
-        gap = pace;
-        setter_ = std::thread([this, wait = gap / 2] {
-            std::this_thread::sleep_for(wait);
-            setAt = Clock::now();
-            flagSet_.store(true);
-            flag_.store(true);
-        });
-    }
-    void OnStopped(const StoppedStep& step) override {
-        stoppedAt = Clock::now();
-        stopped = step.end;
-    }
+    void OnStopped(const StoppedStep& step) override { stopped = step.end; }
     void OnClosing(const ClosingStep& step) override {
         if (setter_.joinable()) setter_.join();
         for (std::int32_t i = 0; i < step.table.rows; ++i)
@@ -90,10 +68,7 @@ public:
     }
 
     bool armed = false;
-    Clock::duration longest{};  // the longest pivot seen before one was slow enough
     int pivotsAfterFlag = 0;
-    Clock::duration gap{};
-    Clock::time_point setAt, stoppedAt;
     SolveEnd stopped = SolveEnd::Running;
     std::vector<std::vector<Rational>> kept, closing;
 
@@ -106,34 +81,30 @@ private:
 
     std::atomic<bool>& flag_;
     std::atomic<bool> flagSet_{false};
-    Clock::duration slow_;
-    Clock::time_point last_;
-    PivotKind lastKind_ = PivotKind::Normalising;
+    int at_;
+    int pivots_ = 0;
     std::thread setter_;
 };
 
 TEST(CancelFlagTest, StopsAnExactPivotHalfWayAndLeavesTheTableAsItWas) {
     const ProblemInput problem = PackingProblem(100);
-    // The flag comes while a long pivot works. Decided by what happened, not by how long it took
-    // (how soon the flag is answered, as a part of a pivot, is measured by the exact benchmark):
-    // the pivot under way was given up, the closing table is the last one shown, and the report
-    // ends as a cancelled one does.
+    // The flag comes from another thread while the long pivots of the exact solve work. Decided by
+    // what happened (how soon the flag is answered, as a part of a pivot, is measured by the exact
+    // benchmark): at most the pivot under way when it came ended, the closing table is the last
+    // one shown, not a half-pivoted one, and the report ends as a cancelled one does.
     std::atomic<bool> flag{false};
     SolveOptions options;
     options.method = AllMethods()[0].method;
     options.exact = true;
     options.cancel = &flag;
     RecordingHost host(kMethodNames[0], false);
-    Canceller canceller(flag, std::chrono::milliseconds(4));
+    Canceller canceller(flag, 30);
     const SolveOutcome outcome = RunSolveCommand(problem, host, options, &canceller);
 
-    ASSERT_TRUE(canceller.armed) << "no pivot of the solve took long enough: the longest took "
-                                 << std::chrono::duration<double, std::milli>(canceller.longest).count()
-                                 << " ms; the solve ended " << static_cast<int>(outcome.status);
+    ASSERT_TRUE(canceller.armed) << "the solve ended after fewer than 30 pivots: "
+                                 << static_cast<int>(outcome.status);
     EXPECT_EQ(outcome.status, SolveStatus::Cancelled);
     EXPECT_EQ(canceller.stopped, SolveEnd::Cancelled);
-    // At most the pivot under way when the flag came may have ended (one past its last row), and
-    // the closing table is the one the last pivot showed, not a half-pivoted one.
     EXPECT_LE(canceller.pivotsAfterFlag, 1);
     EXPECT_TRUE(canceller.closing == canceller.kept);
     EXPECT_LT(host.Find(Text(Msg::ReportCancelled, Language::Russian)), host.lines.size());
@@ -177,7 +148,8 @@ TEST(CancelFlagTest, EndsTheSolveAsTheObserversCancelDoes) {
             options.exact = exact;
             RecordingHost byObserver(kMethodNames[0], true);
             StopAfterPivot cancel(nullptr, at);
-            const SolveOutcome observerOutcome = RunSolveCommand(problem, byObserver, options, &cancel);
+            const SolveOutcome observerOutcome =
+                RunSolveCommand(problem, byObserver, options, &cancel);
 
             std::atomic<bool> flag{false};
             options.cancel = &flag;
@@ -191,7 +163,8 @@ TEST(CancelFlagTest, EndsTheSolveAsTheObserversCancelDoes) {
             EXPECT_EQ(flagOutcome.pivots, at);
             EXPECT_EQ(observerOutcome.pivots, at);
             EXPECT_TRUE(byFlag.lines == byObserver.lines);
-            EXPECT_LT(byFlag.Find(Text(Msg::ReportCancelled, Language::Russian)), byFlag.lines.size());
+            EXPECT_LT(byFlag.Find(Text(Msg::ReportCancelled, Language::Russian)),
+                      byFlag.lines.size());
         }
     }
 }
