@@ -57,9 +57,9 @@ struct ProblemInput {
 /// slack the method demands integral but whose data are fractional is multiplied by the least
 /// common multiple of its denominators.
 struct RowConversion {
-    std::int32_t row = 0;                ///< the entered row, 1-based
+    std::int32_t row = 0;  ///< the entered row, 1-based
     RowSense sense = RowSense::LessEqual;
-    std::string scale = "1";             ///< the positive factor that made the data integral
+    std::string scale = "1";               ///< the positive factor that made the data integral
     std::vector<std::int32_t> methodRows;  ///< the rows of the methods' form it gave, 1-based
 };
 
@@ -92,11 +92,11 @@ enum class SolveStatus {
 /// The evidence of an Unsolvable verdict (VerdictEvidence, solver_state.h) in rationals: the
 /// numbers of a double-mode solve are the doubles' own values, exactly.
 struct UnsolvableEvidence {
-    bool exact = false;               ///< taken from an exact solve
-    std::int32_t rowVariable = 0;     ///< the variable of the verdict row (0: none)
-    std::vector<Rational> row;        ///< its constant, then its entries on columns 1..n
+    bool exact = false;                 ///< taken from an exact solve
+    std::int32_t rowVariable = 0;       ///< the variable of the verdict row (0: none)
+    std::vector<Rational> row;          ///< its constant, then its entries on columns 1..n
     std::vector<std::int32_t> columns;  ///< the variables of columns 1..n
-    std::vector<Rational> ray;        ///< an unbounded sum: the ray d over x1..xn
+    std::vector<Rational> ray;          ///< an unbounded sum: the ray d over x1..xn
     /// The rows the solve added (value bounds, the bounding row), variables n+m0+1.., each b,
     /// a1..an for a·x <= b.
     std::vector<std::vector<Rational>> addedRows;
@@ -108,16 +108,16 @@ struct UnsolvableEvidence {
 
 struct SolveOutcome {
     SolveStatus status = SolveStatus::NotRun;
-    double value = 0;            ///< value of the entered objective function in the last table
-    std::vector<double> x;       ///< values of x1..xn in the last table
-    int cuts = 0;                ///< cuts made
-    int pivots = 0;              ///< pivots made on the table (the auxiliary problem not counted)
+    double value = 0;       ///< value of the entered objective function in the last table
+    std::vector<double> x;  ///< values of x1..xn in the last table
+    int cuts = 0;           ///< cuts made
+    int pivots = 0;         ///< pivots made on the table (the auxiliary problem not counted)
     /// Row 0 of the last table, columns 1..n: all >= 0 when the last relaxation is solved.
     std::vector<double> objectiveRow;
     /// Dalton and Llewellyn: the value sets of x1..x(n+m0) as the solve read them (slot 0 the
     /// last slot in use, slot 1 the value 0, then the values listed). Empty for other methods.
     std::vector<ValueSet> valueSets;
-    std::string error;           ///< for TooLarge: what is wrong, in the options' language
+    std::string error;  ///< for TooLarge: what is wrong, in the options' language
     /// Exact mode: the value and x1..xn as reduced fractions ("41/2"), and the numbers the
     /// exact answer check reads.
     std::string exactValue;

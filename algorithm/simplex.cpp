@@ -62,7 +62,8 @@ std::int32_t LexRatioColumn(const ExactSolverState& s, std::int32_t r) {
 void ExactDoubles::Reset(const ExactTable& source, std::size_t rows, std::size_t width) {
     source_ = &source;
     rows_ = rows;
-    if (table_.Rows() < rows || table_.Stride() != width) table_ = SimplexTable(source.Rows(), width);
+    if (table_.Rows() < rows || table_.Stride() != width)
+        table_ = SimplexTable(source.Rows(), width);
     if (made_.size() < table_.Rows()) made_.resize(table_.Rows(), 0);
     if (++epoch_ == 0) {
         // After 2^32 resets: every row is marked unmade by hand once.
@@ -171,9 +172,12 @@ bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t row
     assert(ExactTableBits(t, rows, n, allBits, allWork) && allBits == bits && allWork == work);
 #endif
     s.WorkBits += work;
-    if (bits > s.MaxTableBits) s.EndSolve(SolveEnd::TableTooLong);
-    else if (s.WorkBits > s.MaxWorkBits) s.EndSolve(SolveEnd::WorkLimit);
-    else return true;
+    if (bits > s.MaxTableBits)
+        s.EndSolve(SolveEnd::TableTooLong);
+    else if (s.WorkBits > s.MaxWorkBits)
+        s.EndSolve(SolveEnd::WorkLimit);
+    else
+        return true;
     return false;
 }
 
@@ -237,10 +241,14 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
     std::size_t nLive = 0, nDead = 0, nClear = 0, nSet = 0;
     for (std::int32_t j = 0; j <= n; ++j) {
         if (j == col) continue;
-        if (p[j] != 0) cols[nLive++] = j;
-        else cols[width - 1 - nDead++] = j;
-        if (std::signbit(p[j])) bySign[width - 1 - nSet++] = j;
-        else bySign[nClear++] = j;
+        if (p[j] != 0)
+            cols[nLive++] = j;
+        else
+            cols[width - 1 - nDead++] = j;
+        if (std::signbit(p[j]))
+            bySign[width - 1 - nSet++] = j;
+        else
+            bySign[nClear++] = j;
     }
     const std::int32_t* const live = cols.data();
     const std::int32_t* const dead = cols.data() + (width - nDead);
@@ -296,7 +304,8 @@ void PivotRowsSkippingZeros(SimplexTable& t, std::int32_t rows, std::int32_t n, 
     // and y * r are the same real number and round alike (overflow, underflow, zeros' signs,
     // infinities and NaNs included): the divisions become products.
     int exponent = 0;
-    if (std::frexp(std::fabs(a), &exponent) == 0.5 && exponent - 1 >= -1022 && exponent - 1 <= 1022) {
+    if (std::frexp(std::fabs(a), &exponent) == 0.5 && exponent - 1 >= -1022 &&
+        exponent - 1 <= 1022) {
         const double r = 1 / a;
         sweep([r](double v) { return v * r; });
     } else {
@@ -363,14 +372,17 @@ bool ExactPivotRows(ExactTable& t, ExactTable& out, std::int32_t rows, std::int3
         Rational* y = out[i];
         RowBitsChange change;
         std::size_t before = 0;
-        if (counts != nullptr) before = BitLength(x[col].get_num_mpz_t()) + BitLength(x[col].get_den_mpz_t());
+        if (counts != nullptr)
+            before = BitLength(x[col].get_num_mpz_t()) + BitLength(x[col].get_den_mpz_t());
         mpq_div(g.get_mpq_t(), x[col].get_mpq_t(), p[col].get_mpq_t());
         SubtractPivotRow(y, x, pivotRow, g, live, tmp, counts != nullptr ? &change : nullptr);
         mpq_neg(y[col].get_mpq_t(), g.get_mpq_t());
         if (counts != nullptr) {
-            const std::size_t num = BitLength(g.get_num_mpz_t()), den = BitLength(g.get_den_mpz_t());
+            const std::size_t num = BitLength(g.get_num_mpz_t()),
+                              den = BitLength(g.get_den_mpz_t());
             counts->bits.push_back(change.bits + (num + den) - before);
-            counts->work.push_back(change.work + ExactEntryWork(num + den) - ExactEntryWork(before));
+            counts->work.push_back(change.work + ExactEntryWork(num + den) -
+                                   ExactEntryWork(before));
             counts->longest = std::max({counts->longest, change.longest, num, den});
         }
     }
@@ -442,7 +454,8 @@ bool PivotRowsUnlessCancelled(BasicSolverState<T>& s, BasicTable<T>& t, std::int
     if constexpr (BasicSolverState<T>::kExact) {
         const PivotCounts counts{s.PivotedBits, s.PivotedWork, s.PivotedLongest};
         if (s.CancelFlag != nullptr)
-            return PivotRowsStoppable(t, s.PivotScratch, rows, n, row, col, *s.CancelFlag, s.PivotedRows, counts);
+            return PivotRowsStoppable(t, s.PivotScratch, rows, n, row, col, *s.CancelFlag,
+                                      s.PivotedRows, counts);
         ExactPivotRows(t, t, rows, n, row, col, nullptr, s.PivotedRows, &counts);
         return true;
     }
@@ -450,7 +463,8 @@ bool PivotRowsUnlessCancelled(BasicSolverState<T>& s, BasicTable<T>& t, std::int
     return true;
 }
 
-bool PivotedLinesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n, std::int32_t col) {
+bool PivotedLinesFinite(const SimplexTable& t, std::int32_t rows, std::int32_t n,
+                        std::int32_t col) {
     for (std::int32_t i = 0; i < rows; ++i)
         if (!Finite(t[i][0]) || !Finite(t[i][col])) return false;
     for (std::int32_t j = 1; j <= n; ++j)
@@ -483,7 +497,8 @@ TableView ViewOf(BasicSolverState<T>& s) {
         view.table = &s.Table;
     } else {
         // The doubles of the rows in use and of the cut row below them, made when read.
-        const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(s.NRow) + 1, s.Table.Rows());
+        const std::size_t rows =
+            std::min<std::size_t>(static_cast<std::size_t>(s.NRow) + 1, s.Table.Rows());
         s.Mirror.Reset(s.Table, rows, static_cast<std::size_t>(s.NVar) + 1);
         view.lazy = &s.Mirror;
         view.exact = &s.Table;
@@ -515,19 +530,23 @@ void KeepUnsolvableRow(BasicSolverState<T>& s, std::int32_t tableRow, std::int32
 template <class T>
 UnsolvableVerdict VerdictOf(const BasicSolverState<T>& s, const UnsolvableStep& step) {
     switch (step.reason) {
-        case UnsolvableReason::NoFeasiblePoint: return UnsolvableVerdict::NoFeasiblePoint;
+        case UnsolvableReason::NoFeasiblePoint:
+            return UnsolvableVerdict::NoFeasiblePoint;
         case UnsolvableReason::SumUnbounded:
-            return step.freeVariable > 0 ? UnsolvableVerdict::ObjectiveUnbounded : UnsolvableVerdict::SumUnbounded;
+            return step.freeVariable > 0 ? UnsolvableVerdict::ObjectiveUnbounded
+                                         : UnsolvableVerdict::SumUnbounded;
         case UnsolvableReason::CutWithoutPivotColumn: {
             // The all-integer method's generating row is a row of the table: while no cut has been
             // pivoted in (the one just made is the first), it shows that the constraints
             // themselves admit no point.
             const MethodInfo* method = FindMethod(s.SolveMethod);
-            if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts && s.PassesMade <= 1)
+            if (method != nullptr && method->loop == MethodLoop::AllIntegerCuts &&
+                s.PassesMade <= 1)
                 return UnsolvableVerdict::NoFeasiblePoint;
             return UnsolvableVerdict::NoAdmittedPoint;
         }
-        case UnsolvableReason::NoPointAfterCuts: return UnsolvableVerdict::NoAdmittedPoint;
+        case UnsolvableReason::NoPointAfterCuts:
+            return UnsolvableVerdict::NoAdmittedPoint;
     }
     return UnsolvableVerdict::NoAdmittedPoint;
 }
@@ -543,7 +562,8 @@ void ReportUnsolvable(BasicSolverState<T>& s, SolveObserver& observer, const Uns
     if (s.End == SolveEnd::Running) {
         s.Why = step.reason;
         s.Said = VerdictOf(s, step);
-        s.UnboundedVariable = s.Said == UnsolvableVerdict::ObjectiveUnbounded ? step.freeVariable : 0;
+        s.UnboundedVariable =
+            s.Said == UnsolvableVerdict::ObjectiveUnbounded ? step.freeVariable : 0;
     }
     s.EndSolve(SolveEnd::Unsolvable);
     observer.OnUnsolvable(step);
@@ -670,9 +690,10 @@ bool ColumnsLexPositive(const BasicSolverState<T>& s) {
     template bool PivotRowsUnlessCancelled<T>(BasicSolverState<T>&, BasicTable<T>&, std::int32_t, \
                                               std::int32_t, std::int32_t, std::int32_t);          \
     template TableView ViewOf<T>(BasicSolverState<T>&);                                           \
-    template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&, const UnsolvableStep&); \
-    template UnsolvableVerdict VerdictOf<T>(const BasicSolverState<T>&, const UnsolvableStep&);              \
-    template void KeepUnsolvableEvidence<T>(BasicSolverState<T>&, const T*, std::int32_t,          \
+    template void ReportUnsolvable<T>(BasicSolverState<T>&, SolveObserver&,                       \
+                                      const UnsolvableStep&);                                     \
+    template UnsolvableVerdict VerdictOf<T>(const BasicSolverState<T>&, const UnsolvableStep&);   \
+    template void KeepUnsolvableEvidence<T>(BasicSolverState<T>&, const T*, std::int32_t,         \
                                             const std::vector<std::int32_t>&);                    \
     template void KeepUnsolvableRow<T>(BasicSolverState<T>&, std::int32_t, std::int32_t);         \
     template bool Pivot<T>(BasicSolverState<T>&, SolveObserver&, std::int32_t, std::int32_t,      \

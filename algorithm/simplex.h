@@ -58,12 +58,12 @@ TableView ViewOf(BasicSolverState<T>& s);
 
 /// Exact mode's check after a pivot of `t` (rows 0..rows-1, columns 0..n): adds the table's size
 /// in bits to the state's work and ends the solve when an entry passes kMaxExactBits
-/// (NumbersTooLong), the table MaxTableBits (TableTooLong) or the work MaxWorkBits (WorkLimit). False when it ended the solve.
-/// To be called right after the pivot made by PivotRowsUnlessCancelled on `t`: only the rows that
-/// pivot changed (the state's PivotedRows) and rows not counted before are counted, the others
-/// keep their bits from earlier charges (the state's RowBits), and the totals are those of
-/// counting every entry (ExactTableBits). A table rewritten other than by a pivot is forgotten
-/// first (ExactRowBits::Forget).
+/// (NumbersTooLong), the table MaxTableBits (TableTooLong) or the work MaxWorkBits (WorkLimit).
+/// False when it ended the solve. To be called right after the pivot made by
+/// PivotRowsUnlessCancelled on `t`: only the rows that pivot changed (the state's PivotedRows) and
+/// rows not counted before are counted, the others keep their bits from earlier charges (the
+/// state's RowBits), and the totals are those of counting every entry (ExactTableBits). A table
+/// rewritten other than by a pivot is forgotten first (ExactRowBits::Forget).
 bool ChargeExactPivot(ExactSolverState& s, const ExactTable& t, std::int32_t rows, std::int32_t n);
 
 /// The size in bits of rows 0..rows-1, columns 0..n of `t` (the bits of every numerator and

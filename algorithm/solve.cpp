@@ -23,8 +23,10 @@ void ReportCut(BasicSolverState<T>& s, SolveObserver& observer, int pass, std::i
     CutInOriginalVariables original;
     if (s.Tracking()) original = NoteCutInOriginalVariables(s);
     const TableView view = ViewOf(s);
-    CutStep step{pass, genRow, genRow, s.CutRow(), s.CutVar, view.Row(s.CutRow()), view,
-                 s.TrackOriginal ? &original : nullptr};
+    CutStep step{pass,     genRow,
+                 genRow,   s.CutRow(),
+                 s.CutVar, view.Row(s.CutRow()),
+                 view,     s.TrackOriginal ? &original : nullptr};
     if constexpr (BasicSolverState<T>::kExact) step.exactCut = s.Table[s.CutRow()];
     observer.OnCut(step);
 }
@@ -44,8 +46,9 @@ void DualSimplexWithCuts(BasicSolverState<T>& s, SolveObserver& observer) {
         ++s.PassesMade;
         const std::int32_t col = RatioColumn(s, s.CutRow());
         if (col == 0) {
-            ReportUnsolvable(s, observer, {UnsolvableReason::CutWithoutPivotColumn,
-                                           SolvePlace::CutLoop, s.CutRow()});
+            ReportUnsolvable(
+                s, observer,
+                {UnsolvableReason::CutWithoutPivotColumn, SolvePlace::CutLoop, s.CutRow()});
             break;
         }
         if (!PivotInCut(s, observer, col)) break;
@@ -76,8 +79,9 @@ void AllIntegerCuts(BasicSolverState<T>& s, SolveObserver& observer) {
             // No column: the generating row has no negative entry (else the cut would have
             // one), so the row itself, with its negative value, is the evidence.
             KeepUnsolvableRow(s, test.genRow, test.genRow);
-            ReportUnsolvable(s, observer, {UnsolvableReason::CutWithoutPivotColumn,
-                                           SolvePlace::CutLoop, s.CutRow()});
+            ReportUnsolvable(
+                s, observer,
+                {UnsolvableReason::CutWithoutPivotColumn, SolvePlace::CutLoop, s.CutRow()});
             break;
         }
         if (!PivotInCut(s, observer, col)) break;
@@ -99,7 +103,8 @@ SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const Problem
     // Opening.
     for (std::int32_t j = 1; j <= s.NVar; ++j) s.ColVar[j - 1] = j;
     if (s.Tracking()) StartOriginalVariables(s);
-    observer.OnOpening(OpeningStep{method, s.Maximise, problem, BasicSolverState<T>::kExact, conversion});
+    observer.OnOpening(
+        OpeningStep{method, s.Maximise, problem, BasicSolverState<T>::kExact, conversion});
     observer.OnInitialTable(ViewOf(s));
     MakeLNormal(s, observer);
     // A limit or a cancel inside the l-normalisation leaves a table that is not l-normal: the
@@ -119,15 +124,22 @@ SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const Problem
     SolveStatus status = SolveStatus::Finished;
     StoppedStep stopped{s.End, 0};
     switch (s.End) {
-        case SolveEnd::Running: break;
-        case SolveEnd::Unsolvable: status = SolveStatus::Unsolvable; break;
-        case SolveEnd::Cancelled: status = SolveStatus::Cancelled; break;
+        case SolveEnd::Running:
+            break;
+        case SolveEnd::Unsolvable:
+            status = SolveStatus::Unsolvable;
+            break;
+        case SolveEnd::Cancelled:
+            status = SolveStatus::Cancelled;
+            break;
         case SolveEnd::TimeLimit:
             status = SolveStatus::TimeLimit;
             stopped.seconds = s.TimeLimitSeconds;
             break;
         case SolveEnd::OutOfRange:
-        case SolveEnd::NumbersTooLong: status = SolveStatus::OutOfRange; break;
+        case SolveEnd::NumbersTooLong:
+            status = SolveStatus::OutOfRange;
+            break;
         case SolveEnd::WorkLimit:
         case SolveEnd::TableTooLong:
             status = SolveStatus::OutOfRange;
@@ -149,13 +161,20 @@ SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const Problem
         observer.OnStopped(stopped);
 
     std::vector<double> x(static_cast<std::size_t>(s.NVar));
-    for (std::int32_t i = 1; i <= s.NVar; ++i) x[static_cast<std::size_t>(i - 1)] = ToDouble(s.Table[i][0]);
+    for (std::int32_t i = 1; i <= s.NVar; ++i)
+        x[static_cast<std::size_t>(i - 1)] = ToDouble(s.Table[i][0]);
     const T value = s.Objective();
-    ClosingStep closing{status, stopped.end, stopped.limit, stopped.seconds, ViewOf(s),
-                        ToDouble(value), std::span<const double>(x)};
+    ClosingStep closing{status,
+                        stopped.end,
+                        stopped.limit,
+                        stopped.seconds,
+                        ViewOf(s),
+                        ToDouble(value),
+                        std::span<const double>(x)};
     if constexpr (BasicSolverState<T>::kExact) closing.exactValue = &value;
-    closing.valueBounds = normal && (status == SolveStatus::PassLimit || status == SolveStatus::Cancelled ||
-                                     status == SolveStatus::TimeLimit);
+    closing.valueBounds =
+        normal && (status == SolveStatus::PassLimit || status == SolveStatus::Cancelled ||
+                   status == SolveStatus::TimeLimit);
     closing.verdict = s.Said;
     closing.unboundedVariable = s.UnboundedVariable;
     observer.OnClosing(closing);
@@ -163,8 +182,8 @@ SolveStatus Solve(BasicSolverState<T>& s, SolveObserver& observer, const Problem
 }
 
 template SolveStatus Solve<double>(SolverState&, SolveObserver&, const ProblemInput*,
-                                          const ProblemConversion*);
+                                   const ProblemConversion*);
 template SolveStatus Solve<Rational>(ExactSolverState&, SolveObserver&, const ProblemInput*,
-                                          const ProblemConversion*);
+                                     const ProblemConversion*);
 
 }  // namespace ilp

@@ -49,7 +49,8 @@ template <class T>
 class BasicTable {
 public:
     BasicTable() = default;
-    BasicTable(std::size_t rows, std::size_t stride) : cells_(rows * stride, T(0)), stride_(stride) {}
+    BasicTable(std::size_t rows, std::size_t stride)
+        : cells_(rows * stride, T(0)), stride_(stride) {}
 
     T* operator[](std::size_t i) { return cells_.data() + i * stride_; }
     const T* operator[](std::size_t i) const { return cells_.data() + i * stride_; }
@@ -57,7 +58,10 @@ public:
     std::size_t Stride() const { return stride_; }
     std::size_t Bytes() const { return cells_.capacity() * sizeof(T); }
     /// Frees the storage.
-    void Release() { cells_ = {}; stride_ = 0; }
+    void Release() {
+        cells_ = {};
+        stride_ = 0;
+    }
 
 private:
     std::vector<T> cells_;
@@ -94,11 +98,11 @@ private:
 /// once counted and stays so until a pivot of the same table changes it; a table other than the
 /// one counted (another block of storage or another width) is counted anew.
 struct ExactRowBits {
-    const Rational* table = nullptr;     ///< the first entry of the table counted
-    std::size_t width = 0;               ///< its columns counted, n + 1
-    std::vector<std::uint64_t> bits;     ///< per row: the bits of its numerators and denominators
-    std::vector<std::uint64_t> work;     ///< per row: the sum of ExactEntryWork of its entries
-    std::vector<std::uint8_t> known;     ///< per row: bits and work hold its present entries
+    const Rational* table = nullptr;  ///< the first entry of the table counted
+    std::size_t width = 0;            ///< its columns counted, n + 1
+    std::vector<std::uint64_t> bits;  ///< per row: the bits of its numerators and denominators
+    std::vector<std::uint64_t> work;  ///< per row: the sum of ExactEntryWork of its entries
+    std::vector<std::uint8_t> known;  ///< per row: bits and work hold its present entries
     /// Every row to be counted anew (a table was made or rewritten other than by a pivot).
     void Forget() { table = nullptr; }
 };
@@ -139,8 +143,8 @@ enum class UnsolvableReason {
 /// What an unsolvable verdict says of the problem: the closing's sentence, the same for every
 /// front end. The reason above says where the solve saw it; this says what it means.
 enum class UnsolvableVerdict : std::uint8_t {
-    NoFeasiblePoint,     ///< no x >= 0 meets the constraints at all
-    NoAdmittedPoint,     ///< no point with the integrality (or the values) the method demands is left
+    NoFeasiblePoint,  ///< no x >= 0 meets the constraints at all
+    NoAdmittedPoint,  ///< no point with the integrality (or the values) the method demands is left
     ObjectiveUnbounded,  ///< a variable in no constraint improves the objective without bound
     SumUnbounded,        ///< no bounding row can be formed; the objective itself may be bounded
 };
@@ -158,7 +162,7 @@ struct BasicTableau {
     std::int32_t NLim0 = 0;  ///< m0: constraints as entered
     BasicTable<T> Table;     ///< n + m' + 3 rows of n + 1 numbers
     std::vector<std::int32_t> ColVar;  ///< ColVar[j-1] = number of the variable of column j
-    std::int32_t CutVar = 0; ///< the variable number of the newest cut
+    std::int32_t CutVar = 0;           ///< the variable number of the newest cut
 
     /// The cut row's index, n + NLim + 1.
     std::int32_t CutRow() const { return NVar + NLim + 1; }
@@ -202,15 +206,15 @@ struct BasicSolverState : BasicTableau<T> {
 
     // --- the method's arrays --------------------------------------------------------------------
     std::vector<std::int32_t> IntVar;  ///< Gomory 2: flag per x1..x(n+m0), 1 = integer
-    BasicTable<T> LTable;    ///< the auxiliary table; holds storage only inside MakeLNormal
+    BasicTable<T> LTable;          ///< the auxiliary table; holds storage only inside MakeLNormal
     std::vector<ValueSet> DLSets;  ///< Dalton-Llewellyn: value sets of x1..x(n+m0)
 
     // --- how the solve runs and ends -------------------------------------------------------------
     Method SolveMethod = Method::None;  ///< fixed when the solve starts: it decides which
                                         ///< arrays exist, so it cannot change within a solve
-    bool Maximise = true;          ///< maximise the entered objective (else minimise it)
-    int MaxPasses = 1000;          ///< pass limit of Gomory 1, Gomory 2 and Dalton-Llewellyn
-    int MaxPivots = kMaxPivotsPerRun;  ///< pivot limit of one DualSimplex call or auxiliary phase
+    bool Maximise = true;               ///< maximise the entered objective (else minimise it)
+    int MaxPasses = 1000;               ///< pass limit of Gomory 1, Gomory 2 and Dalton-Llewellyn
+    int MaxPivots = kMaxPivotsPerRun;   ///< pivot limit of one DualSimplex call or auxiliary phase
     std::uint64_t MaxWorkBits = kMaxExactWorkBits;    ///< exact mode: the bound on WorkBits
     std::uint64_t MaxTableBits = kMaxExactTableBits;  ///< exact mode: the bound on a table's bits
     SolveEnd End = SolveEnd::Running;
@@ -241,23 +245,24 @@ struct BasicSolverState : BasicTableau<T> {
     std::size_t PivotedLongest = 0;
     /// Exact mode: the bits of the rows of the table charged last.
     ExactRowBits RowBits;
-    UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;  ///< when End is Unsolvable
-    UnsolvableVerdict Said = UnsolvableVerdict::NoFeasiblePoint;                   ///< when End is Unsolvable
+    UnsolvableReason Why = UnsolvableReason::NoFeasiblePoint;     ///< when End is Unsolvable
+    UnsolvableVerdict Said = UnsolvableVerdict::NoFeasiblePoint;  ///< when End is Unsolvable
     std::int32_t UnboundedVariable = 0;  ///< UnsolvableVerdict::ObjectiveUnbounded: the variable
     /// Every objective coefficient as entered is an integer (exact mode: then the objective's
     /// value must be an integer too, and the first algorithm may generate its cut from row 0).
     bool ObjectiveIntegral = false;
 
-    // --- bookkeeping beyond the method ------------------------------------------------------------
+    // --- bookkeeping beyond the method
+    // ------------------------------------------------------------
     /// Cuts made: every cut the loop built and showed, also one that found no pivot column (the
     /// one count of cuts that the report's steps, JSON and the comparison give).
     int PassesMade = 0;
-    int PivotsMade = 0;            ///< pivots on Table
+    int PivotsMade = 0;  ///< pivots on Table
     /// Exact mode: the work of the pivots so far (the table's size in bits, summed over the
     /// pivots of Table and LTable), bounded by kMaxExactWorkBits.
     std::uint64_t WorkBits = 0;
-    bool AuxRuleChanged = false;   ///< the auxiliary problem switched to its anti-cycling rule
-    int NoiseConstantsCleared = 0; ///< times DualSimplex set rounding-noise constants to 0
+    bool AuxRuleChanged = false;    ///< the auxiliary problem switched to its anti-cycling rule
+    int NoiseConstantsCleared = 0;  ///< times DualSimplex set rounding-noise constants to 0
     /// Kept only when an observer wants the cuts in the original variables.
     bool TrackOriginal = false;
     /// Keep the evidence of an Unsolvable verdict (and so the cuts in the original variables,
@@ -277,7 +282,9 @@ struct BasicSolverState : BasicTableau<T> {
     /// The value of the entered objective function in the current table.
     T Objective() const { return this->Maximise ? T(this->Table[0][0]) : T(-this->Table[0][0]); }
     /// Ends the solve for `why`; the first reason is kept.
-    void EndSolve(SolveEnd why) { if (End == SolveEnd::Running) End = why; }
+    void EndSolve(SolveEnd why) {
+        if (End == SolveEnd::Running) End = why;
+    }
     /// The problem has been found unsolvable.
     bool Unsolvable() const { return End == SolveEnd::Unsolvable; }
     /// A limit, a cancel or numbers out of range ended the solve before its method's own end.

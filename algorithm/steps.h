@@ -31,7 +31,8 @@ struct TableView {
     ExactDoubles* lazy = nullptr;
 
     const double* Row(std::int32_t i) const {
-        return lazy != nullptr ? lazy->Row(static_cast<std::size_t>(i)) : (*table)[static_cast<std::size_t>(i)];
+        return lazy != nullptr ? lazy->Row(static_cast<std::size_t>(i))
+                               : (*table)[static_cast<std::size_t>(i)];
     }
     /// The doubles of the whole table (in exact mode all rows in use made at once).
     const SimplexTable& Doubles() const { return lazy != nullptr ? lazy->All() : *table; }
@@ -51,17 +52,17 @@ struct OpeningStep {
     const MethodInfo* method = nullptr;
     bool maximise = true;
     const ProblemInput* problem = nullptr;  ///< the problem as entered
-    bool exact = false;                      ///< exact arithmetic (rationals) is in force
+    bool exact = false;                     ///< exact arithmetic (rationals) is in force
     /// When the entered rows had senses or were scaled: the problem as the user typed it and how
     /// each row was converted (`problem` is then the converted one). Null otherwise.
     const ProblemConversion* conversion = nullptr;
 };
 
 struct BoundingRowStep {
-    double sum = 0;          ///< S, the largest x1 + ... + xn on the relaxation
-    double bound = 0;        ///< M, the right-hand side of the added row x1 + ... + xn <= M
-    std::int32_t row = 0;    ///< its row (and variable) number
-    TableView table;         ///< the table with the new row
+    double sum = 0;        ///< S, the largest x1 + ... + xn on the relaxation
+    double bound = 0;      ///< M, the right-hand side of the added row x1 + ... + xn <= M
+    std::int32_t row = 0;  ///< its row (and variable) number
+    TableView table;       ///< the table with the new row
     const Rational* exactSum = nullptr;  ///< exact mode: S exactly
     /// Variables in no constraint whose growth does not improve the objective, left out of S: 0
     /// is as good a value for them as any. Empty for nearly every problem.
@@ -87,22 +88,22 @@ struct CutInOriginalVariables {
 };
 
 struct CutStep {
-    int pass = 0;                  ///< the cut's number, from 1
+    int pass = 0;  ///< the cut's number, from 1
     std::int32_t generatingRow = 0;
     std::int32_t generatingVariable = 0;  ///< the variable of that row (the row's number)
-    std::int32_t cutRow = 0;       ///< the row the cut is written in
-    std::int32_t cutVariable = 0;  ///< the cut's slack variable
-    const double* cut = nullptr;   ///< the cut row, columns 0..n, in the table's columns
-    TableView table;               ///< the table before the cut (the cut row not counted)
+    std::int32_t cutRow = 0;              ///< the row the cut is written in
+    std::int32_t cutVariable = 0;         ///< the cut's slack variable
+    const double* cut = nullptr;          ///< the cut row, columns 0..n, in the table's columns
+    TableView table;                      ///< the table before the cut (the cut row not counted)
     const CutInOriginalVariables* original = nullptr;
     const Rational* exactCut = nullptr;  ///< exact mode: the cut row, columns 0..n
 };
 
 struct DualSimplexEndStep {
-    bool feasible = false;  ///< every value is non-negative now
-    int pivots = 0;         ///< pivots of this run
+    bool feasible = false;      ///< every value is non-negative now
+    int pivots = 0;             ///< pivots of this run
     bool noiseCleared = false;  ///< negative rounding noise was set to 0 to end the run
-    TableView table;        ///< the table at the end of the run
+    TableView table;            ///< the table at the end of the run
 };
 
 struct UnsolvableStep {
@@ -116,17 +117,17 @@ struct UnsolvableStep {
 
 struct StoppedStep {
     SolveEnd end = SolveEnd::Running;
-    int limit = 0;  ///< the limit reached: passes, pivots, or exact mode's work or table bits
+    int limit = 0;       ///< the limit reached: passes, pivots, or exact mode's work or table bits
     double seconds = 0;  ///< the time limit, for SolveEnd::TimeLimit
 };
 
 struct ClosingStep {
     SolveStatus status = SolveStatus::Finished;
     SolveEnd end = SolveEnd::Running;
-    int limit = 0;       ///< the limit reached, as in StoppedStep
-    double seconds = 0;  ///< the time limit, for SolveEnd::TimeLimit
-    TableView table;     ///< the final table
-    double value = 0;    ///< the value of the entered objective function in it
+    int limit = 0;              ///< the limit reached, as in StoppedStep
+    double seconds = 0;         ///< the time limit, for SolveEnd::TimeLimit
+    TableView table;            ///< the final table
+    double value = 0;           ///< the value of the entered objective function in it
     std::span<const double> x;  ///< x1..xn in it (an answer only when status is Finished)
     const Rational* exactValue = nullptr;  ///< exact mode: the value exactly
     /// An unfinished solve's value bounds the optimum of the method's problem: the last table is
@@ -173,19 +174,45 @@ class ObserverList : public SolveObserver {
 public:
     void Add(SolveObserver& o) { observers_.push_back(&o); }
 
-    void OnOpening(const OpeningStep& s) override { for (auto* o : observers_) o->OnOpening(s); }
-    void OnInitialTable(const TableView& t) override { for (auto* o : observers_) o->OnInitialTable(t); }
-    void OnBoundingRow(const BoundingRowStep& s) override { for (auto* o : observers_) o->OnBoundingRow(s); }
-    void OnPivot(const PivotStep& s) override { for (auto* o : observers_) o->OnPivot(s); }
-    void OnLNormalTable(const TableView& t) override { for (auto* o : observers_) o->OnLNormalTable(t); }
-    void OnDualSimplexEnd(const DualSimplexEndStep& s) override { for (auto* o : observers_) o->OnDualSimplexEnd(s); }
-    void OnPassStarted(int pass) override { for (auto* o : observers_) o->OnPassStarted(pass); }
-    void OnCut(const CutStep& s) override { for (auto* o : observers_) o->OnCut(s); }
-    void OnCutRowDropped(const TableView& t) override { for (auto* o : observers_) o->OnCutRowDropped(t); }
-    void OnPassEnd(int pass) override { for (auto* o : observers_) o->OnPassEnd(pass); }
-    void OnUnsolvable(const UnsolvableStep& s) override { for (auto* o : observers_) o->OnUnsolvable(s); }
-    void OnStopped(const StoppedStep& s) override { for (auto* o : observers_) o->OnStopped(s); }
-    void OnClosing(const ClosingStep& s) override { for (auto* o : observers_) o->OnClosing(s); }
+    void OnOpening(const OpeningStep& s) override {
+        for (auto* o : observers_) o->OnOpening(s);
+    }
+    void OnInitialTable(const TableView& t) override {
+        for (auto* o : observers_) o->OnInitialTable(t);
+    }
+    void OnBoundingRow(const BoundingRowStep& s) override {
+        for (auto* o : observers_) o->OnBoundingRow(s);
+    }
+    void OnPivot(const PivotStep& s) override {
+        for (auto* o : observers_) o->OnPivot(s);
+    }
+    void OnLNormalTable(const TableView& t) override {
+        for (auto* o : observers_) o->OnLNormalTable(t);
+    }
+    void OnDualSimplexEnd(const DualSimplexEndStep& s) override {
+        for (auto* o : observers_) o->OnDualSimplexEnd(s);
+    }
+    void OnPassStarted(int pass) override {
+        for (auto* o : observers_) o->OnPassStarted(pass);
+    }
+    void OnCut(const CutStep& s) override {
+        for (auto* o : observers_) o->OnCut(s);
+    }
+    void OnCutRowDropped(const TableView& t) override {
+        for (auto* o : observers_) o->OnCutRowDropped(t);
+    }
+    void OnPassEnd(int pass) override {
+        for (auto* o : observers_) o->OnPassEnd(pass);
+    }
+    void OnUnsolvable(const UnsolvableStep& s) override {
+        for (auto* o : observers_) o->OnUnsolvable(s);
+    }
+    void OnStopped(const StoppedStep& s) override {
+        for (auto* o : observers_) o->OnStopped(s);
+    }
+    void OnClosing(const ClosingStep& s) override {
+        for (auto* o : observers_) o->OnClosing(s);
+    }
     bool CancelRequested() override {
         bool cancel = false;
         for (auto* o : observers_) cancel = o->CancelRequested() || cancel;

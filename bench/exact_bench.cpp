@@ -35,23 +35,21 @@
 #include <thread>
 #include <vector>
 
-#include "bench/bench_support.h"
 #include "algorithm/exact.h"
 #include "algorithm/methods.h"
-#include "texts/number_text.h"
 #include "algorithm/problem.h"
+#include "bench/bench_support.h"
 #include "problem_file/problem_file.h"
 #include "runner/solve_command.h"
 #include "runner/solve_runner.h"
 #include "texts/exact_text.h"
+#include "texts/number_text.h"
 
 namespace ilp {
 namespace {
 
 using bench::DiscardingHost;
 using bench::GeneratedProblem;
-
-
 
 void BM_WholeSolve(benchmark::State& state) {
     const ProblemInput p = GeneratedProblem(static_cast<std::int32_t>(state.range(0)));
@@ -87,7 +85,11 @@ void BM_WorkBound(benchmark::State& state) {
     state.counters["cuts"] = out.cuts;
     state.counters["pivots"] = out.pivots;
 }
-BENCHMARK(BM_WorkBound)->DenseRange(1, 5)->ArgName("method")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WorkBound)
+    ->DenseRange(1, 5)
+    ->ArgName("method")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // One problem of BM_ExactRatio: what `solve FILE --brief` would solve.
 struct RatioProblem {
@@ -116,7 +118,8 @@ std::vector<RatioProblem> RatioClass(std::int64_t cls) {
     const std::int32_t sizes[] = {2, 10, 30, 100};
     const std::int32_t n = sizes[cls - 1];
     for (std::int32_t k = 0; k < 3; ++k) {
-        problems.push_back({GeneratedProblem(n, static_cast<unsigned>(1000 * n + k)), Method::Gomory1});
+        problems.push_back(
+            {GeneratedProblem(n, static_cast<unsigned>(1000 * n + k)), Method::Gomory1});
     }
     return problems;
 }
@@ -237,11 +240,17 @@ void BM_CancelInsideAPivot(benchmark::State& state) {
         flag.store(true);
         solve.join();
         const auto stopped = std::chrono::steady_clock::now() - set;
-        part = static_cast<double>(stopped.count()) / static_cast<double>(std::max<std::chrono::steady_clock::rep>(clock.longest.load(), 1));
+        part =
+            static_cast<double>(stopped.count()) /
+            static_cast<double>(std::max<std::chrono::steady_clock::rep>(clock.longest.load(), 1));
     }
     state.counters["part"] = part;
 }
-BENCHMARK(BM_CancelInsideAPivot)->Arg(150)->ArgName("after")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CancelInsideAPivot)
+    ->Arg(150)
+    ->ArgName("after")
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ilp

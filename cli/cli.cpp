@@ -16,30 +16,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include "algorithm/methods.h"
+#include "algorithm/problem.h"
+#include "check/answer_check.h"
+#include "check/verdict_check.h"
 #include "cli/options.h"
 #include "cli/practice_command.h"
 #include "cli/stream_host.h"
 #include "cli/teach_commands.h"
-#include "teach/integrality.h"
 #include "formats/glpk_formats.h"
-#include "runner/problem_conversion.h"
-#include "runner/problem_reader.h"
-#include "runner/solve_runner.h"
 #include "problem_file/formula.h"
 #include "problem_file/problem_file.h"
-#include "check/answer_check.h"
-#include "check/verdict_check.h"
-#include "texts/exact_text.h"
 #include "report/html_report.h"
 #include "report/json_steps.h"
 #include "report/latex_report.h"
+#include "runner/problem_conversion.h"
+#include "runner/problem_reader.h"
+#include "runner/solve_command.h"
+#include "runner/solve_runner.h"
+#include "teach/integrality.h"
+#include "texts/exact_text.h"
 #include "texts/language.h"
 #include "texts/messages.h"
-#include "algorithm/methods.h"
-#include "texts/number_text.h"
-#include "algorithm/problem.h"
-#include "runner/solve_command.h"
 #include "texts/method_names.h"
+#include "texts/number_text.h"
 
 #ifndef ILP_VERSION
 #define ILP_VERSION "unknown"
@@ -76,8 +76,7 @@ std::string Help(Language language) {
     std::string codes;
     for (std::size_t k = 0; k < fixed.size(); ++k) {
         if (k > 0)
-            codes += k + 1 < fixed.size() ? ", "
-                     : language == Language::English ? " and " : " и ";
+            codes += k + 1 < fixed.size() ? ", " : language == Language::English ? " and " : " и ";
         codes += fixed[k];
     }
     return Message(Msg::CliHelp, language, {methods, codes, std::to_string(fixedLimit)});
@@ -111,11 +110,13 @@ void ShowReadError(std::ostream& err, const ReadResult& read, Msg fallback, Lang
         err << read.error->message << "\n";
         return;
     }
-    err << kProgram << ": " << (read.error ? read.error->message : Text(fallback, language)) << "\n";
+    err << kProgram << ": " << (read.error ? read.error->message : Text(fallback, language))
+        << "\n";
 }
 
 int UsageError(std::ostream& err, const std::string& text, Language language) {
-    err << kProgram << ": " << text << "\n" << Message(Msg::CliSeeHelp, language, {kProgram}) << "\n";
+    err << kProgram << ": " << text << "\n"
+        << Message(Msg::CliSeeHelp, language, {kProgram}) << "\n";
     return kExitUsage;
 }
 
@@ -137,8 +138,8 @@ nlohmann::ordered_json VerdictSummary(const VerdictCheck& verdict) {
     };
     json j{{"confirmed", verdict.confirmed}};
     if (verdict.confirmed && verdict.sumUnbounded) {
-        j["certificate"] = json{{"kind", "ray"}, {"point", fractions(verdict.point)},
-                                {"ray", fractions(verdict.ray)}};
+        j["certificate"] = json{
+            {"kind", "ray"}, {"point", fractions(verdict.point)}, {"ray", fractions(verdict.ray)}};
     } else if (verdict.confirmed) {
         json rows = json::array();
         for (const CertificateTerm& term : verdict.terms) {
@@ -156,7 +157,8 @@ nlohmann::ordered_json VerdictSummary(const VerdictCheck& verdict) {
                                 {"rows", std::move(rows)},
                                 {"combined", RationalText(verdict.combined)},
                                 {"cuts_valid", kProofs[static_cast<int>(verdict.cuts)]}};
-        if (verdict.cuts == CutProof::Enumerated) j["certificate"]["points_tried"] = verdict.pointsTried;
+        if (verdict.cuts == CutProof::Enumerated)
+            j["certificate"]["points_tried"] = verdict.pointsTried;
     }
     if (verdict.byExactSolve) j["by_exact_solve"] = true;
     if (verdict.exactOptimum) j["exact_objective"] = *verdict.exactOptimum;
@@ -165,9 +167,10 @@ nlohmann::ordered_json VerdictSummary(const VerdictCheck& verdict) {
 }
 
 nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& method,
-                       Language language, bool maximise, const std::optional<AnswerCheck>& check,
-                       const std::optional<VerdictCheck>& verdict,
-                       const std::optional<IndependentResult>& independent) {
+                               Language language, bool maximise,
+                               const std::optional<AnswerCheck>& check,
+                               const std::optional<VerdictCheck>& verdict,
+                               const std::optional<IndependentResult>& independent) {
     using json = nlohmann::ordered_json;
     const bool answer = outcome.status == SolveStatus::Finished;
     const auto number = [](double v) { return std::isfinite(v) ? json(v) : json(nullptr); };
@@ -208,11 +211,11 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
             ix = json::array();
             for (double v : independent->x) ix.push_back(number(v));
         }
-        j["independent"] = json{
-            {"status", IndependentStatusName(independent->status)},
-            {"objective", optimum ? number(independent->objective) : json(nullptr)},
-            {"x", std::move(ix)},
-            {"agrees", independent->agrees ? json(*independent->agrees) : json(nullptr)}};
+        j["independent"] =
+            json{{"status", IndependentStatusName(independent->status)},
+                 {"objective", optimum ? number(independent->objective) : json(nullptr)},
+                 {"x", std::move(ix)},
+                 {"agrees", independent->agrees ? json(*independent->agrees) : json(nullptr)}};
         if (!independent->rowsDemandingMore.empty())
             j["independent"]["rows_demanding_more"] = independent->rowsDemandingMore;
         if (independent->violatedRow != 0)
@@ -224,7 +227,6 @@ nlohmann::ordered_json Summary(const SolveOutcome& outcome, const MethodInfo& me
 }
 
 }  // namespace
-
 
 namespace {
 
@@ -304,9 +306,9 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     // is solved all the same, with a word that this is so.
     std::vector<std::string> integralityWarnings;
     if (IntegralityMissing(method, input))
-        integralityWarnings.push_back(Message(method.usesMarks ? Msg::IntegralityMissingMarks
-                                                               : Msg::IntegralityMissingSets,
-                                              language, {std::to_string(method.code)}));
+        integralityWarnings.push_back(
+            Message(method.usesMarks ? Msg::IntegralityMissingMarks : Msg::IntegralityMissingSets,
+                    language, {std::to_string(method.code)}));
 
     // Rows the method would solve with integral slacks nobody stated: said before the solve, on
     // stderr only (the report stays what it always was), with the switch that mends it.
@@ -324,7 +326,7 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
         html.SetClosingNote(VariableLegend(stored, language));
         latex.SetClosingNote(VariableLegend(stored, language));
     }
-    SolveObserver* writer = o.steps ? static_cast<SolveObserver*>(&steps)
+    SolveObserver* writer = o.steps               ? static_cast<SolveObserver*>(&steps)
                             : o.format == "html"  ? static_cast<SolveObserver*>(&html)
                             : o.format == "latex" ? static_cast<SolveObserver*>(&latex)
                                                   : nullptr;
@@ -344,7 +346,8 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     for (const std::string& warning : warnings) err << kProgram << ": " << warning << "\n";
     if (independent)
         err << kProgram << ": "
-            << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator, language)
+            << IndependentVerdictText(*independent, outcome, solveOptions.decimalSeparator,
+                                      language)
             << "\n";
     if (text && !stored.variableNames.empty()) out << VariableLegend(stored, language) << '\n';
     if (o.json) {
@@ -366,24 +369,32 @@ int Solve(const std::vector<std::string>& args, Language language, std::ostream&
     if (result.verdict && !result.verdict->confirmed) {
         const VerdictCheck& verdict = *result.verdict;
         const std::string failure =
-            verdict.exactOptimum ? Message(Msg::UnsolvableCheckRoundingError, language, {*verdict.exactOptimum})
-                                 : verdict.failure;
+            verdict.exactOptimum
+                ? Message(Msg::UnsolvableCheckRoundingError, language, {*verdict.exactOptimum})
+                : verdict.failure;
         err << kProgram << ": " << Message(Msg::CliVerdictFailed, language, {failure}) << "\n";
         return kExitCheckFailed;
     }
     if (independent && independent->agrees == false) return kExitDisagrees;
     switch (outcome.status) {
-        case SolveStatus::Finished: return kExitFinished;
-        case SolveStatus::Unsolvable: return kExitUnsolvable;
-        case SolveStatus::PassLimit: return kExitPassLimit;
-        case SolveStatus::Cancelled: return kExitPassLimit;
-        case SolveStatus::OutOfRange: return kExitPassLimit;
-        case SolveStatus::TimeLimit: return kExitPassLimit;
+        case SolveStatus::Finished:
+            return kExitFinished;
+        case SolveStatus::Unsolvable:
+            return kExitUnsolvable;
+        case SolveStatus::PassLimit:
+            return kExitPassLimit;
+        case SolveStatus::Cancelled:
+            return kExitPassLimit;
+        case SolveStatus::OutOfRange:
+            return kExitPassLimit;
+        case SolveStatus::TimeLimit:
+            return kExitPassLimit;
         case SolveStatus::NotRun:
         case SolveStatus::TooLarge:
             err << kProgram << ": "
-                << (outcome.error.empty() ? std::string(Text(Msg::CliNotSolved, language))
-                                          : Message(Msg::CliNotSolvedBecause, language, {outcome.error}))
+                << (outcome.error.empty()
+                        ? std::string(Text(Msg::CliNotSolved, language))
+                        : Message(Msg::CliNotSolvedBecause, language, {outcome.error}))
                 << "\n";
             return kExitUsage;
     }
@@ -398,13 +409,15 @@ int Practice(const std::vector<std::string>& args, Language language, std::ostre
         ParseCommand(Subcommand::Practice, std::vector<std::string>(args.begin() + 2, args.end()));
     if (parsed.problem) {
         const UsageProblem& problem = *parsed.problem;
-        const bool own = problem.option == "--key" || problem.option == "--answers" || problem.option == "--follow" ||
-                         problem.option == "--html";
+        const bool own = problem.option == "--key" || problem.option == "--answers" ||
+                         problem.option == "--follow" || problem.option == "--html";
         if (own && problem.kind == Usage::ValueNeeded)
-            return UsageError(err, Message(Msg::CliPracticeValueNeeded, language, {problem.option}), language);
-        if (own && problem.kind == Usage::ValueBad)
-            return UsageError(err, Message(Msg::CliPracticeValueBad, language, {problem.option, problem.value}),
+            return UsageError(err, Message(Msg::CliPracticeValueNeeded, language, {problem.option}),
                               language);
+        if (own && problem.kind == Usage::ValueBad)
+            return UsageError(
+                err, Message(Msg::CliPracticeValueBad, language, {problem.option, problem.value}),
+                language);
         return UsageError(err, problem, language);
     }
     if (parsed.help) {
@@ -438,7 +451,8 @@ int ConvertMain(const std::vector<std::string>& args, Language language, std::os
     if (IsFormulaPath(args[3])) {
         const MethodInfo* method = MethodByCode(read.problem->methodCode);
         if (method != nullptr && method->usesValueSets) {
-            err << kProgram << ": " << Message(Msg::CliNoFormulaOutput, language, {args[3]}) << "\n";
+            err << kProgram << ": " << Message(Msg::CliNoFormulaOutput, language, {args[3]})
+                << "\n";
             return kExitUsage;
         }
         auto error = CheckProblemForSaving(*read.problem, language);
@@ -471,8 +485,8 @@ int ConvertMain(const std::vector<std::string>& args, Language language, std::os
 
 // The command line's commands (plot runs in the window's program).
 bool IsCommand(std::string_view word) {
-    return word == "solve" || word == "convert" || word == "plot" || word == "practice" || word == "compare" ||
-           word == "generate" || word == "sheet";
+    return word == "solve" || word == "convert" || word == "plot" || word == "practice" ||
+           word == "compare" || word == "generate" || word == "sheet";
 }
 
 // Commands this program runs itself.
@@ -526,9 +540,8 @@ int SolveMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
 bool WantsCommandLine(int argc, char** argv) {
     const std::vector<std::string> args = ChooseLanguage(argc, argv).rest;
     const std::string_view first = args.size() >= 2 ? std::string_view(args[1]) : "";
-    return RunsHere(first) || first == "--help" || first == "-h" ||
-           first == "--version" || !MisplacedSubcommand(args).empty() ||
-           !UnknownSubcommand(args).empty();
+    return RunsHere(first) || first == "--help" || first == "-h" || first == "--version" ||
+           !MisplacedSubcommand(args).empty() || !UnknownSubcommand(args).empty();
 }
 
 int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -551,11 +564,12 @@ int Main(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return kExitFinished;
     }
     if (const std::string_view command = MisplacedSubcommand(args); !command.empty())
-        return UsageError(err, Message(Msg::CliOptionBeforeCommand, language,
-                                       {first, command, kProgram}),
-                          language);
+        return UsageError(
+            err, Message(Msg::CliOptionBeforeCommand, language, {first, command, kProgram}),
+            language);
     if (const std::string_view word = UnknownSubcommand(args); !word.empty())
-        return UsageError(err, Message(Msg::CliUnknownCommand, language, {word, kProgram}), language);
+        return UsageError(err, Message(Msg::CliUnknownCommand, language, {word, kProgram}),
+                          language);
     // Only reached in a build without the window.
     return UsageError(err, Message(Msg::CliNoWindow, language, {kProgram}), language);
 }

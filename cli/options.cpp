@@ -65,7 +65,8 @@ void DefineOptions(CLI::App& app, Subcommand command, CommandOptions& o,
     // --format: one of `kinds`.
     const auto format = [&](std::vector<std::string> kinds) {
         value("--format", [&o, kinds = std::move(kinds)](const std::string& text) {
-            if (std::find(kinds.begin(), kinds.end(), text) == kinds.end()) Refuse("--format", text);
+            if (std::find(kinds.begin(), kinds.end(), text) == kinds.end())
+                Refuse("--format", text);
             o.format = text;
         });
     };
@@ -158,7 +159,8 @@ void DefineOptions(CLI::App& app, Subcommand command, CommandOptions& o,
             whole("--cons", 1, 10, [&o](long long v) { o.constraints = static_cast<int>(v); });
             whole("--max-denominator", 1, 1000000000,
                   [&o](long long v) { o.maxDenominator = static_cast<long>(v); });
-            whole("--max-coef", 1, 1000, [&o](long long v) { o.maxCoefficient = static_cast<int>(v); });
+            whole("--max-coef", 1, 1000,
+                  [&o](long long v) { o.maxCoefficient = static_cast<int>(v); });
             whole("--count", 1, 999, [&o](long long v) { o.count = static_cast<int>(v); });
             whole("--seed", 0, std::numeric_limits<long long>::max(),
                   [&o](long long v) { o.seed = static_cast<std::uint64_t>(v); });
@@ -227,7 +229,8 @@ std::optional<UsageProblem> ReadExtras(Subcommand command, const std::vector<std
             continue;
         }
         const CLI::Option* file = app.get_option("file");
-        return UsageProblem{Usage::TwoFiles, {}, file->count() > 0 ? file->results().front() : arg, arg};
+        return UsageProblem{
+            Usage::TwoFiles, {}, file->count() > 0 ? file->results().front() : arg, arg};
     }
     return std::nullopt;
 }
@@ -257,7 +260,8 @@ LanguageChoice ChooseLanguage(int argc, char** argv) {
                 choice.problem = UsageProblem{Usage::LanguageNeeded, "--lang", {}, {}};
                 continue;
             }
-            const std::string_view code = joined ? arg.substr(std::string_view("--lang=").size()) : argv[++i];
+            const std::string_view code =
+                joined ? arg.substr(std::string_view("--lang=").size()) : argv[++i];
             if (const std::optional<Language> chosen = LanguageFromCode(code))
                 choice.language = *chosen;
             else
@@ -341,7 +345,8 @@ ParsedCommand ParseCommand(Subcommand command, const std::vector<std::string>& g
         o.file = file->results().front();
         // CLI11 takes "-5" for a file where nothing is called so; before "--" it is an option.
         const std::vector<std::string> extras = app.remaining();
-        if (LooksLikeOption(o.file) && std::find(extras.begin(), extras.end(), "--") == extras.end()) {
+        if (LooksLikeOption(o.file) &&
+            std::find(extras.begin(), extras.end(), "--") == extras.end()) {
             parsed.problem = UsageProblem{Usage::UnknownOption, {}, o.file, {}};
             return parsed;
         }
@@ -364,34 +369,47 @@ std::string UsageText(Subcommand command, const UsageProblem& problem, Language 
     };
     const auto name = [command]() -> std::string_view {
         switch (command) {
-            case Subcommand::Solve: return "solve";
-            case Subcommand::Plot: return "plot";
-            case Subcommand::Compare: return "compare";
-            case Subcommand::Generate: return "generate";
-            case Subcommand::Sheet: return "sheet";
-            case Subcommand::Practice: return "practice";
+            case Subcommand::Solve:
+                return "solve";
+            case Subcommand::Plot:
+                return "plot";
+            case Subcommand::Compare:
+                return "compare";
+            case Subcommand::Generate:
+                return "generate";
+            case Subcommand::Sheet:
+                return "sheet";
+            case Subcommand::Practice:
+                return "practice";
         }
         return {};
     };
     const bool needed = problem.kind == Usage::ValueNeeded;
     switch (problem.kind) {
-        case Usage::LanguageNeeded: return say(Msg::CliLanguageNeeded);
-        case Usage::LanguageBad: return say(Msg::CliLanguageBad, {problem.value});
-        case Usage::UnknownOption: return say(Msg::CliUnknownOption, {problem.value});
+        case Usage::LanguageNeeded:
+            return say(Msg::CliLanguageNeeded);
+        case Usage::LanguageBad:
+            return say(Msg::CliLanguageBad, {problem.value});
+        case Usage::UnknownOption:
+            return say(Msg::CliUnknownOption, {problem.value});
         case Usage::NoFile:
             // The teachers' commands name themselves in it; solve's is the shorter, older one.
             return command == Subcommand::Solve ? say(Msg::CliNoFile)
                                                 : say(Msg::CliTeachNoFile, {name()});
-        case Usage::TwoFiles: return say(Msg::CliTwoFiles, {problem.value, problem.second});
-        case Usage::FormatWithJson: return say(Msg::CliFormatWithJson, {problem.value});
-        case Usage::NoPicture: return say(Msg::CliTeachOptionNeeded, {name(), "--out"});
+        case Usage::TwoFiles:
+            return say(Msg::CliTwoFiles, {problem.value, problem.second});
+        case Usage::FormatWithJson:
+            return say(Msg::CliFormatWithJson, {problem.value});
+        case Usage::NoPicture:
+            return say(Msg::CliTeachOptionNeeded, {name(), "--out"});
         case Usage::ValueNeeded:
         case Usage::ValueBad: {
             const std::string& option = problem.option;
             const auto either = [&](Msg ifNeeded, Msg ifBad) {
                 return needed ? say(ifNeeded) : say(ifBad, {problem.value});
             };
-            if (option == "--format" && command == Subcommand::Solve) return say(Msg::CliFormatNeeded);
+            if (option == "--format" && command == Subcommand::Solve)
+                return say(Msg::CliFormatNeeded);
             if (option == "--method" && command != Subcommand::Generate)
                 return either(Msg::CliMethodNeeded, Msg::CliMethodBad);
             if (option == "--decimal-separator")

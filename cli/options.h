@@ -21,17 +21,17 @@ enum class Subcommand { Solve, Plot, Compare, Generate, Sheet, Practice };
 
 /// What a usage error is about.
 enum class Usage {
-    LanguageNeeded,   ///< --lang as the last argument
-    LanguageBad,      ///< --lang with another value than ru or en (`value`)
-    UnknownOption,    ///< `value` is no option of the subcommand (generate: any word at all)
-    NoFile,           ///< no problem file (solve, plot, compare, sheet)
-    TwoFiles,         ///< a second problem file: `value` the first, `second` the other (sheet
-                      ///< takes any number)
-    ValueNeeded,      ///< `option` is the last argument and wants a value
-    ValueBad,         ///< `option` cannot take `value`
-    FormatWithJson,   ///< solve: --format other than text (`value`) with --json or --steps
-    NoPicture,        ///< plot: no --out
-    StepWithAll,      ///< plot: --step and --all together
+    LanguageNeeded,  ///< --lang as the last argument
+    LanguageBad,     ///< --lang with another value than ru or en (`value`)
+    UnknownOption,   ///< `value` is no option of the subcommand (generate: any word at all)
+    NoFile,          ///< no problem file (solve, plot, compare, sheet)
+    TwoFiles,        ///< a second problem file: `value` the first, `second` the other (sheet
+                     ///< takes any number)
+    ValueNeeded,     ///< `option` is the last argument and wants a value
+    ValueBad,        ///< `option` cannot take `value`
+    FormatWithJson,  ///< solve: --format other than text (`value`) with --json or --steps
+    NoPicture,       ///< plot: no --out
+    StepWithAll,     ///< plot: --step and --all together
 };
 
 struct UsageProblem {
@@ -45,13 +45,13 @@ struct UsageProblem {
 /// their defaults.
 struct CommandOptions {
     // Shared.
-    std::string file;              ///< the (first) problem file
-    std::vector<std::string> files;  ///< every problem file in order; sheet takes several
-    std::optional<bool> minimise;  ///< --min or --max; otherwise the file's direction
-    std::optional<int> method;     ///< 1…5; generate: 1…4
-    std::optional<int> maxPasses;  ///< at least 1
+    std::string file;                 ///< the (first) problem file
+    std::vector<std::string> files;   ///< every problem file in order; sheet takes several
+    std::optional<bool> minimise;     ///< --min or --max; otherwise the file's direction
+    std::optional<int> method;        ///< 1…5; generate: 1…4
+    std::optional<int> maxPasses;     ///< at least 1
     std::optional<double> timeLimit;  ///< seconds, positive and finite
-    std::optional<char> separator; ///< '.' or ','
+    std::optional<char> separator;    ///< '.' or ','
     bool exact = false;
     /// --scale-rows: fractional rows multiplied into integers where the method would demand
     /// integral slacks (ProblemInput::scaleRows); solve, plot, compare and practice.
@@ -62,29 +62,29 @@ struct CommandOptions {
     bool json = false;
     bool steps = false;
     bool explain = false;
-    std::string format = "text";   ///< generate's default is "tsk"
+    std::string format = "text";  ///< generate's default is "tsk"
     /// --integer: the variables to mark integer, as given ("x1,x3"); read against the problem.
     std::optional<std::string> integer;
     // practice.
-    std::string key;      ///< --key FILE: write the method's steps
-    std::string answers;  ///< --answers FILE: check a learner's steps
+    std::string key;         ///< --key FILE: write the method's steps
+    std::string answers;     ///< --answers FILE: check a learner's steps
     bool followOwn = false;  ///< --follow own
     bool tables = false;     ///< --tables: ask for the table after each pivot (interactive)
-    std::string html;        ///< --html FILE: the practice as an HTML page, the learner's steps marked
+    std::string html;  ///< --html FILE: the practice as an HTML page, the learner's steps marked
     // plot (and generate and sheet: --out, never empty when given).
     bool all = false;
     std::optional<int> step;  ///< from 0
     std::string out;          ///< generate's default is "variants"
     // generate: each in the range the generator takes.
-    std::optional<int> variables;      ///< --vars, 1…10
-    std::optional<int> constraints;    ///< --cons, 1…10
+    std::optional<int> variables;             ///< --vars, 1…10
+    std::optional<int> constraints;           ///< --cons, 1…10
     std::optional<std::pair<int, int>> cuts;  ///< --cuts A-B (or A), 0 <= A <= B <= 1000
-    std::optional<long> maxDenominator;  ///< from 1
-    std::optional<int> maxCoefficient;   ///< 1…1000
-    std::optional<bool> mixedSenses;     ///< --senses le|mixed
-    std::optional<int> count;            ///< 1…999
+    std::optional<long> maxDenominator;       ///< from 1
+    std::optional<int> maxCoefficient;        ///< 1…1000
+    std::optional<bool> mixedSenses;          ///< --senses le|mixed
+    std::optional<int> count;                 ///< 1…999
     std::optional<std::uint64_t> seed;
-    std::optional<long> tries;           ///< from 1
+    std::optional<long> tries;  ///< from 1
     // sheet.
     bool withKey = false;  ///< --key: the answer key too
     std::optional<std::string> title;

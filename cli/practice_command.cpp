@@ -45,7 +45,8 @@ std::string Trim(std::string text) {
 std::optional<std::int32_t> ParseVariable(const std::string& text) {
     std::string digits = text;
     if (!digits.empty() && (digits[0] == 'x' || digits[0] == 'X')) digits.erase(0, 1);
-    if (digits.empty() || digits.size() > 7 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+    if (digits.empty() || digits.size() > 7 ||
+        !std::all_of(digits.begin(), digits.end(), ::isdigit))
         return std::nullopt;
     return std::stoi(digits);
 }
@@ -99,8 +100,10 @@ std::string Inequality(const std::vector<Rational>& a, const Rational& b) {
     for (std::size_t k = 0; k < a.size(); ++k) {
         if (a[k] == 0) continue;
         const Rational magnitude = abs(a[k]);
-        if (text.empty()) text += sgn(a[k]) < 0 ? "−" : "";
-        else text += sgn(a[k]) < 0 ? " − " : " + ";
+        if (text.empty())
+            text += sgn(a[k]) < 0 ? "−" : "";
+        else
+            text += sgn(a[k]) < 0 ? " − " : " + ";
         if (magnitude != 1) text += RationalText(magnitude);
         text += practice::VariableName(static_cast<std::int32_t>(k + 1));
     }
@@ -109,8 +112,10 @@ std::string Inequality(const std::vector<Rational>& a, const Rational& b) {
 
 void PrintVerdict(std::ostream& out, const practice::Verdict& v, Language language) {
     if (v.right) out << Text(Msg::PracticeRight, language) << '\n';
-    for (const practice::Note& note : v.notes) out << "  " << practice::Explain(note, language) << '\n';
-    for (const practice::Note& note : v.mistakes) out << "  " << practice::Explain(note, language) << '\n';
+    for (const practice::Note& note : v.notes)
+        out << "  " << practice::Explain(note, language) << '\n';
+    for (const practice::Note& note : v.mistakes)
+        out << "  " << practice::Explain(note, language) << '\n';
     if (!v.right) out << Text(Msg::PracticeTryAgain, language) << '\n';
 }
 
@@ -126,24 +131,36 @@ int Dialogue(Session& session, Language language, PracticeStreams io, double sec
             PrintTable(out, table);
             if (table.cut)
                 out << Message(Msg::PracticeCutRowIs, language,
-                               {practice::VariableName(table.cutVariable), Inequality(table.cutA, table.cutB)})
+                               {practice::VariableName(table.cutVariable),
+                                Inequality(table.cutA, table.cutB)})
                     << '\n';
         }
         showTable = false;
         const std::string pivotRow = practice::VariableName(session.PivotRowVariable());
         switch (d) {
-            case Decision::PivotRow: out << Text(Msg::PracticePromptPivotRow, language); break;
-            case Decision::PivotColumn: out << Message(Msg::PracticePromptPivotColumn, language, {pivotRow}); break;
-            case Decision::GeneratingRow: out << Text(Msg::PracticePromptGeneratingRow, language); break;
+            case Decision::PivotRow:
+                out << Text(Msg::PracticePromptPivotRow, language);
+                break;
+            case Decision::PivotColumn:
+                out << Message(Msg::PracticePromptPivotColumn, language, {pivotRow});
+                break;
+            case Decision::GeneratingRow:
+                out << Text(Msg::PracticePromptGeneratingRow, language);
+                break;
             case Decision::Cut: {
                 std::string columns = "1";
-                for (std::int32_t c : session.Table().columns) columns += " " + practice::VariableName(c);
+                for (std::int32_t c : session.Table().columns)
+                    columns += " " + practice::VariableName(c);
                 out << Message(Msg::PracticePromptCut, language, {columns});
                 break;
             }
-            case Decision::NextTable: break;
-            case Decision::FinalValue: out << Text(Msg::PracticePromptFinal, language); break;
-            case Decision::Finished: break;
+            case Decision::NextTable:
+                break;
+            case Decision::FinalValue:
+                out << Text(Msg::PracticePromptFinal, language);
+                break;
+            case Decision::Finished:
+                break;
         }
         if (d == Decision::NextTable) {
             // Row after row; an empty line leaves the row out.
@@ -159,7 +176,8 @@ int Dialogue(Session& session, Language language, PracticeStreams io, double sec
                 const auto numbers = ParseNumbers(line);
                 if (!numbers) continue;
                 for (std::size_t k = 0; k < numbers->size(); ++k)
-                    cells.push_back({static_cast<std::int32_t>(i), static_cast<std::int32_t>(k), (*numbers)[k]});
+                    cells.push_back({static_cast<std::int32_t>(i), static_cast<std::int32_t>(k),
+                                     (*numbers)[k]});
             }
             const practice::Verdict v = session.AnswerTable(cells);
             PrintVerdict(out, v, language);
@@ -196,26 +214,32 @@ int Dialogue(Session& session, Language language, PracticeStreams io, double sec
             case Decision::PivotRow:
             case Decision::GeneratingRow:
                 if (const auto row = ParseVariable(line))
-                    verdict = d == Decision::PivotRow ? session.AnswerPivotRow(*row) : session.AnswerGeneratingRow(*row);
+                    verdict = d == Decision::PivotRow ? session.AnswerPivotRow(*row)
+                                                      : session.AnswerGeneratingRow(*row);
                 break;
             case Decision::PivotColumn:
                 if (const auto variable = ParseVariable(line)) {
                     const std::vector<std::int32_t> columns = session.Table().columns;
                     const auto at = std::find(columns.begin(), columns.end(), *variable);
                     verdict = session.AnswerPivotColumn(
-                        at == columns.end() ? 0 : static_cast<std::int32_t>(at - columns.begin()) + 1);
+                        at == columns.end() ? 0
+                                            : static_cast<std::int32_t>(at - columns.begin()) + 1);
                     if (at == columns.end())
-                        verdict->mistakes = {{practice::Finding::NoSuchColumn, {practice::VariableName(*variable)}}};
+                        verdict->mistakes = {
+                            {practice::Finding::NoSuchColumn, {practice::VariableName(*variable)}}};
                 }
                 break;
             case Decision::Cut:
                 if (const auto numbers = ParseNumbers(line)) verdict = session.AnswerCut(*numbers);
                 break;
             case Decision::FinalValue:
-                if (line == "нет" || line == "none" || line == "unsolvable") verdict = session.AnswerFinal(std::nullopt);
-                else if (const auto value = ParseNumber(line)) verdict = session.AnswerFinal(*value);
+                if (line == "нет" || line == "none" || line == "unsolvable")
+                    verdict = session.AnswerFinal(std::nullopt);
+                else if (const auto value = ParseNumber(line))
+                    verdict = session.AnswerFinal(*value);
                 break;
-            default: break;
+            default:
+                break;
         }
         if (!verdict) {
             out << Text(Msg::PracticeNotUnderstood, language) << '\n';
@@ -224,7 +248,8 @@ int Dialogue(Session& session, Language language, PracticeStreams io, double sec
         PrintVerdict(out, *verdict, language);
         showTable = verdict->right;
     }
-    if (session.Ending() == SolveStatus::PassLimit) out << Text(Msg::PracticePassLimit, language) << '\n';
+    if (session.Ending() == SolveStatus::PassLimit)
+        out << Text(Msg::PracticePassLimit, language) << '\n';
     if (session.Ending() == SolveStatus::TimeLimit) {
         out << Message(Msg::PracticeTimeLimit, language, {SecondsText(seconds)}) << '\n';
         return kExitUnfinished;
@@ -258,9 +283,11 @@ std::string TerminalText(std::string_view text) {
         if (c < 0x20 || c == 0x7F) {
             std::snprintf(escape, sizeof escape, "\\x%02X", c);
             out += escape;
-        } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                    static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned char>(text[i + 1]));
+            std::snprintf(escape, sizeof escape, "\\u%04X",
+                          static_cast<unsigned char>(text[i + 1]));
             out += escape;
             ++i;
         } else {
@@ -276,18 +303,20 @@ int FileError(std::ostream& err, const std::string& text) {
 }
 
 // --html: the practice as it went, the learner's steps marked; `code` is kept when it is written.
-int WriteHtml(const Session& session, const std::string& name, Language language, std::ostream& err, int code) {
+int WriteHtml(const Session& session, const std::string& name, Language language, std::ostream& err,
+              int code) {
     std::string error;
     const std::string page = practice::PracticeHtml(session.Save(), language, error);
     if (page.empty()) return FileError(err, Message(Msg::CliNotSolvedBecause, language, {error}));
-    if (const auto failed = WriteFileAtomically(name, page, language)) return FileError(err, failed->message);
+    if (const auto failed = WriteFileAtomically(name, page, language))
+        return FileError(err, failed->message);
     return code;
 }
 
 }  // namespace
 
-int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method method, Language language,
-                PracticeStreams io) {
+int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method method,
+                Language language, PracticeStreams io) {
     practice::Options options;
     if (o.maxPasses) options.maxPasses = *o.maxPasses;
     // The limit bounds the whole command: no step of the method, the key's or the check's, and no
@@ -311,7 +340,8 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
         Session copy = *session;
         copy.SetAskTables(false);
         const std::vector<practice::Step> steps = practice::MethodSteps(copy);
-        const std::string text = KeyText(practice::StepsJson(steps, method, problem.maximise, copy.Ending()));
+        const std::string text =
+            KeyText(practice::StepsJson(steps, method, problem.maximise, copy.Ending()));
         if (o.key == "-") {
             io.out << text;
             io.out.flush();
@@ -352,13 +382,17 @@ int RunPractice(const CommandOptions& o, const ProblemInput& problem, Method met
                          Message(Msg::CliPracticeFileError, language, {o.answers, e.what()}));
     }
     if (!steps) {
-        if (fault.step < 0) return FileError(io.err, Message(Msg::CliPracticeFileError, language, {o.answers, fault.what}));
-        return FileError(io.err, Message(Msg::CliPracticeStepError, language,
-                                         {o.answers, std::to_string(fault.step), fault.field, fault.what}));
+        if (fault.step < 0)
+            return FileError(io.err,
+                             Message(Msg::CliPracticeFileError, language, {o.answers, fault.what}));
+        return FileError(io.err,
+                         Message(Msg::CliPracticeStepError, language,
+                                 {o.answers, std::to_string(fault.step), fault.field, fault.what}));
     }
     session->SetAskTables(false);
     const practice::CheckResult result = practice::CheckSteps(
-        *session, *steps, o.followOwn ? practice::FollowThrough::Own : practice::FollowThrough::Corrected);
+        *session, *steps,
+        o.followOwn ? practice::FollowThrough::Own : practice::FollowThrough::Corrected);
     if (session->Ending() == SolveStatus::TimeLimit) return unfinished();
     io.out << practice::CheckJson(result, language).dump() << '\n';
     io.out.flush();

@@ -7,8 +7,8 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
 #include <fcntl.h>
@@ -117,7 +117,8 @@ void PrintHtml(std::ostream& out, const Comparison& c, const std::string& file, 
         row(CompareCells(e, exact, separator, language), CompareStatusName(e));
     row(CompareReferenceCells(c, separator, language), IndependentStatusName(c.independent.status));
     out << "</table>\n";
-    for (const std::string& note : CompareNotes(c, language)) out << "<p>" << HtmlEscape(note) << "</p>\n";
+    for (const std::string& note : CompareNotes(c, language))
+        out << "<p>" << HtmlEscape(note) << "</p>\n";
     out << "</body>\n</html>\n";
 }
 
@@ -244,8 +245,10 @@ struct FolderLock {
         }
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
-            if (errno == EWOULDBLOCK) busy = true;
-            else error = errno;
+            if (errno == EWOULDBLOCK)
+                busy = true;
+            else
+                error = errno;
             break;
         }
     }
@@ -301,7 +304,8 @@ int GenerateMain(const std::vector<std::string>& args, Language language, std::o
     const FolderLock lock(folder);
     if (lock.error != 0) {
         err << kProgram << ": "
-            << Message(Msg::GenerateCannotWrite, language, {folder, SystemErrorText(lock.error, language)})
+            << Message(Msg::GenerateCannotWrite, language,
+                       {folder, SystemErrorText(lock.error, language)})
             << "\n";
         return kExitUsage;
     }
@@ -401,7 +405,7 @@ int SheetMain(const std::vector<std::string>& args, Language language, std::ostr
     const CommandOptions& o = std::get<CommandOptions>(given);
     if (o.out.empty())
         return UsageFault(err, Message(Msg::CliTeachOptionNeeded, language, {"sheet", "--out"}),
-                     language);
+                          language);
     const std::string& target = o.out;
     const auto endsWith = [&](const std::string& end) {
         return target.size() > end.size() &&

@@ -44,9 +44,9 @@
 #include <string>
 #include <vector>
 
-#include "problem_file/problem_file.h"
 #include "algorithm/methods.h"
 #include "algorithm/problem.h"
+#include "problem_file/problem_file.h"
 
 namespace ilp {
 
@@ -79,12 +79,12 @@ std::string FormatProblemAs(const StoredProblem& problem, FileFormat format);
 inline constexpr int kIndependentTimeLimitMs = 5000;
 
 enum class IndependentStatus {
-    Optimal,     ///< an optimum was found and proved
-    NoInteger,   ///< no point with the integrality demanded
-    Unbounded,   ///< the linear relaxation is unbounded
-    TimeLimit,   ///< the time limit ended the search before the optimum was proved
-    Cancelled,   ///< the caller cancelled
-    NotRun,      ///< the problem could not be given to the library (non-finite numbers, no method)
+    Optimal,    ///< an optimum was found and proved
+    NoInteger,  ///< no point with the integrality demanded
+    Unbounded,  ///< the linear relaxation is unbounded
+    TimeLimit,  ///< the time limit ended the search before the optimum was proved
+    Cancelled,  ///< the caller cancelled
+    NotRun,     ///< the problem could not be given to the library (non-finite numbers, no method)
     LibraryError,    ///< the library stopped on an internal error; the program goes on
     NumberNotTaken,  ///< a number outside what the library takes (see `place`), not handed over
     /// The library called its point optimal, but the point fails the problem as entered
@@ -155,14 +155,14 @@ PointCheck CheckIndependentPoint(const ProblemInput& input, const std::vector<De
 
 /// The optimum of `input` by GLPK's branch and cut with the integrality the user stated for
 /// `method` (StatedIntegrality: every x for AllVariables, the slacks only where the method's demand
-/// follows from the data — see rowsDemandingMore —, the marked ones for Marked, the admissible values of
-/// `valueSets` — as a solve read them, slot 0 the last slot in use — for ValueSets, modelled with
-/// one binary selector per admissible value), within kIndependentTimeLimitMs. `cancelled`, when
-/// given, is asked at each step of the search (between its nodes, a few times a node; a window
-/// handles its events there) and ends it by returning true. `outcome`, when given, is what the
-/// method's own solve gave: `agrees` compares a finished solve's value and an unsolvable verdict
-/// with the result. A point the library calls optimal is checked (CheckIndependentPoint); one that
-/// fails is PointViolates, with no `agrees`.
+/// follows from the data — see rowsDemandingMore —, the marked ones for Marked, the admissible
+/// values of `valueSets` — as a solve read them, slot 0 the last slot in use — for ValueSets,
+/// modelled with one binary selector per admissible value), within kIndependentTimeLimitMs.
+/// `cancelled`, when given, is asked at each step of the search (between its nodes, a few times a
+/// node; a window handles its events there) and ends it by returning true. `outcome`, when given,
+/// is what the method's own solve gave: `agrees` compares a finished solve's value and an
+/// unsolvable verdict with the result. A point the library calls optimal is checked
+/// (CheckIndependentPoint); one that fails is PointViolates, with no `agrees`.
 IndependentResult SolveIndependently(const ProblemInput& input, Method method,
                                      const std::vector<ValueSet>& valueSets,
                                      const SolveOutcome* outcome = nullptr,

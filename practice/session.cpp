@@ -89,7 +89,6 @@ const MethodInfo& InfoOfMethod(Method method) { return *FindMethod(method); }
 
 json RationalJson(const Rational& v) { return RationalText(v); }
 
-
 }  // namespace
 
 const char* KindName(Finding kind) { return InfoOf(kind).name; }
@@ -97,7 +96,8 @@ const char* KindName(Finding kind) { return InfoOf(kind).name; }
 std::string Explain(const Note& note, Language language) {
     std::vector<std::string_view> args(note.args.begin(), note.args.end());
     while (args.size() < 5) args.emplace_back("");
-    return Message(InfoOf(note.kind).message, language, {args[0], args[1], args[2], args[3], args[4]});
+    return Message(InfoOf(note.kind).message, language,
+                   {args[0], args[1], args[2], args[3], args[4]});
 }
 
 std::string VariableName(std::int32_t variable) { return "x" + std::to_string(variable); }
@@ -218,7 +218,8 @@ void Session::Settle() {
         return EnterDecision(Decision::PivotRow);
     }
     const MethodInfo& method = InfoOfMethod(s_.SolveMethod);
-    const int limit = method.fixedPassLimit > 0 ? method.fixedPassLimit : std::max(1, options_.maxPasses);
+    const int limit =
+        method.fixedPassLimit > 0 ? method.fixedPassLimit : std::max(1, options_.maxPasses);
     if (GeneratingRows(s_).empty()) {
         ending_ = SolveStatus::Finished;
         return EnterDecision(Decision::FinalValue);
@@ -259,7 +260,8 @@ void Session::AfterCut(const std::vector<Rational>* own) {
     const CutInOriginalVariables original = NoteCutInOriginalVariables(s_);
     cutB_ = original.exactB;
     cutA_ = original.exactA;
-    const std::int32_t column = AllInteger() ? AllIntegerColumn(s_, genRow_) : RatioColumn(s_, s_.CutRow());
+    const std::int32_t column =
+        AllInteger() ? AllIntegerColumn(s_, genRow_) : RatioColumn(s_, s_.CutRow());
     if (column == 0) {
         if (AllInteger()) return EndUnsolvable(genRow_, s_.Table[genRow_]);
         EndUnsolvable(s_.CutVar, cut);
@@ -335,15 +337,18 @@ Verdict Session::AnswerPivotColumn(std::int32_t column) {
         if (R[column] == 0) {
             v.mistakes.push_back({Finding::ElementZero, {}});
         } else if (sgn(g[column]) >= 0) {
-            v.mistakes.push_back({Finding::ElementNotNegative, {VariableName(genRow_), NumberText(g[column])}});
+            v.mistakes.push_back(
+                {Finding::ElementNotNegative, {VariableName(genRow_), NumberText(g[column])}});
             p.canOwn = true;
         } else if (top[column] == top[rule]) {
             v.right = true;
         } else {
-            v.mistakes.push_back({Finding::TopNotSmallest, {name(rule), NumberText(top[rule]), NumberText(top[column])}});
+            v.mistakes.push_back({Finding::TopNotSmallest,
+                                  {name(rule), NumberText(top[rule]), NumberText(top[column])}});
             const Rational after = top[rule] - (R[rule] * top[column]) / R[column];
             if (sgn(after) < 0)
-                v.mistakes.push_back({Finding::AfterPivotNegative, {"x0", name(rule), NumberText(after)}});
+                v.mistakes.push_back(
+                    {Finding::AfterPivotNegative, {"x0", name(rule), NumberText(after)}});
             p.canOwn = true;
         }
     } else {
@@ -354,10 +359,12 @@ Verdict Session::AnswerPivotColumn(std::int32_t column) {
             // The column's variable enters the basis with the value R[0] / a, negative (a row of
             // the learner's own may have a constant >= 0: then only the sign is said).
             if (sgn(R[0]) < 0)
-                v.mistakes.push_back({Finding::ElementPositive,
-                                      {NumberText(R[column]), name(column), NumberText(R[0] / R[column])}});
+                v.mistakes.push_back(
+                    {Finding::ElementPositive,
+                     {NumberText(R[column]), name(column), NumberText(R[0] / R[column])}});
             else
-                v.mistakes.push_back({Finding::ElementNotNegative, {VariableName(PivotRowVariable()), NumberText(R[column])}});
+                v.mistakes.push_back({Finding::ElementNotNegative,
+                                      {VariableName(PivotRowVariable()), NumberText(R[column])}});
             p.canOwn = true;
         } else if (column == rule) {
             v.right = true;
@@ -374,13 +381,15 @@ Verdict Session::AnswerPivotColumn(std::int32_t column) {
                 v.right = true;  // the same column twice over: no rule tells them apart
             } else if (k == 0) {
                 const Rational after = T[0][rule] - (R[rule] * T[0][column]) / R[column];
-                v.mistakes.push_back({Finding::RatioNotLeast,
-                                      {name(rule), NumberText(w), NumberText(u), NumberText(after)}});
+                v.mistakes.push_back(
+                    {Finding::RatioNotLeast,
+                     {name(rule), NumberText(w), NumberText(u), NumberText(after)}});
                 p.canOwn = true;
             } else {
                 const Rational ratio = T[0][rule] / abs(R[rule]);
-                v.mistakes.push_back({Finding::RatioTie, {name(rule), NumberText(ratio),
-                                                          VariableName(k), NumberText(w), NumberText(u)}});
+                v.mistakes.push_back({Finding::RatioTie,
+                                      {name(rule), NumberText(ratio), VariableName(k),
+                                       NumberText(w), NumberText(u)}});
                 p.canOwn = true;
             }
         }
@@ -398,7 +407,8 @@ Verdict Session::AnswerGeneratingRow(std::int32_t row) {
     const MethodInfo& method = InfoOfMethod(s_.SolveMethod);
     if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
         v.right = true;
-        if (row != rows.front()) v.notes.push_back({Finding::NotRulesRow, {VariableName(rows.front())}});
+        if (row != rows.front())
+            v.notes.push_back({Finding::NotRulesRow, {VariableName(rows.front())}});
     } else if (row < 0 || row > s_.NVar + s_.NLim) {
         v.mistakes.push_back({Finding::NoSuchRow, {VariableName(row)}});
     } else {
@@ -434,7 +444,8 @@ Verdict Session::AnswerCut(const std::vector<Rational>& numbers) {
     const Rational* g = s_.Table[genRow_];
     const bool gomoryFirst = InfoOfMethod(s_.SolveMethod).cut == CutKind::GomoryFirst;
     if (numbers.size() != width) {
-        v.mistakes.push_back({Finding::CutLength, {std::to_string(width), std::to_string(numbers.size())}});
+        v.mistakes.push_back(
+            {Finding::CutLength, {std::to_string(width), std::to_string(numbers.size())}});
     } else {
         p.canOwn = true;
         for (std::size_t k = 0; k < width; ++k) {
@@ -444,13 +455,15 @@ Verdict Session::AnswerCut(const std::vector<Rational>& numbers) {
             const std::string column = ColumnTitle(s_.ColVar, static_cast<std::int32_t>(k));
             const Rational& a = g[k];
             if (gomoryFirst && sgn(a) < 0 && !IsInteger(a) && x == -FractionalPart(Rational(-a))) {
-                v.mistakes.push_back({Finding::CutFractionalTrap,
-                                      {column, NumberText(a), NumberText(Floor(a)),
-                                       NumberText(FractionalPart(a)), NumberText(FractionalPart(Rational(-a)))}});
+                v.mistakes.push_back(
+                    {Finding::CutFractionalTrap,
+                     {column, NumberText(a), NumberText(Floor(a)), NumberText(FractionalPart(a)),
+                      NumberText(FractionalPart(Rational(-a)))}});
             } else if (x == -right) {
                 v.mistakes.push_back({Finding::CutSign, {column}});
             } else {
-                v.mistakes.push_back({Finding::CutCoefficient, {column, NumberText(x), NumberText(a)}});
+                v.mistakes.push_back(
+                    {Finding::CutCoefficient, {column, NumberText(x), NumberText(a)}});
             }
         }
         v.right = v.mistakes.empty();
@@ -462,7 +475,8 @@ Verdict Session::AnswerCut(const std::vector<Rational>& numbers) {
 
 Verdict Session::AnswerTable(const std::vector<Cell>& cells) {
     json given = json::array();
-    for (const Cell& c : cells) given.push_back(json::array({c.row, c.column, RationalJson(c.value)}));
+    for (const Cell& c : cells)
+        given.push_back(json::array({c.row, c.column, RationalJson(c.value)}));
     Record(json{{"a", "table"}, {"v", given}});
     if (decision_ != Decision::NextTable) return {};
     Verdict v;
@@ -472,7 +486,8 @@ Verdict Session::AnswerTable(const std::vector<Cell>& cells) {
     const auto rows = static_cast<std::int32_t>(after_.size());
     for (const Cell& c : cells) {
         const bool inside = c.row >= 0 && c.row < rows && c.column >= 0 && c.column <= s_.NVar;
-        if (inside && after_[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] == c.value)
+        if (inside &&
+            after_[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] == c.value)
             continue;
         if (!inside) p.canOwn = false;
         v.wrongCells.push_back(c);
@@ -505,7 +520,8 @@ Verdict Session::AnswerFinal(const std::optional<Rational>& value) {
         v.right = *value == s_.Objective();
         if (!v.right) {
             v.mistakes.push_back({Finding::FinalWrong, {NumberText(*value)}});
-            if (!s_.Maximise && *value == s_.Table[0][0]) v.mistakes.push_back({Finding::FinalMinimise, {}});
+            if (!s_.Maximise && *value == s_.Table[0][0])
+                v.mistakes.push_back({Finding::FinalMinimise, {}});
         }
     }
     Pending p = Pend(Decision::FinalValue);
@@ -522,20 +538,29 @@ void Session::ShowAnswer() {
     if (decision_ == Decision::Finished) return;
     Resolved(false);
     switch (decision_) {
-        case Decision::PivotRow: ChooseRow(RulesRow()); break;
+        case Decision::PivotRow:
+            ChooseRow(RulesRow());
+            break;
         case Decision::PivotColumn: {
             const std::vector<std::int32_t> columns = RightColumns();
             if (!columns.empty()) MakePivot(columns.front());
             break;
         }
-        case Decision::NextTable: Settle(); break;
+        case Decision::NextTable:
+            Settle();
+            break;
         case Decision::GeneratingRow:
             genRow_ = RulesRow();
             EnterDecision(Decision::Cut);
             break;
-        case Decision::Cut: AfterCut(nullptr); break;
-        case Decision::FinalValue: FinishWith(ending_); break;
-        case Decision::Finished: break;
+        case Decision::Cut:
+            AfterCut(nullptr);
+            break;
+        case Decision::FinalValue:
+            FinishWith(ending_);
+            break;
+        case Decision::Finished:
+            break;
     }
 }
 
@@ -548,15 +573,22 @@ bool Session::ContinueWithOwn() {
     Resolved(false);
     offPath_ = true;
     switch (p.decision) {
-        case Decision::PivotRow: ChooseRow(p.index); break;
-        case Decision::PivotColumn: MakePivot(p.index); break;
-        case Decision::Cut: AfterCut(&p.numbers); break;
+        case Decision::PivotRow:
+            ChooseRow(p.index);
+            break;
+        case Decision::PivotColumn:
+            MakePivot(p.index);
+            break;
+        case Decision::Cut:
+            AfterCut(&p.numbers);
+            break;
         case Decision::NextTable:
             for (const Cell& c : p.cells) s_.Table[c.row][c.column] = c.value;
             s_.RowBits.Forget();  // the learner's table: the work bound counts its rows anew
             Settle();
             break;
-        default: break;
+        default:
+            break;
     }
     return true;
 }
@@ -656,8 +688,8 @@ TableSnapshot Session::Table() const {
 }
 
 std::string Session::CellFormula(std::int32_t row, std::int32_t column) const {
-    if (before_.empty() || row < 0 || row >= static_cast<std::int32_t>(after_.size()) || column < 0 ||
-        column > s_.NVar)
+    if (before_.empty() || row < 0 || row >= static_cast<std::int32_t>(after_.size()) ||
+        column < 0 || column > s_.NVar)
         return {};
     const std::int32_t r = lastPivotRow_, c = lastPivotColumn_;
     const auto& B = before_;
@@ -667,9 +699,10 @@ std::string Session::CellFormula(std::int32_t row, std::int32_t column) const {
     const Rational& value = after_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     const Rational& a = at(r, c);
     if (row == r) return NumberText(value);
-    if (column == c) return "−" + Operand(at(row, c)) + " / " + Operand(a) + " = " + NumberText(value);
-    return NumberText(at(row, column)) + " − (" + NumberText(at(r, column)) + " · " + Operand(at(row, c)) +
-           ") / " + Operand(a) + " = " + NumberText(value);
+    if (column == c)
+        return "−" + Operand(at(row, c)) + " / " + Operand(a) + " = " + NumberText(value);
+    return NumberText(at(row, column)) + " − (" + NumberText(at(r, column)) + " · " +
+           Operand(at(row, c)) + ") / " + Operand(a) + " = " + NumberText(value);
 }
 
 // --- hints and the summary ---------------------------------------------------------------------
@@ -691,11 +724,13 @@ std::string Session::AnswerText(Language language) const {
                 list += (k > 0 ? "; " : "") + NumberText(rightCut_[k]);
             return Message(Msg::PracticeAnswerCut, language, {list + ")"});
         }
-        case Decision::NextTable: return Text(Msg::PracticeAnswerTable, language);
+        case Decision::NextTable:
+            return Text(Msg::PracticeAnswerTable, language);
         case Decision::FinalValue:
             if (s_.Unsolvable()) return Text(Msg::PracticeAnswerUnsolvable, language);
             return Message(Msg::PracticeAnswerValue, language, {NumberText(s_.Objective())});
-        case Decision::Finished: break;
+        case Decision::Finished:
+            break;
     }
     return {};
 }
@@ -708,22 +743,27 @@ std::string Session::Hint(Language language) {
     if (hintLevel_ == 3) return AnswerText(language);
     const bool look = hintLevel_ == 1;
     const MethodInfo& method = InfoOfMethod(s_.SolveMethod);
-    const std::string row = VariableName(decision_ == Decision::PivotColumn ? PivotRowVariable() : genRow_);
+    const std::string row =
+        VariableName(decision_ == Decision::PivotColumn ? PivotRowVariable() : genRow_);
     switch (decision_) {
         case Decision::PivotRow:
-            return Text(look ? Msg::PracticeHintLookPivotRow : Msg::PracticeHintRulePivotRow, language);
+            return Text(look ? Msg::PracticeHintLookPivotRow : Msg::PracticeHintRulePivotRow,
+                        language);
         case Decision::PivotColumn:
             if (look) return Message(Msg::PracticeHintLookPivotColumn, language, {row});
             if (AllInteger())
-                return Message(Msg::PracticeHintRuleAllIntegerColumn, language, {VariableName(genRow_)});
+                return Message(Msg::PracticeHintRuleAllIntegerColumn, language,
+                               {VariableName(genRow_)});
             return Message(Msg::PracticeHintRulePivotColumn, language, {row});
         case Decision::NextTable:
             return Text(look ? Msg::PracticeHintLookTable : Msg::PracticeHintRuleTable, language);
         case Decision::GeneratingRow: {
             if (look) return Text(Msg::PracticeHintLookGeneratingRow, language);
             switch (method.integrality) {
-                case Integrality::Marked: return Text(Msg::PracticeHintRuleMarkedRow, language);
-                case Integrality::ValueSets: return Text(Msg::PracticeHintRuleValueSetRow, language);
+                case Integrality::Marked:
+                    return Text(Msg::PracticeHintRuleMarkedRow, language);
+                case Integrality::ValueSets:
+                    return Text(Msg::PracticeHintRuleValueSetRow, language);
                 case Integrality::AllVariables:
                     return Text(AllInteger() ? Msg::PracticeHintRuleAllIntegerRow
                                              : Msg::PracticeHintRuleGomoryFirstRow,
@@ -734,17 +774,23 @@ std::string Session::Hint(Language language) {
         case Decision::Cut: {
             if (look) return Message(Msg::PracticeHintLookCut, language, {row});
             switch (method.cut) {
-                case CutKind::GomoryFirst: return Text(Msg::PracticeHintRuleGomoryFirstCut, language);
-                case CutKind::GomorySecond: return Text(Msg::PracticeHintRuleGomorySecondCut, language);
-                case CutKind::Dantzig: return Text(Msg::PracticeHintRuleDantzigCut, language);
-                case CutKind::DaltonLlewellyn: return Text(Msg::PracticeHintRuleDaltonCut, language);
-                case CutKind::AllInteger: return Text(Msg::PracticeHintRuleAllIntegerCut, language);
+                case CutKind::GomoryFirst:
+                    return Text(Msg::PracticeHintRuleGomoryFirstCut, language);
+                case CutKind::GomorySecond:
+                    return Text(Msg::PracticeHintRuleGomorySecondCut, language);
+                case CutKind::Dantzig:
+                    return Text(Msg::PracticeHintRuleDantzigCut, language);
+                case CutKind::DaltonLlewellyn:
+                    return Text(Msg::PracticeHintRuleDaltonCut, language);
+                case CutKind::AllInteger:
+                    return Text(Msg::PracticeHintRuleAllIntegerCut, language);
             }
             break;
         }
         case Decision::FinalValue:
             return Text(look ? Msg::PracticeHintLookFinal : Msg::PracticeHintRuleFinal, language);
-        case Decision::Finished: break;
+        case Decision::Finished:
+            break;
     }
     return {};
 }
@@ -752,13 +798,15 @@ std::string Session::Hint(Language language) {
 Summary Session::GetSummary() const { return summary_; }
 
 std::string Session::SummaryText(Language language) const {
-    std::string text = Message(Msg::PracticeSummary, language,
-                               {std::to_string(summary_.decisions), std::to_string(summary_.rightFirstTime),
-                                std::to_string(summary_.hints)});
+    std::string text =
+        Message(Msg::PracticeSummary, language,
+                {std::to_string(summary_.decisions), std::to_string(summary_.rightFirstTime),
+                 std::to_string(summary_.hints)});
     if (!summary_.mistakes.empty()) {
         std::string list;
         for (const auto& [kind, count] : summary_.mistakes)
-            list += (list.empty() ? "" : ", ") + std::string(KindName(kind)) + " × " + std::to_string(count);
+            list += (list.empty() ? "" : ", ") + std::string(KindName(kind)) + " × " +
+                    std::to_string(count);
         text += " " + Message(Msg::PracticeSummaryMistakes, language, {list});
     }
     return text;
@@ -778,7 +826,9 @@ json Session::Save() const {
     }
     json senses = json::array();
     for (RowSense sense : entered_.senses)
-        senses.push_back(sense == RowSense::LessEqual ? "<=" : sense == RowSense::GreaterEqual ? ">=" : "=");
+        senses.push_back(sense == RowSense::LessEqual      ? "<="
+                         : sense == RowSense::GreaterEqual ? ">="
+                                                           : "=");
     json problem{{"n", entered_.n},
                  {"m", entered_.m0},
                  {"maximise", entered_.maximise},
@@ -788,21 +838,27 @@ json Session::Save() const {
                  {"marks", entered_.intMarks},
                  {"value_sets", entered_.valueSets},
                  {"names", entered_.variableNames}};
-    return json{{"format", "ilp-tutor-practice"},
-                {"version", 1},
-                {"method", InfoOfMethod(s_.SolveMethod).code},
-                {"options", {{"ask_tables", startOptions_.askTables}, {"max_passes", startOptions_.maxPasses}}},
-                {"problem", std::move(problem)},
-                {"actions", log_}};
+    return json{
+        {"format", "ilp-tutor-practice"},
+        {"version", 1},
+        {"method", InfoOfMethod(s_.SolveMethod).code},
+        {"options",
+         {{"ask_tables", startOptions_.askTables}, {"max_passes", startOptions_.maxPasses}}},
+        {"problem", std::move(problem)},
+        {"actions", log_}};
 }
 
-bool ReplayAction(Session& session, const nlohmann::json& action, Language language, Verdict* verdict) {
+bool ReplayAction(Session& session, const nlohmann::json& action, Language language,
+                  Verdict* verdict) {
     Verdict ignored;
     Verdict& out = verdict != nullptr ? *verdict : ignored;
     const std::string a = action.at("a").get<std::string>();
-    if (a == "row") out = session.AnswerPivotRow(action.at("v").get<std::int32_t>());
-    else if (a == "column") out = session.AnswerPivotColumn(action.at("v").get<std::int32_t>());
-    else if (a == "generating-row") out = session.AnswerGeneratingRow(action.at("v").get<std::int32_t>());
+    if (a == "row")
+        out = session.AnswerPivotRow(action.at("v").get<std::int32_t>());
+    else if (a == "column")
+        out = session.AnswerPivotColumn(action.at("v").get<std::int32_t>());
+    else if (a == "generating-row")
+        out = session.AnswerGeneratingRow(action.at("v").get<std::int32_t>());
     else if (a == "cut") {
         std::vector<Rational> numbers;
         for (const auto& x : action.at("v")) {
@@ -826,11 +882,16 @@ bool ReplayAction(Session& session, const nlohmann::json& action, Language langu
             if (!value) return false;
         }
         out = session.AnswerFinal(value);
-    } else if (a == "show") session.ShowAnswer();
-    else if (a == "own") session.ContinueWithOwn();
-    else if (a == "hint") session.Hint(language);
-    else if (a == "ask-tables") session.SetAskTables(action.at("v").get<bool>());
-    else return false;
+    } else if (a == "show")
+        session.ShowAnswer();
+    else if (a == "own")
+        session.ContinueWithOwn();
+    else if (a == "hint")
+        session.Hint(language);
+    else if (a == "ask-tables")
+        session.SetAskTables(action.at("v").get<bool>());
+    else
+        return false;
     return true;
 }
 
@@ -873,7 +934,9 @@ std::optional<Session> Session::Resume(const nlohmann::json& saved, std::string&
         }
         for (const auto& sense : pj.at("senses")) {
             const std::string s = sense.get<std::string>();
-            p.senses.push_back(s == ">=" ? RowSense::GreaterEqual : s == "=" ? RowSense::Equal : RowSense::LessEqual);
+            p.senses.push_back(s == ">="  ? RowSense::GreaterEqual
+                               : s == "=" ? RowSense::Equal
+                                          : RowSense::LessEqual);
         }
         p.intMarks = pj.at("marks").get<std::vector<bool>>();
         p.valueSets = pj.at("value_sets").get<std::string>();

@@ -50,31 +50,31 @@ enum class Decision : std::uint8_t {
 enum class Finding : std::uint8_t {
     NoSuchRow,
     NoSuchColumn,
-    RowNotNegative,             ///< a pivot row whose value is >= 0
-    RowNotSmallest,             ///< a negative value, but another is smaller
-    ElementZero,                ///< a pivot element 0
-    ElementPositive,            ///< a positive pivot element in the dual simplex method
-    RatioNotLeast,              ///< another column has the smaller ratio
-    RatioTie,                   ///< equal ratios, decided lexicographically for another column
-    ElementNotNegative,         ///< all-integer cuts: the generating row's entry is >= 0
-    TopNotSmallest,             ///< all-integer cuts: another column has the smaller row-0 entry
-    AfterPivotNegative,         ///< the consequence: an entry that would become negative
-    RowIntegral,                ///< a generating row whose value meets the demand
-    RowNotMarked,               ///< a generating row of a variable not marked integer
-    RowAdmissible,              ///< a generating row whose value is in its value set
-    RowNotNegativeValue,        ///< all-integer cuts: a generating row with a value >= 0
-    RowObjective,               ///< row x0 cannot generate the cut here
-    NotRulesRow,                ///< a note: a row that will do, but not the rule's own
+    RowNotNegative,       ///< a pivot row whose value is >= 0
+    RowNotSmallest,       ///< a negative value, but another is smaller
+    ElementZero,          ///< a pivot element 0
+    ElementPositive,      ///< a positive pivot element in the dual simplex method
+    RatioNotLeast,        ///< another column has the smaller ratio
+    RatioTie,             ///< equal ratios, decided lexicographically for another column
+    ElementNotNegative,   ///< all-integer cuts: the generating row's entry is >= 0
+    TopNotSmallest,       ///< all-integer cuts: another column has the smaller row-0 entry
+    AfterPivotNegative,   ///< the consequence: an entry that would become negative
+    RowIntegral,          ///< a generating row whose value meets the demand
+    RowNotMarked,         ///< a generating row of a variable not marked integer
+    RowAdmissible,        ///< a generating row whose value is in its value set
+    RowNotNegativeValue,  ///< all-integer cuts: a generating row with a value >= 0
+    RowObjective,         ///< row x0 cannot generate the cut here
+    NotRulesRow,          ///< a note: a row that will do, but not the rule's own
     CutLength,
-    CutFractionalTrap,          ///< frac of a negative number taken as that of its magnitude
+    CutFractionalTrap,  ///< frac of a negative number taken as that of its magnitude
     CutSign,
     CutCoefficient,
     TableCell,
     FinalWrong,
-    FinalMinimise,              ///< a note to a wrong final value of a minimisation
-    FinalSolved,                ///< "unsolvable" said of a solved problem
-    FinalUnsolvable,            ///< a value given for an unsolvable problem
-    OffPath,                    ///< a note: the line left the method's path
+    FinalMinimise,    ///< a note to a wrong final value of a minimisation
+    FinalSolved,      ///< "unsolvable" said of a solved problem
+    FinalUnsolvable,  ///< a value given for an unsolvable problem
+    OffPath,          ///< a note: the line left the method's path
 };
 
 /// The machine name of a finding ("ratio-not-least").
@@ -100,8 +100,8 @@ struct Cell {
 /// How an answer was judged.
 struct Verdict {
     bool right = false;
-    std::vector<Note> mistakes;  ///< why it is wrong (empty when right)
-    std::vector<Note> notes;     ///< remarks on a right answer (another rule-equivalent choice)
+    std::vector<Note> mistakes;    ///< why it is wrong (empty when right)
+    std::vector<Note> notes;       ///< remarks on a right answer (another rule-equivalent choice)
     std::vector<Cell> wrongCells;  ///< NextTable: the cells that are wrong, as given
 };
 
@@ -121,8 +121,8 @@ inline constexpr std::size_t kMaxAnswerSteps = 10000;
 inline constexpr std::size_t kMaxAnswerNumbers = 50000;
 
 struct Options {
-    bool askTables = false;   ///< ask for the table after every pivot
-    int maxPasses = 1000;     ///< the pass limit of the methods without one of their own
+    bool askTables = false;  ///< ask for the table after every pivot
+    int maxPasses = 1000;    ///< the pass limit of the methods without one of their own
     /// No step begins after this moment: the practice then ends with SolveStatus::TimeLimit.
     /// Not saved with the practice.
     std::optional<std::chrono::steady_clock::time_point> deadline;
@@ -132,9 +132,9 @@ struct Options {
 /// columns' variables, and while a cut is being made its row and variable.
 struct TableSnapshot {
     std::int32_t n = 0;
-    std::vector<std::int32_t> columns;            ///< the variables of columns 1..n
-    std::vector<std::vector<Rational>> rows;      ///< each n + 1 numbers
-    std::optional<std::vector<Rational>> cut;     ///< the cut row, once the cut is entered
+    std::vector<std::int32_t> columns;         ///< the variables of columns 1..n
+    std::vector<std::vector<Rational>> rows;   ///< each n + 1 numbers
+    std::optional<std::vector<Rational>> cut;  ///< the cut row, once the cut is entered
     std::int32_t cutVariable = 0;
     /// The same cut in x1..xn: a·x <= b, `cutB` then `cutA` (for the picture of two variables).
     Rational cutB;
@@ -143,9 +143,9 @@ struct TableSnapshot {
 
 /// The summary of a practice.
 struct Summary {
-    int decisions = 0;         ///< decisions answered (right, shown or followed through)
-    int rightFirstTime = 0;    ///< right at the first answer, without a hint
-    int hints = 0;             ///< hint levels asked for, summed
+    int decisions = 0;                ///< decisions answered (right, shown or followed through)
+    int rightFirstTime = 0;           ///< right at the first answer, without a hint
+    int hints = 0;                    ///< hint levels asked for, summed
     std::map<Finding, int> mistakes;  ///< wrong answers by their first finding
 };
 
@@ -282,8 +282,8 @@ private:
     Options options_;
     Decision decision_ = Decision::Finished;
     SolveStatus ending_ = SolveStatus::Finished;
-    std::int32_t pivotRow_ = 0;   ///< the table row of the PivotColumn decision
-    bool cutPivot_ = false;       ///< the PivotColumn decision is the cut's pivot
+    std::int32_t pivotRow_ = 0;  ///< the table row of the PivotColumn decision
+    bool cutPivot_ = false;      ///< the PivotColumn decision is the cut's pivot
     std::int32_t genRow_ = 0;
     std::int32_t unsolvableRow_ = -1;  ///< the row that showed the problem unsolvable
     int passes_ = 0;

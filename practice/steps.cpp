@@ -13,18 +13,24 @@ using json = nlohmann::ordered_json;
 
 const char* KindText(Step::Kind kind) {
     switch (kind) {
-        case Step::Kind::Pivot: return "pivot";
-        case Step::Kind::Cut: return "cut";
-        case Step::Kind::Final: return "final";
+        case Step::Kind::Pivot:
+            return "pivot";
+        case Step::Kind::Cut:
+            return "cut";
+        case Step::Kind::Final:
+            return "final";
     }
     return "";
 }
 
 Msg KindMessage(Step::Kind kind) {
     switch (kind) {
-        case Step::Kind::Pivot: return Msg::PracticeStepPivot;
-        case Step::Kind::Cut: return Msg::PracticeStepCut;
-        case Step::Kind::Final: return Msg::PracticeStepFinal;
+        case Step::Kind::Pivot:
+            return Msg::PracticeStepPivot;
+        case Step::Kind::Cut:
+            return Msg::PracticeStepCut;
+        case Step::Kind::Final:
+            return Msg::PracticeStepFinal;
     }
     return Msg::PracticeStepPivot;
 }
@@ -34,22 +40,31 @@ std::optional<Step::Kind> KindOf(Decision d) {
     switch (d) {
         case Decision::PivotRow:
         case Decision::PivotColumn:
-        case Decision::NextTable: return Step::Kind::Pivot;
+        case Decision::NextTable:
+            return Step::Kind::Pivot;
         case Decision::GeneratingRow:
-        case Decision::Cut: return Step::Kind::Cut;
-        case Decision::FinalValue: return Step::Kind::Final;
-        case Decision::Finished: break;
+        case Decision::Cut:
+            return Step::Kind::Cut;
+        case Decision::FinalValue:
+            return Step::Kind::Final;
+        case Decision::Finished:
+            break;
     }
     return std::nullopt;
 }
 
 const char* EndingName(SolveStatus ending) {
     switch (ending) {
-        case SolveStatus::Finished: return "finished";
-        case SolveStatus::Unsolvable: return "unsolvable";
-        case SolveStatus::PassLimit: return "pass-limit";
-        case SolveStatus::TimeLimit: return "time-limit";
-        default: return "out-of-range";
+        case SolveStatus::Finished:
+            return "finished";
+        case SolveStatus::Unsolvable:
+            return "unsolvable";
+        case SolveStatus::PassLimit:
+            return "pass-limit";
+        case SolveStatus::TimeLimit:
+            return "time-limit";
+        default:
+            return "out-of-range";
     }
 }
 
@@ -98,7 +113,8 @@ Step PlayStep(Session& session) {
             step.value = session.RightFinal();
             session.AnswerFinal(step.value);
             break;
-        default: break;
+        default:
+            break;
     }
     return step;
 }
@@ -109,7 +125,8 @@ json RationalJson(const Rational& v) { return RationalText(v); }
 std::optional<std::int32_t> ReadVariable(const nlohmann::json& j) {
     if (!j.is_string()) return std::nullopt;
     const std::string text = j.get<std::string>();
-    if (text.size() < 2 || (text[0] != 'x' && text[0] != 'X') || text.size() > 7) return std::nullopt;
+    if (text.size() < 2 || (text[0] != 'x' && text[0] != 'X') || text.size() > 7)
+        return std::nullopt;
     std::int32_t v = 0;
     for (std::size_t k = 1; k < text.size(); ++k) {
         if (text[k] < '0' || text[k] > '9') return std::nullopt;
@@ -117,7 +134,6 @@ std::optional<std::int32_t> ReadVariable(const nlohmann::json& j) {
     }
     return v;
 }
-
 
 // The method's own step from the current decision on: the decision, and the ones that continue
 // the same step (a pivot's column after its row, the table after it, a cut after its row).
@@ -135,7 +151,9 @@ void MethodMakesStep(Session& session) {
     }
 }
 
-std::string Shown(const nlohmann::json& j) { return j.is_string() ? j.get<std::string>() : j.dump(); }
+std::string Shown(const nlohmann::json& j) {
+    return j.is_string() ? j.get<std::string>() : j.dump();
+}
 
 }  // namespace
 
@@ -228,27 +246,32 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
             }
             const auto v = ReadVariable(j[field]);
             if (!v) {
-                fail(index, field, Message(Msg::PracticeFieldNotVariable, language, {Shown(j[field])}));
+                fail(index, field,
+                     Message(Msg::PracticeFieldNotVariable, language, {Shown(j[field])}));
                 return false;
             }
             out = *v;
             return true;
         };
-        const auto number = [&](const nlohmann::json& x, const std::string& field) -> std::optional<Rational> {
+        const auto number = [&](const nlohmann::json& x,
+                                const std::string& field) -> std::optional<Rational> {
             const auto v = ReadNumber(x);
             if (!v) fail(index, field, Message(Msg::PracticeFieldNotNumber, language, {Shown(x)}));
             return v;
         };
         if (kind == "pivot") {
             step.kind = Step::Kind::Pivot;
-            if (j.contains("row") && !j["row"].is_null() && !variable("row", step.row)) return std::nullopt;
+            if (j.contains("row") && !j["row"].is_null() && !variable("row", step.row))
+                return std::nullopt;
             if (!variable("column", step.column)) return std::nullopt;
             if (j.contains("table") && !j["table"].is_null()) {
-                if (!j["table"].is_array()) return fail(index, "table", Text(Msg::PracticeFieldNotList, language));
+                if (!j["table"].is_array())
+                    return fail(index, "table", Text(Msg::PracticeFieldNotList, language));
                 int r = 0;
                 for (const nlohmann::json& row : j["table"]) {
                     const std::string field = "table[" + std::to_string(r) + "]";
-                    if (!row.is_array()) return fail(index, field, Text(Msg::PracticeFieldNotList, language));
+                    if (!row.is_array())
+                        return fail(index, field, Text(Msg::PracticeFieldNotList, language));
                     step.table.emplace_back();
                     int c = 0;
                     for (const nlohmann::json& x : row) {
@@ -268,8 +291,10 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
         } else if (kind == "cut") {
             step.kind = Step::Kind::Cut;
             if (!variable("row", step.row)) return std::nullopt;
-            if (!j.contains("cut")) return fail(index, "cut", Text(Msg::PracticeFieldMissing, language));
-            if (!j["cut"].is_array()) return fail(index, "cut", Text(Msg::PracticeFieldNotList, language));
+            if (!j.contains("cut"))
+                return fail(index, "cut", Text(Msg::PracticeFieldMissing, language));
+            if (!j["cut"].is_array())
+                return fail(index, "cut", Text(Msg::PracticeFieldNotList, language));
             int c = 0;
             for (const nlohmann::json& x : j["cut"]) {
                 if (++numbers > kMaxAnswerNumbers) return tooMany("cut");
@@ -279,7 +304,8 @@ std::optional<std::vector<Step>> ReadSteps(const nlohmann::json& answers, StepsF
             }
         } else if (kind == "final") {
             step.kind = Step::Kind::Final;
-            if (!j.contains("value")) return fail(index, "value", Text(Msg::PracticeFieldMissing, language));
+            if (!j.contains("value"))
+                return fail(index, "value", Text(Msg::PracticeFieldMissing, language));
             if (!(j["value"].is_string() && j["value"].get<std::string>() == "unsolvable")) {
                 const auto v = number(j["value"], "value");
                 if (!v) return std::nullopt;
@@ -328,10 +354,12 @@ CheckResult CheckSteps(Session& session, const std::vector<Step>& steps, FollowT
                 if (session.Next() == Decision::PivotColumn) {
                     const std::vector<std::int32_t> columns = session.Table().columns;
                     const auto at = std::find(columns.begin(), columns.end(), step.column);
-                    const auto position = at == columns.end() ? std::int32_t{0}
-                                                              : static_cast<std::int32_t>(at - columns.begin()) + 1;
+                    const auto position = at == columns.end()
+                                              ? std::int32_t{0}
+                                              : static_cast<std::int32_t>(at - columns.begin()) + 1;
                     Verdict v = session.AnswerPivotColumn(position);
-                    if (position == 0) v.mistakes = {{Finding::NoSuchColumn, {VariableName(step.column)}}};
+                    if (position == 0)
+                        v.mistakes = {{Finding::NoSuchColumn, {VariableName(step.column)}}};
                     if (!v.right) wrong(verdict, "column", v);
                 }
                 if (session.Next() == Decision::NextTable) {
@@ -339,7 +367,8 @@ CheckResult CheckSteps(Session& session, const std::vector<Step>& steps, FollowT
                     for (std::size_t i = 0; i < step.table.size(); ++i)
                         for (std::size_t k = 0; k < step.table[i].size(); ++k)
                             if (step.table[i][k])
-                                cells.push_back({static_cast<std::int32_t>(i), static_cast<std::int32_t>(k), *step.table[i][k]});
+                                cells.push_back({static_cast<std::int32_t>(i),
+                                                 static_cast<std::int32_t>(k), *step.table[i][k]});
                     const Verdict v = session.AnswerTable(cells);
                     if (!v.right) wrong(verdict, "table", v);
                 }
@@ -378,8 +407,10 @@ CheckResult CheckSteps(Session& session, const std::vector<Step>& steps, FollowT
     for (std::size_t k = 0; k < result.steps.size(); ++k) {
         StepVerdict& v = result.steps[k];
         v.right = v.right && !v.missing && !v.extra && !v.wrongKind;
-        if (v.right) ++result.right;
-        else if (!result.firstWrong) result.firstWrong = static_cast<int>(k);
+        if (v.right)
+            ++result.right;
+        else if (!result.firstWrong)
+            result.firstWrong = static_cast<int>(k);
     }
     result.total = static_cast<int>(result.steps.size());
     return result;
@@ -389,23 +420,31 @@ nlohmann::ordered_json CheckJson(const CheckResult& result, Language language) {
     json steps = json::array();
     for (std::size_t k = 0; k < result.steps.size(); ++k) {
         const StepVerdict& v = result.steps[k];
-        const char* verdict = v.right ? "right" : v.missing ? "missing" : v.extra ? "extra" : "wrong";
+        const char* verdict = v.right     ? "right"
+                              : v.missing ? "missing"
+                              : v.extra   ? "extra"
+                                          : "wrong";
         json j{{"index", k}, {"step", KindText(v.expected)}, {"verdict", verdict}};
         json mistakes = json::array();
         if (v.wrongKind)
-            mistakes.push_back({{"field", "step"}, {"kind", "wrong-step"},
+            mistakes.push_back({{"field", "step"},
+                                {"kind", "wrong-step"},
                                 {"text", Message(Msg::PracticeWrongStep, language,
                                                  {Text(KindMessage(v.expected), language),
                                                   Text(KindMessage(v.given), language)})}});
         if (v.missing)
-            mistakes.push_back({{"field", "step"}, {"kind", "missing"},
+            mistakes.push_back({{"field", "step"},
+                                {"kind", "missing"},
                                 {"text", Message(Msg::PracticeMissingStep, language,
                                                  {Text(KindMessage(v.expected), language)})}});
         if (v.extra)
-            mistakes.push_back({{"field", "step"}, {"kind", "extra"},
+            mistakes.push_back({{"field", "step"},
+                                {"kind", "extra"},
                                 {"text", Text(Msg::PracticeExtraStep, language)}});
         for (const auto& m : v.mistakes)
-            mistakes.push_back({{"field", m.field}, {"kind", KindName(m.note.kind)}, {"text", Explain(m.note, language)}});
+            mistakes.push_back({{"field", m.field},
+                                {"kind", KindName(m.note.kind)},
+                                {"text", Explain(m.note, language)}});
         if (!mistakes.empty()) j["mistakes"] = std::move(mistakes);
         if (!v.notes.empty()) {
             json notes = json::array();

@@ -36,8 +36,8 @@ struct Step {
     std::int32_t column = 0;  ///< pivot: the variable of its column
     /// pivot: the table after it, rows 0.., each n + 1 cells (a missing cell: not given)
     std::vector<std::vector<std::optional<Rational>>> table;
-    std::vector<Rational> cut;        ///< cut: the cut row, columns 0..n
-    std::optional<Rational> value;    ///< final: the value (nothing: unsolvable)
+    std::vector<Rational> cut;      ///< cut: the cut row, columns 0..n
+    std::optional<Rational> value;  ///< final: the value (nothing: unsolvable)
 };
 
 /// The method's own steps from the session's current state on (the session is played to its

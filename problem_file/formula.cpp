@@ -49,7 +49,7 @@ struct Token {
     Kind kind = Kind::End;
     std::size_t begin = 0;  // bytes of the line
     std::size_t end = 0;
-    std::string text;       // a number with the point; a name as the variable is called
+    std::string text;  // a number with the point; a name as the variable is called
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
@@ -62,10 +62,14 @@ std::pair<char32_t, std::size_t> Decode(std::string_view s, std::size_t p) {
     if (lead < 0x80) return {lead, 1};
     std::size_t length = 0;
     char32_t cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, cp = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, cp = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, cp = lead & 0x07;
-    else return {0, 0};
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, cp = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, cp = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, cp = lead & 0x07;
+    else
+        return {0, 0};
     if (p + length > s.size()) return {0, 0};
     for (std::size_t k = 1; k < length; ++k) {
         const auto c = static_cast<unsigned char>(s[p + k]);
@@ -81,8 +85,8 @@ std::pair<char32_t, std::size_t> Decode(std::string_view s, std::size_t p) {
 
 // Letters of names beyond ASCII: Latin-1 and Latin Extended letters, Greek, Cyrillic.
 bool IsWideLetter(char32_t cp) {
-    return (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) || (cp >= 0x370 && cp <= 0x3FF) ||
-           (cp >= 0x400 && cp <= 0x4FF);
+    return (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) ||
+           (cp >= 0x370 && cp <= 0x3FF) || (cp >= 0x400 && cp <= 0x4FF);
 }
 
 bool IsBlank(char32_t cp) {
@@ -158,7 +162,8 @@ std::vector<Token> Tokens(std::string_view line) {
         if (IsAsciiLetter(c) || IsWideLetter(cp)) {
             while (p < line.size()) {
                 const auto [next, size] = Decode(line, p);
-                if (size == 0 || !(IsAsciiLetter(line[p]) || IsDigit(line[p]) || IsWideLetter(next)))
+                if (size == 0 ||
+                    !(IsAsciiLetter(line[p]) || IsDigit(line[p]) || IsWideLetter(next)))
                     break;
                 p += size;
             }
@@ -174,34 +179,70 @@ std::vector<Token> Tokens(std::string_view line) {
         Kind kind = Kind::Other;
         std::size_t size = length;
         switch (cp) {
-            case '+': kind = Kind::Plus; break;
-            case '-':
-                if (two('>')) kind = Kind::Arrow, size = 2;
-                else kind = Kind::Minus;
+            case '+':
+                kind = Kind::Plus;
                 break;
-            case 0x2212: case 0x2013: case 0x2014: kind = Kind::Minus; break;
-            case '*': case 0xB7: case 0x22C5: case 0xD7: kind = Kind::Times; break;
-            case '/': kind = Kind::Slash; break;
+            case '-':
+                if (two('>'))
+                    kind = Kind::Arrow, size = 2;
+                else
+                    kind = Kind::Minus;
+                break;
+            case 0x2212:
+            case 0x2013:
+            case 0x2014:
+                kind = Kind::Minus;
+                break;
+            case '*':
+            case 0xB7:
+            case 0x22C5:
+            case 0xD7:
+                kind = Kind::Times;
+                break;
+            case '/':
+                kind = Kind::Slash;
+                break;
             case '<':
-                if (two('=')) kind = Kind::LessEqual, size = 2;
-                else kind = Kind::Less;
+                if (two('='))
+                    kind = Kind::LessEqual, size = 2;
+                else
+                    kind = Kind::Less;
                 break;
             case '>':
-                if (two('=')) kind = Kind::GreaterEqual, size = 2;
-                else kind = Kind::Greater;
+                if (two('='))
+                    kind = Kind::GreaterEqual, size = 2;
+                else
+                    kind = Kind::Greater;
                 break;
             case '=':
-                if (two('<')) kind = Kind::LessEqual, size = 2;
-                else if (two('>')) kind = Kind::GreaterEqual, size = 2;
-                else if (two('=')) kind = Kind::Equal, size = 2;
-                else kind = Kind::Equal;
+                if (two('<'))
+                    kind = Kind::LessEqual, size = 2;
+                else if (two('>'))
+                    kind = Kind::GreaterEqual, size = 2;
+                else if (two('='))
+                    kind = Kind::Equal, size = 2;
+                else
+                    kind = Kind::Equal;
                 break;
-            case 0x2264: case 0x2A7D: kind = Kind::LessEqual; break;
-            case 0x2265: case 0x2A7E: kind = Kind::GreaterEqual; break;
-            case 0x2192: kind = Kind::Arrow; break;
-            case ',': kind = Kind::Comma; break;
-            case ':': kind = Kind::Colon; break;
-            default: break;
+            case 0x2264:
+            case 0x2A7D:
+                kind = Kind::LessEqual;
+                break;
+            case 0x2265:
+            case 0x2A7E:
+                kind = Kind::GreaterEqual;
+                break;
+            case 0x2192:
+                kind = Kind::Arrow;
+                break;
+            case ',':
+                kind = Kind::Comma;
+                break;
+            case ':':
+                kind = Kind::Colon;
+                break;
+            default:
+                break;
         }
         p += size;
         put(kind, begin, p);
@@ -238,9 +279,9 @@ bool IsHeading(std::string_view line) {
     while (e > b && (line[e - 1] == ' ' || line[e - 1] == '\t' || line[e - 1] == '\r')) --e;
     std::string w = Lower(line.substr(b, e - b));
     if (!w.empty() && w.back() == ':') w.pop_back();
-    for (const char* h : {"s.t.", "s.t", "st", "subject to", "such that", "при ограничениях",
-                          "При ограничениях", "ограничения", "Ограничения", "при условиях",
-                          "При условиях"})
+    for (const char* h :
+         {"s.t.", "s.t", "st", "subject to", "such that", "при ограничениях", "При ограничениях",
+          "ограничения", "Ограничения", "при условиях", "При условиях"})
         if (w == h) return true;
     return false;
 }
@@ -352,8 +393,8 @@ private:
 
         bool maximise = true;
         const bool labelled = t.size() > 2 && t[0].kind == Kind::Name && t[1].kind == Kind::Equal;
-        const bool hasArrow = std::any_of(t.begin(), t.end(),
-                                          [](const Token& k) { return k.kind == Kind::Arrow; });
+        const bool hasArrow =
+            std::any_of(t.begin(), t.end(), [](const Token& k) { return k.kind == Kind::Arrow; });
         if (hasArrow || IsDirection(t[0], maximise) || (labelled && IsDirection(t[2], maximise)))
             return ReadObjective(t);
         if (IsIntegerWord(t[0]) &&
@@ -364,13 +405,12 @@ private:
         if (t[0].kind == Kind::Name && (t[1].kind == Kind::Comma || IsIntegerWord(t[1]) ||
                                         (t[1].kind == Kind::Minus && IsIntegerWord(t[2]))))
             return ReadListLine(t);
-        if (t[0].kind == Kind::Name && t[1].kind == Kind::GreaterEqual && t[2].kind == Kind::Number &&
-            t[3].kind == Kind::End && IsZero(t[2].text))
+        if (t[0].kind == Kind::Name && t[1].kind == Kind::GreaterEqual &&
+            t[2].kind == Kind::Number && t[3].kind == Kind::End && IsZero(t[2].text))
             return ReadListLine(t);
         // "z = 3x1 + 2x2" before any objective: the direction was forgotten.
         if (!objectiveSeen_ && labelled && t[0].text.size() == 1 &&
-            std::string_view("zZfFLW").find(t[0].text[0]) != std::string_view::npos)
-        {
+            std::string_view("zZfFLW").find(t[0].text[0]) != std::string_view::npos) {
             objectiveSeen_ = objectiveSeen_.value_or(lineNumber_);
             return LineFault{t[0].begin, Say(Msg::FormulaNoDirection)};
         }
@@ -389,15 +429,17 @@ private:
         std::size_t previous = i > 0 ? i - 1 : 0;
         for (;;) {
             if (t[i].kind != Kind::Name || IsIntegerWord(t[i]))
-                return LineFault{t[i].begin, t[i].kind == Kind::End
-                                                 ? Say(Msg::FormulaNameAfter, {Shown(t[previous].text)})
-                                                 : Say(Msg::FormulaListNotRow)};
+                return LineFault{t[i].begin, t[i].kind == Kind::End ? Say(Msg::FormulaNameAfter,
+                                                                          {Shown(t[previous].text)})
+                                                                    : Say(Msg::FormulaListNotRow)};
             into.push_back(NameUse{t[i].text, lineNumber_, Column(t[i].begin)});
             ++i;
             if (t[i].kind == Kind::End) return std::nullopt;
             previous = i;
-            if (t[i].kind == Kind::Comma) ++i;
-            else if (!commasOptional) return std::nullopt;
+            if (t[i].kind == Kind::Comma)
+                ++i;
+            else if (!commasOptional)
+                return std::nullopt;
         }
     }
 
@@ -423,8 +465,8 @@ private:
             integers_.insert(integers_.end(), names.begin(), names.end());
             return std::nullopt;
         }
-        if (t[i].kind == Kind::GreaterEqual && t[i + 1].kind == Kind::Number && IsZero(t[i + 1].text) &&
-            t[i + 2].kind == Kind::End) {
+        if (t[i].kind == Kind::GreaterEqual && t[i + 1].kind == Kind::Number &&
+            IsZero(t[i + 1].text) && t[i + 2].kind == Kind::End) {
             signs_.insert(signs_.end(), names.begin(), names.end());
             return std::nullopt;
         }
@@ -452,16 +494,17 @@ private:
         } catch (const EConvertError&) {
             const std::size_t bar = text.find('/');
             const bool zero = bar != std::string::npos && IsZero(text.substr(bar + 1));
-            return LineFault{begin, Say(zero ? Msg::FormulaZeroDenominator : Msg::FormulaNumberTooLarge,
-                                        {Shown(typed)})};
+            return LineFault{begin,
+                             Say(zero ? Msg::FormulaZeroDenominator : Msg::FormulaNumberTooLarge,
+                                 {Shown(typed)})};
         }
         return std::nullopt;
     }
 
     // sum = [sign] term {sign term}, from t[i]; stops before anything that cannot continue it
     // (a comparison, an arrow, the end) and faults on what cannot follow a term.
-    std::optional<LineFault> ReadSum(const std::vector<Token>& t, std::size_t& i, std::vector<Term>& terms,
-                                     std::size_t after) {
+    std::optional<LineFault> ReadSum(const std::vector<Token>& t, std::size_t& i,
+                                     std::vector<Term>& terms, std::size_t after) {
         for (;;) {
             bool negative = false;
             std::size_t signAt = std::string::npos;
@@ -477,7 +520,8 @@ private:
                 if (t[i].kind == Kind::Times) {
                     ++i;
                     if (t[i].kind != Kind::Name)
-                        return LineFault{t[i].begin, Say(Msg::FormulaNameAfter, {Shown(t[i - 1].text)})};
+                        return LineFault{t[i].begin,
+                                         Say(Msg::FormulaNameAfter, {Shown(t[i - 1].text)})};
                 }
                 if (t[i].kind == Kind::Name) term.variable = Variable(t[i++]);
             } else if (t[i].kind == Kind::Name) {
@@ -487,25 +531,30 @@ private:
                 const std::size_t previous = signAt != std::string::npos ? signAt : after;
                 if (previous == std::string::npos)
                     return LineFault{t[i].begin, Say(Msg::FormulaExpectedTerm)};
-                return LineFault{t[i].begin, Say(Msg::FormulaExpectedAfter, {Shown(t[previous].text)})};
+                return LineFault{t[i].begin,
+                                 Say(Msg::FormulaExpectedAfter, {Shown(t[previous].text)})};
             }
             terms.push_back(std::move(term));
             switch (t[i].kind) {
                 case Kind::Plus:
-                case Kind::Minus: continue;
+                case Kind::Minus:
+                    continue;
                 case Kind::Number:
                 case Kind::Name:
-                    return LineFault{t[i].begin, Say(Msg::FormulaExpectedSign, {Shown(t[i - 1].text)})};
+                    return LineFault{t[i].begin,
+                                     Say(Msg::FormulaExpectedSign, {Shown(t[i - 1].text)})};
                 case Kind::Slash:
                     return LineFault{t[i].begin, Say(Msg::FormulaUnexpected, {"/"})};
                 case Kind::Times:
-                    return LineFault{t[i].begin, Say(Msg::FormulaNameAfter, {Shown(t[i - 1].text)})};
+                    return LineFault{t[i].begin,
+                                     Say(Msg::FormulaNameAfter, {Shown(t[i - 1].text)})};
                 case Kind::Comma:
                     return LineFault{t[i].begin, Say(Msg::FormulaListNotRow)};
                 case Kind::Other:
                 case Kind::Colon:
                     return LineFault{t[i].begin, Say(Msg::FormulaUnexpected, {Shown(t[i].text)})};
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         }
     }
@@ -522,20 +571,22 @@ private:
         std::unordered_map<int, bool> seen;
         for (const Term& term : terms)
             if (term.variable >= 0 && !seen.try_emplace(term.variable, true).second)
-                return LineFault{term.begin,
-                                 Say(Msg::FormulaRepeatedVariable, {Shown(names_[term.variable].name)})};
+                return LineFault{term.begin, Say(Msg::FormulaRepeatedVariable,
+                                                 {Shown(names_[term.variable].name)})};
         return std::nullopt;
     }
 
     std::optional<LineFault> ReadObjective(const std::vector<Token>& t) {
         if (objectiveSeen_)
-            return LineFault{t[0].begin, Say(Msg::FormulaSecondObjective, {std::to_string(*objectiveSeen_)})};
+            return LineFault{t[0].begin,
+                             Say(Msg::FormulaSecondObjective, {std::to_string(*objectiveSeen_)})};
         objectiveSeen_ = lineNumber_;
         std::size_t i = 0;
         bool maximise = true;
         bool directionFirst = false;
         std::size_t after = std::string::npos;
-        if (t[0].kind == Kind::Name && t[1].kind == Kind::Equal && IsDirection(t[2], maximise)) i = 2;
+        if (t[0].kind == Kind::Name && t[1].kind == Kind::Equal && IsDirection(t[2], maximise))
+            i = 2;
         if (IsDirection(t[i], maximise)) {
             directionFirst = true;
             after = i++;
@@ -549,19 +600,23 @@ private:
         if (auto fault = ReadSum(t, i, terms, after)) return fault;
         if (!directionFirst) {
             if (t[i].kind != Kind::Arrow)
-                return LineFault{t[i].begin, t[i].kind == Kind::End ? Say(Msg::FormulaNoDirection)
-                                                                   : Say(Msg::FormulaUnexpected, {Shown(t[i].text)})};
+                return LineFault{t[i].begin, t[i].kind == Kind::End
+                                                 ? Say(Msg::FormulaNoDirection)
+                                                 : Say(Msg::FormulaUnexpected, {Shown(t[i].text)})};
             ++i;
-            if (!IsDirection(t[i], maximise)) return LineFault{t[i].begin, Say(Msg::FormulaNoDirection)};
+            if (!IsDirection(t[i], maximise))
+                return LineFault{t[i].begin, Say(Msg::FormulaNoDirection)};
             ++i;
         }
         if (t[i].kind != Kind::End)
-            return LineFault{t[i].begin, IsRelation(t[i].kind) || t[i].kind == Kind::Arrow
-                                             ? Say(Msg::FormulaUnexpected, {Shown(t[i].text)})
-                                             : Say(Msg::FormulaExpectedSign, {Shown(t[i - 1].text)})};
+            return LineFault{t[i].begin,
+                             IsRelation(t[i].kind) || t[i].kind == Kind::Arrow
+                                 ? Say(Msg::FormulaUnexpected, {Shown(t[i].text)})
+                                 : Say(Msg::FormulaExpectedSign, {Shown(t[i - 1].text)})};
         for (const Term& term : terms)
             if (term.variable < 0)
-                return LineFault{term.begin, Say(Msg::FormulaObjectiveConstant, {Shown(term.coefficient)})};
+                return LineFault{term.begin,
+                                 Say(Msg::FormulaObjectiveConstant, {Shown(term.coefficient)})};
         if (auto fault = Repeated(terms)) return fault;
         objectiveLine_ = lineNumber_;
         objective_ = std::move(terms);
@@ -574,10 +629,11 @@ private:
         std::vector<Term> left, right;
         if (auto fault = ReadSum(t, i, left, std::string::npos)) return fault;
         const Token& relation = t[i];
-        if (relation.kind == Kind::End) return LineFault{relation.begin, Say(Msg::FormulaNoRelation)};
+        if (relation.kind == Kind::End)
+            return LineFault{relation.begin, Say(Msg::FormulaNoRelation)};
         if (relation.kind == Kind::Less || relation.kind == Kind::Greater)
-            return LineFault{relation.begin, Say(Msg::FormulaStrict, {relation.text,
-                                                                      relation.text + "="})};
+            return LineFault{relation.begin,
+                             Say(Msg::FormulaStrict, {relation.text, relation.text + "="})};
         if (!IsRelation(relation.kind))
             return LineFault{relation.begin, Say(Msg::FormulaUnexpected, {Shown(relation.text)})};
         const std::size_t relationAt = i++;
@@ -588,19 +644,22 @@ private:
             return LineFault{t[i].begin, Say(Msg::FormulaUnexpected, {Shown(t[i].text)})};
 
         const auto hasVariable = [](const std::vector<Term>& terms) {
-            return std::any_of(terms.begin(), terms.end(), [](const Term& k) { return k.variable >= 0; });
+            return std::any_of(terms.begin(), terms.end(),
+                               [](const Term& k) { return k.variable >= 0; });
         };
         const bool varsLeft = hasVariable(left), varsRight = hasVariable(right);
         if (!varsLeft && !varsRight) return LineFault{t[0].begin, Say(Msg::FormulaNoVariables)};
         if (varsLeft && varsRight) {
-            const auto k = std::find_if(right.begin(), right.end(), [](const Term& x) { return x.variable >= 0; });
+            const auto k = std::find_if(right.begin(), right.end(),
+                                        [](const Term& x) { return x.variable >= 0; });
             return LineFault{k->begin, Say(Msg::FormulaVariablesBothSides)};
         }
         std::vector<Term>& variables = varsLeft ? left : right;
         std::vector<Term>& number = varsLeft ? right : left;
         for (const Term& term : variables)
             if (term.variable < 0)
-                return LineFault{term.begin, Say(Msg::FormulaConstantWithVariables, {Shown(term.coefficient)})};
+                return LineFault{term.begin,
+                                 Say(Msg::FormulaConstantWithVariables, {Shown(term.coefficient)})};
         if (number.size() != 1) return LineFault{number[1].begin, Say(Msg::FormulaSingleNumber)};
         if (auto fault = Repeated(variables)) return fault;
 
@@ -610,9 +669,15 @@ private:
         // "6 >= x1 + x2" is "x1 + x2 <= 6".
         const bool turned = !varsLeft;
         switch (relation.kind) {
-            case Kind::LessEqual: row.sense = turned ? RowSense::GreaterEqual : RowSense::LessEqual; break;
-            case Kind::GreaterEqual: row.sense = turned ? RowSense::LessEqual : RowSense::GreaterEqual; break;
-            default: row.sense = RowSense::Equal; break;
+            case Kind::LessEqual:
+                row.sense = turned ? RowSense::GreaterEqual : RowSense::LessEqual;
+                break;
+            case Kind::GreaterEqual:
+                row.sense = turned ? RowSense::LessEqual : RowSense::GreaterEqual;
+                break;
+            default:
+                row.sense = RowSense::Equal;
+                break;
         }
         row.terms = std::move(variables);
         ++rowCount_;
@@ -648,8 +713,9 @@ private:
                 column[k] = Index(names_[k].name) - 1;
                 n = std::max(n, column[k] + 1);
             }
-            const auto beyond = std::find_if(names_.begin(), names_.end(),
-                                             [](const NameUse& u) { return Index(u.name) > kMaxCount; });
+            const auto beyond = std::find_if(names_.begin(), names_.end(), [](const NameUse& u) {
+                return Index(u.name) > kMaxCount;
+            });
             if (beyond != names_.end())
                 Keep(LocatedError{beyond->line, beyond->column,
                                   Say(Msg::FormulaIndexTooLarge,
@@ -705,7 +771,8 @@ private:
         p.objective.assign(columns, 0.0);
         p.objectiveTexts.assign(columns, "0");
         for (const Term& term : objective_) {
-            const auto j = static_cast<std::size_t>(column[static_cast<std::size_t>(term.variable)]);
+            const auto j =
+                static_cast<std::size_t>(column[static_cast<std::size_t>(term.variable)]);
             p.objective[j] = StrToFloat(term.coefficient, '.');
             p.objectiveTexts[j] = term.coefficient;
         }
@@ -715,7 +782,8 @@ private:
             values[0] = StrToFloat(row.rightText, '.');
             texts[0] = row.rightText;
             for (const Term& term : row.terms) {
-                const auto j = static_cast<std::size_t>(column[static_cast<std::size_t>(term.variable)]) + 1;
+                const auto j =
+                    static_cast<std::size_t>(column[static_cast<std::size_t>(term.variable)]) + 1;
                 values[j] = StrToFloat(term.coefficient, '.');
                 texts[j] = term.coefficient;
             }
@@ -788,7 +856,8 @@ std::string NumberText(const std::vector<double>& values, const std::vector<std:
     }
     if (value == 0) return "0";
     char buffer[1100];  // the longest fixed form of a double is about 770 characters
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
     return std::string(buffer, end);
 }
 
@@ -806,7 +875,8 @@ bool UsableName(const std::string& name) {
 // "7x1 - x2 + 2/9 chairs": the non-zero terms, or "0" and the first variable when there are none.
 // A zero term is written only where `keep` says so.
 std::string Sum(const std::vector<double>& values, const std::vector<std::string>* texts,
-                std::size_t first, const std::vector<std::string>& names, const std::vector<bool>& keep) {
+                std::size_t first, const std::vector<std::string>& names,
+                const std::vector<bool>& keep) {
     std::string out;
     for (std::size_t j = 0; j < names.size(); ++j) {
         std::string number = NumberText(values, texts, first + j);
@@ -814,8 +884,10 @@ std::string Sum(const std::vector<double>& values, const std::vector<std::string
         if (value == 0 && !keep[j]) continue;
         const bool negative = number[0] == '-';
         if (negative) number.erase(0, 1);
-        if (out.empty()) out += negative ? "-" : "";
-        else out += negative ? " - " : " + ";
+        if (out.empty())
+            out += negative ? "-" : "";
+        else
+            out += negative ? " - " : " + ";
         if (number != "1" || value == 0) {
             out += number;
             if (names[j][0] != 'x') out += ' ';
@@ -835,10 +907,13 @@ std::string FormatFormula(const StoredProblem& p) {
     bool named = p.variableNames.size() == n;
     for (std::size_t j = 0; named && j < n; ++j) {
         named = UsableName(p.variableNames[j]) &&
-                std::find(p.variableNames.begin(), p.variableNames.begin() + static_cast<std::ptrdiff_t>(j),
-                          p.variableNames[j]) == p.variableNames.begin() + static_cast<std::ptrdiff_t>(j);
+                std::find(p.variableNames.begin(),
+                          p.variableNames.begin() + static_cast<std::ptrdiff_t>(j),
+                          p.variableNames[j]) ==
+                    p.variableNames.begin() + static_cast<std::ptrdiff_t>(j);
     }
-    for (std::size_t j = 0; j < n; ++j) names.push_back(named ? p.variableNames[j] : "x" + std::to_string(j + 1));
+    for (std::size_t j = 0; j < n; ++j)
+        names.push_back(named ? p.variableNames[j] : "x" + std::to_string(j + 1));
 
     // A column zero everywhere keeps its place as a zero term of the objective.
     static const std::vector<double> kNoRow;
@@ -852,10 +927,13 @@ std::string FormatFormula(const StoredProblem& p) {
     out += Sum(p.objective, &p.objectiveTexts, 0, names, unused) + "\n";
     for (std::size_t i = 0; i < m; ++i) {
         const std::vector<double>& row = i < p.constraints.size() ? p.constraints[i] : kNoRow;
-        const std::vector<std::string>* texts = i < p.constraintTexts.size() ? &p.constraintTexts[i] : nullptr;
+        const std::vector<std::string>* texts =
+            i < p.constraintTexts.size() ? &p.constraintTexts[i] : nullptr;
         const RowSense sense = i < p.senses.size() ? p.senses[i] : RowSense::LessEqual;
         out += Sum(row, texts, 1, names, none);
-        out += sense == RowSense::LessEqual ? " <= " : sense == RowSense::GreaterEqual ? " >= " : " = ";
+        out += sense == RowSense::LessEqual      ? " <= "
+               : sense == RowSense::GreaterEqual ? " >= "
+                                                 : " = ";
         out += NumberText(row, texts, 0) + "\n";
     }
     const MethodInfo* method = MethodByCode(p.methodCode);
@@ -888,7 +966,8 @@ std::string LocatedErrorLines(const std::string& path, const std::vector<Located
                               std::size_t more, Language language) {
     std::string out;
     for (const LocatedError& e : errors)
-        out += path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message + "\n";
+        out += path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " +
+               e.message + "\n";
     if (more > 0)
         out += path + ": " + Message(Msg::FaultsMore, language, {std::to_string(more)}) + "\n";
     return out;

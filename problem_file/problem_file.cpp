@@ -6,25 +6,25 @@
 // only after all of it has reached the disk.
 #include "problem_file/problem_file.h"
 
-#include <algorithm>
-#include <atomic>
-#include <tuple>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <tuple>
 
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 #include <system_error>
 
-#include "texts/messages.h"
 #include "algorithm/methods.h"
+#include "texts/messages.h"
 #include "texts/number_text.h"
 
 namespace ilp {
@@ -45,8 +45,8 @@ bool IsWhiteSpace(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A token as a message shows it (between the language's quotes): at most a few dozen characters, nothing that could garble the
-// message (control bytes, broken UTF-8 sequences) left in it.
+// A token as a message shows it (between the language's quotes): at most a few dozen characters,
+// nothing that could garble the message (control bytes, broken UTF-8 sequences) left in it.
 std::string Quote(std::string_view token) {
     constexpr std::size_t kShown = 40;
     std::string shown;
@@ -55,9 +55,12 @@ std::string Quote(std::string_view token) {
     while (i < token.size() && characters < kShown) {
         const auto lead = static_cast<unsigned char>(token[i]);
         std::size_t length = 1;
-        if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-        else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
         bool valid = lead >= 0x20 && lead != 0x7F && (lead < 0x80 || length > 1);
         if (valid && length > 1) {
             if (i + length > token.size()) valid = false;
@@ -303,8 +306,8 @@ public:
         if (!ReadInteger(what, value)) return false;
         if (value < kMinCount || value > kMaxCount)
             return Fail(Message(Msg::FileCountOutOfRange, language_,
-                                {what.Text(language_), std::to_string(value), std::to_string(kMinCount),
-                                 std::to_string(kMaxCount)}));
+                                {what.Text(language_), std::to_string(value),
+                                 std::to_string(kMinCount), std::to_string(kMaxCount)}));
         return true;
     }
 
@@ -312,7 +315,8 @@ public:
         std::int32_t value = 0;
         if (!ReadInteger(what, value)) return false;
         if (value != 0 && value != 1)
-            return Fail(Message(Msg::FileBadMark, language_, {what.Text(language_), std::to_string(value)}));
+            return Fail(Message(Msg::FileBadMark, language_,
+                                {what.Text(language_), std::to_string(value)}));
         mark = value == 1;
         return true;
     }
@@ -320,10 +324,15 @@ public:
     bool ReadSense(const FieldName& what, RowSense& sense) {
         const auto token = Take(what);
         if (!token) return false;
-        if (*token == "<=") sense = RowSense::LessEqual;
-        else if (*token == ">=") sense = RowSense::GreaterEqual;
-        else if (*token == "=") sense = RowSense::Equal;
-        else return Fail(Message(Msg::FileBadSense, language_, {what.Text(language_), Quote(*token)}));
+        if (*token == "<=")
+            sense = RowSense::LessEqual;
+        else if (*token == ">=")
+            sense = RowSense::GreaterEqual;
+        else if (*token == "=")
+            sense = RowSense::Equal;
+        else
+            return Fail(
+                Message(Msg::FileBadSense, language_, {what.Text(language_), Quote(*token)}));
         return true;
     }
 
@@ -351,17 +360,21 @@ private:
     bool Accept(Conversion conversion, const FieldName& what, std::string_view token,
                 Msg notNumber) {
         switch (conversion) {
-            case Conversion::Ok: return true;
-            case Conversion::NotNumber: return Fail(Message(notNumber, language_, {what.Text(language_), Quote(token)}));
+            case Conversion::Ok:
+                return true;
+            case Conversion::NotNumber:
+                return Fail(Message(notNumber, language_, {what.Text(language_), Quote(token)}));
             case Conversion::TooLarge:
-                return Fail(Message(Msg::FileNumberTooLarge, language_, {what.Text(language_), Quote(token)}));
+                return Fail(Message(Msg::FileNumberTooLarge, language_,
+                                    {what.Text(language_), Quote(token)}));
         }
         return false;
     }
 
     std::optional<std::string_view> Take(const FieldName& what) {
         auto token = tokens_.Next();
-        if (!token) [[unlikely]] FailEnded(what);
+        if (!token) [[unlikely]]
+            FailEnded(what);
         return token;
     }
 
@@ -418,8 +431,8 @@ void WithoutSenses(StoredProblem& p) {
 // The UTF-8 byte-order mark some editors put at the start of a text file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
-                             StoredProblem& p, Language language) {
+std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options, StoredProblem& p,
+                             Language language) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
     FieldReader r(bytes, language);
@@ -449,7 +462,8 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
             return fail();
         for (std::int32_t j = 1; j <= p.n; ++j) {
             if (!r.ReadReal(FieldName(Msg::FileWhatCoefficient, row, j),
-                            values[static_cast<std::size_t>(j)], &texts[static_cast<std::size_t>(j)]))
+                            values[static_cast<std::size_t>(j)],
+                            &texts[static_cast<std::size_t>(j)]))
                 return fail();
         }
     }
@@ -467,8 +481,8 @@ std::optional<Failure> Parse(std::string_view bytes, const ReadOptions& options,
         }
     }
 
-    const bool readSets = method != nullptr ? method->usesValueSets
-                                            : options.callerMethodIsDaltonLlewellyn;
+    const bool readSets =
+        method != nullptr ? method->usesValueSets : options.callerMethodIsDaltonLlewellyn;
     if (readSets) {
         std::vector<std::string> words;
         if (!r.ReadValueSetWords(words)) return fail();
@@ -525,41 +539,61 @@ void AppendNumber(std::string& out, double value) {
 std::string Describe(int error, Language language) {
     const auto text = [language](Msg id) { return std::string(Text(id, language)); };
     switch (error) {
-        case ENOENT: return text(Msg::FileNoSuchFile);
+        case ENOENT:
+            return text(Msg::FileNoSuchFile);
         case EACCES:
-        case EPERM: return text(Msg::FileNoPermission);
-        case ELOOP: return text(Msg::FileLinkLoop);
-        case EISDIR: return text(Msg::FileIsFolder);
-        case ENOTDIR: return text(Msg::FileNotFolder);
+        case EPERM:
+            return text(Msg::FileNoPermission);
+        case ELOOP:
+            return text(Msg::FileLinkLoop);
+        case EISDIR:
+            return text(Msg::FileIsFolder);
+        case ENOTDIR:
+            return text(Msg::FileNotFolder);
         case ENXIO:  // opening a socket, or a device that is not there
-        case ENODEV: return text(Msg::FileNotRegular);
-        case ENOSPC: return text(Msg::FileDiskFull);
+        case ENODEV:
+            return text(Msg::FileNotRegular);
+        case ENOSPC:
+            return text(Msg::FileDiskFull);
 #ifdef EDQUOT
-        case EDQUOT: return text(Msg::FileQuota);
+        case EDQUOT:
+            return text(Msg::FileQuota);
 #endif
-        case EROFS: return text(Msg::FileReadOnly);
-        case ENAMETOOLONG: return text(Msg::FileNameTooLong);
+        case EROFS:
+            return text(Msg::FileReadOnly);
+        case ENAMETOOLONG:
+            return text(Msg::FileNameTooLong);
         case EMFILE:
-        case ENFILE: return text(Msg::FileTooManyOpen);
+        case ENFILE:
+            return text(Msg::FileTooManyOpen);
         case EBUSY:
-        case ETXTBSY: return text(Msg::FileBusy);
-        case EIO: return text(Msg::FileIoError);
-        case EFBIG: return text(Msg::FileFileTooLarge);
-        case EBADF: return text(Msg::FileNotOpen);
-        default: return std::strerror(error);
+        case ETXTBSY:
+            return text(Msg::FileBusy);
+        case EIO:
+            return text(Msg::FileIoError);
+        case EFBIG:
+            return text(Msg::FileFileTooLarge);
+        case EBADF:
+            return text(Msg::FileNotOpen);
+        default:
+            return std::strerror(error);
     }
 }
 
 std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p, Language language) {
     const auto error = [language](Msg id, std::initializer_list<std::string_view> args = {}) {
-        return ProblemFileError{Message(Msg::FileNotSaved, language, {Message(id, language, args)})};
+        return ProblemFileError{
+            Message(Msg::FileNotSaved, language, {Message(id, language, args)})};
     };
     const MethodInfo* method = MethodByCode(p.methodCode);
     if (method == nullptr) return error(Msg::FileSaveNoMethod);
-    if (p.n < kMinCount || p.n > kMaxCount) return error(Msg::FileSaveVariables, {std::to_string(p.n)});
-    if (p.m < kMinCount || p.m > kMaxCount) return error(Msg::FileSaveConstraints, {std::to_string(p.m)});
+    if (p.n < kMinCount || p.n > kMaxCount)
+        return error(Msg::FileSaveVariables, {std::to_string(p.n)});
+    if (p.m < kMinCount || p.m > kMaxCount)
+        return error(Msg::FileSaveConstraints, {std::to_string(p.m)});
     for (std::size_t j = 0; j < p.objective.size() && j < static_cast<std::size_t>(p.n); ++j) {
-        if (!std::isfinite(p.objective[j])) return error(Msg::FileSaveObjective, {std::to_string(j + 1)});
+        if (!std::isfinite(p.objective[j]))
+            return error(Msg::FileSaveObjective, {std::to_string(j + 1)});
     }
     for (std::size_t r = 0; r < p.constraints.size() && r < static_cast<std::size_t>(p.m); ++r) {
         const auto& row = p.constraints[r];
@@ -572,8 +606,7 @@ std::optional<ProblemFileError> CheckForSaving(const StoredProblem& p, Language 
     }
     if (method->usesValueSets) {
         const std::string& text = p.valueSetText;
-        if (text.find(kCtrlZ) != std::string::npos)
-            return error(Msg::FileSaveCtrlZ);
+        if (text.find(kCtrlZ) != std::string::npos) return error(Msg::FileSaveCtrlZ);
         std::size_t i = 0;
         while (i < text.size()) {
             while (i < text.size() && IsWhiteSpace(text[i])) ++i;
@@ -687,11 +720,10 @@ ReadResult ReadProblemStream(int fd, const ReadOptions& options, Language langua
                           ProblemFileError{Message(Msg::StdinCannotRead, language, {*unread})}};
     StoredProblem problem;
     if (auto failure = Parse(bytes, options, problem, language)) {
-        std::string text =
-            failure->line > 0
-                ? Message(Msg::StdinNamedAtLine, language,
-                          {std::to_string(failure->line), failure->text})
-                : Message(Msg::StdinNamed, language, {failure->text});
+        std::string text = failure->line > 0
+                               ? Message(Msg::StdinNamedAtLine, language,
+                                         {std::to_string(failure->line), failure->text})
+                               : Message(Msg::StdinNamed, language, {failure->text});
         return ReadResult{std::nullopt, ProblemFileError{std::move(text)}};
     }
     return ReadResult{std::move(problem), std::nullopt};
@@ -722,7 +754,8 @@ std::optional<ProblemFileError> ReadFileBytes(const std::string& path, std::stri
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return failed(S_ISDIR(info.st_mode) ? Describe(EISDIR) : Text(Msg::FileNotRegular, language));
+        return failed(S_ISDIR(info.st_mode) ? Describe(EISDIR)
+                                            : Text(Msg::FileNotRegular, language));
     }
     // Refused by its size before a byte is read (and again while reading, should it grow).
     if (static_cast<std::uint64_t>(info.st_size) > limit) {
@@ -884,7 +917,6 @@ std::optional<ProblemFileError> CheckProblemForSaving(const StoredProblem& probl
 
 std::optional<ProblemFileError> WriteFileAtomically(const std::string& path,
                                                     const std::string& content, Language language) {
-
     // The reassurance about the old content is given only when there was a file to keep.
     const auto failed = [&path, language](const std::string& reason, bool keptOldFile) {
         std::string text = Message(Msg::FileCannotSave, language, {path, reason});

@@ -23,10 +23,10 @@ namespace ilp {
 
 /// A problem as a file holds it.
 struct StoredProblem {
-    /// The method code, as the method table (algorithm/methods.h) gives it: 1..5 for the five methods
-    /// in their list order. When writing, a code the table does not know (0, say) writes no method
-    /// line (callers refuse that; see WriteProblemFile). When reading, whatever integer the file
-    /// holds; a code the table does not know is left to the caller.
+    /// The method code, as the method table (algorithm/methods.h) gives it: 1..5 for the five
+    /// methods in their list order. When writing, a code the table does not know (0, say) writes no
+    /// method line (callers refuse that; see WriteProblemFile). When reading, whatever integer the
+    /// file holds; a code the table does not know is left to the caller.
     std::int32_t methodCode = 1;
     std::int32_t n = 0;
     std::int32_t m = 0;
@@ -102,9 +102,10 @@ struct ReadOptions {
 /// pipe, a device or a socket is refused at once, never waited on); it ends (or meets byte 26)
 /// before a value; a token is not wholly a number of its kind (integer for the code, the counts
 /// and the marks; a real number with "." otherwise, or a fraction "2/9" of two such numbers, the
-/// second without a sign and not zero, their exact quotient rounded once) or is out of range; a count outside 1..100;
-/// a mark other than 0 or 1; a value-set word longer than 99 bytes; a value-set block without
-/// its terminating word; a senses line with fewer words than rows or a word other than <=, >=, =. A real number is out of range also when the window, which shows 15
+/// second without a sign and not zero, their exact quotient rounded once) or is out of range; a
+/// count outside 1..100; a mark other than 0 or 1; a value-set word longer than 99 bytes; a
+/// value-set block without its terminating word; a senses line with fewer words than rows or a word
+/// other than <=, >=, =. A real number is out of range also when the window, which shows 15
 /// significant digits, could not read its own text of it back: that is the magnitudes from
 /// 1.7976931348623151e308 up (they show as 1.79769313486232E308, above the largest double). A
 /// method code outside 1..5 is no fault: it is handed on as read. A UTF-8 byte-order mark at the

@@ -45,8 +45,8 @@ public:
     }
     /// An integer in decimal, as a stream writes it by default.
     template <std::integral Integer>
-        requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>)
-    DocumentOut& operator<<(Integer value) {
+    requires(!std::same_as<Integer, char> && !std::same_as<Integer, bool>) DocumentOut& operator<<(
+        Integer value) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));

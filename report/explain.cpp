@@ -6,14 +6,14 @@
 #include <string>
 #include <type_traits>
 
-#include "check/answer_check.h"
 #include "algorithm/cuts.h"
 #include "algorithm/exact.h"
 #include "algorithm/methods.h"
-#include "texts/number_text.h"
 #include "algorithm/value_sets.h"
+#include "check/answer_check.h"
 #include "report/report_composer.h"
 #include "texts/exact_text.h"
+#include "texts/number_text.h"
 
 namespace ilp {
 namespace {
@@ -102,7 +102,9 @@ std::string LinearFormText(const std::vector<Rational>& coefficients,
     return FormText(coefficients, vars, '.');
 }
 
-std::string ShownNumberText(double value, char separator) { return FloatToStr(Shown(value), separator); }
+std::string ShownNumberText(double value, char separator) {
+    return FloatToStr(Shown(value), separator);
+}
 
 template <class Number>
 std::string Explanations::Form(const std::vector<Number>& coefficients,
@@ -119,7 +121,9 @@ std::string Explanations::MethodRowText(std::int32_t row) const {
     static const std::vector<double> kNone;
     const ProblemInput& p = *problem_;
     const std::vector<double>& values =
-        row >= 1 && static_cast<std::size_t>(row - 1) < p.constraints.size() ? p.constraints[row - 1] : kNone;
+        row >= 1 && static_cast<std::size_t>(row - 1) < p.constraints.size()
+            ? p.constraints[row - 1]
+            : kNone;
     std::vector<std::int32_t> xs(static_cast<std::size_t>(p.n));
     std::vector<double> a(static_cast<std::size_t>(p.n));
     for (std::int32_t k = 0; k < p.n; ++k) {
@@ -143,8 +147,11 @@ void Explanations::ExplainConversion(const ProblemConversion& conversion) {
         for (std::int32_t k = 0; k < e.n; ++k) a[k] = Entry(row, static_cast<std::size_t>(k) + 1);
         const RowSense sense =
             static_cast<std::size_t>(i) < e.senses.size() ? e.senses[i] : RowSense::LessEqual;
-        const char* sign = sense == RowSense::GreaterEqual ? "≥" : sense == RowSense::Equal ? "=" : "≤";
-        Say(Msg::ExplainEnteredLine, {LinearForm(a, xs), sign, Num(Entry(row, 0)), std::to_string(i + 1)});
+        const char* sign = sense == RowSense::GreaterEqual ? "≥"
+                           : sense == RowSense::Equal      ? "="
+                                                           : "≤";
+        Say(Msg::ExplainEnteredLine,
+            {LinearForm(a, xs), sign, Num(Entry(row, 0)), std::to_string(i + 1)});
     }
     Say(VarList(1, e.n) + " ≥ 0");
     for (const RowConversion& change : conversion.rows) {
@@ -153,14 +160,15 @@ void Explanations::ExplainConversion(const ProblemConversion& conversion) {
         const std::string first = std::to_string(change.methodRows[0]);
         const bool scaled = change.scale != "1";
         if (change.sense == RowSense::Equal && change.methodRows.size() > 1) {
-            Say(Msg::ExplainConvertEqual, {row, MethodRowText(change.methodRows[0]), first,
-                                           MethodRowText(change.methodRows[1]),
-                                           std::to_string(change.methodRows[1])});
+            Say(Msg::ExplainConvertEqual,
+                {row, MethodRowText(change.methodRows[0]), first,
+                 MethodRowText(change.methodRows[1]), std::to_string(change.methodRows[1])});
         } else if (change.sense == RowSense::GreaterEqual) {
             Say(Msg::ExplainConvertNegated,
                 {row, "−" + change.scale, MethodRowText(change.methodRows[0]), first});
         } else {
-            Say(Msg::ExplainConvertScaled, {row, change.scale, MethodRowText(change.methodRows[0]), first});
+            Say(Msg::ExplainConvertScaled,
+                {row, change.scale, MethodRowText(change.methodRows[0]), first});
         }
         if (scaled) Say(Msg::ExplainConvertScaledWhy, {change.scale, row});
     }
@@ -195,7 +203,8 @@ void Explanations::OnOpening(const OpeningStep& step) {
             static_cast<std::size_t>(i) < p.constraints.size() ? p.constraints[i] : kNone;
         std::vector<double> a(static_cast<std::size_t>(n));
         for (std::int32_t k = 0; k < n; ++k) a[k] = Entry(row, static_cast<std::size_t>(k) + 1);
-        Say(Msg::ExplainConstraintLine, {LinearForm(a, xs), Num(Entry(row, 0)), std::to_string(i + 1)});
+        Say(Msg::ExplainConstraintLine,
+            {LinearForm(a, xs), Num(Entry(row, 0)), std::to_string(i + 1)});
     }
     Say(VarList(1, n) + " ≥ 0");
 
@@ -209,7 +218,8 @@ void Explanations::OnOpening(const OpeningStep& step) {
         case Integrality::Marked: {
             std::string marked;
             for (std::int32_t k = 1; k <= n + m0; ++k) {
-                const bool on = static_cast<std::size_t>(k - 1) < p.intMarks.size() && p.intMarks[k - 1];
+                const bool on =
+                    static_cast<std::size_t>(k - 1) < p.intMarks.size() && p.intMarks[k - 1];
                 if (!on) continue;
                 if (!marked.empty()) marked += ", ";
                 marked += Var(k);
@@ -263,8 +273,10 @@ void Explanations::OnInitialTable(const TableView& table) {
         for (std::int32_t k = 1; k <= n; ++k) xs[k - 1] = k;
         for (std::int32_t i = 1; i <= m0; ++i) {
             static const std::vector<double> kNone;
-            const std::vector<double>& row = static_cast<std::size_t>(i - 1) < problem_->constraints.size()
-                                                 ? problem_->constraints[i - 1] : kNone;
+            const std::vector<double>& row =
+                static_cast<std::size_t>(i - 1) < problem_->constraints.size()
+                    ? problem_->constraints[i - 1]
+                    : kNone;
             std::vector<double> a(static_cast<std::size_t>(n));
             for (std::int32_t k = 0; k < n; ++k) a[k] = Entry(row, static_cast<std::size_t>(k) + 1);
             Say(Msg::ExplainLegendSlack,
@@ -295,8 +307,12 @@ void Explanations::OnPivot(const PivotStep& step) {
     if (!allIterations_ || problem_ == nullptr || problem_->n > kPivotLinesUpTo) return;
     Msg reason = Msg::ExplainPivotDualSimplex;
     switch (step.kind) {
-        case PivotKind::Normalising: reason = Msg::ExplainPivotNormalising; break;
-        case PivotKind::DualSimplex: reason = Msg::ExplainPivotDualSimplex; break;
+        case PivotKind::Normalising:
+            reason = Msg::ExplainPivotNormalising;
+            break;
+        case PivotKind::DualSimplex:
+            reason = Msg::ExplainPivotDualSimplex;
+            break;
         case PivotKind::Cut:
             reason = method_ != nullptr && method_->loop == MethodLoop::AllIntegerCuts
                          ? Msg::ExplainPivotAllIntegerCut
@@ -319,7 +335,9 @@ void Explanations::OnCut(const CutStep& step) {
     // In exact mode every number comes from the exact cells, as the table shows them.
     const Rational* eg = t.Exact() ? t.ExactRow(step.generatingRow) : nullptr;
     const Rational* ec = step.exactCut;
-    const auto at = [](const Rational* row, std::int32_t j) { return row != nullptr ? row + j : nullptr; };
+    const auto at = [](const Rational* row, std::int32_t j) {
+        return row != nullptr ? row + j : nullptr;
+    };
     const std::string gen = Var(step.generatingVariable);
     Msg why = Msg::ExplainCutFractional;
     switch (method_->integrality) {
@@ -327,8 +345,12 @@ void Explanations::OnCut(const CutStep& step) {
             why = method_->loop == MethodLoop::AllIntegerCuts ? Msg::ExplainCutAllIntegerLoop
                                                               : Msg::ExplainCutFractional;
             break;
-        case Integrality::Marked: why = Msg::ExplainCutMarked; break;
-        case Integrality::ValueSets: why = Msg::ExplainCutValueSets; break;
+        case Integrality::Marked:
+            why = Msg::ExplainCutMarked;
+            break;
+        case Integrality::ValueSets:
+            why = Msg::ExplainCutValueSets;
+            break;
     }
     if (step.generatingRow == 0)
         Say(Msg::ExplainCutObjectiveRow, {std::to_string(step.pass), Num(g[0], at(eg, 0))});
@@ -350,11 +372,21 @@ void Explanations::OnCut(const CutStep& step) {
             Say(Msg::ExplainFractionalParts, {parts});
         }
         switch (method_->cut) {
-            case CutKind::GomoryFirst: Say(Msg::ExplainCutGomoryFirst); break;
-            case CutKind::GomorySecond: Say(Msg::ExplainCutGomorySecond); break;
-            case CutKind::Dantzig: Say(Msg::ExplainCutDantzig); break;
-            case CutKind::DaltonLlewellyn: Say(Msg::ExplainCutDaltonLlewellyn); break;
-            case CutKind::AllInteger: Say(Msg::ExplainCutAllInteger); break;
+            case CutKind::GomoryFirst:
+                Say(Msg::ExplainCutGomoryFirst);
+                break;
+            case CutKind::GomorySecond:
+                Say(Msg::ExplainCutGomorySecond);
+                break;
+            case CutKind::Dantzig:
+                Say(Msg::ExplainCutDantzig);
+                break;
+            case CutKind::DaltonLlewellyn:
+                Say(Msg::ExplainCutDaltonLlewellyn);
+                break;
+            case CutKind::AllInteger:
+                Say(Msg::ExplainCutAllInteger);
+                break;
         }
     }
     // x_cut = c0 + Σ c_j (−x_col(j)) ≥ 0, that is Σ (−c_j) x_col(j) ≥ −c0.
@@ -368,7 +400,8 @@ void Explanations::OnCut(const CutStep& step) {
     } else {
         std::vector<double> a(static_cast<std::size_t>(n));
         for (std::int32_t j = 1; j <= n; ++j) a[j - 1] = -step.cut[j];
-        Say(Msg::ExplainCutNonBasic, {LinearForm(a, vars), Num(-step.cut[0]), Var(step.cutVariable)});
+        Say(Msg::ExplainCutNonBasic,
+            {LinearForm(a, vars), Num(-step.cut[0]), Var(step.cutVariable)});
     }
     if (step.original != nullptr && problem_ != nullptr) {
         const CutInOriginalVariables& o = *step.original;
@@ -387,7 +420,8 @@ void Explanations::OnUnsolvable(const UnsolvableStep& step) {
 void Explanations::OnClosing(const ClosingStep& step) {
     if (method_ == nullptr) return;
     switch (step.status) {
-        case SolveStatus::Finished: break;
+        case SolveStatus::Finished:
+            break;
         case SolveStatus::Unsolvable: {
             const UnsolvableStep u = unsolvable_.value_or(UnsolvableStep{});
             const std::string row =
@@ -397,7 +431,9 @@ void Explanations::OnClosing(const ClosingStep& step) {
                     Say(Msg::ExplainNoFeasiblePoint, {row});
                     Say(Msg::ExplainTrySigns);
                     break;
-                case UnsolvableReason::NoPointAfterCuts: Say(Msg::ExplainNoPointAfterCuts, {row}); break;
+                case UnsolvableReason::NoPointAfterCuts:
+                    Say(Msg::ExplainNoPointAfterCuts, {row});
+                    break;
                 case UnsolvableReason::SumUnbounded:
                     if (u.freeVariable > 0)
                         Say(Msg::ExplainFreeVariableUnbounded, {Var(u.freeVariable)});
@@ -405,7 +441,9 @@ void Explanations::OnClosing(const ClosingStep& step) {
                         Say(Msg::ExplainSumUnbounded);
                     Say(Msg::ExplainTryBounds);
                     break;
-                case UnsolvableReason::CutWithoutPivotColumn: Say(Msg::ExplainCutWithoutPivot, {row}); break;
+                case UnsolvableReason::CutWithoutPivotColumn:
+                    Say(Msg::ExplainCutWithoutPivot, {row});
+                    break;
             }
             if (u.reason == UnsolvableReason::NoPointAfterCuts ||
                 u.reason == UnsolvableReason::CutWithoutPivotColumn) {
@@ -424,8 +462,12 @@ void Explanations::OnClosing(const ClosingStep& step) {
                                                  : Msg::ExplainPassLimit,
                 {std::to_string(step.limit)});
             return;
-        case SolveStatus::Cancelled: Say(Msg::ExplainCancelled); return;
-        case SolveStatus::TimeLimit: Say(Msg::ExplainTimeLimit, {SecondsText(step.seconds)}); return;
+        case SolveStatus::Cancelled:
+            Say(Msg::ExplainCancelled);
+            return;
+        case SolveStatus::TimeLimit:
+            Say(Msg::ExplainTimeLimit, {SecondsText(step.seconds)});
+            return;
         case SolveStatus::OutOfRange:
             // Exact mode ends so when its fractions grow too long, which no scaling mends.
             if (step.end == SolveEnd::NumbersTooLong)
@@ -436,13 +478,15 @@ void Explanations::OnClosing(const ClosingStep& step) {
                 Say(Msg::ExplainOutOfRange);
             return;
         case SolveStatus::NotRun:
-        case SolveStatus::TooLarge: return;
+        case SolveStatus::TooLarge:
+            return;
     }
 
     std::string answer;
     for (std::size_t k = 0; k < step.x.size(); ++k) {
         const auto row = static_cast<std::int32_t>(k) + 1;
-        const Rational* exact = step.table.Exact() && row < step.table.rows ? step.table.ExactRow(row) : nullptr;
+        const Rational* exact =
+            step.table.Exact() && row < step.table.rows ? step.table.ExactRow(row) : nullptr;
         if (k > 0) answer += ", ";
         answer += Var(row) + " = " + Num(step.x[k], exact);
     }
@@ -513,14 +557,19 @@ void Explanations::OnClosing(const ClosingStep& step) {
                 const std::vector<Rational>& exactRow =
                     static_cast<std::size_t>(i) < entries->rows.size() ? entries->rows[i] : kNoRow;
                 const Rational b = exactRow.empty() ? Rational() : exactRow[0];
-                Say(Msg::ExplainCheckConstraint, {std::to_string(i + 1), exactProduct(exactRow, 1), Num(0, &b)});
+                Say(Msg::ExplainCheckConstraint,
+                    {std::to_string(i + 1), exactProduct(exactRow, 1), Num(0, &b)});
             } else {
-                Say(Msg::ExplainCheckConstraint, {std::to_string(i + 1), product(row, 1), Num(Entry(row, 0))});
+                Say(Msg::ExplainCheckConstraint,
+                    {std::to_string(i + 1), product(row, 1), Num(Entry(row, 0))});
             }
         }
-        Say(Msg::ExplainCheckValue, {entries ? exactProduct(entries->objective, 0) : product(p.objective, 0)});
+        Say(Msg::ExplainCheckValue,
+            {entries ? exactProduct(entries->objective, 0) : product(p.objective, 0)});
     }
-    const auto finding = [this](bool yes, Msg ok, Msg notOk) { return Text(yes ? ok : notOk, language_); };
+    const auto finding = [this](bool yes, Msg ok, Msg notOk) {
+        return Text(yes ? ok : notOk, language_);
+    };
     Say(Msg::ExplainCheckSummary,
         {finding(check.feasible, Msg::ExplainFeasibleYes, Msg::ExplainFeasibleNo),
          finding(check.integral, Msg::ExplainIntegralYes, Msg::ExplainIntegralNo),

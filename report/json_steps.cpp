@@ -40,19 +40,26 @@ json Table(const TableView& t) {
 
 std::string_view KindName(PivotKind kind) {
     switch (kind) {
-        case PivotKind::Normalising: return "normalising";
-        case PivotKind::DualSimplex: return "dual-simplex";
-        case PivotKind::Cut: return "cut";
+        case PivotKind::Normalising:
+            return "normalising";
+        case PivotKind::DualSimplex:
+            return "dual-simplex";
+        case PivotKind::Cut:
+            return "cut";
     }
     return "";
 }
 
 std::string_view PlaceName(SolvePlace place) {
     switch (place) {
-        case SolvePlace::AuxiliaryPhase1: return "auxiliary-phase-1";
-        case SolvePlace::AuxiliaryPhase2: return "auxiliary-phase-2";
-        case SolvePlace::DualSimplex: return "dual-simplex";
-        case SolvePlace::CutLoop: return "cut-loop";
+        case SolvePlace::AuxiliaryPhase1:
+            return "auxiliary-phase-1";
+        case SolvePlace::AuxiliaryPhase2:
+            return "auxiliary-phase-2";
+        case SolvePlace::DualSimplex:
+            return "dual-simplex";
+        case SolvePlace::CutLoop:
+            return "cut-loop";
     }
     return "";
 }
@@ -66,50 +73,76 @@ json Head(std::string_view step, StepId id) { return json{{"step", step}, {"id",
 
 std::string_view SolveEndName(SolveEnd end) {
     switch (end) {
-        case SolveEnd::Running: return "finished";
-        case SolveEnd::Unsolvable: return "unsolvable";
-        case SolveEnd::PassLimit: return "pass-limit";
-        case SolveEnd::PivotLimit: return "pivot-limit";
-        case SolveEnd::Cancelled: return "cancelled";
-        case SolveEnd::OutOfRange: return "out-of-range";
-        case SolveEnd::NumbersTooLong: return "numbers-too-long";
-        case SolveEnd::WorkLimit: return "work-limit";
-        case SolveEnd::TableTooLong: return "table-too-long";
-        case SolveEnd::TimeLimit: return "time-limit";
+        case SolveEnd::Running:
+            return "finished";
+        case SolveEnd::Unsolvable:
+            return "unsolvable";
+        case SolveEnd::PassLimit:
+            return "pass-limit";
+        case SolveEnd::PivotLimit:
+            return "pivot-limit";
+        case SolveEnd::Cancelled:
+            return "cancelled";
+        case SolveEnd::OutOfRange:
+            return "out-of-range";
+        case SolveEnd::NumbersTooLong:
+            return "numbers-too-long";
+        case SolveEnd::WorkLimit:
+            return "work-limit";
+        case SolveEnd::TableTooLong:
+            return "table-too-long";
+        case SolveEnd::TimeLimit:
+            return "time-limit";
     }
     return "";
 }
 
 std::string_view UnsolvableReasonName(UnsolvableReason reason) {
     switch (reason) {
-        case UnsolvableReason::NoFeasiblePoint: return "no-feasible-point";
-        case UnsolvableReason::NoPointAfterCuts: return "no-point-after-cuts";
-        case UnsolvableReason::SumUnbounded: return "sum-unbounded";
-        case UnsolvableReason::CutWithoutPivotColumn: return "cut-without-pivot-column";
+        case UnsolvableReason::NoFeasiblePoint:
+            return "no-feasible-point";
+        case UnsolvableReason::NoPointAfterCuts:
+            return "no-point-after-cuts";
+        case UnsolvableReason::SumUnbounded:
+            return "sum-unbounded";
+        case UnsolvableReason::CutWithoutPivotColumn:
+            return "cut-without-pivot-column";
     }
     return "";
 }
 
 std::string_view UnsolvableVerdictName(UnsolvableVerdict verdict) {
     switch (verdict) {
-        case UnsolvableVerdict::NoFeasiblePoint: return "no-feasible-point";
-        case UnsolvableVerdict::NoAdmittedPoint: return "no-admitted-point";
-        case UnsolvableVerdict::ObjectiveUnbounded: return "objective-unbounded";
-        case UnsolvableVerdict::SumUnbounded: return "sum-unbounded";
+        case UnsolvableVerdict::NoFeasiblePoint:
+            return "no-feasible-point";
+        case UnsolvableVerdict::NoAdmittedPoint:
+            return "no-admitted-point";
+        case UnsolvableVerdict::ObjectiveUnbounded:
+            return "objective-unbounded";
+        case UnsolvableVerdict::SumUnbounded:
+            return "sum-unbounded";
     }
     return "";
 }
 
 std::string_view SolveStatusName(SolveStatus status) {
     switch (status) {
-        case SolveStatus::Finished: return "optimal";
-        case SolveStatus::Unsolvable: return "unsolvable";
-        case SolveStatus::PassLimit: return "pass-limit";
-        case SolveStatus::Cancelled: return "cancelled";
-        case SolveStatus::NotRun: return "not-run";
-        case SolveStatus::TooLarge: return "too-large";
-        case SolveStatus::OutOfRange: return "out-of-range";
-        case SolveStatus::TimeLimit: return "time-limit";
+        case SolveStatus::Finished:
+            return "optimal";
+        case SolveStatus::Unsolvable:
+            return "unsolvable";
+        case SolveStatus::PassLimit:
+            return "pass-limit";
+        case SolveStatus::Cancelled:
+            return "cancelled";
+        case SolveStatus::NotRun:
+            return "not-run";
+        case SolveStatus::TooLarge:
+            return "too-large";
+        case SolveStatus::OutOfRange:
+            return "out-of-range";
+        case SolveStatus::TimeLimit:
+            return "time-limit";
     }
     return "unknown";
 }

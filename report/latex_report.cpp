@@ -4,22 +4,21 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
-#include "texts/messages.h"
-#include "algorithm/methods.h"
 #include "algorithm/exact.h"
+#include "algorithm/methods.h"
+#include "texts/messages.h"
 #include "texts/number_text.h"
 
 namespace ilp {
 namespace {
 
 // The preamble up to the language's part.
-constexpr const char* kPreambleStart =
-    "\\documentclass[a4paper,10pt]{article}\n";
+constexpr const char* kPreambleStart = "\\documentclass[a4paper,10pt]{article}\n";
 // Russian: Cyrillic fonts and Russian hyphenation. English needs no Cyrillic (method names and
 // every English text are Latin), so it keeps TeX's standard fonts.
 constexpr const char* kRussianPackages =
@@ -55,8 +54,7 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 constexpr auto kPlainByte = [] {
     std::array<bool, 256> plain{};
     for (std::size_t c = 0; c < plain.size(); ++c) plain[c] = true;
-    for (unsigned char c : std::string_view("x\\{}_%&#$^~<>|\""))
-        plain[c] = false;
+    for (unsigned char c : std::string_view("x\\{}_%&#$^~<>|\"")) plain[c] = false;
     // The first bytes of ≤ ≥ − · ∈ Σ λ and … in UTF-8.
     plain[0xE2] = plain[0xC2] = plain[0xCE] = false;
     for (std::size_t c = 0xC3; c <= 0xD3; ++c) plain[c] = c == 0xD0;
@@ -66,12 +64,11 @@ constexpr auto kPlainByte = [] {
 // The letters of names (U+00C0..U+024F, U+0370..U+04FF) that pdflatex sets as they are with
 // T2A or T1 fonts and UTF-8 input: ranges of code points, both ends included.
 constexpr std::pair<char32_t, char32_t> kSetLetters[] = {
-    {0xC0, 0xCF},   {0xD1, 0xDD},   {0xDF, 0xEF},   {0xF1, 0xFD},   {0xFF, 0x125},
-    {0x128, 0x137}, {0x139, 0x13E}, {0x141, 0x148}, {0x14C, 0x165}, {0x168, 0x17E},
-    {0x192, 0x192}, {0x1C4, 0x1D4}, {0x1E2, 0x1E3}, {0x1E6, 0x1EB}, {0x1F0, 0x1F0},
-    {0x1F4, 0x1F5}, {0x218, 0x21B}, {0x232, 0x233}, {0x237, 0x237}, {0x400, 0x45F},
-    {0x490, 0x493}, {0x496, 0x49D}, {0x4A0, 0x4A5}, {0x4AA, 0x4AB}, {0x4AE, 0x4B3},
-    {0x4B6, 0x4BB}, {0x4C0, 0x4C2}, {0x4D0, 0x4DF}, {0x4E2, 0x4E9}, {0x4EC, 0x4F5},
+    {0xC0, 0xCF},   {0xD1, 0xDD},   {0xDF, 0xEF},   {0xF1, 0xFD},   {0xFF, 0x125},  {0x128, 0x137},
+    {0x139, 0x13E}, {0x141, 0x148}, {0x14C, 0x165}, {0x168, 0x17E}, {0x192, 0x192}, {0x1C4, 0x1D4},
+    {0x1E2, 0x1E3}, {0x1E6, 0x1EB}, {0x1F0, 0x1F0}, {0x1F4, 0x1F5}, {0x218, 0x21B}, {0x232, 0x233},
+    {0x237, 0x237}, {0x400, 0x45F}, {0x490, 0x493}, {0x496, 0x49D}, {0x4A0, 0x4A5}, {0x4AA, 0x4AB},
+    {0x4AE, 0x4B3}, {0x4B6, 0x4BB}, {0x4C0, 0x4C2}, {0x4D0, 0x4DF}, {0x4E2, 0x4E9}, {0x4EC, 0x4F5},
     {0x4F8, 0x4F9},
 };
 
@@ -89,15 +86,16 @@ bool IsSetLetter(char32_t cp) {
 // capitals that look like Latin ones upright, a letter with an accent as the letter.
 std::string_view GreekLetter(char32_t cp) {
     static constexpr std::string_view kSmall[] = {
-        "\\alpha", "\\beta", "\\gamma", "\\delta", "\\epsilon", "\\zeta", "\\eta",
-        "\\theta", "\\iota", "\\kappa", "\\lambda", "\\mu", "\\nu", "\\xi", "o",
-        "\\pi", "\\rho", "\\varsigma", "\\sigma", "\\tau", "\\upsilon", "\\phi",
-        "\\chi", "\\psi", "\\omega"};
+        "\\alpha", "\\beta", "\\gamma", "\\delta",    "\\epsilon", "\\zeta", "\\eta",
+        "\\theta", "\\iota", "\\kappa", "\\lambda",   "\\mu",      "\\nu",   "\\xi",
+        "o",       "\\pi",   "\\rho",   "\\varsigma", "\\sigma",   "\\tau",  "\\upsilon",
+        "\\phi",   "\\chi",  "\\psi",   "\\omega"};
     static constexpr std::string_view kCapital[] = {
-        "\\mathrm{A}", "\\mathrm{B}", "\\Gamma", "\\Delta", "\\mathrm{E}", "\\mathrm{Z}",
-        "\\mathrm{H}", "\\Theta", "\\mathrm{I}", "\\mathrm{K}", "\\Lambda", "\\mathrm{M}",
-        "\\mathrm{N}", "\\Xi", "\\mathrm{O}", "\\Pi", "\\mathrm{P}", "", "\\Sigma",
-        "\\mathrm{T}", "\\Upsilon", "\\Phi", "\\mathrm{X}", "\\Psi", "\\Omega"};
+        "\\mathrm{A}", "\\mathrm{B}", "\\Gamma",     "\\Delta",     "\\mathrm{E}", "\\mathrm{Z}",
+        "\\mathrm{H}", "\\Theta",     "\\mathrm{I}", "\\mathrm{K}", "\\Lambda",    "\\mathrm{M}",
+        "\\mathrm{N}", "\\Xi",        "\\mathrm{O}", "\\Pi",        "\\mathrm{P}", "",
+        "\\Sigma",     "\\mathrm{T}", "\\Upsilon",   "\\Phi",       "\\mathrm{X}", "\\Psi",
+        "\\Omega"};
     // The letters with tonos or dialytika and the letter under it.
     static constexpr std::pair<char32_t, char32_t> kAccented[] = {
         {0x386, 0x391}, {0x388, 0x395}, {0x389, 0x397}, {0x38A, 0x399}, {0x38C, 0x39F},
@@ -152,8 +150,8 @@ std::string_view LatexPackages(Language language, std::string_view text) {
 
 std::string LatexText(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-        {"≤", "$\\le$"},   {"≥", "$\\ge$"},     {"−", "$-$"},          {"·", "$\\cdot$"},
-        {"∈", "$\\in$"},   {"Σ", "$\\Sigma$"},  {"λ", "$\\lambda$"},   {"…", "\\ldots{}"},
+        {"≤", "$\\le$"}, {"≥", "$\\ge$"},    {"−", "$-$"},        {"·", "$\\cdot$"},
+        {"∈", "$\\in$"}, {"Σ", "$\\Sigma$"}, {"λ", "$\\lambda$"}, {"…", "\\ldots{}"},
     };
     std::string out;
     out.reserve(text.size() + text.size() / 4);
@@ -161,9 +159,10 @@ std::string LatexText(std::string_view text) {
         // A run of bytes that stay as they are is copied at once: it ends before a byte that
         // may begin a sign or a formula or needs escaping, and before a byte followed by "_".
         std::size_t run = i;
-        while (run < text.size() &&
-               (kPlainByte[static_cast<unsigned char>(text[run])] || RussianSmallLetter(text, run)) &&
-               (run + 1 == text.size() || text[run + 1] != '_'))
+        while (
+            run < text.size() &&
+            (kPlainByte[static_cast<unsigned char>(text[run])] || RussianSmallLetter(text, run)) &&
+            (run + 1 == text.size() || text[run + 1] != '_'))
             ++run;
         if (run != i) {
             out.append(text.substr(i, run - i));
@@ -216,7 +215,8 @@ std::string LatexText(std::string_view text) {
         }
         // a_j, x_0 -> $a_{j}$ where the letter is a word of its own.
         if (AsciiLetter(c) && i + 2 < text.size() && text[i + 1] == '_' &&
-            (AsciiLetter(text[i + 2]) || Digit(text[i + 2])) && (i == 0 || !AsciiLetter(text[i - 1]))) {
+            (AsciiLetter(text[i + 2]) || Digit(text[i + 2])) &&
+            (i == 0 || !AsciiLetter(text[i - 1]))) {
             std::size_t k = i + 2;
             while (k < text.size() && (AsciiLetter(text[k]) || Digit(text[k]))) ++k;
             out += '$';
@@ -228,21 +228,50 @@ std::string LatexText(std::string_view text) {
             continue;
         }
         switch (c) {
-            case '\\': out += "\\textbackslash{}"; break;
-            case '{': out += "\\{"; break;
-            case '}': out += "\\}"; break;
-            case '_': out += "\\_"; break;
-            case '%': out += "\\%"; break;
-            case '&': out += "\\&"; break;
-            case '#': out += "\\#"; break;
-            case '$': out += "\\$"; break;
-            case '^': out += "\\^{}"; break;
-            case '~': out += "\\~{}"; break;
-            case '<': out += "$<$"; break;
-            case '>': out += "$>$"; break;
-            case '|': out += "$|$"; break;
-            case '"': out += "\\textquotedbl{}"; break;
-            default: out += c;
+            case '\\':
+                out += "\\textbackslash{}";
+                break;
+            case '{':
+                out += "\\{";
+                break;
+            case '}':
+                out += "\\}";
+                break;
+            case '_':
+                out += "\\_";
+                break;
+            case '%':
+                out += "\\%";
+                break;
+            case '&':
+                out += "\\&";
+                break;
+            case '#':
+                out += "\\#";
+                break;
+            case '$':
+                out += "\\$";
+                break;
+            case '^':
+                out += "\\^{}";
+                break;
+            case '~':
+                out += "\\~{}";
+                break;
+            case '<':
+                out += "$<$";
+                break;
+            case '>':
+                out += "$>$";
+                break;
+            case '|':
+                out += "$|$";
+                break;
+            case '"':
+                out += "\\textquotedbl{}";
+                break;
+            default:
+                out += c;
         }
         ++i;
     }
@@ -278,30 +307,33 @@ public:
     void Table(const TableView& table, BlockTitle title) override {
         Open();
         if (table.Exact())
-            Rows(table, table.rows,
-                 [&](std::int32_t i, std::int32_t first, std::int32_t last) {
-                     ExactRowLine(i, table.ExactRow(i), first, last);
-                 },
-                 title.caption);
+            Rows(
+                table, table.rows,
+                [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                    ExactRowLine(i, table.ExactRow(i), first, last);
+                },
+                title.caption);
         else
-            Rows(table, table.rows,
-                 [&](std::int32_t i, std::int32_t first, std::int32_t last) {
-                     RowLine(i, table.Row(i), first, last);
-                 },
-                 title.caption);
+            Rows(
+                table, table.rows,
+                [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                    RowLine(i, table.Row(i), first, last);
+                },
+                title.caption);
     }
 
     void Row(const TableView& table, const double* row, const Rational* exactRow,
              std::int32_t label, BlockTitle title) override {
         Open();
-        Rows(table, 1,
-             [&](std::int32_t, std::int32_t first, std::int32_t last) {
-                 if (exactRow != nullptr)
-                     ExactRowLine(label, exactRow, first, last);
-                 else
-                     RowLine(label, row, first, last);
-             },
-             title.caption);
+        Rows(
+            table, 1,
+            [&](std::int32_t, std::int32_t first, std::int32_t last) {
+                if (exactRow != nullptr)
+                    ExactRowLine(label, exactRow, first, last);
+                else
+                    RowLine(label, row, first, last);
+            },
+            title.caption);
     }
 
 private:
@@ -337,29 +369,30 @@ private:
     // A part's line of a row labelled x<label>: columns first..last of `row`. The doubles' line
     // is made whole in rowText_ and appended at once.
     void RowLine(std::int32_t label, const double* row, std::int32_t first, std::int32_t last);
-    void ExactRowLine(std::int32_t label, const Rational* row, std::int32_t first, std::int32_t last);
+    void ExactRowLine(std::int32_t label, const Rational* row, std::int32_t first,
+                      std::int32_t last);
     void Number(const Rational& value);
 
     // Before a step's first part: its label, and a cut's line in the contents.
     void Open();
 
-    bool contents_ = false;     // the table of contents is written
-    bool pending_ = false;      // a step began and has written nothing yet
+    bool contents_ = false;  // the table of contents is written
+    bool pending_ = false;   // a step began and has written nothing yet
     std::string pendingId_;
-    std::string pendingTitle_;  // a cut's title, for the contents
+    std::string pendingTitle_;   // a cut's title, for the contents
     std::string separatorText_;  // the decimal separator in a number, set once, in kSeparatorRoom
     std::size_t separatorLength_ = 0;  // its length; 0 when it is left as it is
     std::string fixedSeparatorText_;   // in a number without an exponent, in kSeparatorRoom
     std::size_t fixedSeparatorLength_ = 0;
-    std::string rowText_;        // a row's line while it is made, its room kept
+    std::string rowText_;  // a row's line while it is made, its room kept
     // "part k of n" in a caption, for each part of the last number of parts met (the tables of
     // a solve have one width or two).
     const std::string& PartText(std::int32_t part, std::int32_t parts) {
         if (static_cast<std::int32_t>(partTexts_.size()) != parts) {
             partTexts_.clear();
             for (std::int32_t k = 1; k <= parts; ++k)
-                partTexts_.push_back(LatexText(
-                    Message(Msg::LatexColumnsPart, language_, {std::to_string(k), std::to_string(parts)})));
+                partTexts_.push_back(LatexText(Message(
+                    Msg::LatexColumnsPart, language_, {std::to_string(k), std::to_string(parts)})));
         }
         return partTexts_[static_cast<std::size_t>(part)];
     }
@@ -382,9 +415,14 @@ void LatexBackend::Step(const StepMark& mark) {
             pending_ = false;
             if (AllIterations()) heading();
             break;
-        case StepEvent::Closing: heading(); break;
-        case StepEvent::Cut: pendingTitle_ = mark.title; break;
-        default: break;
+        case StepEvent::Closing:
+            heading();
+            break;
+        case StepEvent::Cut:
+            pendingTitle_ = mark.title;
+            break;
+        default:
+            break;
     }
 }
 
@@ -400,8 +438,8 @@ void LatexBackend::Open() {
 
 LatexReport::LatexReport(std::ostream& out, char separator, bool allIterations, bool explain,
                          Language language)
-    : DocumentReport(std::make_unique<LatexBackend>(out, separator, allIterations, language), separator,
-                     explain, language) {}
+    : DocumentReport(std::make_unique<LatexBackend>(out, separator, allIterations, language),
+                     separator, explain, language) {}
 
 namespace {
 
@@ -448,7 +486,9 @@ char* WriteCell(char* p, double value, char separator, const char* separatorText
     const auto length = static_cast<std::size_t>(end - number);
     p = Copy(p, " & $");
     std::memcpy(p, number, kShortNumberMaxLength);
-    std::size_t at = separatorLength == 0 || separatorAt == nullptr ? length : static_cast<std::size_t>(separatorAt - number);
+    std::size_t at = separatorLength == 0 || separatorAt == nullptr
+                         ? length
+                         : static_cast<std::size_t>(separatorAt - number);
     // "NAN", "INF" and "-INF" have no separator, but a letter of theirs may be taken for one.
     if (separatorLength != 0 && !std::isfinite(value)) {
         at = 0;
@@ -470,7 +510,8 @@ char* WriteCell(char* p, double value, char separator, const char* separatorText
     return p;
 }
 
-void LatexBackend::RowLine(std::int32_t label, const double* row, std::int32_t first, std::int32_t last) {
+void LatexBackend::RowLine(std::int32_t label, const double* row, std::int32_t first,
+                           std::int32_t last) {
     // The separator in braces, made once.
     if (separatorText_.empty()) {
         separatorText_ = '{' + LatexText(std::string_view(&separator_, 1)) + '}';
@@ -520,7 +561,8 @@ void LatexBackend::Number(const Rational& value) {
 }
 
 template <class RowAt>
-void LatexBackend::Rows(const TableView& table, std::int32_t rows, RowAt rowAt, std::string_view caption) {
+void LatexBackend::Rows(const TableView& table, std::int32_t rows, RowAt rowAt,
+                        std::string_view caption) {
     const std::int32_t columns = table.n + 1;
     const std::int32_t parts = (columns + kColumnsPerPart - 1) / kColumnsPerPart;
     const std::string captionText = caption.empty() ? std::string() : LatexText(caption);

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "report/document_backend.h"
 #include "algorithm/steps.h"
+#include "report/document_backend.h"
 
 namespace ilp {
 

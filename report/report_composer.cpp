@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "texts/messages.h"
 #include "algorithm/methods.h"
-#include "texts/number_text.h"
 #include "texts/exact_text.h"
+#include "texts/messages.h"
 #include "texts/method_names.h"
+#include "texts/number_text.h"
 
 namespace ilp {
 
@@ -28,12 +28,14 @@ std::string SecondsText(double seconds) {
 
 std::optional<std::string> UnfinishedText(const ClosingStep& step, Language language) {
     switch (step.end) {
-        case SolveEnd::Cancelled: return Text(Msg::ReportCancelled, language);
+        case SolveEnd::Cancelled:
+            return Text(Msg::ReportCancelled, language);
         case SolveEnd::PassLimit:
             return Message(Msg::ReportPassLimit, language, {std::to_string(step.limit)});
         case SolveEnd::PivotLimit:
             return Message(Msg::ReportPivotLimit, language, {std::to_string(step.limit)});
-        case SolveEnd::OutOfRange: return Text(Msg::ReportOutOfRange, language);
+        case SolveEnd::OutOfRange:
+            return Text(Msg::ReportOutOfRange, language);
         case SolveEnd::NumbersTooLong:
             return Message(Msg::ReportNumbersTooLong, language, {std::to_string(kMaxExactBits)});
         case SolveEnd::WorkLimit:
@@ -43,27 +45,33 @@ std::optional<std::string> UnfinishedText(const ClosingStep& step, Language lang
         case SolveEnd::TimeLimit:
             return Message(Msg::ReportTimeLimit, language, {SecondsText(step.seconds)});
         case SolveEnd::Running:
-        case SolveEnd::Unsolvable: break;
+        case SolveEnd::Unsolvable:
+            break;
     }
     return std::nullopt;
 }
 
-std::string VerdictText(UnsolvableVerdict verdict, std::string_view unboundedVariable, const MethodInfo* method,
-                        Language language) {
+std::string VerdictText(UnsolvableVerdict verdict, std::string_view unboundedVariable,
+                        const MethodInfo* method, Language language) {
     switch (verdict) {
-        case UnsolvableVerdict::NoFeasiblePoint: return Text(Msg::VerdictNoFeasiblePoint, language);
+        case UnsolvableVerdict::NoFeasiblePoint:
+            return Text(Msg::VerdictNoFeasiblePoint, language);
         case UnsolvableVerdict::ObjectiveUnbounded:
             return Message(Msg::VerdictObjectiveUnbounded, language, {unboundedVariable});
-        case UnsolvableVerdict::SumUnbounded: return Text(Msg::VerdictSumUnbounded, language);
-        case UnsolvableVerdict::NoAdmittedPoint: break;
+        case UnsolvableVerdict::SumUnbounded:
+            return Text(Msg::VerdictSumUnbounded, language);
+        case UnsolvableVerdict::NoAdmittedPoint:
+            break;
     }
-    return Text(method != nullptr && method->integrality == Integrality::ValueSets ? Msg::VerdictNoValueSetPoint
-                                                                                  : Msg::VerdictNoIntegerPoint,
+    return Text(method != nullptr && method->integrality == Integrality::ValueSets
+                    ? Msg::VerdictNoValueSetPoint
+                    : Msg::VerdictNoIntegerPoint,
                 language);
 }
 
 std::string AnswerGlanceText(const SolveOutcome& outcome, const MethodInfo* method,
-                             const std::vector<std::string>& names, char separator, Language language) {
+                             const std::vector<std::string>& names, char separator,
+                             Language language) {
     const auto name = [&](std::size_t k) {
         return k < names.size() && !names[k].empty() ? names[k] : "x" + std::to_string(k + 1);
     };
@@ -77,20 +85,23 @@ std::string AnswerGlanceText(const SolveOutcome& outcome, const MethodInfo* meth
                           ? ReportValueText(outcome.x[k], &outcome.exact->x[k], separator)
                           : FloatToStr(outcome.x[k], separator);
             }
-            const std::string value =
-                ReportValueText(outcome.value, outcome.exact ? &outcome.exact->value : nullptr, separator);
+            const std::string value = ReportValueText(
+                outcome.value, outcome.exact ? &outcome.exact->value : nullptr, separator);
             return Message(Msg::GlanceAnswer, language, {xs, value});
         }
         case SolveStatus::Unsolvable:
-            return VerdictText(outcome.verdict,
-                               name(static_cast<std::size_t>(std::max(outcome.unboundedVariable, 1) - 1)),
-                               method, language);
+            return VerdictText(
+                outcome.verdict,
+                name(static_cast<std::size_t>(std::max(outcome.unboundedVariable, 1) - 1)), method,
+                language);
         case SolveStatus::PassLimit:
         case SolveStatus::Cancelled:
         case SolveStatus::OutOfRange:
-        case SolveStatus::TimeLimit: return Text(Msg::GlanceUnfinished, language);
+        case SolveStatus::TimeLimit:
+            return Text(Msg::GlanceUnfinished, language);
         case SolveStatus::NotRun:
-        case SolveStatus::TooLarge: break;
+        case SolveStatus::TooLarge:
+            break;
     }
     return {};
 }
@@ -120,7 +131,8 @@ std::string ReportValueText(double value, const Rational* exact, char separator)
 ReportComposer::HeldStep& ReportComposer::Hold(HeldKind kind, bool writesTable) {
     if (writesTable) heldCount_ = 0;
     if (heldCount_ == kMaxHeld) {
-        std::rotate(held_.begin(), held_.begin() + 1, held_.begin() + static_cast<std::ptrdiff_t>(kMaxHeld));
+        std::rotate(held_.begin(), held_.begin() + 1,
+                    held_.begin() + static_cast<std::ptrdiff_t>(kMaxHeld));
         --heldCount_;
     }
     if (heldCount_ == held_.size()) held_.emplace_back();
@@ -134,12 +146,14 @@ void ReportComposer::Keep(HeldStep& step, const TableView& table) {
     step.colVar.assign(table.colVar.begin(), table.colVar.end());
     const auto rows = static_cast<std::size_t>(table.rows);
     const auto stride = static_cast<std::size_t>(table.n) + 1;
-    if (step.table.Rows() != rows || step.table.Stride() != stride) step.table = SimplexTable(rows, stride);
+    if (step.table.Rows() != rows || step.table.Stride() != stride)
+        step.table = SimplexTable(rows, stride);
     for (std::int32_t i = 0; i < table.rows; ++i)
         std::copy_n(table.Row(i), stride, step.table[static_cast<std::size_t>(i)]);
     step.view = TableView{&step.table, table.rows, table.n, {}, nullptr};
     if (table.Exact()) {
-        if (step.exact.Rows() != rows || step.exact.Stride() != stride) step.exact = ExactTable(rows, stride);
+        if (step.exact.Rows() != rows || step.exact.Stride() != stride)
+            step.exact = ExactTable(rows, stride);
         for (std::int32_t i = 0; i < table.rows; ++i)
             std::copy_n(table.ExactRow(i), stride, step.exact[static_cast<std::size_t>(i)]);
         step.view.exact = &step.exact;
@@ -161,18 +175,30 @@ void ReportComposer::WriteHeld() {
             if (step.bounding.exactSum != nullptr) step.bounding.exactSum = &step.exactSum;
         }
         switch (step.kind) {
-            case HeldKind::InitialTable: WriteInitialTable(step.view); break;
-            case HeldKind::BoundingRow: WriteBoundingRow(step.bounding); break;
-            case HeldKind::Pivot: WritePivot(step.pivot); break;
-            case HeldKind::LNormalTable: WriteLNormalTable(step.view); break;
+            case HeldKind::InitialTable:
+                WriteInitialTable(step.view);
+                break;
+            case HeldKind::BoundingRow:
+                WriteBoundingRow(step.bounding);
+                break;
+            case HeldKind::Pivot:
+                WritePivot(step.pivot);
+                break;
+            case HeldKind::LNormalTable:
+                WriteLNormalTable(step.view);
+                break;
             case HeldKind::Cut:
                 step.view.colVar = step.colVar;
                 WriteCut(step.view, step.cutRow.data(),
                          step.exactCutRow.empty() ? nullptr : step.exactCutRow.data(),
                          step.cutVariable, step.pass, step.generatingVariable);
                 break;
-            case HeldKind::CutRowDropped: WriteCutRowDropped(step.view); break;
-            case HeldKind::EmptyLine: backend_.Blank(); break;
+            case HeldKind::CutRowDropped:
+                WriteCutRowDropped(step.view);
+                break;
+            case HeldKind::EmptyLine:
+                backend_.Blank();
+                break;
         }
     }
     heldCount_ = 0;
@@ -180,7 +206,8 @@ void ReportComposer::WriteHeld() {
 }
 
 void ReportComposer::OnOpening(const OpeningStep& step) {
-    cutLoopHasEmptyLine_ = step.method == nullptr || step.method->loop == MethodLoop::DualSimplexWithCuts;
+    cutLoopHasEmptyLine_ =
+        step.method == nullptr || step.method->loop == MethodLoop::DualSimplexWithCuts;
     skippingMiddle_ = false;
     heldCount_ = 0;
     closing_ = false;
@@ -196,14 +223,16 @@ void ReportComposer::OnOpening(const OpeningStep& step) {
     backend_.Begin(heading);
     explanations_.reset();
     if (explain_) {
-        explanations_.emplace([this](std::string_view text) { backend_.Explanation(text, closing_); },
-                              separator_, backend_.AllIterations(), language_);
+        explanations_.emplace(
+            [this](std::string_view text) { backend_.Explanation(text, closing_); }, separator_,
+            backend_.AllIterations(), language_);
         explanations_->OnOpening(step);
     }
 }
 
 void ReportComposer::WriteInitialTable(const TableView& table) {
-    backend_.Table(table, {Text(Msg::ReportInitialTable, language_), Text(Msg::CaptionInitialTable, language_)});
+    backend_.Table(table, {Text(Msg::ReportInitialTable, language_),
+                           Text(Msg::CaptionInitialTable, language_)});
 }
 
 void ReportComposer::OnInitialTable(const TableView& table) {
@@ -225,9 +254,9 @@ void ReportComposer::WriteBoundingRow(const BoundingRowStep& step) {
     }
     if (backend_.AllIterations()) {
         backend_.Blank();
-        backend_.Table(step.table,
-                       {Text(Msg::ReportOneMoreConstraint, language_),
-                        Message(Msg::CaptionOneMoreConstraint, language_, {"x" + std::to_string(step.row)})});
+        backend_.Table(step.table, {Text(Msg::ReportOneMoreConstraint, language_),
+                                    Message(Msg::CaptionOneMoreConstraint, language_,
+                                            {"x" + std::to_string(step.row)})});
     }
 }
 
@@ -271,7 +300,8 @@ void ReportComposer::OnPivot(const PivotStep& step) {
 }
 
 void ReportComposer::WriteLNormalTable(const TableView& table) {
-    backend_.Table(table, {Text(Msg::ReportLNormalTable, language_), Text(Msg::CaptionLNormalTable, language_)});
+    backend_.Table(table, {Text(Msg::ReportLNormalTable, language_),
+                           Text(Msg::CaptionLNormalTable, language_)});
 }
 
 void ReportComposer::OnLNormalTable(const TableView& table) {
@@ -295,16 +325,18 @@ void ReportComposer::WriteCut(const TableView& table, const double* row, const R
 
 void ReportComposer::OnPassStarted(int pass) {
     Mark(StepEvent::PassStarted,
-         backend_.StepTitles() ? Message(Msg::StepPass, language_, {std::to_string(pass)}) : std::string(),
+         backend_.StepTitles() ? Message(Msg::StepPass, language_, {std::to_string(pass)})
+                               : std::string(),
          pass);
     backend_.PassStarted(pass);
 }
 
 void ReportComposer::OnCut(const CutStep& step) {
-    Mark(StepEvent::Cut, backend_.StepTitles()
-                             ? Message(Msg::CaptionCut, language_,
-                                       {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)})
-                             : std::string());
+    Mark(StepEvent::Cut,
+         backend_.StepTitles()
+             ? Message(Msg::CaptionCut, language_,
+                       {std::to_string(step.pass), "x" + std::to_string(step.generatingVariable)})
+             : std::string());
     if (backend_.AllIterations()) {
         if (SkipMiddle()) {
             // Only the cut row is written, not the table.
@@ -369,8 +401,8 @@ void ReportComposer::OnClosing(const ClosingStep& step) {
         backend_.Paragraph({*unfinished, *unfinished}, ParagraphStyle::Warning);
     if (step.status == SolveStatus::Unsolvable) {
         // No value: the last table of an unsolvable problem holds no answer and no bound.
-        const std::string verdict =
-            VerdictText(step.verdict, "x" + std::to_string(step.unboundedVariable), method_, language_);
+        const std::string verdict = VerdictText(
+            step.verdict, "x" + std::to_string(step.unboundedVariable), method_, language_);
         backend_.Paragraph({verdict, verdict}, ParagraphStyle::Result);
     } else {
         const std::string value = ReportValueText(step.value, step.exactValue, separator_);

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "algorithm/problem.h"
-#include "report/explain.h"
-#include "texts/language.h"
 #include "algorithm/steps.h"
+#include "report/explain.h"
 #include "report/step_ids.h"
+#include "texts/language.h"
 
 namespace ilp {
 
@@ -28,14 +28,15 @@ std::optional<std::string> UnfinishedText(const ClosingStep& step, Language lang
 
 /// The closing sentence of an unsolvable solve under `method`: "Задача неразрешима" and why.
 /// `unboundedVariable`: the name of the variable of an unbounded objective.
-std::string VerdictText(UnsolvableVerdict verdict, std::string_view unboundedVariable, const MethodInfo* method,
-                        Language language);
+std::string VerdictText(UnsolvableVerdict verdict, std::string_view unboundedVariable,
+                        const MethodInfo* method, Language language);
 
 /// The answer at a glance, one line in the user's own variable names (`names`, "" or missing:
 /// xj): "Ответ: chairs = 4, x2 = 0; значение целевой функции: 20", the verdict of an unsolvable
 /// problem, or that an unfinished solve has no answer. Empty for a solve that did not run.
 std::string AnswerGlanceText(const SolveOutcome& outcome, const MethodInfo* method,
-                             const std::vector<std::string>& names, char separator, Language language);
+                             const std::vector<std::string>& names, char separator,
+                             Language language);
 
 /// A time limit in seconds as the texts show it: "1", "0.5", "2.25".
 std::string SecondsText(double seconds);
@@ -116,8 +117,12 @@ public:
 class ReportComposer : public SolveObserver {
 public:
     /// Writes through `backend`; `explain` adds the explanations.
-    ReportComposer(std::unique_ptr<ReportBackend> backend, char separator, bool explain, Language language)
-        : owned_(std::move(backend)), backend_(*owned_), separator_(separator), explain_(explain),
+    ReportComposer(std::unique_ptr<ReportBackend> backend, char separator, bool explain,
+                   Language language)
+        : owned_(std::move(backend)),
+          backend_(*owned_),
+          separator_(separator),
+          explain_(explain),
           language_(language) {}
 
     void OnOpening(const OpeningStep& step) override;
@@ -145,7 +150,15 @@ private:
     // written: the steps that would write are held instead, from the last one that writes a table
     // on (a copy of its table), and at the closing they are written, so the report ends with the
     // same parts as a whole one: at least the last table and what follows it.
-    enum class HeldKind { InitialTable, BoundingRow, Pivot, LNormalTable, Cut, CutRowDropped, EmptyLine };
+    enum class HeldKind {
+        InitialTable,
+        BoundingRow,
+        Pivot,
+        LNormalTable,
+        Cut,
+        CutRowDropped,
+        EmptyLine
+    };
     struct HeldStep {
         HeldKind kind = HeldKind::EmptyLine;
         bool hasTable = false;  // the copies below hold its table

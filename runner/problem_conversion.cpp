@@ -71,15 +71,19 @@ std::string Shown(const ProblemInput& p, std::size_t i, std::size_t q) {
     if (i < p.constraintTexts.size() && q < p.constraintTexts[i].size() &&
         !p.constraintTexts[i][q].empty())
         return p.constraintTexts[i][q];
-    const double v = i < p.constraints.size() && q < p.constraints[i].size() ? p.constraints[i][q] : 0.0;
+    const double v =
+        i < p.constraints.size() && q < p.constraints[i].size() ? p.constraints[i][q] : 0.0;
     return FloatToStr(v, p.textSeparator);
 }
 
 const char* SenseSign(RowSense sense) {
     switch (sense) {
-        case RowSense::GreaterEqual: return "≥";
-        case RowSense::Equal: return "=";
-        case RowSense::LessEqual: break;
+        case RowSense::GreaterEqual:
+            return "≥";
+        case RowSense::Equal:
+            return "=";
+        case RowSense::LessEqual:
+            break;
     }
     return "≤";
 }
@@ -247,11 +251,14 @@ MethodForm ToMethodForm(const ProblemInput& entered, Method method) {
                     values[q] = v.get_d() + 0.0;
                     words[q] = RationalText(v);
                 } else {
-                    const double v = i < entered.constraints.size() && q < entered.constraints[i].size()
-                                         ? entered.constraints[i][q] : 0.0;
-                    const std::string word = i < entered.constraintTexts.size() &&
-                                                     q < entered.constraintTexts[i].size()
-                                                 ? entered.constraintTexts[i][q] : std::string();
+                    const double v =
+                        i < entered.constraints.size() && q < entered.constraints[i].size()
+                            ? entered.constraints[i][q]
+                            : 0.0;
+                    const std::string word =
+                        i < entered.constraintTexts.size() && q < entered.constraintTexts[i].size()
+                            ? entered.constraintTexts[i][q]
+                            : std::string();
                     values[q] = sign > 0 ? v : -v + 0.0;
                     words[q] = sign > 0 ? word : NegatedText(word);
                 }
@@ -268,7 +275,8 @@ MethodForm ToMethodForm(const ProblemInput& entered, Method method) {
             change.methodRows.push_back(static_cast<std::int32_t>(appended + 1));
             ++appended;
         }
-        if (sense != RowSense::LessEqual || scaled) form.conversion.rows.push_back(std::move(change));
+        if (sense != RowSense::LessEqual || scaled)
+            form.conversion.rows.push_back(std::move(change));
     }
     out.m0 = m;
     out.constraints = std::move(rows);
@@ -320,7 +328,8 @@ RowFindings CheckEnteredRows(const ProblemInput& entered, Method method, Languag
             if (holds)
                 rowWarnings[i] = Message(Msg::RowEmptyHolds, language, {number});
             else
-                fail(Msg::RowEmptyFails, {number, std::string("0 ") + SenseSign(sense) + " " + bText});
+                fail(Msg::RowEmptyFails,
+                     {number, std::string("0 ") + SenseSign(sense) + " " + bText});
             continue;
         }
         // No x >= 0 makes a·x positive when no coefficient is, nor negative when none is.
@@ -351,7 +360,8 @@ RowFindings CheckEnteredRows(const ProblemInput& entered, Method method, Languag
         if (g == 0) continue;
         const Rational quotient = row[0] * Rational(l) / Rational(g);
         if (!IsInteger(quotient))
-            fail(Msg::RowEqualNoIntegerPoint, {number, RationalText(Rational(g) / Rational(l)), bText});
+            fail(Msg::RowEqualNoIntegerPoint,
+                 {number, RationalText(Rational(g) / Rational(l)), bText});
     }
 
     // A row to be multiplied into integers whose common denominator is too large for that: the
@@ -370,7 +380,8 @@ RowFindings CheckEnteredRows(const ProblemInput& entered, Method method, Languag
     std::vector<std::size_t> order(mm);
     for (std::size_t i = 0; i < mm; ++i) order[i] = i;
     const auto less = [&](std::size_t x, std::size_t y) {
-        if (SenseOf(entered, x) != SenseOf(entered, y)) return SenseOf(entered, x) < SenseOf(entered, y);
+        if (SenseOf(entered, x) != SenseOf(entered, y))
+            return SenseOf(entered, x) < SenseOf(entered, y);
         for (std::size_t q = 0; q <= nn; ++q)
             if (at(x, q) != at(y, q)) return at(x, q) < at(y, q);
         return false;

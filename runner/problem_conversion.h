@@ -40,8 +40,8 @@ namespace ilp {
 
 /// The methods' form of a problem, and how it was reached.
 struct MethodForm {
-    ProblemInput problem;           ///< rows b >= a·x only (no senses); the entered one if unchanged
-    ProblemConversion conversion;   ///< the problem as entered and each row that changed
+    ProblemInput problem;  ///< rows b >= a·x only (no senses); the entered one if unchanged
+    ProblemConversion conversion;  ///< the problem as entered and each row that changed
     /// Whether the problem was converted (it has a >= or = row).
     bool Changed() const { return !conversion.rows.empty(); }
 };

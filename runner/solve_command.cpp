@@ -63,7 +63,9 @@ std::vector<Rational> AsRationals(const std::vector<T>& values, bool& finite) {
 template <class T>
 std::optional<UnsolvableEvidence> EvidenceOf(const BasicSolverState<T>& s) {
     bool finite = true;
-    const auto AsRationals = [&finite](const std::vector<T>& v) { return ilp::AsRationals(v, finite); };
+    const auto AsRationals = [&finite](const std::vector<T>& v) {
+        return ilp::AsRationals(v, finite);
+    };
     UnsolvableEvidence e;
     e.exact = BasicSolverState<T>::kExact;
     e.rowVariable = s.Evidence.rowVariable;
@@ -111,7 +113,8 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
     outcome.value = ToDouble(value);
     outcome.x.resize(static_cast<std::size_t>(s.NVar));
     for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.x[i - 1] = ToDouble(s.Table[i][0]);
-    for (std::int32_t j = 1; j <= s.NVar; ++j) outcome.objectiveRow.push_back(ToDouble(s.Table[0][j]));
+    for (std::int32_t j = 1; j <= s.NVar; ++j)
+        outcome.objectiveRow.push_back(ToDouble(s.Table[0][j]));
     outcome.valueSets = s.DLSets;
     outcome.unsolvableReason = s.Why;
     outcome.verdict = s.Said;
@@ -123,7 +126,8 @@ void RunSolve(BasicSolverState<T>& s, const ProblemInput& input, SolverHost& hos
 
     if constexpr (BasicSolverState<T>::kExact) {
         outcome.exactValue = RationalText(value);
-        for (std::int32_t i = 1; i <= s.NVar; ++i) outcome.exactX.push_back(RationalText(s.Table[i][0]));
+        for (std::int32_t i = 1; i <= s.NVar; ++i)
+            outcome.exactX.push_back(RationalText(s.Table[i][0]));
         SolveOutcome::ExactNumbers exact;
         exact.value = value;
         for (std::int32_t i = 1; i <= s.NVar; ++i) exact.x.push_back(s.Table[i][0]);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "check/answer_check.h"
+#include "runner/problem_conversion.h"
+#include "runner/solve_command.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
 #include "texts/number_text.h"
-#include "runner/problem_conversion.h"
-#include "runner/solve_command.h"
 
 namespace ilp {
 namespace {
@@ -25,15 +25,16 @@ std::string AllIntegerRefusal(const ProblemInput& input, bool exact, Language la
         const double v = k < values.size() ? values[k] : 0.0;
         return std::isfinite(v) && v != std::floor(v);
     };
-    const auto shown = [&](const std::vector<double>& values,
-                           const std::vector<std::string>* texts, std::size_t k) {
+    const auto shown = [&](const std::vector<double>& values, const std::vector<std::string>* texts,
+                           std::size_t k) {
         if (texts != nullptr && k < texts->size() && !(*texts)[k].empty()) return (*texts)[k];
         return FloatToStr(k < values.size() ? values[k] : 0.0, input.textSeparator);
     };
     const std::size_t n = static_cast<std::size_t>(std::max(input.n, 0));
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(input.m0, 0)); ++i) {
         static const std::vector<double> kNone;
-        const std::vector<double>& row = i < input.constraints.size() ? input.constraints[i] : kNone;
+        const std::vector<double>& row =
+            i < input.constraints.size() ? input.constraints[i] : kNone;
         const std::vector<std::string>* texts =
             i < input.constraintTexts.size() ? &input.constraintTexts[i] : nullptr;
         for (std::size_t q = 0; q <= n; ++q)
@@ -43,8 +44,9 @@ std::string AllIntegerRefusal(const ProblemInput& input, bool exact, Language la
     }
     for (std::size_t j = 0; j < n; ++j)
         if (fractional(input.objective, &input.objectiveTexts, j))
-            return Message(Msg::ThirdAlgorithmFractionalObjective, language,
-                           {"x" + std::to_string(j + 1), shown(input.objective, &input.objectiveTexts, j)});
+            return Message(
+                Msg::ThirdAlgorithmFractionalObjective, language,
+                {"x" + std::to_string(j + 1), shown(input.objective, &input.objectiveTexts, j)});
     return {};
 }
 
@@ -66,8 +68,9 @@ private:
 
 // The verdict check of an Unsolvable solve; for a double-mode verdict it cannot confirm, the
 // exact solve of the same request decides.
-VerdictCheck CheckUnsolvable(const ProblemInput& problem, Method method, const SolveOptions& options,
-                             const SolveOutcome& outcome, SolverHost& host) {
+VerdictCheck CheckUnsolvable(const ProblemInput& problem, Method method,
+                             const SolveOptions& options, const SolveOutcome& outcome,
+                             SolverHost& host) {
     VerdictCheck check = CheckVerdict(problem, method, outcome, options.language);
     if (check.confirmed || options.exact) return check;
     SolveOptions exact = options;
@@ -116,7 +119,8 @@ SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserve
         result.warnings = std::move(findings.warnings);
         if (!findings.errors.empty()) {
             std::string why;
-            for (const std::string& error : findings.errors) why += (why.empty() ? "" : "\n") + error;
+            for (const std::string& error : findings.errors)
+                why += (why.empty() ? "" : "\n") + error;
             return refuse(std::move(why));
         }
     }
@@ -144,10 +148,9 @@ SolveResult RunSolve(const SolveRequest& request, SolverHost& host, SolveObserve
         result.verdict = CheckUnsolvable(problem, request.method, options, outcome, host);
     // The independent optimum comes after the method's own solve, never in its place; a solve
     // that was cancelled or never ran has nothing to compare.
-    const bool compared = outcome.status == SolveStatus::Finished ||
-                          outcome.status == SolveStatus::Unsolvable ||
-                          outcome.status == SolveStatus::PassLimit ||
-                          outcome.status == SolveStatus::OutOfRange;
+    const bool compared =
+        outcome.status == SolveStatus::Finished || outcome.status == SolveStatus::Unsolvable ||
+        outcome.status == SolveStatus::PassLimit || outcome.status == SolveStatus::OutOfRange;
     if (request.independent && compared && !(hooks.cancelled && hooks.cancelled()))
         result.independent = SolveIndependently(problem, request.method, outcome.valueSets,
                                                 &outcome, hooks.cancelled);

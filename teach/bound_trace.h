@@ -1,9 +1,9 @@
 // The objective's bound as a cutting-plane solve tightens it: the value of the table before the
 // first cut (the relaxation's optimum for the methods with the dual simplex method, the l-normal
-// table's value for the all-integer one), then the value of the table after each cut's pass. Every table the methods keep
-// from the l-normal table on is dual feasible, so its value bounds the integer optimum from
-// above for a maximum (from below for a minimum), and each cut can only move it towards the
-// optimum. An observer, so that it rides along with any solve.
+// table's value for the all-integer one), then the value of the table after each cut's pass. Every
+// table the methods keep from the l-normal table on is dual feasible, so its value bounds the
+// integer optimum from above for a maximum (from below for a minimum), and each cut can only move
+// it towards the optimum. An observer, so that it rides along with any solve.
 #pragma once
 
 #include <cmath>

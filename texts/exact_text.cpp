@@ -34,7 +34,8 @@ Rational DecimalValue(std::string_view text, char separator) {
     if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
         ++p;
         bool negativeExponent = false;
-        if (p < text.size() && (text[p] == '+' || text[p] == '-')) negativeExponent = text[p++] == '-';
+        if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+            negativeExponent = text[p++] == '-';
         long e = 0;
         // The grammar keeps the exponent below 500.
         for (; p < text.size() && IsDigit(text[p]); ++p) e = e * 10 + (text[p] - '0');
@@ -43,17 +44,18 @@ Rational DecimalValue(std::string_view text, char separator) {
     mpz_class mantissa = 0;
     if (!digits.empty()) mantissa.set_str(digits, 10);
     mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+    mpz_ui_pow_ui(power.get_mpz_t(), 10,
+                  static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
     Rational value = exponent < 0 ? Rational(mantissa, power) : Rational(mantissa * power);
     value.canonicalize();
     return negative ? Rational(-value) : value;
 }
 
-
 Rational StrToRational(std::string_view text, char separator) {
     bool negative = false;
     std::int64_t whole = 0;
-    if (ShortWholeNumber(text, negative, whole)) return Rational(static_cast<long>(negative ? -whole : whole));
+    if (ShortWholeNumber(text, negative, whole))
+        return Rational(static_cast<long>(negative ? -whole : whole));
     // The same acceptance as the double conversion: its grammar, its range, its error.
     StrToFloat(text, separator);
     const std::size_t bar = text.find('/');
@@ -69,7 +71,8 @@ std::optional<Rational> ReadTypedNumber(std::string_view text) {
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     std::string plain(text);
     static constexpr std::string_view kMinus = "\xE2\x88\x92";
-    for (std::size_t k; (k = plain.find(kMinus)) != std::string::npos;) plain.replace(k, kMinus.size(), "-");
+    for (std::size_t k; (k = plain.find(kMinus)) != std::string::npos;)
+        plain.replace(k, kMinus.size(), "-");
     try {
         return StrToRational(plain, plain.find(',') != std::string::npos ? ',' : '.');
     } catch (const EConvertError&) {
@@ -87,12 +90,14 @@ double NearestDouble(const Rational& v) {
              static_cast<long>(mpz_sizeinbase(q.get_mpz_t(), 2));
     {
         mpz_class lhs = p, rhs = q;
-        if (e >= 0) rhs <<= static_cast<mp_bitcnt_t>(e);
-        else lhs <<= static_cast<mp_bitcnt_t>(-e);
+        if (e >= 0)
+            rhs <<= static_cast<mp_bitcnt_t>(e);
+        else
+            lhs <<= static_cast<mp_bitcnt_t>(-e);
         if (lhs < rhs) --e;
     }
-    constexpr long kMantissaBits = std::numeric_limits<double>::digits;         // 53
-    constexpr long kLeastExponent = std::numeric_limits<double>::min_exponent;  // -1021
+    constexpr long kMantissaBits = std::numeric_limits<double>::digits;           // 53
+    constexpr long kLeastExponent = std::numeric_limits<double>::min_exponent;    // -1021
     constexpr long kLargestExponent = std::numeric_limits<double>::max_exponent;  // 1024
     if (e >= kLargestExponent) return sign * std::numeric_limits<double>::infinity();
     // The weight of the last bit kept: 53 bits from the leading one, or the subnormals' fixed
@@ -100,8 +105,10 @@ double NearestDouble(const Rational& v) {
     const long last = std::max(e - (kMantissaBits - 1), kLeastExponent - kMantissaBits);
     // kept = floor(p/q / 2^last), remainder for the rounding.
     mpz_class numerator = p, denominator = q;
-    if (last >= 0) denominator <<= static_cast<mp_bitcnt_t>(last);
-    else numerator <<= static_cast<mp_bitcnt_t>(-last);
+    if (last >= 0)
+        denominator <<= static_cast<mp_bitcnt_t>(last);
+    else
+        numerator <<= static_cast<mp_bitcnt_t>(-last);
     mpz_class kept, remainder;
     mpz_fdiv_qr(kept.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
                 denominator.get_mpz_t());
@@ -168,7 +175,8 @@ ExactEntries ReadExactEntries(const ProblemInput& input) {
             EnteredRational(input.objective, &input.objectiveTexts, j, input.textSeparator));
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(input.m0, 0)); ++i) {
         static const std::vector<double> kNone;
-        const std::vector<double>& row = i < input.constraints.size() ? input.constraints[i] : kNone;
+        const std::vector<double>& row =
+            i < input.constraints.size() ? input.constraints[i] : kNone;
         const std::vector<std::string>* texts =
             i < input.constraintTexts.size() ? &input.constraintTexts[i] : nullptr;
         std::vector<Rational> entered;

@@ -38,17 +38,17 @@ enum class Msg : std::uint16_t {
     CaptionCut,  // {1} the cut's number, {2} its generating variable
     CaptionAfterCutPivot,
     CaptionLastTable,
-    ReportUpperBound,          // an unfinished maximisation's last value
-    ReportLowerBound,          // an unfinished minimisation's last value
-    ReportLastValue,           // an unfinished solve's last value that bounds nothing
+    ReportUpperBound,  // an unfinished maximisation's last value
+    ReportLowerBound,  // an unfinished minimisation's last value
+    ReportLastValue,   // an unfinished solve's last value that bounds nothing
     VerdictNoFeasiblePoint,
     VerdictNoIntegerPoint,
     VerdictNoValueSetPoint,
     VerdictObjectiveUnbounded,  // {1} the variable in no constraint
     VerdictSumUnbounded,
-    GlanceAnswer,              // {1} "x1 = 4, x2 = 0", {2} the value
+    GlanceAnswer,  // {1} "x1 = 4, x2 = 0", {2} the value
     GlanceUnfinished,
-    LatexColumnsPart,          // {1} the part, {2} the parts
+    LatexColumnsPart,  // {1} the part, {2} the parts
 
     // The explanations.
     ExplainIntro,
@@ -178,19 +178,19 @@ enum class Msg : std::uint16_t {
     ThirdAlgorithmFractionalObjective,  // {1} the variable, {2} the number
 
     // The entered rows with their senses: checks before solving, and their conversion explained.
-    RowGreaterNoPoint,         // {1} the row, {2} b
-    RowEqualNoPoint,           // {1} the row, {2} b
-    RowEqualNoIntegerPoint,    // {1} the row, {2} the gcd, {3} b
-    RowEmptyFails,             // {1} the row, {2} "0 ≥ 3"
-    RowEmptyHolds,             // {1} the row
-    RowRepeated,               // {1} the row, {2} the earlier row
+    RowGreaterNoPoint,             // {1} the row, {2} b
+    RowEqualNoPoint,               // {1} the row, {2} b
+    RowEqualNoIntegerPoint,        // {1} the row, {2} the gcd, {3} b
+    RowEmptyFails,                 // {1} the row, {2} "0 ≥ 3"
+    RowEmptyHolds,                 // {1} the row
+    RowRepeated,                   // {1} the row, {2} the earlier row
     RowsSolvedWithIntegralSlacks,  // {1} the rows, "1, 3"
-    RowNotScalable,            // {1} the row
-    ExplainEnteredLine,        // {1} a·x, {2} the sign, {3} b, {4} the row
-    ExplainConvertNegated,     // {1} the row, {2} the factor, {3} the new row, {4} its number
-    ExplainConvertEqual,       // {1} the row, {2} first row, {3} its number, {4} second, {5} number
-    ExplainConvertScaled,      // {1} the row, {2} the factor, {3} the new row, {4} its number
-    ExplainConvertScaledWhy,   // {1} the factor, {2} the row
+    RowNotScalable,                // {1} the row
+    ExplainEnteredLine,            // {1} a·x, {2} the sign, {3} b, {4} the row
+    ExplainConvertNegated,         // {1} the row, {2} the factor, {3} the new row, {4} its number
+    ExplainConvertEqual,      // {1} the row, {2} first row, {3} its number, {4} second, {5} number
+    ExplainConvertScaled,     // {1} the row, {2} the factor, {3} the new row, {4} its number
+    ExplainConvertScaledWhy,  // {1} the factor, {2} the row
     ExplainMethodForm,
 
     // Reading and writing problem files.
@@ -392,17 +392,18 @@ enum class Msg : std::uint16_t {
     CompareIntegerVariables,   // {1} "x1, x2"
     CompareValueSetVariables,  // {1} "x1, x3"
     CompareNoIntegrality,
-    CompareIntegralSlacksTag,  // {1} the slacks "x3, x4"
+    CompareIntegralSlacksTag,   // {1} the slacks "x3, x4"
     CompareNoteNeedsValueSets,  // {1} the method's code
-    CompareNoteIntegralSlacks,  // {1} the method's code, {2} the slacks "x3, x4", {3} the rows "1, 2"
-    CompareTitle,              // {1} the file
-    GenerateProgress,          // {1} tries, {2} kept, {3} wanted
-    GenerateNotMet,            // {1} kept, {2} wanted, {3} tries, {4} seconds
-    GenerateDone,              // {1} variants, {2} tries, {3} seconds, {4} folder
-    GenerateCannotWrite,       // {1} the path, {2} why
-    GenerateFolderBusy,        // {1} the folder
-    GenerateSummaryHeading,    // {1} the seed
-    GenerateSummaryLine,       // {1} the variant, {2} the optimum, {3} x, {4} cuts
+    CompareNoteIntegralSlacks,  // {1} the method's code, {2} the slacks "x3, x4", {3} the rows "1,
+                                // 2"
+    CompareTitle,               // {1} the file
+    GenerateProgress,           // {1} tries, {2} kept, {3} wanted
+    GenerateNotMet,             // {1} kept, {2} wanted, {3} tries, {4} seconds
+    GenerateDone,               // {1} variants, {2} tries, {3} seconds, {4} folder
+    GenerateCannotWrite,        // {1} the path, {2} why
+    GenerateFolderBusy,         // {1} the folder
+    GenerateSummaryHeading,     // {1} the seed
+    GenerateSummaryLine,        // {1} the variant, {2} the optimum, {3} x, {4} cuts
     SheetDefaultTitle,
     SheetKeyTitle,  // {1} the sheet's title
     SheetProblem,   // {1} the number
@@ -492,8 +493,8 @@ enum class Msg : std::uint16_t {
     PracticeFieldNotList,
     PracticeFieldUnknownStep,  // {1} the text
     PracticeFieldNoSteps,
-    PracticeTooManySteps,      // {1} the most
-    PracticeTooManyNumbers,    // {1} the most
+    PracticeTooManySteps,    // {1} the most
+    PracticeTooManyNumbers,  // {1} the most
     PracticePromptPivotRow,
     PracticePromptPivotColumn,  // {1} the pivot row
     PracticePromptGeneratingRow,

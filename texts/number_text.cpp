@@ -6,6 +6,8 @@
 
 #include "texts/exact_text.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -15,9 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <langinfo.h>
 #include <limits>
-#include <locale.h>
 #include <string>
 #include <system_error>
 
@@ -30,8 +30,7 @@ constexpr char kBlank = ' ';
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The conversion error's message: the text in apostrophes, then what it is not.
-[[noreturn]] void ThrowConvertError(std::string_view text, std::string_view notWhat)
-{
+[[noreturn]] void ThrowConvertError(std::string_view text, std::string_view notWhat) {
     std::string message;
     message.reserve(text.size() + notWhat.size() + 2);
     message += '\'';
@@ -41,13 +40,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     throw EConvertError(message);
 }
 
-[[noreturn]] void ThrowNotFloat(std::string_view text)
-{
+[[noreturn]] void ThrowNotFloat(std::string_view text) {
     ThrowConvertError(text, " is not a valid floating point value");
 }
 
-[[noreturn]] void ThrowNotInteger(std::string_view text)
-{
+[[noreturn]] void ThrowNotInteger(std::string_view text) {
     ThrowConvertError(text, " is not a valid integer value");
 }
 
@@ -65,12 +62,11 @@ struct Digits {
 
 // The magnitude of `value` to 18 significant digits, rounded to nearest (the first step of every
 // output format here). `value` must be finite and non-zero.
-Digits EighteenDigits(double value)
-{
+Digits EighteenDigits(double value) {
     // "d.ddddddddddddddddde-xxx" needs at most 24 characters.
     char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 17);
     Digits d;
     d.count = 18;
     d.digit[0] = buffer[0];
@@ -85,8 +81,7 @@ Digits EighteenDigits(double value)
 
 // Cuts `d` to `keep` digits, adding one to the last kept digit when the first dropped one is 5 or
 // more. A carry out of the first digit raises the exponent.
-void CutHalfUp(Digits& d, int keep)
-{
+void CutHalfUp(Digits& d, int keep) {
     const bool up = d.digit[keep] >= '5';
     d.count = keep;
     if (!up) return;
@@ -104,10 +99,11 @@ void CutHalfUp(Digits& d, int keep)
     }
 }
 
-void AppendNonFinite(std::string& out, double value)
-{
-    if (std::isnan(value)) out += "NAN";
-    else out += value < 0 ? "-INF" : "INF";
+void AppendNonFinite(std::string& out, double value) {
+    if (std::isnan(value))
+        out += "NAN";
+    else
+        out += value < 0 ? "-INF" : "INF";
 }
 
 }  // namespace
@@ -117,8 +113,7 @@ void AppendNonFinite(std::string& out, double value)
 
 // Leading blanks and an optional sign, as both typed-number grammars begin. Returns the position
 // after them and sets `negative`.
-static std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
-{
+static std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
     std::size_t p = 0;
     while (p < text.size() && text[p] == kBlank) ++p;
     negative = false;
@@ -132,8 +127,7 @@ static std::size_t SkipBlanksAndSign(std::string_view text, bool& negative)
 // A decimal text of the cell grammar (no fraction bar).
 // `bounded`: a value beyond the largest double is refused; otherwise it gives an infinity of its
 // sign (for a fraction's parts, whose quotient alone has to fit).
-static double DecimalToFloat(std::string_view text, char decimalSeparator, bool bounded = true)
-{
+static double DecimalToFloat(std::string_view text, char decimalSeparator, bool bounded = true) {
     const std::size_t size = text.size();
     bool negative;
     std::size_t p = SkipBlanksAndSign(text, negative);
@@ -210,7 +204,8 @@ static double DecimalToFloat(std::string_view text, char decimalSeparator, bool 
     // "d1d2…dk" followed by "e<scale - k>": an ASCII text for the locale-free from_chars.
     const long long shift = scale - static_cast<long long>(digits.size());
     char exponentText[24];
-    const auto exponentEnd = std::to_chars(exponentText, exponentText + sizeof exponentText, shift).ptr;
+    const auto exponentEnd =
+        std::to_chars(exponentText, exponentText + sizeof exponentText, shift).ptr;
     digits += 'e';
     digits.append(exponentText, exponentEnd);
 
@@ -222,7 +217,8 @@ static double DecimalToFloat(std::string_view text, char decimalSeparator, bool 
         if (!bounded) return infinite;
         ThrowNotFloat(text);
     }
-    if (result.ec != std::errc{} || result.ptr != digits.data() + digits.size()) ThrowNotFloat(text);
+    if (result.ec != std::errc{} || result.ptr != digits.data() + digits.size())
+        ThrowNotFloat(text);
     if (!std::isfinite(magnitude)) {
         if (!bounded) return infinite;
         ThrowNotFloat(text);
@@ -243,8 +239,7 @@ bool ShortWholeNumber(std::string_view text, bool& negative, std::int64_t& magni
     return true;
 }
 
-double StrToFloat(std::string_view text, char decimalSeparator)
-{
+double StrToFloat(std::string_view text, char decimalSeparator) {
     const std::size_t bar = text.find('/');
     if (bar == std::string_view::npos) return DecimalToFloat(text, decimalSeparator);
     // A fraction: a decimal text, the bar, a decimal text without a sign. Its value is the
@@ -274,15 +269,15 @@ double StrToFloat(std::string_view text, char decimalSeparator)
     return value;
 }
 
-std::int32_t StrToInt(std::string_view text)
-{
+std::int32_t StrToInt(std::string_view text) {
     const std::size_t size = text.size();
     bool negative;
     std::size_t p = SkipBlanksAndSign(text, negative);
     if (p == size) ThrowNotInteger(text);
     // Accumulate as a negative number so that INT32_MIN fits.
     constexpr std::int64_t kLimitPositive = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t kLimitNegative = -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min());
+    constexpr std::int64_t kLimitNegative =
+        -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min());
     const std::int64_t limit = negative ? kLimitNegative : kLimitPositive;
     std::int64_t magnitude = 0;
     for (; p < size; ++p) {
@@ -296,8 +291,7 @@ std::int32_t StrToInt(std::string_view text)
 // ---------------------------------------------------------------------------------------------
 // The general number
 
-std::string FloatToStr(double value, char decimalSeparator)
-{
+std::string FloatToStr(double value, char decimalSeparator) {
     std::string out;
     if (!std::isfinite(value)) {
         AppendNonFinite(out, value);
@@ -321,7 +315,8 @@ std::string FloatToStr(double value, char decimalSeparator)
         }
         out += 'E';
         char exponentText[8];
-        out.append(exponentText, std::to_chars(exponentText, exponentText + sizeof exponentText, e - 1).ptr);
+        out.append(exponentText,
+                   std::to_chars(exponentText, exponentText + sizeof exponentText, e - 1).ptr);
     } else if (e <= 0) {
         out += '0';
         out += decimalSeparator;
@@ -350,10 +345,10 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 constexpr int kLargestExactPower = 22;
 
 // |value| scaled by 10^(4 - exponent): one correctly rounded multiplication or division.
-double ScaledToFiveDigits(double magnitude, int exponent)
-{
+double ScaledToFiveDigits(double magnitude, int exponent) {
     const int shift = 4 - exponent;
-    return shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
+    return shift >= 0 ? magnitude * kExactPowersOfTen[shift]
+                      : magnitude / kExactPowersOfTen[-shift];
 }
 
 // The cell's five digits d1d2d3d4d5 as a number (10000..99999) and the exponent of the first one,
@@ -362,14 +357,14 @@ double ScaledToFiveDigits(double magnitude, int exponent)
 // 1.2e-11, and the 18-digit step moves it by at most 5e-14. Rounding half up then decides alike
 // unless q's fraction lies near one half; there, and for exponents beyond the exact powers of
 // ten, it returns false and the digit string decides.
-bool FiveDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
-{
+bool FiveDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent) {
     constexpr double kSmallest = 1e-17;  // exponents from -17 ...
     constexpr double kLargest = 1e26;    // ... to 25 scale by an exact power of ten
     if (!(magnitude >= kSmallest && magnitude < kLargest)) return false;
     // 2^binary ≤ magnitude < 2^(binary + 1), so the decimal exponent is floor(binary·log10 2) or
     // one more; 78913 / 2^18 is log10 2 to within 2e-7, exact enough for |binary| < 1000.
-    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    const int binary =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
     int e = (binary * 78913) >> 18;
     double q = ScaledToFiveDigits(magnitude, e);
     if (q >= 100000.0) {
@@ -392,8 +387,7 @@ bool FiveDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
 
 }  // namespace
 
-char* WriteCellNumber(char* out, double value, char decimalSeparator)
-{
+char* WriteCellNumber(char* out, double value, char decimalSeparator) {
     char* p = out;
     if (!std::isfinite(value)) {
         // Never met in a sound table, but printed in the width of a number so that the columns of
@@ -448,14 +442,13 @@ char* WriteCellNumber(char* out, double value, char decimalSeparator)
     return p;
 }
 
-void AppendCellNumber(std::string& out, double value, char decimalSeparator)
-{
+void AppendCellNumber(std::string& out, double value, char decimalSeparator) {
     char text[kCellNumberMaxLength];
-    out.append(text, static_cast<std::size_t>(WriteCellNumber(text, value, decimalSeparator) - text));
+    out.append(text,
+               static_cast<std::size_t>(WriteCellNumber(text, value, decimalSeparator) - text));
 }
 
-std::string CellNumber(double value, char decimalSeparator)
-{
+std::string CellNumber(double value, char decimalSeparator) {
     std::string out;
     AppendCellNumber(out, value, decimalSeparator);
     return out;
@@ -464,8 +457,7 @@ std::string CellNumber(double value, char decimalSeparator)
 // ---------------------------------------------------------------------------------------------
 // The label number "%-3d"
 
-void AppendLabelNumber(std::string& out, std::int32_t value)
-{
+void AppendLabelNumber(std::string& out, std::int32_t value) {
     char text[16];
     const char* end = std::to_chars(text, text + sizeof text, value).ptr;
     const std::size_t length = static_cast<std::size_t>(end - text);
@@ -473,8 +465,7 @@ void AppendLabelNumber(std::string& out, std::int32_t value)
     if (length < 3) out.append(3 - length, kBlank);
 }
 
-std::string LabelNumber(std::int32_t value)
-{
+std::string LabelNumber(std::int32_t value) {
     std::string out;
     AppendLabelNumber(out, value);
     return out;
@@ -492,14 +483,12 @@ constexpr std::array<std::string_view, 32> kCommaLanguages = {
     "nb", "nn", "no", "tr", "el", "hu", "ro", "bg", "sr", "hr", "sl", "lt", "lv", "et", "id", "vi"};
 
 // A separator must not be confused with the rest of a number text.
-bool UsableSeparator(unsigned char c)
-{
-    return c > 0x20 && c < 0x7f && !IsDigit(static_cast<char>(c)) && c != '+' && c != '-' && c != 'e' &&
-           c != 'E';
+bool UsableSeparator(unsigned char c) {
+    return c > 0x20 && c < 0x7f && !IsDigit(static_cast<char>(c)) && c != '+' && c != '-' &&
+           c != 'e' && c != 'E';
 }
 
-char SeparatorByLanguage(std::string_view name)
-{
+char SeparatorByLanguage(std::string_view name) {
     const std::size_t end = name.find_first_of("_.@");
     const std::string_view language = name.substr(0, end);
     for (std::string_view comma : kCommaLanguages)
@@ -509,8 +498,7 @@ char SeparatorByLanguage(std::string_view name)
 
 }  // namespace
 
-char DecimalSeparatorFromEnvironment()
-{
+char DecimalSeparatorFromEnvironment() {
     const char* name = nullptr;
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* setting = std::getenv(variable);
@@ -550,16 +538,17 @@ namespace {
 // from the exact scaled value, and rounding it decides alike unless q's fraction lies near one
 // half (a tie of the exact value among them); there, and for exponents beyond the exact powers of
 // ten, it returns false.
-bool SixDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
-{
+bool SixDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent) {
     constexpr double kSmallest = 1e-16;  // exponents from -16 ...
     constexpr double kLargest = 1e27;    // ... to 26 scale by an exact power of ten
     if (!(magnitude >= kSmallest && magnitude < kLargest)) return false;
-    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    const int binary =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
     int e = (binary * 78913) >> 18;
     const auto scaled = [magnitude](int exponent) {
         const int shift = 5 - exponent;
-        return shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
+        return shift >= 0 ? magnitude * kExactPowersOfTen[shift]
+                          : magnitude / kExactPowersOfTen[-shift];
     };
     if (5 - e > kLargestExactPower || 5 - e < -kLargestExactPower) return false;
     double q = scaled(e);
@@ -585,8 +574,7 @@ bool SixDigitsQuickly(double magnitude, std::uint32_t& digits, int& exponent)
 // `p`: fixed from 1e-4 to below 1e6, scientific otherwise (the mantissa here, the exponent apart),
 // trailing zeros of the fraction dropped. Returns its end.
 char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, char decimalSeparator,
-                         bool& scientific, char*& separatorAt)
-{
+                         bool& scientific, char*& separatorAt) {
     // The digits, then room that lets every copy below move six bytes, a length known to the
     // compiler, and keep `n` of them: the text is at most 12 characters, so what is moved
     // beyond it stays within the caller's kShortNumberMaxLength.
@@ -640,13 +628,14 @@ char* ShortFromSixDigits(char* p, bool negative, std::uint32_t digits, int e, ch
 
 }  // namespace
 
-char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent) {
+char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific,
+                       int& exponent) {
     char* separatorAt = nullptr;
     return WriteShortNumber(out, value, decimalSeparator, scientific, exponent, separatorAt);
 }
 
-char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific, int& exponent,
-                       char*& separatorAt) {
+char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& scientific,
+                       int& exponent, char*& separatorAt) {
     scientific = false;
     exponent = 0;
     separatorAt = nullptr;
@@ -661,7 +650,8 @@ char* WriteShortNumber(char* out, double value, char decimalSeparator, bool& sci
     int first = 0;
     if (SixDigitsQuickly(std::fabs(value), digits, first)) {
         exponent = first;
-        char* end = ShortFromSixDigits(out, value < 0, digits, first, decimalSeparator, scientific, separatorAt);
+        char* end = ShortFromSixDigits(out, value < 0, digits, first, decimalSeparator, scientific,
+                                       separatorAt);
         if (!scientific) exponent = 0;
         return end;
     }
@@ -692,7 +682,8 @@ char* WriteFixedShortMagnitude(char* out, double magnitude, const char* separato
     // and chosen by a comparison instead of a branch. 2^binary <= magnitude < 2^(binary + 1) with
     // binary in -14..19, so the estimate floor(binary · log10 2) is in -5..5 and the first
     // digit's exponent is it or one more.
-    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    const int binary =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
     const int estimate = (binary * 78913) >> 18;
     // 10^(5 - estimate) and 10^(4 - estimate) for estimate -5..5; at 5 the second one is never
     // chosen (the magnitude is below 1e6, so is the first scaling), and 1 stands in for 10^-1.
@@ -705,15 +696,17 @@ char* WriteFixedShortMagnitude(char* out, double magnitude, const char* separato
     const double second = magnitude * scale[1];
     const bool over = first >= 1000000.0;
     const std::uint64_t firstBits = std::bit_cast<std::uint64_t>(first);
-    const double q = std::bit_cast<double>(
-        firstBits ^ ((firstBits ^ std::bit_cast<std::uint64_t>(second)) & (std::uint64_t{0} - over)));
+    const double q =
+        std::bit_cast<double>(firstBits ^ ((firstBits ^ std::bit_cast<std::uint64_t>(second)) &
+                                           (std::uint64_t{0} - over)));
     int e = estimate + (over ? 1 : 0);
     // q is at least 1e5 unless the first scaling rounded up to 1e6.
     if (q < 100000.0) return nullptr;
     // q rounded to the nearest integer: 2^52 + q (q < 2^20) is a double whose last bits are that
     // integer, found without a conversion. Away from a tie it is floor(q) + (fraction > 0.5), as
     // SixDigitsQuickly rounds; the tie of the exact value and its neighbours, a fraction within
-    // 1e-6 of one half (0.5 - |q - nearest|, exact as both differences are), are printf's to decide.
+    // 1e-6 of one half (0.5 - |q - nearest|, exact as both differences are), are printf's to
+    // decide.
     constexpr double kTwoTo52 = 4503599627370496.0;
     const double shifted = q + kTwoTo52;
     const double nearest = shifted - kTwoTo52;
@@ -733,11 +726,13 @@ char* WriteFixedShortMagnitude(char* out, double magnitude, const char* separato
     static constexpr auto kPairs = [] {
         std::array<std::uint16_t, 100> pairs{};
         for (int k = 0; k < 100; ++k)
-            pairs[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(('0' + k / 10) | ('0' + k % 10) << 8);
+            pairs[static_cast<std::size_t>(k)] =
+                static_cast<std::uint16_t>(('0' + k / 10) | ('0' + k % 10) << 8);
         return pairs;
     }();
     const std::uint32_t low = digits % 10000;
-    const std::uint64_t word = std::uint64_t{kPairs[digits / 10000]} | std::uint64_t{kPairs[low / 100]} << 16 |
+    const std::uint64_t word = std::uint64_t{kPairs[digits / 10000]} |
+                               std::uint64_t{kPairs[low / 100]} << 16 |
                                std::uint64_t{kPairs[low % 100]} << 32;
     // The significant digits: up to the last one that is not a zero (the first one is not).
     const int count = (std::bit_width(word ^ 0x303030303030u) + 7) / 8;
@@ -746,17 +741,18 @@ char* WriteFixedShortMagnitude(char* out, double magnitude, const char* separato
     // Looked up for e from -4 to 5 rather than decided by a branch on the sign of e, which
     // changes from cell to cell.
     struct Layout {
-        int before;           // characters before the point
-        int zeros;            // zeros after it before the digits
-        int used;             // digits before the point
-        std::uint64_t keep;   // of the word before the point ...
-        std::uint64_t zero;   // ... or a "0"
+        int before;          // characters before the point
+        int zeros;           // zeros after it before the digits
+        int used;            // digits before the point
+        std::uint64_t keep;  // of the word before the point ...
+        std::uint64_t zero;  // ... or a "0"
     };
     static constexpr auto kLayouts = [] {
         std::array<Layout, 10> layouts{};
         for (int k = -4; k <= 5; ++k)
             layouts[static_cast<std::size_t>(k + 4)] =
-                k < 0 ? Layout{1, -k - 1, 0, 0, '0'} : Layout{k + 1, 0, k + 1, ~std::uint64_t{0}, 0};
+                k < 0 ? Layout{1, -k - 1, 0, 0, '0'}
+                      : Layout{k + 1, 0, k + 1, ~std::uint64_t{0}, 0};
         return layouts;
     }();
     const Layout& layout = kLayouts[static_cast<std::size_t>(e + 4)];

@@ -12,12 +12,12 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QThread>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +32,9 @@
 namespace ilp::ui {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The status a row shows as data for scripts and tests: the compare's JSON name.
 constexpr int kStatusRole = Qt::UserRole;
@@ -115,7 +117,8 @@ void ComparePage::compareClick() {
     request.cancel = &cancel_;
     // From the worker: the method it starts, shown on the window's thread.
     request.progress = [this](int code) {
-        QMetaObject::invokeMethod(this, [this, code] { showProgress(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, code] { showProgress(code); }, Qt::QueuedConnection);
     };
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
@@ -125,7 +128,8 @@ void ComparePage::compareClick() {
         ilp::ReleaseThreadLibraryState();
         seconds_ = static_cast<double>(timer->elapsed()) / 1000.0;
     }));
-    connect(worker_.get(), &QThread::finished, this, &ComparePage::workerEnded, Qt::QueuedConnection);
+    connect(worker_.get(), &QThread::finished, this, &ComparePage::workerEnded,
+            Qt::QueuedConnection);
     state_ = State::Running;
     solvingCode_ = 1;
     CompareButton->setEnabled(false);
@@ -184,10 +188,10 @@ void ComparePage::retranslate() {
             break;
         case State::Running:
             if (const ilp::MethodInfo* method = ilp::MethodByCode(solvingCode_))
-                Progress->setText(Tr(texts::kCompareRunning)
-                                      .arg(solvingCode_)
-                                      .arg(FromUtf8(std::string(
-                                          ilp::MethodName(*method, CurrentLanguage())))));
+                Progress->setText(
+                    Tr(texts::kCompareRunning)
+                        .arg(solvingCode_)
+                        .arg(FromUtf8(std::string(ilp::MethodName(*method, CurrentLanguage())))));
             else
                 Progress->setText(Tr(texts::kCompareReference));
             break;
@@ -291,8 +295,9 @@ void ComparePage::showChart() {
     for (const ilp::MethodComparison& e : c.methods) {
         if (e.kind != ilp::CompareKind::Ran || !e.relaxationBound) continue;
         auto* series = new QLineSeries;
-        series->setName(QStringLiteral("%1 %2").arg(e.method->code).arg(
-            FromUtf8(std::string(ilp::MethodName(*e.method, language)))));
+        series->setName(QStringLiteral("%1 %2")
+                            .arg(e.method->code)
+                            .arg(FromUtf8(std::string(ilp::MethodName(*e.method, language)))));
         series->setObjectName(QStringLiteral("method%1").arg(e.method->code));
         series->setPointsVisible(true);
         take(0, *e.relaxationBound, series);

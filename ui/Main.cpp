@@ -39,16 +39,17 @@
 #include <tuple>
 #include <utility>
 
+#include "algorithm/methods.h"
+#include "geometry/plot_geometry.h"
 #include "problem_file/formula.h"
 #include "problem_file/problem_file.h"
 #include "runner/problem_conversion.h"
 #include "runner/problem_reader.h"
-#include "texts/messages.h"
+#include "runner/solve_command.h"
 #include "runner/solve_runner.h"
-#include "algorithm/methods.h"
+#include "texts/messages.h"
 #include "texts/method_names.h"
 #include "texts/number_text.h"
-#include "geometry/plot_geometry.h"
 #include "ui/About.h"
 #include "ui/FormulaField.h"
 #include "ui/MainTexts.h"
@@ -65,8 +66,6 @@
 #include "ui/SolveMapTexts.h"
 #include "ui/StringGrid.h"
 #include "ui/Translation.h"
-#include "runner/solve_command.h"
-#include "texts/method_names.h"
 
 namespace ilp::ui {
 
@@ -225,9 +224,7 @@ void TForm1::setProgressDelay(int milliseconds) { solves_->setProgressDelay(mill
 
 const ilp::SolveOutcome& TForm1::lastOutcome() const { return solves_->lastOutcome(); }
 
-const ilp::SolveOptions& TForm1::lastSolveOptions() const {
-    return solves_->lastRequest().options;
-}
+const ilp::SolveOptions& TForm1::lastSolveOptions() const { return solves_->lastRequest().options; }
 
 const ilp::ProblemInput& TForm1::lastProblem() const { return solves_->lastRequest().problem; }
 
@@ -288,7 +285,7 @@ void TForm1::buildInputPage() {
     Metod->setObjectName(QStringLiteral("Metod"));
     Metod->setEditable(true);
     Metod->setInsertPolicy(QComboBox::NoInsert);
-    Metod->setCompleter(nullptr);  // the text changes only as typed: no completion
+    Metod->setCompleter(nullptr);       // the text changes only as typed: no completion
     Metod->setDuplicatesEnabled(true);  // and Enter does not replace it by a list item
     for (const ilp::MethodInfo& method : ilp::AllMethods())
         Metod->addItem(ProblemForm::choiceName(method));
@@ -343,8 +340,8 @@ void TForm1::buildInputPage() {
     FormulaErrors->setStyleSheet(QStringLiteral("color: #b00000"));
 
     // Tab order: the order of the input page's table.
-    QWidget* order[] = {CFun, LFun, Var, Lim, CheckVar, go, open, save, mmax, Metod, DLVar,
-                        CIter, Exact, CExplain, Button1, Formula};
+    QWidget* order[] = {CFun, LFun,  Var,   Lim,   CheckVar, go,       open,    save,
+                        mmax, Metod, DLVar, CIter, Exact,    CExplain, Button1, Formula};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     form_ = std::make_unique<ProblemForm>(ProblemForm::Controls{CFun, LFun, Var, Lim, CheckVar,
@@ -487,9 +484,8 @@ void TForm1::showFormula(const ilp::StoredProblem& parsed) {
     // A fraction stays a fraction in its cell, as typed, for exact mode.
     const QChar sep = QLatin1Char(decimalSeparator());
     const auto fraction = [sep](const std::string& text) {
-        return text.find('/') == std::string::npos
-                   ? QString()
-                   : FromUtf8(text).replace(QLatin1Char('.'), sep);
+        return text.find('/') == std::string::npos ? QString()
+                                                   : FromUtf8(text).replace(QLatin1Char('.'), sep);
     };
     for (std::size_t j = 0; j < problem.objectiveTexts.size(); ++j)
         if (const QString text = fraction(problem.objectiveTexts[j]); !text.isEmpty())
@@ -528,7 +524,8 @@ void TForm1::writeFormulaBack() {
         return cell.isEmpty() ? std::string("0")
                               : Utf8(QString(cell).replace(QLatin1Char(','), QLatin1Char('.')));
     };
-    for (std::int32_t j = 1; j <= problem.n; ++j) problem.objectiveTexts.push_back(text(CFun, j, 1));
+    for (std::int32_t j = 1; j <= problem.n; ++j)
+        problem.objectiveTexts.push_back(text(CFun, j, 1));
     for (std::int32_t r = 1; r <= problem.m; ++r) {
         std::vector<std::string> row{text(LFun, ProblemForm::kRightSideColumn, r)};
         for (std::int32_t j = 1; j <= problem.n; ++j) row.push_back(text(LFun, j, r));
@@ -610,25 +607,26 @@ void TForm1::buildMenu() {
         addAction(item);  // the shortcut works wherever the focus is in the window
         return item;
     };
-    save_menu = action("save_menu", texts::kSaveMenu, QKeySequence(Qt::Key_F2),
-                       &TForm1::save_menuClick);
-    open_menu = action("open_menu", texts::kOpenMenu, QKeySequence(Qt::Key_F3),
-                       &TForm1::open_menuClick);
+    save_menu =
+        action("save_menu", texts::kSaveMenu, QKeySequence(Qt::Key_F2), &TForm1::save_menuClick);
+    open_menu =
+        action("open_menu", texts::kOpenMenu, QKeySequence(Qt::Key_F3), &TForm1::open_menuClick);
     go_menu = action("go_menu", texts::kGoMenu, QKeySequence(Qt::Key_F5), &TForm1::go_menuClick);
     save_report_menu = action("save_report_menu", texts::kSaveReportMenu, QKeySequence(),
                               &TForm1::save_report_menuClick);
-    plot_menu = action("plot_menu", texts::kPlotMenu, QKeySequence(Qt::Key_F6),
-                       &TForm1::plot_menuClick);
+    plot_menu =
+        action("plot_menu", texts::kPlotMenu, QKeySequence(Qt::Key_F6), &TForm1::plot_menuClick);
     exit_menu = action("exit_menu", texts::kExitMenu, QKeySequence(Qt::CTRL | Qt::Key_Q),
                        &TForm1::exit_menuClick);
-    help_menu = action("help_menu", texts::kHelpItem, QKeySequence(Qt::Key_F1),
-                       &TForm1::help_menuClick);
+    help_menu =
+        action("help_menu", texts::kHelpItem, QKeySequence(Qt::Key_F1), &TForm1::help_menuClick);
     help_menu->setIcon(QIcon(QStringLiteral(":/icons/help.png")));
     about_menu = action("about_menu", texts::kAboutItem, QKeySequence(), &TForm1::about_menuClick);
     next_cut_menu = action("next_cut_menu", texts::kNextCutMenu, QKeySequence(Qt::Key_F8),
                            &TForm1::next_cut_menuClick);
-    previous_cut_menu = action("previous_cut_menu", texts::kPreviousCutMenu,
-                               QKeySequence(Qt::SHIFT | Qt::Key_F8), &TForm1::previous_cut_menuClick);
+    previous_cut_menu =
+        action("previous_cut_menu", texts::kPreviousCutMenu, QKeySequence(Qt::SHIFT | Qt::Key_F8),
+               &TForm1::previous_cut_menuClick);
 
     N1 = menuBar()->addMenu(Tr(texts::kFileMenu));
     N1->setObjectName(QStringLiteral("N1"));
@@ -691,19 +689,24 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::retranslate() {
     setWindowTitle(Tr(texts::kAppTitle));
-    const std::pair<QWidget*, const char*> tabs[] = {
-        {TabSheet1, texts::kTab1}, {TabSheet2, texts::kTab2}, {TabSheet3, texts::kTab3},
-        {TabSheet4, texts::kTab4}, {Practice, texts::kPracticeTab}};
-    for (const auto& [tab, caption] : tabs) PageControl1->setTabText(PageControl1->indexOf(tab), Tr(caption));
+    const std::pair<QWidget*, const char*> tabs[] = {{TabSheet1, texts::kTab1},
+                                                     {TabSheet2, texts::kTab2},
+                                                     {TabSheet3, texts::kTab3},
+                                                     {TabSheet4, texts::kTab4},
+                                                     {Practice, texts::kPracticeTab}};
+    for (const auto& [tab, caption] : tabs)
+        PageControl1->setTabText(PageControl1->indexOf(tab), Tr(caption));
 
     const std::pair<QLabel*, const char*> labels[] = {
-        {Label1, texts::kLabel1}, {Label2, texts::kLabel2}, {Label3, texts::kLabel3},
-        {Label4, texts::kLabel4}, {Label5, texts::kLabel5}, {Label6, texts::kLabel6},
+        {Label1, texts::kLabel1}, {Label2, texts::kLabel2},      {Label3, texts::kLabel3},
+        {Label4, texts::kLabel4}, {Label5, texts::kLabel5},      {Label6, texts::kLabel6},
         {Label7, texts::kLabel7}, {Label8, texts::kFormulaLabel}};
     for (const auto& [label, caption] : labels) label->setText(Tr(caption));
     const std::tuple<QPushButton*, const char*, const char*> buttons[] = {
-        {go, texts::kGo, texts::kGoHint}, {open, texts::kOpen, texts::kOpenHint},
-        {save, texts::kSave, texts::kSaveHint}, {Button1, texts::kClear, texts::kClearHint}};
+        {go, texts::kGo, texts::kGoHint},
+        {open, texts::kOpen, texts::kOpenHint},
+        {save, texts::kSave, texts::kSaveHint},
+        {Button1, texts::kClear, texts::kClearHint}};
     for (const auto& [button, caption, hint] : buttons) {
         button->setText(Tr(caption));
         button->setToolTip(Tr(hint));
@@ -731,10 +734,16 @@ void TForm1::retranslate() {
     N1->setTitle(Tr(texts::kFileMenu));
     N2->setTitle(Tr(texts::kHelpMenu));
     const std::pair<QAction*, const char*> actions[] = {
-        {save_menu, texts::kSaveMenu}, {open_menu, texts::kOpenMenu}, {go_menu, texts::kGoMenu},
-        {save_report_menu, texts::kSaveReportMenu}, {plot_menu, texts::kPlotMenu},
-        {exit_menu, texts::kExitMenu}, {help_menu, texts::kHelpItem}, {about_menu, texts::kAboutItem},
-        {next_cut_menu, texts::kNextCutMenu}, {previous_cut_menu, texts::kPreviousCutMenu}};
+        {save_menu, texts::kSaveMenu},
+        {open_menu, texts::kOpenMenu},
+        {go_menu, texts::kGoMenu},
+        {save_report_menu, texts::kSaveReportMenu},
+        {plot_menu, texts::kPlotMenu},
+        {exit_menu, texts::kExitMenu},
+        {help_menu, texts::kHelpItem},
+        {about_menu, texts::kAboutItem},
+        {next_cut_menu, texts::kNextCutMenu},
+        {previous_cut_menu, texts::kPreviousCutMenu}};
     for (const auto& [action, caption] : actions) action->setText(Tr(caption));
     scale_rows_menu->setText(Tr(texts::kScaleRowsMenu));
     scale_rows_menu->setToolTip(Tr(texts::kScaleRowsHint));
@@ -742,9 +751,10 @@ void TForm1::retranslate() {
     russian_menu->setChecked(CurrentLanguage() == ilp::Language::Russian);
     english_menu->setChecked(CurrentLanguage() == ilp::Language::English);
     EditMenu->setTitle(Tr(texts::kEditMenu));
-    const std::pair<QAction*, const char*> editActions[] = {
-        {undo_menu, texts::kUndoMenu}, {redo_menu, texts::kRedoMenu}, {copy_menu, texts::kCopy},
-        {paste_menu, texts::kPasteMenu}};
+    const std::pair<QAction*, const char*> editActions[] = {{undo_menu, texts::kUndoMenu},
+                                                            {redo_menu, texts::kRedoMenu},
+                                                            {copy_menu, texts::kCopy},
+                                                            {paste_menu, texts::kPasteMenu}};
     for (const auto& [action, caption] : editActions) action->setText(Tr(caption));
     RecentMenu->setTitle(Tr(texts::kRecentMenu));
     clear_recent_menu->setText(Tr(texts::kClearRecent));
@@ -756,11 +766,10 @@ void TForm1::retranslate() {
 void TForm1::buildEditMenu() {
     history_ = std::make_unique<ProblemHistory>(
         *form_, CFun, LFun,
-        ProblemHistory::Prompts{
-            [this](const QString& message) { showError(message); },
-            [this](const QString& question) {
-                return dialogs_->confirm(this, Tr(texts::kAppTitle), question);
-            }});
+        ProblemHistory::Prompts{[this](const QString& message) { showError(message); },
+                                [this](const QString& question) {
+                                    return dialogs_->confirm(this, Tr(texts::kAppTitle), question);
+                                }});
     auto action = [this](const char* name, const char* caption, QList<QKeySequence> keys) {
         auto* item = new QAction(Tr(caption), this);
         item->setObjectName(QString::fromLatin1(name));
@@ -770,9 +779,9 @@ void TForm1::buildEditMenu() {
         return item;
     };
     undo_menu = action("undo_menu", texts::kUndoMenu, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redo_menu = action("redo_menu", texts::kRedoMenu,
-                       {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo_menu = action(
+        "redo_menu", texts::kRedoMenu,
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     copy_menu = action("copy_menu", texts::kCopy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
     paste_menu = action("paste_menu", texts::kPasteMenu, {QKeySequence(Qt::CTRL | Qt::Key_V)});
     undo_menu->setEnabled(false);
@@ -834,7 +843,8 @@ void TForm1::editPaste() {
         history_->paste(grid);
     } else if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         line->paste();
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text != nullptr && !text->isReadOnly()) {
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus);
+               text != nullptr && !text->isReadOnly()) {
         text->paste();
     }
 }
@@ -892,7 +902,7 @@ void TForm1::Button1Click() {
 
 void TForm1::mmaxClick() {
     mmax->setText(mmax->text() == QLatin1String(texts::kMax) ? QString::fromLatin1(texts::kMin)
-                                                              : QString::fromLatin1(texts::kMax));
+                                                             : QString::fromLatin1(texts::kMax));
 }
 
 void TForm1::MetodChange() { form_->methodChanged(); }
@@ -936,8 +946,8 @@ void TForm1::goClick() {
     ilp::ObserverList observers;
     observers.Add(picture);
     observers.Add(map);
-    const SolveController::Run run = solves_->run(request, form_->allIterations(), *this, observers,
-                                                  [this] { finishReport(); });
+    const SolveController::Run run =
+        solves_->run(request, form_->allIterations(), *this, observers, [this] { finishReport(); });
     const ilp::SolveOutcome& outcome = run.result.outcome;
     showVerdicts(run.result);
     TabSheet4->setSolve(picture.take(), request.problem.n, decimalSeparator());
@@ -960,8 +970,9 @@ void TForm1::goClick() {
 // independent optimum's verdict, and the names an LP or MPS file gave the variables.
 void TForm1::showVerdicts(const ilp::SolveResult& result) {
     const ilp::SolveRequest& solved = solves_->lastRequest();
-    const QString text = VerdictText(result, solved.method, form_->variableNames(), solved.problem.n,
-                                     solved.options.decimalSeparator, solved.options.language);
+    const QString text =
+        VerdictText(result, solved.method, form_->variableNames(), solved.problem.n,
+                    solved.options.decimalSeparator, solved.options.language);
     Check->setText(text);
     Check->setVisible(!text.isEmpty());
 }
@@ -1013,9 +1024,9 @@ bool TForm1::ReportHeadFull() {
 void TForm1::finishReport() {
     {
         const std::lock_guard<std::mutex> lock(reportLock_);
-        report_.finish(Utf8(Tr(texts::kReportCut)
-                                .arg(static_cast<double>(report_.limit()) / (1024.0 * 1024.0), 0,
-                                     'g', 4)));
+        report_.finish(
+            Utf8(Tr(texts::kReportCut)
+                     .arg(static_cast<double>(report_.limit()) / (1024.0 * 1024.0), 0, 'g', 4)));
     }
     // The report's last lines are known now: the map's steps find theirs.
     onViewThread([this] { Map->refreshLines(); });

@@ -11,14 +11,15 @@
 // after the control and its event as the program always named them (goClick, openClick,
 // VarChange...). The handler has the ProblemForm turn the controls into plain data
 // (ilp::SolveRequest, ilp::StoredProblem) or back, calls the core (through the SolveController for
-// a solve; ReadProblemByExtension, WriteAnyProblemFile, FormatFormula) and shows what comes back. While a solve runs
-// the window is the solver's host, and each part of that goes to its role: the method text and
-// "all iterations" come from the ProblemForm, report lines go through the ReportBuffer to the
-// result view in large pieces (queued from the solve's worker thread), the unsolvable box is the window's own, and the progress box and
-// cancelling are the SolveController's, which the solve tells of its passes as one of its
-// observers. After the solve the verdict lines go under the report. File dialogs and message
-// boxes go through a DialogSeam so tests can answer them. Conversion errors are caught in the
-// handler that met them and shown in the error box; the window stays usable.
+// a solve; ReadProblemByExtension, WriteAnyProblemFile, FormatFormula) and shows what comes back.
+// While a solve runs the window is the solver's host, and each part of that goes to its role: the
+// method text and "all iterations" come from the ProblemForm, report lines go through the
+// ReportBuffer to the result view in large pieces (queued from the solve's worker thread), the
+// unsolvable box is the window's own, and the progress box and cancelling are the
+// SolveController's, which the solve tells of its passes as one of its observers. After the solve
+// the verdict lines go under the report. File dialogs and message boxes go through a DialogSeam so
+// tests can answer them. Conversion errors are caught in the handler that met them and shown in the
+// error box; the window stays usable.
 #pragma once
 
 #include <QList>
@@ -33,13 +34,13 @@
 #include <optional>
 #include <string>
 
-#include "problem_file/problem_file.h"
-#include "runner/solve_runner.h"
 #include "algorithm/problem.h"
+#include "problem_file/problem_file.h"
 #include "report/solver_host.h"
+#include "runner/solve_command.h"
+#include "runner/solve_runner.h"
 #include "ui/ComparePage.h"
 #include "ui/Dialogs.h"
-#include "runner/solve_command.h"
 #include "ui/ReportBuffer.h"
 #include "ui/WindowMemory.h"
 
@@ -190,7 +191,8 @@ public:
     QMenu* LanguageMenu = nullptr;  ///< "Язык / Language"
     QAction* russian_menu = nullptr;
     QAction* english_menu = nullptr;
-    QMenu* EditMenu = nullptr;  ///< "Правка": Undo, Redo, Copy, Paste (also the grids' context menu)
+    QMenu* EditMenu =
+        nullptr;  ///< "Правка": Undo, Redo, Copy, Paste (also the grids' context menu)
     QAction* undo_menu = nullptr;
     QAction* redo_menu = nullptr;
     QAction* copy_menu = nullptr;
@@ -295,7 +297,8 @@ private:
     void retranslate();
     /// The input page's history (Undo, Redo, paste), the menu "Правка" and the grids' context menu.
     void buildEditMenu();
-    /// "Копировать" and "Вставить": the grid in focus copies or pastes cells, a text field its text.
+    /// "Копировать" and "Вставить": the grid in focus copies or pastes cells, a text field its
+    /// text.
     void editCopy();
     void editPaste();
 

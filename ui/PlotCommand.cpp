@@ -41,7 +41,8 @@ constexpr const char* kProgram = "ilp-tutor";
 
 // The command's messages, marked for lupdate (context "PlotCommand"); T() gives them in the
 // command's language.
-const char* const kHelp = QT_TRANSLATE_NOOP("PlotCommand",
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "PlotCommand",
     "Использование:\n"
     "  ilp-tutor plot ФАЙЛ.tsk [--min | --max] [--method N] [--max-passes N] [--exact]\n"
     "                 [--decimal-separator C] [--step K | --all] [--lang ru|en]\n"
@@ -95,7 +96,8 @@ std::string Problem(const cli::UsageProblem& problem) {
             return T(QT_TRANSLATE_NOOP("PlotCommand", "неизвестный параметр «%1»."), problem.value);
         case Usage::TwoFiles:
             return T(QT_TRANSLATE_NOOP("PlotCommand", "указано больше одного файла задачи."));
-        case Usage::NoFile: return T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл задачи."));
+        case Usage::NoFile:
+            return T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл задачи."));
         case Usage::NoPicture:
             return T(QT_TRANSLATE_NOOP("PlotCommand", "не указан файл рисунка (--out)."));
         case Usage::StepWithAll:
@@ -111,13 +113,15 @@ std::string Problem(const cli::UsageProblem& problem) {
     if (option == "--max-passes")
         return T(QT_TRANSLATE_NOOP("PlotCommand", "--max-passes: нужно целое число не меньше 1."));
     if (option == "--time-limit")
-        return T(QT_TRANSLATE_NOOP("PlotCommand", "--time-limit: нужно положительное число секунд."));
+        return T(
+            QT_TRANSLATE_NOOP("PlotCommand", "--time-limit: нужно положительное число секунд."));
     if (option == "--step")
         return T(QT_TRANSLATE_NOOP("PlotCommand", "--step: нужен номер шага, целое число от 0."));
     if (option == "--out")
         return T(QT_TRANSLATE_NOOP("PlotCommand", "после --out нужно имя файла рисунка."));
     if (option == "--decimal-separator")
-        return T(QT_TRANSLATE_NOOP("PlotCommand", "--decimal-separator: нужна точка «.» или запятая «,»."));
+        return T(QT_TRANSLATE_NOOP("PlotCommand",
+                                   "--decimal-separator: нужна точка «.» или запятая «,»."));
     return T(QT_TRANSLATE_NOOP("PlotCommand", "неизвестный параметр «%1»."), option);
 }
 
@@ -178,7 +182,8 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (choice.problem) return UsageError(err, Problem(*choice.problem));
     const std::vector<std::string>& args = choice.rest;
     const cli::ParsedCommand parsed = cli::ParseCommand(
-        cli::Subcommand::Plot, std::vector<std::string>(args.begin() + std::min<std::size_t>(2, args.size()), args.end()));
+        cli::Subcommand::Plot,
+        std::vector<std::string>(args.begin() + std::min<std::size_t>(2, args.size()), args.end()));
     if (parsed.problem) return UsageError(err, Problem(*parsed.problem));
     if (parsed.help) {
         out << T(kHelp);
@@ -206,11 +211,14 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const MethodInfo* method = MethodByCode(o.method.value_or(read.problem->methodCode));
     if (method == nullptr)
         return UsageError(
-            err, T(QT_TRANSLATE_NOOP("PlotCommand", "в файле нет метода решения; укажите его параметром --method N.")));
+            err,
+            T(QT_TRANSLATE_NOOP("PlotCommand",
+                                "в файле нет метода решения; укажите его параметром --method N.")));
     if (read.problem->n != 2) {
         err << kProgram << " plot: "
-            << T(QT_TRANSLATE_NOOP("PlotCommand",
-                                   "рисунок строится только для задач с двумя переменными, а в «%1» их %2."),
+            << T(QT_TRANSLATE_NOOP(
+                     "PlotCommand",
+                     "рисунок строится только для задач с двумя переменными, а в «%1» их %2."),
                  o.file, std::to_string(read.problem->n))
             << "\n";
         return kExitUsage;
@@ -242,8 +250,9 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     const int steps = plot::StepCount(data);
     if (o.step && *o.step >= steps) {
-        return UsageError(err, T(QT_TRANSLATE_NOOP("PlotCommand", "--step %1: в этом решении шаги от 0 до %2."),
-                                 std::to_string(*o.step), std::to_string(steps - 1)));
+        return UsageError(
+            err, T(QT_TRANSLATE_NOOP("PlotCommand", "--step %1: в этом решении шаги от 0 до %2."),
+                   std::to_string(*o.step), std::to_string(steps - 1)));
     }
 
     makeApplication();
@@ -265,7 +274,8 @@ int PlotMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         }
         const QString name = o.all ? StepFileName(target, k, steps) : target;
         const plot::Scene scene = plot::BuildScene(data, k, separator);
-        const QString error = SavePicture(name, scene, StepCaption(data, scene, separator), language);
+        const QString error =
+            SavePicture(name, scene, StepCaption(data, scene, separator), language);
         if (!error.isEmpty()) {
             err << kProgram << " plot: " << error.toStdString() << "\n";
             return kExitUsage;

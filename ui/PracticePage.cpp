@@ -42,7 +42,9 @@ using texts::Tr;
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString Number(const Rational& v) { return FromUtf8(practice::NumberText(v)); }
 
@@ -64,7 +66,9 @@ QLabel* WrappedLabel(QWidget* page, const char* name) {
 }
 
 // A number typed by the learner: an integer, a fraction "-7/3", a decimal "2.5" / "2,5", "2.5e3".
-std::optional<Rational> ReadTyped(const QString& text) { return ReadTypedNumber(text.trimmed().toStdString()); }
+std::optional<Rational> ReadTyped(const QString& text) {
+    return ReadTypedNumber(text.trimmed().toStdString());
+}
 
 }  // namespace
 
@@ -215,7 +219,9 @@ PracticePage::PracticePage(DialogSeam& dialogs, ProblemSource source, QWidget* p
 
 Language PracticePage::language() const { return CurrentLanguage(); }
 
-QString PracticePage::verdictText() const { return QTextDocumentFragment::fromHtml(verdictHtml_).toPlainText(); }
+QString PracticePage::verdictText() const {
+    return QTextDocumentFragment::fromHtml(verdictHtml_).toPlainText();
+}
 
 void PracticePage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
@@ -227,11 +233,16 @@ void PracticePage::changeEvent(QEvent* event) {
 
 void PracticePage::retranslate() {
     const std::tuple<QPushButton*, const char*> buttons[] = {
-        {RestartButton, texts::kPracticeRestart}, {OpenButton, texts::kPracticeOpen},
-        {SaveButton, texts::kPracticeSave},       {ExportButton, texts::kPracticeExport},
-        {CheckButton, texts::kPracticeCheck},     {UnsolvableButton, texts::kPracticeUnsolvable},
-        {HintButton, texts::kPracticeHint},       {ShowAnswerButton, texts::kPracticeShowAnswer},
-        {CorrectedButton, texts::kPracticeCorrected}, {OwnButton, texts::kPracticeOwn}};
+        {RestartButton, texts::kPracticeRestart},
+        {OpenButton, texts::kPracticeOpen},
+        {SaveButton, texts::kPracticeSave},
+        {ExportButton, texts::kPracticeExport},
+        {CheckButton, texts::kPracticeCheck},
+        {UnsolvableButton, texts::kPracticeUnsolvable},
+        {HintButton, texts::kPracticeHint},
+        {ShowAnswerButton, texts::kPracticeShowAnswer},
+        {CorrectedButton, texts::kPracticeCorrected},
+        {OwnButton, texts::kPracticeOwn}};
     for (const auto& [button, caption] : buttons) button->setText(Tr(caption));
     RestartButton->setToolTip(Tr(texts::kPracticeRestartHint));
     AskTables->setText(Tr(texts::kPracticeAskTables));
@@ -268,8 +279,10 @@ void PracticePage::refresh() {
                                                                : -1;
         for (int i = 0; i < rows; ++i) {
             const bool cutRow = i >= static_cast<int>(t.rows.size());
-            const std::vector<Rational>& numbers = cutRow ? *t.cut : t.rows[static_cast<std::size_t>(i)];
-            const bool tint = cutRow ? marked == t.cutVariable : (marked == i && !(t.cut && d == Decision::PivotColumn));
+            const std::vector<Rational>& numbers =
+                cutRow ? *t.cut : t.rows[static_cast<std::size_t>(i)];
+            const bool tint = cutRow ? marked == t.cutVariable
+                                     : (marked == i && !(t.cut && d == Decision::PivotColumn));
             for (int j = 0; j <= t.n; ++j) {
                 auto* item = new QTableWidgetItem(Number(numbers[static_cast<std::size_t>(j)]));
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -285,17 +298,31 @@ void PracticePage::refresh() {
     // What is asked.
     QString prompt;
     switch (d) {
-        case Decision::PivotRow: prompt = Tr(texts::kPracticeAskPivotRow); break;
-        case Decision::PivotColumn:
-            prompt = Tr(texts::kPracticeAskPivotColumn).arg(VariableTitle(session_->PivotRowVariable()));
+        case Decision::PivotRow:
+            prompt = Tr(texts::kPracticeAskPivotRow);
             break;
-        case Decision::NextTable: prompt = Tr(texts::kPracticeAskNextTable); break;
-        case Decision::GeneratingRow: prompt = Tr(texts::kPracticeAskGeneratingRow); break;
-        case Decision::Cut: prompt = Tr(texts::kPracticeAskCut).arg(VariableTitle(session_->GeneratingRow())); break;
-        case Decision::FinalValue: prompt = Tr(texts::kPracticeAskFinal); break;
-        case Decision::Finished: prompt = Tr(on ? texts::kPracticeFinished : texts::kPracticeNotStarted); break;
+        case Decision::PivotColumn:
+            prompt =
+                Tr(texts::kPracticeAskPivotColumn).arg(VariableTitle(session_->PivotRowVariable()));
+            break;
+        case Decision::NextTable:
+            prompt = Tr(texts::kPracticeAskNextTable);
+            break;
+        case Decision::GeneratingRow:
+            prompt = Tr(texts::kPracticeAskGeneratingRow);
+            break;
+        case Decision::Cut:
+            prompt = Tr(texts::kPracticeAskCut).arg(VariableTitle(session_->GeneratingRow()));
+            break;
+        case Decision::FinalValue:
+            prompt = Tr(texts::kPracticeAskFinal);
+            break;
+        case Decision::Finished:
+            prompt = Tr(on ? texts::kPracticeFinished : texts::kPracticeNotStarted);
+            break;
     }
-    if (on && session_->OffPath() && d != Decision::Finished) prompt += QLatin1Char('\n') + Tr(texts::kPracticeOffPathNote);
+    if (on && session_->OffPath() && d != Decision::Finished)
+        prompt += QLatin1Char('\n') + Tr(texts::kPracticeOffPathNote);
     Prompt->setText(prompt);
 
     // The cut's fields: one a column, kept while the same cut is asked for.
@@ -318,7 +345,9 @@ void PracticePage::refresh() {
             }
         }
         for (int j = 0; j <= t.n; ++j)
-            cutFields_[j]->setPlaceholderText(j == 0 ? QStringLiteral("1") : VariableTitle(t.columns[static_cast<std::size_t>(j - 1)]));
+            cutFields_[j]->setPlaceholderText(
+                j == 0 ? QStringLiteral("1")
+                       : VariableTitle(t.columns[static_cast<std::size_t>(j - 1)]));
     }
 
     // The table after the pivot, typed cell by cell.
@@ -359,7 +388,8 @@ void PracticePage::refresh() {
     AskTables->blockSignals(false);
 
     Verdict->setText(verdictHtml_);
-    Summary->setText(on && d == Decision::Finished ? FromUtf8(session_->SummaryText(language())) : QString());
+    Summary->setText(on && d == Decision::Finished ? FromUtf8(session_->SummaryText(language()))
+                                                   : QString());
     Summary->setVisible(!Summary->text().isEmpty());
     refreshPicture();
 }
@@ -367,15 +397,19 @@ void PracticePage::refresh() {
 void PracticePage::showPlain(const QString& text, bool right) {
     verdictRight_ = right;
     const QString colour = right ? QStringLiteral("#1a7a1a") : QStringLiteral("#b01818");
-    verdictHtml_ = QStringLiteral("<span style=\"color:%1\">%2</span>").arg(colour, text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    verdictHtml_ =
+        QStringLiteral("<span style=\"color:%1\">%2</span>")
+            .arg(colour, text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 }
 
 void PracticePage::showVerdict(const practice::Verdict& verdict) {
     const Language lang = language();
     if (!verdict.right && verdict.mistakes.empty()) return;  // not this decision's answer
     QString text = Tr(verdict.right ? texts::kPracticeRight : texts::kPracticeWrong);
-    for (const practice::Note& note : verdict.mistakes) text += QLatin1Char('\n') + FromUtf8(practice::Explain(note, lang));
-    for (const practice::Note& note : verdict.notes) text += QLatin1Char('\n') + FromUtf8(practice::Explain(note, lang));
+    for (const practice::Note& note : verdict.mistakes)
+        text += QLatin1Char('\n') + FromUtf8(practice::Explain(note, lang));
+    for (const practice::Note& note : verdict.notes)
+        text += QLatin1Char('\n') + FromUtf8(practice::Explain(note, lang));
     showPlain(text, verdict.right);
     if (verdict.right) HintText->clear();
 }
@@ -465,7 +499,10 @@ void PracticePage::unsolvableClick() {
 void PracticePage::hintClick() {
     if (!session_ || session_->Next() == Decision::Finished) return;
     const std::string hint = session_->Hint(language());
-    HintText->setText(QStringLiteral("%1 %2: %3").arg(Tr(texts::kPracticeHint)).arg(session_->HintLevel()).arg(FromUtf8(hint)));
+    HintText->setText(QStringLiteral("%1 %2: %3")
+                          .arg(Tr(texts::kPracticeHint))
+                          .arg(session_->HintLevel())
+                          .arg(FromUtf8(hint)));
     refresh();
 }
 
@@ -497,7 +534,8 @@ void PracticePage::restartClick() {
     try {
         request = source_();
     } catch (const std::exception& e) {
-        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), Tr(texts::kPracticeCannotStart).arg(FromUtf8(e.what())));
+        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),
+                         Tr(texts::kPracticeCannotStart).arg(FromUtf8(e.what())));
         return;
     }
     practice::Options options;
@@ -507,7 +545,8 @@ void PracticePage::restartClick() {
     std::optional<practice::Session> started =
         practice::Session::Start(request.problem, request.method, options, error, language());
     if (!started) {
-        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), Tr(texts::kPracticeCannotStart).arg(FromUtf8(error)));
+        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),
+                         Tr(texts::kPracticeCannotStart).arg(FromUtf8(error)));
         return;
     }
     session_ = std::move(started);
@@ -525,18 +564,23 @@ QString PracticePage::startFolder() const { return folder_.isEmpty() ? QDir::hom
 void PracticePage::saveClick() {
     if (!session_) return;
     QString type;
-    QString name = dialogs_.getSaveFileName(this, Tr(texts::kPracticeSaveTitle), startFolder(), Tr(texts::kPracticeFileFilter), &type);
+    QString name = dialogs_.getSaveFileName(this, Tr(texts::kPracticeSaveTitle), startFolder(),
+                                            Tr(texts::kPracticeFileFilter), &type);
     if (name.isEmpty()) return;
-    name = AddDefaultSuffix(name, type.isEmpty() ? Tr(texts::kPracticeFileFilter).section(QStringLiteral(";;"), 0, 0) : type);
+    name = AddDefaultSuffix(
+        name,
+        type.isEmpty() ? Tr(texts::kPracticeFileFilter).section(QStringLiteral(";;"), 0, 0) : type);
     if (!MayReplace(dialogs_, this, Tr(texts::kPracticeSaveTitle), name)) return;
     folder_ = QFileInfo(name).absolutePath();
     const std::string bytes = session_->Save().dump(1) + "\n";
     if (ilp::WriteFileAtomically(QFile::encodeName(name).toStdString(), bytes, language()))
-        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), Tr(texts::kPracticeWriteFailed).arg(name));
+        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),
+                         Tr(texts::kPracticeWriteFailed).arg(name));
 }
 
 void PracticePage::openClick() {
-    const QString name = dialogs_.getOpenFileName(this, Tr(texts::kPracticeOpenTitle), startFolder(), Tr(texts::kPracticeFileFilter));
+    const QString name = dialogs_.getOpenFileName(this, Tr(texts::kPracticeOpenTitle),
+                                                  startFolder(), Tr(texts::kPracticeFileFilter));
     if (name.isEmpty()) return;
     folder_ = QFileInfo(name).absolutePath();
     std::string error;
@@ -563,7 +607,8 @@ void PracticePage::openClick() {
         }
     }
     if (!resumed) {
-        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), Tr(texts::kPracticeReadFailed).arg(name, FromUtf8(error)));
+        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),
+                         Tr(texts::kPracticeReadFailed).arg(name, FromUtf8(error)));
         return;
     }
     session_ = std::move(resumed);
@@ -577,15 +622,20 @@ void PracticePage::openClick() {
 void PracticePage::exportClick() {
     if (!session_) return;
     QString type;
-    QString name = dialogs_.getSaveFileName(this, Tr(texts::kPracticeExportTitle), startFolder(), Tr(texts::kPracticeHtmlFilter), &type);
+    QString name = dialogs_.getSaveFileName(this, Tr(texts::kPracticeExportTitle), startFolder(),
+                                            Tr(texts::kPracticeHtmlFilter), &type);
     if (name.isEmpty()) return;
-    name = AddDefaultSuffix(name, type.isEmpty() ? Tr(texts::kPracticeHtmlFilter).section(QStringLiteral(";;"), 0, 0) : type);
+    name = AddDefaultSuffix(
+        name,
+        type.isEmpty() ? Tr(texts::kPracticeHtmlFilter).section(QStringLiteral(";;"), 0, 0) : type);
     if (!MayReplace(dialogs_, this, Tr(texts::kPracticeExportTitle), name)) return;
     folder_ = QFileInfo(name).absolutePath();
     std::string error;
     const std::string page = practice::PracticeHtml(session_->Save(), language(), error);
-    if (page.empty() || ilp::WriteFileAtomically(QFile::encodeName(name).toStdString(), page, language()))
-        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle), Tr(texts::kPracticeWriteFailed).arg(name));
+    if (page.empty() ||
+        ilp::WriteFileAtomically(QFile::encodeName(name).toStdString(), page, language()))
+        dialogs_.message(this, MessageKind::Error, Tr(texts::kAppTitle),
+                         Tr(texts::kPracticeWriteFailed).arg(name));
 }
 
 // ---- the picture ---------------------------------------------------------------------------
@@ -593,7 +643,8 @@ void PracticePage::exportClick() {
 void PracticePage::refreshPicture() {
     scene_.reset();
     if (!session_ || session_->Problem().n != 2) {
-        Picture->show(nullptr, QString(), Tr(session_ ? texts::kPracticeNoPicture : texts::kPracticePictureLater));
+        Picture->show(nullptr, QString(),
+                      Tr(session_ ? texts::kPracticeNoPicture : texts::kPracticePictureLater));
         return;
     }
     // The problem's region from its rows as entered, and the cuts the practice made.
@@ -615,11 +666,13 @@ void PracticePage::refreshPicture() {
     }
     data.entered = static_cast<std::int32_t>(data.constraints.size());
     std::string error;
-    const std::optional<practice::History> history = practice::ReadHistory(session_->Save(), error, language());
+    const std::optional<practice::History> history =
+        practice::ReadHistory(session_->Save(), error, language());
     if (history)
         for (const practice::MadeCut& cut : history->cuts) {
             if (cut.a.size() != 2 || cut.point.size() != 2) continue;
-            data.cuts.push_back({cut.number, {cut.a[0].get_d(), cut.a[1].get_d(), cut.b.get_d()},
+            data.cuts.push_back({cut.number,
+                                 {cut.a[0].get_d(), cut.a[1].get_d(), cut.b.get_d()},
                                  {cut.point[0].get_d(), cut.point[1].get_d()}});
         }
     plotData_ = std::move(data);

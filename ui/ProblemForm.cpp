@@ -61,9 +61,12 @@ ProblemForm::ProblemForm(const Controls& controls) : c_(controls) {}
 
 QString ProblemForm::senseText(ilp::RowSense sense) {
     switch (sense) {
-        case ilp::RowSense::GreaterEqual: return QStringLiteral("≥");
-        case ilp::RowSense::Equal: return QStringLiteral("=");
-        case ilp::RowSense::LessEqual: break;
+        case ilp::RowSense::GreaterEqual:
+            return QStringLiteral("≥");
+        case ilp::RowSense::Equal:
+            return QStringLiteral("=");
+        case ilp::RowSense::LessEqual:
+            break;
     }
     return QStringLiteral("≤");
 }
@@ -76,10 +79,10 @@ ilp::RowSense ProblemForm::senseOf(const QString& text) {
 
 void ProblemForm::setUpSenseColumn(StringGrid* constraints) {
     // The order a click or Space steps through; < and > type ≤ and ≥ on any keyboard.
-    constraints->setChoiceColumn(
-        kSenseColumn, {{senseText(ilp::RowSense::LessEqual), QStringLiteral("<≤")},
-                       {senseText(ilp::RowSense::GreaterEqual), QStringLiteral(">≥")},
-                       {senseText(ilp::RowSense::Equal), QStringLiteral("=")}});
+    constraints->setChoiceColumn(kSenseColumn,
+                                 {{senseText(ilp::RowSense::LessEqual), QStringLiteral("<≤")},
+                                  {senseText(ilp::RowSense::GreaterEqual), QStringLiteral(">≥")},
+                                  {senseText(ilp::RowSense::Equal), QStringLiteral("=")}});
     constraints->horizontalHeader()->resizeSection(kSenseColumn - 1, 30);
 }
 
@@ -174,8 +177,7 @@ void ProblemForm::rebuildMarks(std::int32_t oldN) {
     // constraints in order, which move with the count of variables.
     QListWidget* list = c_.marks;
     QList<bool> marks;
-    for (int k = 0; k < list->count(); ++k)
-        marks << (list->item(k)->checkState() == Qt::Checked);
+    for (int k = 0; k < list->count(); ++k) marks << (list->item(k)->checkState() == Qt::Checked);
     const auto marked = [&](std::int32_t variable, std::int32_t slack) {
         const qsizetype k = variable > 0 ? variable - 1 : qsizetype{oldN} + slack - 1;
         if (variable > oldN || k >= marks.size()) return false;
@@ -376,10 +378,9 @@ void ProblemForm::show(const ilp::StoredProblem& problem) {
         c_.objective->setCell(j, 1, FromUtf8(ilp::FloatToStr(value, sep)));
     }
     for (std::int32_t r = 1; r <= problem.m; ++r) {
-        const std::vector<double>* row =
-            r <= static_cast<std::int32_t>(problem.constraints.size())
-                ? &problem.constraints[static_cast<std::size_t>(r - 1)]
-                : nullptr;
+        const std::vector<double>* row = r <= static_cast<std::int32_t>(problem.constraints.size())
+                                             ? &problem.constraints[static_cast<std::size_t>(r - 1)]
+                                             : nullptr;
         // The row holds b, then a_r1..a_rn.
         const auto entry = [&](std::int32_t k) {
             const double value = row != nullptr && k < static_cast<std::int32_t>(row->size())
@@ -436,7 +437,8 @@ ilp::StoredProblem ProblemForm::stored(const ilp::MethodInfo& method) {
     // The count fields show the saved counts again.
     c_.variables->setText(QString::number(n_));
     c_.limits->setText(QString::number(m_));
-    for (std::int32_t j = 1; j <= n_; ++j) problem.objective.push_back(cellValue(c_.objective, j, 1));
+    for (std::int32_t j = 1; j <= n_; ++j)
+        problem.objective.push_back(cellValue(c_.objective, j, 1));
     for (std::int32_t r = 1; r <= m_; ++r) {
         std::vector<double> row{cellValue(c_.constraints, kRightSideColumn, r)};
         for (std::int32_t j = 1; j <= n_; ++j) row.push_back(cellValue(c_.constraints, j, r));
@@ -458,7 +460,8 @@ ilp::StoredProblem ProblemForm::stored(const ilp::MethodInfo& method) {
         problem.valueSetText = Utf8(text);
     }
     problem.minimise = c_.direction->text() != QLatin1String(texts::kMax);
-    if (static_cast<std::int32_t>(variableNames_.size()) == n_) problem.variableNames = variableNames_;
+    if (static_cast<std::int32_t>(variableNames_.size()) == n_)
+        problem.variableNames = variableNames_;
     problem.scaleRows = c_.scaleRows != nullptr && c_.scaleRows->isChecked();
     return problem;
 }

@@ -44,17 +44,17 @@ class ProblemForm {
 public:
     /// The controls of the input page the problem lives in.
     struct Controls {
-        StringGrid* objective;     ///< CFun: x1..xn in row 0, the coefficients in row 1
-        StringGrid* constraints;   ///< LFun: row r holds a_r1..a_rn, the sense and b of row r
-        QLineEdit* variables;      ///< Var
-        QLineEdit* limits;         ///< Lim
-        QListWidget* marks;        ///< CheckVar: the integer marks of x1..x(n+m)
-        QPushButton* direction;    ///< mmax: "max>" or "min>"
-        QComboBox* method;         ///< Metod
-        QPlainTextEdit* valueSets; ///< DLVar
-        QCheckBox* allIterations;  ///< CIter
-        QCheckBox* exact;          ///< Exact
-        QCheckBox* explain;        ///< CExplain
+        StringGrid* objective;      ///< CFun: x1..xn in row 0, the coefficients in row 1
+        StringGrid* constraints;    ///< LFun: row r holds a_r1..a_rn, the sense and b of row r
+        QLineEdit* variables;       ///< Var
+        QLineEdit* limits;          ///< Lim
+        QListWidget* marks;         ///< CheckVar: the integer marks of x1..x(n+m)
+        QPushButton* direction;     ///< mmax: "max>" or "min>"
+        QComboBox* method;          ///< Metod
+        QPlainTextEdit* valueSets;  ///< DLVar
+        QCheckBox* allIterations;   ///< CIter
+        QCheckBox* exact;           ///< Exact
+        QCheckBox* explain;         ///< CExplain
         /// The switch "scale fractional rows" (ilp::ProblemInput::scaleRows); none: off.
         QAction* scaleRows = nullptr;
     };

@@ -14,8 +14,8 @@
 #include <new>
 
 #include "algorithm/methods.h"
-#include "check/answer_check.h"
 #include "algorithm/problem.h"
+#include "check/answer_check.h"
 #include "report/report_composer.h"
 #include "ui/MainTexts.h"
 
@@ -265,8 +265,8 @@ QString VerdictText(const ilp::SolveResult& result, ilp::Method method,
                     const std::vector<std::string>& variableNames, std::int32_t n, char separator,
                     ilp::Language language) {
     QStringList lines;
-    const std::string glance =
-        ilp::AnswerGlanceText(result.outcome, ilp::FindMethod(method), variableNames, separator, language);
+    const std::string glance = ilp::AnswerGlanceText(result.outcome, ilp::FindMethod(method),
+                                                     variableNames, separator, language);
     if (!glance.empty()) lines << FromUtf8(glance);
     if (!variableNames.empty() && static_cast<std::int32_t>(variableNames.size()) == n) {
         QStringList names;
@@ -280,8 +280,8 @@ QString VerdictText(const ilp::SolveResult& result, ilp::Method method,
     if (result.check) lines << FromUtf8(ilp::AnswerCheckText(*result.check, language));
     if (result.verdict) lines << FromUtf8(ilp::VerdictCheckText(*result.verdict, language));
     if (result.independent)
-        lines << FromUtf8(ilp::IndependentVerdictText(*result.independent, result.outcome,
-                                                      separator, language));
+        lines << FromUtf8(
+            ilp::IndependentVerdictText(*result.independent, result.outcome, separator, language));
     return lines.join(QLatin1Char('\n'));
 }
 

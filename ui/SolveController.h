@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "runner/solve_runner.h"
-#include "report/solver_host.h"
 #include "algorithm/steps.h"
+#include "report/solver_host.h"
+#include "runner/solve_runner.h"
 
 class QProgressDialog;
 class QWidget;

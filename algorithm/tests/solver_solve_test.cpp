@@ -10,15 +10,15 @@
 #include <optional>
 #include <random>
 
+#include "algorithm/assembly.h"
 #include "algorithm/cuts.h"
-#include "texts/number_text.h"
 #include "algorithm/simplex.h"
 #include "algorithm/solve.h"
-#include "testing/recording_host.h"
 #include "runner/solve_command.h"
-#include "algorithm/assembly.h"
+#include "testing/recording_host.h"
 #include "texts/exact_text.h"
 #include "texts/messages.h"
+#include "texts/number_text.h"
 
 namespace ilp::testing {
 namespace {
@@ -45,7 +45,8 @@ double Value(const std::vector<double>& c, const std::vector<double>& x) {
 
 // Best value of the entered objective over the points whose coordinates come from `domain`
 // (one list of candidate values per variable).
-std::optional<double> Enumerate(const ProblemInput& p, const std::vector<std::vector<double>>& domain) {
+std::optional<double> Enumerate(const ProblemInput& p,
+                                const std::vector<std::vector<double>>& domain) {
     const bool maximise = p.maximise;
     std::optional<double> best;
     std::vector<std::size_t> index(domain.size(), 0);
@@ -114,10 +115,10 @@ void ExpectAcceptedTable(const SolverState& s, Method method) {
     for (std::int32_t i = 1; i <= s.NVar + s.NLim; ++i) {
         const double v = s.Table[i][0];
         EXPECT_GE(v, -1e-9) << "row " << i;
-        const bool integer = method == Method::Gomory1 || method == Method::Gomory3 ||
-                             method == Method::Dantzig ||
-                             (method == Method::Gomory2 && i <= static_cast<std::int32_t>(s.IntVar.size()) &&
-                              s.IntVar[i - 1] == 1);
+        const bool integer =
+            method == Method::Gomory1 || method == Method::Gomory3 || method == Method::Dantzig ||
+            (method == Method::Gomory2 && i <= static_cast<std::int32_t>(s.IntVar.size()) &&
+             s.IntVar[i - 1] == 1);
         if (integer) {
             EXPECT_NEAR(v, std::round(v), 1e-9) << "row " << i;
         }
@@ -125,12 +126,12 @@ void ExpectAcceptedTable(const SolverState& s, Method method) {
 }
 
 std::string CaseName(Method method, const Problem& problem) {
-    static const char* const kShort[] = {"", "Gomory1", "Gomory2", "Gomory3", "Dantzig", "DaltonLlewellyn"};
+    static const char* const kShort[] = {"",        "Gomory1", "Gomory2",
+                                         "Gomory3", "Dantzig", "DaltonLlewellyn"};
     return std::string(kShort[static_cast<int>(method)]) + "_" + problem.name;
 }
 
-class PureIntegerTest
-    : public ::testing::TestWithParam<std::tuple<Method, Problem>> {};
+class PureIntegerTest : public ::testing::TestWithParam<std::tuple<Method, Problem>> {};
 
 TEST_P(PureIntegerTest, ReachesTheEnumeratedOptimum) {
     const auto& [method, problem] = GetParam();
@@ -152,18 +153,20 @@ std::vector<std::tuple<Method, Problem>> PureIntegerCases() {
     for (Method m : {Method::Gomory1, Method::Gomory3, Method::Dantzig})
         for (const Problem& p : Problems())
             // Dantzig's weak cut does not finish "single" within its 42 passes (see Limits).
-            if (!(m == Method::Dantzig && std::string(p.name) == "single")) cases.emplace_back(m, p);
+            if (!(m == Method::Dantzig && std::string(p.name) == "single"))
+                cases.emplace_back(m, p);
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Methods, PureIntegerTest, ::testing::ValuesIn(PureIntegerCases()),
-    [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Methods, PureIntegerTest, ::testing::ValuesIn(PureIntegerCases()),
+                         [](const auto& info) {
+                             return CaseName(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 TEST(GomorySecond, MixedProblemsReachTheEnumeratedOptimum) {
-    for (const ProblemInput& base : {MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}),
-                                     MakeProblem({5, 4}, {{24, 6, 4}, {6, 1, 2}}),
-                                     MakeProblem({21, 11}, {{13, 7, 4}})}) {
+    for (const ProblemInput& base :
+         {MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), MakeProblem({5, 4}, {{24, 6, 4}, {6, 1, 2}}),
+          MakeProblem({21, 11}, {{13, 7, 4}})}) {
         ProblemInput p = base;
         p.intMarks = {true};
         SolverState s = Assembled(p, Method::Gomory2);
@@ -186,9 +189,12 @@ TEST(DaltonLlewellyn, ValueSetProblemsReachTheEnumeratedOptimum) {
         std::vector<std::vector<double>> domain;
     };
     const std::vector<Case> cases = {
-        {WithSets(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), "x1:1,3\r\nx2:2."), {{0, 1, 3}, {0, 2}}},
-        {WithSets(MakeProblem({5, 4}, {{24, 6, 4}, {6, 1, 2}}), "x1:1,3\r\nx2:2."), {{0, 1, 3}, {0, 2}}},
-        {WithSets(MakeProblem({3, 2}, {{-5, -2, -2}}, false), "x1:1,3\r\nx2:2."), {{0, 1, 3}, {0, 2}}},
+        {WithSets(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), "x1:1,3\r\nx2:2."),
+         {{0, 1, 3}, {0, 2}}},
+        {WithSets(MakeProblem({5, 4}, {{24, 6, 4}, {6, 1, 2}}), "x1:1,3\r\nx2:2."),
+         {{0, 1, 3}, {0, 2}}},
+        {WithSets(MakeProblem({3, 2}, {{-5, -2, -2}}, false), "x1:1,3\r\nx2:2."),
+         {{0, 1, 3}, {0, 2}}},
         {WithSets(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), "x1:2,5."), {{0, 2, 5}, Range(20)}},
     };
     for (const Case& c : cases) {
@@ -201,7 +207,8 @@ TEST(DaltonLlewellyn, ValueSetProblemsReachTheEnumeratedOptimum) {
             const ValueSet& set = s.DLSets[k - 1];
             if (set[0] == 1) continue;
             bool admissible = false;
-            for (std::int32_t i = 1; i <= set[0]; ++i) admissible |= std::fabs(s.Table[k][0] - set[i]) < 1e-9;
+            for (std::int32_t i = 1; i <= set[0]; ++i)
+                admissible |= std::fabs(s.Table[k][0] - set[i]) < 1e-9;
             EXPECT_TRUE(admissible) << "x" << k << " = " << s.Table[k][0];
         }
         if (c.domain[1].size() > 3) {
@@ -224,7 +231,8 @@ TEST(Unsolvable, InfeasibleConstraintsInTheDualSimplexMethod) {
     EXPECT_EQ(out.status, SolveStatus::Unsolvable);
     EXPECT_EQ(host.unsolvableBoxes, 1);
     // The report says so itself, with no value.
-    EXPECT_EQ(host.lines[host.lines.size() - 2], Text(Msg::VerdictNoFeasiblePoint, Language::Russian));
+    EXPECT_EQ(host.lines[host.lines.size() - 2],
+              Text(Msg::VerdictNoFeasiblePoint, Language::Russian));
 }
 
 TEST(Unsolvable, LNormalisationFailuresStillCloseTheReport) {
@@ -232,7 +240,8 @@ TEST(Unsolvable, LNormalisationFailuresStillCloseTheReport) {
     // fails, makes one more pass, which may show the box again: Gomory 3 sees x2 = -1 < 0.
     // The report's last words are the first verdict's, however many boxes the pass shows.
     const std::string inconsistent = Text(Msg::VerdictNoFeasiblePoint, Language::Russian);
-    const std::string unbounded = Message(Msg::VerdictObjectiveUnbounded, Language::Russian, {"x2"});
+    const std::string unbounded =
+        Message(Msg::VerdictObjectiveUnbounded, Language::Russian, {"x2"});
     struct Case {
         ProblemInput p;
         Method method;
@@ -271,7 +280,8 @@ TEST(Unsolvable, NoIntegerPoint) {
 // The line that titles the closing value: "Значение целевой функции:" under an answer, the
 // last table's bound (or value) under an unfinished solve.
 std::size_t FindValueTitle(const RecordingHost& host) {
-    for (const Msg m : {Msg::ReportObjectiveValue, Msg::ReportUpperBound, Msg::ReportLowerBound, Msg::ReportLastValue}) {
+    for (const Msg m : {Msg::ReportObjectiveValue, Msg::ReportUpperBound, Msg::ReportLowerBound,
+                        Msg::ReportLastValue}) {
         const std::size_t k = host.Find(Text(m, Language::Russian));
         if (k < host.lines.size()) return k;
     }
@@ -287,7 +297,8 @@ TEST(Limits, DantzigStopsAfterFortyTwoCutsAndSaysSo) {
     EXPECT_EQ(host.lastPass, 42);
     const std::size_t title = FindValueTitle(host);
     ASSERT_LT(title, host.lines.size());
-    EXPECT_EQ(host.lines[title - 1], "Решение не завершено: достигнут предел числа отсечений (42).");
+    EXPECT_EQ(host.lines[title - 1],
+              "Решение не завершено: достигнут предел числа отсечений (42).");
 }
 
 TEST(Limits, PassLimitOfTheGomoryMethods) {
@@ -316,7 +327,8 @@ TEST(Limits, PivotLimitEndsTheSolveAndSaysSo) {
     // min x1 + x2 + x3 with x1 >= 1 and x2 >= 1 is l-normal as entered; the dual simplex method
     // needs a pivot for each constraint but has room for one.
     for (Method m : {Method::Gomory1, Method::Gomory2, Method::Dantzig}) {
-        SolverState s = Assembled(MakeProblem({1, 1, 1}, {{-1, -1, 0, 0}, {-1, 0, -1, 0}}, false), m);
+        SolverState s =
+            Assembled(MakeProblem({1, 1, 1}, {{-1, -1, 0, 0}, {-1, 0, -1, 0}}, false), m);
         s.MaxPivots = 1;
         RecordingHost host(NameOf(m), false);
         EXPECT_EQ(Solve(s, host), SolveStatus::PassLimit);
@@ -361,14 +373,16 @@ TEST(Limits, FinishedSolvesHaveNoUnfinishedLine) {
     RecordingHost host(NameOf(Method::Gomory3), true);
     SolveOutcome out = RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), host);
     EXPECT_EQ(out.status, SolveStatus::Finished);
-    for (const std::string& line : host.lines) EXPECT_EQ(line.find("Решение не"), std::string::npos);
+    for (const std::string& line : host.lines)
+        EXPECT_EQ(line.find("Решение не"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Rounding noise
 
 TEST(RoundingNoise, NoiseConstantWithoutColumnIsZeroNotUnsolvable) {
-    SolverState s = StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-1e-12, 0.5, -1e-10}, {2, 1, 1}});
+    SolverState s =
+        StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-1e-12, 0.5, -1e-10}, {2, 1, 1}});
     RecordingHost host;
     DualSimplex(s, host);
     EXPECT_FALSE(s.Unsolvable());
@@ -377,7 +391,8 @@ TEST(RoundingNoise, NoiseConstantWithoutColumnIsZeroNotUnsolvable) {
     EXPECT_EQ(s.PivotsMade, 0);
 
     // A real negative constant still makes it unsolvable.
-    SolverState t = StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-2e-9, 0.5, -1e-10}, {2, 1, 1}});
+    SolverState t =
+        StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-2e-9, 0.5, -1e-10}, {2, 1, 1}});
     DualSimplex(t, host);
     EXPECT_TRUE(t.Unsolvable());
     EXPECT_EQ(host.unsolvableBoxes, 1);
@@ -461,7 +476,8 @@ ProblemInput FeasibleEqualityProblem(std::mt19937& rng, int n, int m0) {
         for (double& v : r) v = -v;
         p.constraints.push_back(r);
     }
-    while (static_cast<int>(p.constraints.size()) < m0) p.constraints.push_back(row(-4, 6, pick(0, 4)));
+    while (static_cast<int>(p.constraints.size()) < m0)
+        p.constraints.push_back(row(-4, 6, pick(0, 4)));
     p.m0 = m0;
     p.intMarks.assign(static_cast<std::size_t>(n + m0), true);
     return p;
@@ -474,8 +490,8 @@ TEST(RoundingNoise, RandomEqualityProblemsAreNeverUnsolvable) {
     std::mt19937 rng(8u);
     SolveOptions options;
     options.maxPasses = 40;  // the verdict is what counts here, not reaching the optimum
-    for (const Size size : {Size{2, 5, 60}, Size{4, 7, 40}, Size{10, 12, 8}, Size{30, 30, 2},
-                            Size{100, 100, 1}}) {
+    for (const Size size :
+         {Size{2, 5, 60}, Size{4, 7, 40}, Size{10, 12, 8}, Size{30, 30, 2}, Size{100, 100, 1}}) {
         for (int k = 0; k < size.problems; ++k) {
             const ProblemInput p = FeasibleEqualityProblem(rng, size.n, size.m0);
             for (Method m : kAllMethods) {
@@ -521,7 +537,7 @@ TEST(OutOfRange, FiniteChecksSeeInfinityAndNaN) {
     PivotRows(copy, 3, 2, 1, 2);  // pivot element 1: everything stays finite
     EXPECT_TRUE(PivotedLinesFinite(copy, 3, 2, 2));
     EXPECT_TRUE(EntriesFinite(copy, 3, 2));
-    PivotRows(t, 3, 2, 1, 1);     // 1e308 / 1e-10 overflows in row 0
+    PivotRows(t, 3, 2, 1, 1);  // 1e308 / 1e-10 overflows in row 0
     EXPECT_FALSE(PivotedLinesFinite(t, 3, 2, 1));
     EXPECT_FALSE(EntriesFinite(t, 3, 2));
 
@@ -534,7 +550,10 @@ TEST(OutOfRange, FiniteChecksSeeInfinityAndNaN) {
 TEST(OutOfRange, NoUnsolvableVerdictOnATableOutOfRange) {
     // Row 3 has no candidate column, which would make it infeasible; but an entry elsewhere is
     // infinite, so the table proves nothing.
-    SolverState s = StateFromRows(2, {{0, 1, 1}, {0, -1, 0}, {0, 0, -1}, {-1, 0.5, 1},
+    SolverState s = StateFromRows(2, {{0, 1, 1},
+                                      {0, -1, 0},
+                                      {0, 0, -1},
+                                      {-1, 0.5, 1},
                                       {2, std::numeric_limits<double>::infinity(), 1}});
     RecordingHost host;
     DualSimplex(s, host);
@@ -665,15 +684,17 @@ TEST(Limits, TheTimeLimitOptionReachesTheSolveAndTheCancelStillWins) {
     for (bool exact : {false, true}) {
         options.exact = exact;
         RecordingHost host(NameOf(Method::Gomory1), false);
-        const SolveOutcome out = RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), host, options);
+        const SolveOutcome out =
+            RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), host, options);
         EXPECT_EQ(out.status, SolveStatus::TimeLimit) << exact;
         EXPECT_EQ(UnfinishedLine(host), "Решение не завершено: истекло время решения (1e-09 с).");
         EXPECT_EQ(host.lines.back(), "");
     }
     RecordingHost cancelled(NameOf(Method::Gomory1), false);
     cancelled.cancelAfter = 0;
-    EXPECT_EQ(RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), cancelled, options).status,
-              SolveStatus::Cancelled);
+    EXPECT_EQ(
+        RunSolveCommand(MakeProblem({2, 3}, {{6, 2, 1}, {7, 1, 3}}), cancelled, options).status,
+        SolveStatus::Cancelled);
 }
 
 TEST(Limits, ExactWorkAndTableBoundsEndTheSolve) {
@@ -697,7 +718,8 @@ TEST(Limits, ExactWorkAndTableBoundsEndTheSolve) {
         RecordingHost host(NameOf(Method::Gomory1), false);
         EXPECT_EQ(Solve(s, host), SolveStatus::OutOfRange);
         EXPECT_EQ(s.End, SolveEnd::TableTooLong);
-        EXPECT_EQ(UnfinishedLine(host), "Решение не завершено: дроби таблицы вместе превысили 10 бит.");
+        EXPECT_EQ(UnfinishedLine(host),
+                  "Решение не завершено: дроби таблицы вместе превысили 10 бит.");
     }
     {
         // The default bounds leave the problem its answer, and the work is counted.
@@ -749,11 +771,14 @@ TEST(Limits, ExactWorkChargedIsAFullCountOnRandomSolves) {
         const int n = std::uniform_int_distribution<int>(2, 6)(rng);
         const int m = std::uniform_int_distribution<int>(2, 6)(rng);
         std::vector<double> objective;
-        for (int j = 0; j < n; ++j) objective.push_back(std::uniform_int_distribution<int>(1, 9)(rng));
+        for (int j = 0; j < n; ++j)
+            objective.push_back(std::uniform_int_distribution<int>(1, 9)(rng));
         Rows rows;
         for (int i = 0; i < m; ++i) {
-            std::vector<double> row{static_cast<double>(std::uniform_int_distribution<int>(5, 40)(rng))};
-            for (int j = 0; j < n; ++j) row.push_back(std::uniform_int_distribution<int>(0, 9)(rng) / 2.0);
+            std::vector<double> row{
+                static_cast<double>(std::uniform_int_distribution<int>(5, 40)(rng))};
+            for (int j = 0; j < n; ++j)
+                row.push_back(std::uniform_int_distribution<int>(0, 9)(rng) / 2.0);
             rows.push_back(row);
         }
         const Method method = std::array{Method::Gomory1, Method::Gomory2, Method::Gomory3,

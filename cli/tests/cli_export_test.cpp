@@ -49,14 +49,16 @@ SolveRun Solve(std::vector<std::string> args) {
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
 // The first group of every match of `pattern` in `text`.
 std::vector<std::string> All(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it)
         out.push_back((*it)[1].str());
     return out;
 }
@@ -98,17 +100,20 @@ struct Sample {
 };
 
 const Sample kSampleTable[] = {
-    {"gomory1_small.tsk", false},   {"gomory1_three.tsk", false},  {"gomory1_infeasible.tsk", false},
-    {"gomory1_no_integer.tsk", false}, {"gomory2_example.tsk", false}, {"gomory2_mixed.tsk", false},
-    {"gomory2_integer.tsk", false}, {"gomory3_cover.tsk", true},   {"gomory3_small.tsk", false},
-    {"dantzig_small.tsk", false},   {"dantzig_two.tsk", false},    {"dalton_small.tsk", false},
+    {"gomory1_small.tsk", false},      {"gomory1_three.tsk", false},
+    {"gomory1_infeasible.tsk", false}, {"gomory1_no_integer.tsk", false},
+    {"gomory2_example.tsk", false},    {"gomory2_mixed.tsk", false},
+    {"gomory2_integer.tsk", false},    {"gomory3_cover.tsk", true},
+    {"gomory3_small.tsk", false},      {"dantzig_small.tsk", false},
+    {"dantzig_two.tsk", false},        {"dalton_small.tsk", false},
     {"dalton_three.tsk", false},
 };
 
 class ExportSample : public ::testing::TestWithParam<Sample> {
 protected:
     std::vector<std::string> Args(std::vector<std::string> more) const {
-        std::vector<std::string> args{(kSamples / GetParam().file).string(), "--decimal-separator", "."};
+        std::vector<std::string> args{(kSamples / GetParam().file).string(), "--decimal-separator",
+                                      "."};
         if (GetParam().minimise) args.push_back("--min");
         args.insert(args.end(), more.begin(), more.end());
         return args;
@@ -164,7 +169,10 @@ TEST_P(ExportSample, HtmlIsOneWellFormedSelfContainedPage) {
     Write(page, html.out);
     EXPECT_EQ(std::system(("xmllint --noout '" + page.string() + "'").c_str()), 0);
     const fs::path log = dir.path() / "html.log";
-    EXPECT_EQ(std::system(("xmllint --html --noout '" + page.string() + "' 2>'" + log.string() + "'").c_str()), 0);
+    EXPECT_EQ(
+        std::system(
+            ("xmllint --html --noout '" + page.string() + "' 2>'" + log.string() + "'").c_str()),
+        0);
     EXPECT_EQ(Slurp(log), "");
 }
 
@@ -203,14 +211,16 @@ TEST_P(ExportSample, LatexCompilesWithoutOverfullBoxes) {
 // fractions the table shows, in every writer, and no decimals rounded from them.
 TEST(Export, ExactExplanationsShowTheTablesFractions) {
     const auto solve = [](std::vector<std::string> more) {
-        std::vector<std::string> args{(kSamples / "gomory1_small.tsk").string(), "--decimal-separator",
-                                      ".", "--explain"};
+        std::vector<std::string> args{(kSamples / "gomory1_small.tsk").string(),
+                                      "--decimal-separator", ".", "--explain"};
         args.insert(args.end(), more.begin(), more.end());
         return Solve(args).out;
     };
     const std::string text = solve({"--exact"});
-    EXPECT_THAT(text, HasSubstr("» Отсечение 1: производящая строка x2 — первая строка с дробным значением "
-                                "среди строк x1, x2, … (строка целевой функции x0 не проверяется): x2 = 3/2;"));
+    EXPECT_THAT(
+        text,
+        HasSubstr("» Отсечение 1: производящая строка x2 — первая строка с дробным значением "
+                  "среди строк x1, x2, … (строка целевой функции x0 не проверяется): x2 = 3/2;"));
     EXPECT_THAT(text, HasSubstr("» Дробные части её элементов: {3/2} = 1/2; при −x4: {3/4} = 3/4; "
                                 "при −x3: {-1/8} = 7/8."));
     EXPECT_THAT(text, HasSubstr("» Отсечение в переменных вне базиса: (3/4)x4 + (7/8)x3 ≥ 1/2 "));
@@ -224,11 +234,14 @@ TEST(Export, ExactExplanationsShowTheTablesFractions) {
         }
     }
     // The double report explains with decimals: the same sentence, rounded.
-    EXPECT_THAT(solve({}), HasSubstr("» Дробные части её элементов: {1.5} = 0.5; при −x4: {0.75} = 0.75; "
-                                     "при −x3: {-0.125} = 0.875."));
+    EXPECT_THAT(solve({}),
+                HasSubstr("» Дробные части её элементов: {1.5} = 0.5; при −x4: {0.75} = 0.75; "
+                          "при −x3: {-0.125} = 0.875."));
 
     const std::string html = solve({"--exact", "--format", "html"});
-    EXPECT_THAT(html, HasSubstr("<h1>Решение задачи по первому алгоритму Гомори (точная арифметика):</h1>"));
+    EXPECT_THAT(
+        html,
+        HasSubstr("<h1>Решение задачи по первому алгоритму Гомори (точная арифметика):</h1>"));
     EXPECT_THAT(html, HasSubstr("<td>1/2</td>"));
     EXPECT_THAT(html, HasSubstr("<td>\u22121/8</td>"));
     EXPECT_THAT(html, HasSubstr("<p class=\"explain\">Дробные части её элементов: {3/2} = 1/2; "));
@@ -242,17 +255,20 @@ TEST(Export, ExactExplanationsShowTheTablesFractions) {
 TEST_P(ExportSample, EnglishHtmlAndLatex) {
     const auto cyrillic = [](const std::string& text) {
         for (char c : text)
-            if (static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3) return true;
+            if (static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3)
+                return true;
         return false;
     };
     const SolveRun russian = Solve(Args({"--format", "html", "--explain"}));
     const SolveRun html = Solve(Args({"--format", "html", "--explain", "--lang", "en"}));
     EXPECT_EQ(html.exit, russian.exit);
     EXPECT_THAT(html.out, StartsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
-    EXPECT_THAT(html.out, HasSubstr(html.exit == 0 ? "<p class=\"result\">Objective function value: "
-                                                   : "<p class=\"result\">The problem is unsolvable: "));
+    EXPECT_THAT(html.out,
+                HasSubstr(html.exit == 0 ? "<p class=\"result\">Objective function value: "
+                                         : "<p class=\"result\">The problem is unsolvable: "));
     EXPECT_EQ(Count(html.out, "<table>"), Count(russian.out, "<table>"));
-    EXPECT_EQ(Count(html.out, "<p class=\"explain\">"), Count(russian.out, "<p class=\"explain\">"));
+    EXPECT_EQ(Count(html.out, "<p class=\"explain\">"),
+              Count(russian.out, "<p class=\"explain\">"));
     EXPECT_FALSE(cyrillic(html.out));
 
     const SolveRun latex = Solve(Args({"--format", "latex", "--explain", "--lang", "en"}));
@@ -290,12 +306,12 @@ TEST(Export, WideTablesAreSplitAndCompile) {
     file += "\n";
     Write(dir.path() / "wide.tsk", file);
     const SolveRun latex = Solve({(dir.path() / "wide.tsk").string(), "--decimal-separator", ",",
-                             "--max-passes", "2", "--format", "latex", "--explain"});
+                                  "--max-passes", "2", "--format", "latex", "--explain"});
     EXPECT_THAT(latex.out, HasSubstr("(столбцы 3 из 3)"));
     EXPECT_THAT(latex.out, HasSubstr("\\cdot 10^{"));
     EXPECT_THAT(latex.out, HasSubstr("{,}"));
     const SolveRun html = Solve({(dir.path() / "wide.tsk").string(), "--decimal-separator", ",",
-                            "--max-passes", "2", "--format", "html"});
+                                 "--max-passes", "2", "--format", "html"});
     EXPECT_THAT(html.out, HasSubstr("·10<sup>"));
     EXPECT_THAT(html.out, HasSubstr("</html>\n"));
     if (!HaveTool("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
@@ -308,10 +324,12 @@ TEST(Export, WideTablesAreSplitAndCompile) {
 TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
     TempDir dir;
     const fs::path mps = dir.path() / "hostile.mps";
-    Write(mps, "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\nCOLUMNS\n"
-               " <script>alert(1)</script> obj 1 c1 1\n a&b obj 1 c1 2\n x_1{} obj 1 c1 3\n"
-               " p\"q\\r%s#t$u^v~w|y obj 1 c1 4\nRHS\n rhs c1 5\nENDATA\n");
-    const std::string names = "<script>alert(1)</script>), x2 (a&b), x3 (x_1{}), x4 (p\"q\\r%s#t$u^v~w|y)";
+    Write(mps,
+          "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\nCOLUMNS\n"
+          " <script>alert(1)</script> obj 1 c1 1\n a&b obj 1 c1 2\n x_1{} obj 1 c1 3\n"
+          " p\"q\\r%s#t$u^v~w|y obj 1 c1 4\nRHS\n rhs c1 5\nENDATA\n");
+    const std::string names =
+        "<script>alert(1)</script>), x2 (a&b), x3 (x_1{}), x4 (p\"q\\r%s#t$u^v~w|y)";
 
     const SolveRun text = Solve({mps.string(), "--brief"});
     ASSERT_EQ(text.exit, 0) << text.err;
@@ -319,7 +337,8 @@ TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
 
     for (const char* language : {"ru", "en"}) {
         SCOPED_TRACE(language);
-        const SolveRun html = Solve({mps.string(), "--brief", "--format", "html", "--lang", language});
+        const SolveRun html =
+            Solve({mps.string(), "--brief", "--format", "html", "--lang", language});
         EXPECT_EQ(html.exit, 0);
         EXPECT_THAT(html.out, Not(HasSubstr("<script")));
         EXPECT_THAT(html.out, Not(HasSubstr("a&b")));
@@ -334,19 +353,23 @@ TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
             EXPECT_EQ(std::system(("xmllint --noout '" + page.string() + "'").c_str()), 0);
             // Parsed as a browser would: the page has no element but its own.
             const fs::path count = pageDir.path() / "count.txt";
-            EXPECT_EQ(std::system(("xmllint --html --xpath 'count(//script)+count(//body/*[not(self::div "
-                                   "or self::h2)])+count(//body/div/*[not(self::h1 or self::h2 or self::p "
-                                   "or self::table or self::ul)])' '" + page.string() + "' >'" +
-                                   count.string() + "' 2>&1").c_str()),
+            EXPECT_EQ(std::system(
+                          ("xmllint --html --xpath 'count(//script)+count(//body/*[not(self::div "
+                           "or self::h2)])+count(//body/div/*[not(self::h1 or self::h2 or self::p "
+                           "or self::table or self::ul)])' '" +
+                           page.string() + "' >'" + count.string() + "' 2>&1")
+                              .c_str()),
                       0);
             EXPECT_EQ(Slurp(count), "0\n");
         }
 
-        const SolveRun latex = Solve({mps.string(), "--brief", "--format", "latex", "--lang", language});
+        const SolveRun latex =
+            Solve({mps.string(), "--brief", "--format", "latex", "--lang", language});
         EXPECT_EQ(latex.exit, 0);
-        EXPECT_THAT(latex.out, HasSubstr("(a\\&b), $x_{3}$ ($x_{1}$\\{\\}), $x_{4}$ (p\\textquotedbl{}q"
-                                         "\\textbackslash{}r\\%s\\#t\\$u\\^{}v\\~{}w$|$y)\n\n"
-                                         "\\mbox{}\n\\end{document}\n"));
+        EXPECT_THAT(latex.out,
+                    HasSubstr("(a\\&b), $x_{3}$ ($x_{1}$\\{\\}), $x_{4}$ (p\\textquotedbl{}q"
+                              "\\textbackslash{}r\\%s\\#t\\$u\\^{}v\\~{}w$|$y)\n\n"
+                              "\\mbox{}\n\\end{document}\n"));
         EXPECT_THAT(latex.out, ::testing::EndsWith("\\end{document}\n"));
         if (HaveTool("pdflatex")) ExpectCompiles(latex.out);
     }
@@ -358,23 +381,24 @@ TEST(Export, HostileVariableNamesAreEscapedInsideTheDocument) {
 TEST(Export, EveryNameOfTheFormulaGrammarCompiles) {
     if (!HaveTool("pdflatex")) GTEST_SKIP() << "pdflatex is not installed";
     const std::vector<std::vector<std::string>> names{
-        {"α", "Ω", "ς", "ϗ"},     {"ά", "ΰ", "ϐ", "Ͱ"},     {"ж", "Щ", "ѣ", "ӿ"},
-        {"ß", "þ", "Ð", "ŋ"},     {"ƀ", "ǆ", "ȸ", "ſ"},     {"a_1", "b_c", "x_0", "Ÿ_α"},
+        {"α", "Ω", "ς", "ϗ"}, {"ά", "ΰ", "ϐ", "Ͱ"}, {"ж", "Щ", "ѣ", "ӿ"},
+        {"ß", "þ", "Ð", "ŋ"}, {"ƀ", "ǆ", "ȸ", "ſ"}, {"a_1", "b_c", "x_0", "Ÿ_α"},
     };
     TempDir dir;
     std::vector<std::string> files;
     for (std::size_t k = 0; k < names.size(); ++k) {
         const auto& v = names[k];
         const fs::path file = dir.path() / ("names" + std::to_string(k) + ".txt");
-        Write(file, "max 5" + v[0] + " + 4" + v[1] + " + " + v[2] + " + " + v[3] + "\n6" + v[0] + " + 4" +
-                        v[1] + " + " + v[2] + " + " + v[3] + " <= 24\n" + v[0] + " + 2" + v[1] + " <= 6\n");
+        Write(file, "max 5" + v[0] + " + 4" + v[1] + " + " + v[2] + " + " + v[3] + "\n6" + v[0] +
+                        " + 4" + v[1] + " + " + v[2] + " + " + v[3] + " <= 24\n" + v[0] + " + 2" +
+                        v[1] + " <= 6\n");
         files.push_back(file.string());
     }
     // pdflatex ends the document NAME.tex without an error.
     const auto compiles = [&](const std::string& name) {
         const std::string command = "cd '" + dir.path().string() +
-                                    "' && pdflatex -interaction=nonstopmode -halt-on-error '" + name +
-                                    ".tex' >/dev/null 2>&1";
+                                    "' && pdflatex -interaction=nonstopmode -halt-on-error '" +
+                                    name + ".tex' >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << Slurp(dir.path() / (name + ".log"));
         EXPECT_TRUE(fs::exists(dir.path() / (name + ".pdf")));
     };
@@ -382,7 +406,8 @@ TEST(Export, EveryNameOfTheFormulaGrammarCompiles) {
         SCOPED_TRACE(language);
         for (std::size_t k = 0; k < files.size(); ++k) {
             SCOPED_TRACE(files[k]);
-            const SolveRun latex = Solve({files[k], "--brief", "--format", "latex", "--lang", language});
+            const SolveRun latex =
+                Solve({files[k], "--brief", "--format", "latex", "--lang", language});
             ASSERT_EQ(latex.exit, 0) << latex.err;
             const std::string name = std::string("report-") + language + std::to_string(k);
             Write(dir.path() / (name + ".tex"), latex.out);
@@ -390,7 +415,8 @@ TEST(Export, EveryNameOfTheFormulaGrammarCompiles) {
         }
         std::vector<std::string> args{"ilp-tutor", "--lang", language, "sheet"};
         args.insert(args.end(), files.begin(), files.end());
-        const std::string sheet = (dir.path() / (std::string("sheet-") + language + ".tex")).string();
+        const std::string sheet =
+            (dir.path() / (std::string("sheet-") + language + ".tex")).string();
         args.insert(args.end(), {"--key", "--out", sheet});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -406,14 +432,20 @@ TEST(Export, EveryNameOfTheFormulaGrammarCompiles) {
 // the rest by their code; an English document with Cyrillic names takes the T2A fonts.
 TEST(Export, NameLettersInLatex) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"жук", "жук"},         {"é", "é"},
-        {"α1", "$\\alpha$1"},   {"ά", "$\\alpha$"},
-        {"Α", "$\\mathrm{A}$"}, {"ϗ", "\\texttt{U+03D7}"},
-        {"ѣ", "\\texttt{U+0463}"}, {"þ", "\\texttt{U+00FE}"},
-        {"ƀ", "\\texttt{U+0180}"}, {"Σ", "$\\Sigma$"},
+        {"жук", "жук"},
+        {"é", "é"},
+        {"α1", "$\\alpha$1"},
+        {"ά", "$\\alpha$"},
+        {"Α", "$\\mathrm{A}$"},
+        {"ϗ", "\\texttt{U+03D7}"},
+        {"ѣ", "\\texttt{U+0463}"},
+        {"þ", "\\texttt{U+00FE}"},
+        {"ƀ", "\\texttt{U+0180}"},
+        {"Σ", "$\\Sigma$"},
     };
     for (const auto& [name, latex] : cases) EXPECT_EQ(LatexText(name), latex) << name;
-    EXPECT_THAT(std::string(LatexPackages(Language::English, "a (ж)")), HasSubstr("[T1,T2A]{fontenc}"));
+    EXPECT_THAT(std::string(LatexPackages(Language::English, "a (ж)")),
+                HasSubstr("[T1,T2A]{fontenc}"));
     EXPECT_THAT(std::string(LatexPackages(Language::English, "a (é)")), HasSubstr("[T1]{fontenc}"));
     EXPECT_THAT(std::string(LatexPackages(Language::Russian, "a")), HasSubstr("[T2A]{fontenc}"));
 }

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,13 +56,16 @@ PracticeRun Practice(std::vector<std::string> args) {
 class PracticeCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ilp_practice_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("ilp_practice_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name)) << text;
+    }
     json Key() {
         const PracticeRun r = Practice({"--key", Path("key.json")});
         EXPECT_EQ(r.exit, 0) << r.err;
@@ -104,11 +107,12 @@ TEST_F(PracticeCommand, OnePlantedErrorExitsFourAndNamesItsStep) {
         EXPECT_EQ(step["mistakes"][0]["field"], "column");
         EXPECT_EQ(step["mistakes"][0]["kind"], "ratio-not-least");
         EXPECT_EQ(step["mistakes"][0]["text"],
-                  std::string(language) == "ru"
-                      ? "отношение для x4 меньше: 2/3 < 6/7; после такого поворота в строке x0 в столбце x4 станет "
-                        "−1/7 < 0"
-                      : "the ratio for x4 is smaller: 2/3 < 6/7; after this pivot the entry of row x0 in column x4 "
-                        "would become −1/7 < 0");
+                  std::string(language) == "ru" ? "отношение для x4 меньше: 2/3 < 6/7; после "
+                                                  "такого поворота в строке x0 в столбце x4 станет "
+                                                  "−1/7 < 0"
+                                                : "the ratio for x4 is smaller: 2/3 < 6/7; after "
+                                                  "this pivot the entry of row x0 in column x4 "
+                                                  "would become −1/7 < 0");
         for (int k : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(verdict["steps"][k]["verdict"], "right") << k;
     }
 }
@@ -119,15 +123,18 @@ TEST_F(PracticeCommand, HtmlMarksThePlantedErrorOfTheAnswers) {
     json answers = Key();
     answers["steps"][3]["column"] = "x3";
     Write("answers.json", answers.dump());
-    const PracticeRun r = Practice({"--answers", Path("answers.json"), "--html", Path("out.html"), "--lang", "en"});
+    const PracticeRun r =
+        Practice({"--answers", Path("answers.json"), "--html", Path("out.html"), "--lang", "en"});
     EXPECT_EQ(r.exit, 4) << r.err;
     std::ifstream in(Path("out.html"));
     const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_THAT(page, HasSubstr("<li class=\"wrong\">The learner's answer: x3 — <span class=\"verdict-wrong\">wrong</span>"
+    EXPECT_THAT(page, HasSubstr("<li class=\"wrong\">The learner's answer: x3 — <span "
+                                "class=\"verdict-wrong\">wrong</span>"
                                 "<br>the ratio for x4 is smaller: 2/3 &lt; 6/7"));
     EXPECT_THAT(page, HasSubstr("<li class=\"right\">The learner's answer: 20 — "));
 
-    const PracticeRun bad = Practice({"--answers", Path("answers.json"), "--html", Path("no/such/dir/out.html")});
+    const PracticeRun bad =
+        Practice({"--answers", Path("answers.json"), "--html", Path("no/such/dir/out.html")});
     EXPECT_EQ(bad.exit, 2);
     EXPECT_THAT(bad.err, HasSubstr("out.html"));
 }
@@ -248,11 +255,17 @@ TEST_F(PracticeCommand, WritersRefuseAPipeAndKeepTheOldFileOnAFullDisk) {
     };
     const std::vector<Case> cases{
         {"key into a pipe", {"--key", Path("pipe")}, "pipe", std::nullopt, "not a regular file"},
-        {"page into a pipe", {"--answers", Path("answers.json"), "--html", Path("pipe")}, "pipe",
-         std::nullopt, "not a regular file"},
+        {"page into a pipe",
+         {"--answers", Path("answers.json"), "--html", Path("pipe")},
+         "pipe",
+         std::nullopt,
+         "not a regular file"},
         {"key on a full disk", {"--key", Path("old.json")}, "old.json", 100, "no space left"},
-        {"page on a full disk", {"--answers", Path("answers.json"), "--html", Path("old.json")}, "old.json",
-         100, "no space left"},
+        {"page on a full disk",
+         {"--answers", Path("answers.json"), "--html", Path("old.json")},
+         "old.json",
+         100,
+         "no space left"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,7 +280,9 @@ TEST_F(PracticeCommand, WritersRefuseAPipeAndKeepTheOldFileOnAFullDisk) {
         EXPECT_THAT(r.err, HasSubstr(c.target));
         if (std::string(c.target) == "old.json") {
             std::ifstream in(Path("old.json"), std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), old);
+            EXPECT_EQ(
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                old);
         }
     }
     std::vector<std::string> left;
@@ -278,13 +293,15 @@ TEST_F(PracticeCommand, WritersRefuseAPipeAndKeepTheOldFileOnAFullDisk) {
 
 // The key on standard output that cannot take it: a message, exit 2 (not 0 with nothing written).
 TEST(PracticeOutput, KeyOnAStandardOutputThatFailsExitsTwo) {
-    const ProblemInput problem = ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
+    const ProblemInput problem =
+        ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
     std::ostream full(nullptr);  // every write fails
     std::ostringstream err;
     std::istringstream in;
     CommandOptions o;
     o.key = "-";
-    EXPECT_EQ(RunPractice(o, problem, Method::Gomory1, Language::English, {full, err, in, false}), 2);
+    EXPECT_EQ(RunPractice(o, problem, Method::Gomory1, Language::English, {full, err, in, false}),
+              2);
     EXPECT_THAT(err.str(), HasSubstr("cannot write the result to standard output"));
 }
 
@@ -293,8 +310,8 @@ TEST_F(PracticeCommand, HtmlWithFollowOwnKeepsTheChecksStatus) {
     json answers = Key();
     answers["steps"][2]["cut"][2] = "-1/8";
     Write("answers.json", answers.dump());
-    const PracticeRun r =
-        Practice({"--answers", Path("answers.json"), "--follow", "own", "--html", Path("own.html"), "--lang", "en"});
+    const PracticeRun r = Practice({"--answers", Path("answers.json"), "--follow", "own", "--html",
+                                    Path("own.html"), "--lang", "en"});
     EXPECT_EQ(r.exit, 4) << r.err;
     EXPECT_TRUE(r.err.empty()) << r.err;
     std::ifstream in(Path("own.html"));
@@ -305,28 +322,37 @@ TEST_F(PracticeCommand, HtmlWithFollowOwnKeepsTheChecksStatus) {
 // Control characters a file brings into a message are written as escapes, never sent to the
 // terminal as they are.
 TEST_F(PracticeCommand, ControlCharactersOfAFileAreEscapedInMessages) {
-    Write("esc.json", "{\"steps\": [{\"step\": \"cut\", \"row\": \"x2\", \"cut\": [\"1\", \"\\u001b[2J\\u009b\"]}]}");
+    Write("esc.json",
+          "{\"steps\": [{\"step\": \"cut\", \"row\": \"x2\", \"cut\": [\"1\", "
+          "\"\\u001b[2J\\u009b\"]}]}");
     const PracticeRun r = Practice({"--answers", Path("esc.json"), "--lang", "en"});
     EXPECT_EQ(r.exit, 2);
     EXPECT_THAT(r.err, HasSubstr("\\x1B[2J\\u009B"));
-    for (const char c : r.err) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
+    for (const char c : r.err)
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
 }
 
 TEST(PracticeDialogue, AWholePracticeOnStandardInput) {
-    const ProblemInput problem = ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
+    const ProblemInput problem =
+        ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
     // A wrong row first, then every decision of the method, a hint on the way.
-    std::istringstream in("x4\nx3\nx2\nx4\nx5\n?\nx2\n-1/2 -3/4 -7/8\nx4\nx0\n-2/3 -2/3 -1/6\nx6\n20\n");
+    std::istringstream in(
+        "x4\nx3\nx2\nx4\nx5\n?\nx2\n-1/2 -3/4 -7/8\nx4\nx0\n-2/3 -2/3 -1/6\nx6\n20\n");
     std::ostringstream out, err;
     CommandOptions o;
-    const int exit = RunPractice(o, problem, Method::Gomory1, Language::English, {out, err, in, true});
+    const int exit =
+        RunPractice(o, problem, Method::Gomory1, Language::English, {out, err, in, true});
     EXPECT_EQ(exit, 0) << err.str();
     const std::string text = out.str();
-    EXPECT_THAT(text, HasSubstr("the value in row x4 is 1 ≥ 0: this row does not break feasibility"));
+    EXPECT_THAT(text,
+                HasSubstr("the value in row x4 is 1 ≥ 0: this row does not break feasibility"));
     EXPECT_THAT(text, HasSubstr("Look at the variables' values in column “1”."));
     EXPECT_THAT(text, HasSubstr("x6 | -1/2 -3/4 -7/8"));
     EXPECT_THAT(text, HasSubstr("The cut x6: 6x1 + 5x2 ≤ 25"));
-    EXPECT_THAT(text, HasSubstr("Steps: 11, right first time: 9, hints: 1. Mistakes: row-not-negative × 1."));
+    EXPECT_THAT(
+        text,
+        HasSubstr("Steps: 11, right first time: 9, hints: 1. Mistakes: row-not-negative × 1."));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "cli/cli.h"
 #include "report/html_report.h"
 #include "report/latex_report.h"
-#include "texts/language.h"
 #include "report/report_composer.h"
+#include "texts/language.h"
 
 namespace ilp::cli {
 namespace {
@@ -45,7 +45,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // Every match of `pattern`'s first group in `text`, in order.
 std::vector<std::string> All(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it)
         found.push_back((*it)[1].str());
     return found;
 }
@@ -58,7 +59,8 @@ std::string Between(const std::string& text, const std::string& from, const std:
 }
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
     return text;
 }
@@ -70,9 +72,9 @@ struct Said {
     std::vector<std::string> pivots;    // "a,b" for each pivot trace
     std::vector<std::string> captions;  // the documents' pivot captions, as plain text
     std::size_t cuts = 0;
-    std::set<std::string> fractions;    // every fraction in a table cell, "-63/22"
+    std::set<std::string> fractions;  // every fraction in a table cell, "-63/22"
     std::string unfinished;
-    std::string closing;  // the report's last word: the value with its title, or the verdict
+    std::string closing;      // the report's last word: the value with its title, or the verdict
     bool unsolvable = false;  // "Задача неразрешима" anywhere in the report
     std::vector<std::string> explanations;
 };
@@ -81,7 +83,8 @@ const std::string kValue = "Значение целевой функции:";
 const std::string kUnfinished = "Решение не завершено";
 const std::string kUnsolvable = "Задача неразрешима";
 // The titles of an unfinished solve's last value.
-const std::string kBoundTitles[] = {"Верхняя граница", "Нижняя граница", "Значение целевой функции в последней таблице"};
+const std::string kBoundTitles[] = {"Верхняя граница", "Нижняя граница",
+                                    "Значение целевой функции в последней таблице"};
 
 Said FromText(const std::string& out) {
     Said s;
@@ -97,12 +100,15 @@ Said FromText(const std::string& out) {
         if (line.rfind(" x", 0) == 0 || line.rfind(" -", 0) == 0)
             for (const std::string& f : All(line, fraction)) s.fractions.insert(f);
         if (line.rfind(kUnfinished, 0) == 0) s.unfinished = line;
-        const bool boundTitle = std::any_of(std::begin(kBoundTitles), std::end(kBoundTitles),
-                                            [&](const std::string& t) { return line.rfind(t, 0) == 0; });
-        if ((line == kValue || boundTitle) && k + 1 < lines.size()) s.closing = line + " " + lines[k + 1];
+        const bool boundTitle =
+            std::any_of(std::begin(kBoundTitles), std::end(kBoundTitles),
+                        [&](const std::string& t) { return line.rfind(t, 0) == 0; });
+        if ((line == kValue || boundTitle) && k + 1 < lines.size())
+            s.closing = line + " " + lines[k + 1];
         if (line.rfind(kUnsolvable, 0) == 0) s.closing = line;
         if (line.find(kUnsolvable) != std::string::npos) s.unsolvable = true;
-        if (line.rfind("» ", 0) == 0) s.explanations.push_back(line.substr(std::string("» ").size()));
+        if (line.rfind("» ", 0) == 0)
+            s.explanations.push_back(line.substr(std::string("» ").size()));
     }
     return s;
 }
@@ -121,10 +127,12 @@ Said FromHtml(const std::string& out) {
     s.cuts = All(out, std::regex("<caption>(Отсечение \\d+)")).size();
     for (const std::string& f : All(out, std::regex("<td>([^<]*/[^<]*)</td>")))
         s.fractions.insert(Replace(f, "\u2212", "-"));
-    const std::vector<std::string> warnings = All(out, std::regex("<p class=\"warning\">([^<]*)</p>"));
+    const std::vector<std::string> warnings =
+        All(out, std::regex("<p class=\"warning\">([^<]*)</p>"));
     for (const std::string& w : warnings)
         if (w.rfind(kUnfinished, 0) == 0) s.unfinished = w;
-    const std::vector<std::string> results = All(out, std::regex("<p class=\"result\">([^<]*)</p>"));
+    const std::vector<std::string> results =
+        All(out, std::regex("<p class=\"result\">([^<]*)</p>"));
     if (!results.empty()) s.closing = results.back();
     s.unsolvable = out.find(kUnsolvable) != std::string::npos;
     s.explanations = All(out, std::regex("<p class=\"explain\">([^\\n]*)</p>\\n"));
@@ -137,7 +145,8 @@ Said FromLatex(const std::string& out) {
     static const std::regex part(R"( \(столбцы (\d+) из \d+\)$)");
     s.heading = Between(out, "\\section*{", "}\n\n");
     s.sums = All(out, std::regex("\\nS = ([^\\n]*)\\n\\n"));
-    static const std::regex caption(R"((Поворот \(\$x_\{\d+\}\$, \$x_\{\d+\}\$\)[^\n]*?)(\}\\\\|\}\n\n))");
+    static const std::regex caption(
+        R"((Поворот \(\$x_\{\d+\}\$, \$x_\{\d+\}\$\)[^\n]*?)(\}\\\\|\}\n\n))");
     for (std::string c : All(out, caption)) {
         std::smatch m;
         if (std::regex_search(c, m, part)) {
@@ -151,13 +160,15 @@ Said FromLatex(const std::string& out) {
         std::regex_search(c, m, std::regex(R"(\(\$x_\{(\d+)\}\$, \$x_\{(\d+)\}\$\))"));
         s.pivots.push_back(m[1].str() + "," + m[2].str());
     }
-    for (const std::string& cut : All(out, std::regex(R"(\\caption\*\{\\normalsize\\bfseries (Отсечение \d+[^\n]*)\}\\\\)")))
-    {
+    for (const std::string& cut :
+         All(out,
+             std::regex(R"(\\caption\*\{\\normalsize\\bfseries (Отсечение \d+[^\n]*)\}\\\\)"))) {
         std::smatch m;
         s.cuts += !std::regex_search(cut, m, part) || m[1].str() == "1";
     }
     static const std::regex fraction(R"(\$(-?)\\frac\{(\d+)\}\{(\d+)\}\$)");
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), fraction); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), fraction);
+         it != std::sregex_iterator(); ++it)
         s.fractions.insert((*it)[1].str() + (*it)[2].str() + "/" + (*it)[3].str());
     s.unfinished = Between(out, "\\textbf{" + kUnfinished, "}\n\n");
     if (s.unfinished != "<none>") s.unfinished = kUnfinished + s.unfinished;
@@ -217,17 +228,20 @@ TEST(ReportContract, TextHtmlAndLatexSayTheSameInEveryMode) {
                     // The sum S (where there is a bounding row): the text report's line.
                     EXPECT_EQ(html.sums, latex.sums);
                     for (const std::string& sum : html.sums)
-                        EXPECT_NE(std::find(textLines.begin(), textLines.end(), sum), textLines.end()) << sum;
+                        EXPECT_NE(std::find(textLines.begin(), textLines.end(), sum),
+                                  textLines.end())
+                            << sum;
 
                     // The pivots, and one caption for each in both documents.
                     EXPECT_EQ(html.pivots, text.pivots);
                     EXPECT_EQ(latex.pivots, text.pivots);
-                    for (std::size_t k = 0; k < html.captions.size() && k < text.pivots.size(); ++k) {
+                    for (std::size_t k = 0; k < html.captions.size() && k < text.pivots.size();
+                         ++k) {
                         const std::string& pair = text.pivots[k];
                         const auto comma = pair.find(',');
                         const std::string caption =
-                            PivotCaption(std::stoi(pair.substr(0, comma)), std::stoi(pair.substr(comma + 1)),
-                                         Language::Russian);
+                            PivotCaption(std::stoi(pair.substr(0, comma)),
+                                         std::stoi(pair.substr(comma + 1)), Language::Russian);
                         EXPECT_EQ(html.captions[k], HtmlEscape(caption));
                         EXPECT_EQ(latex.captions[k], LatexText(caption));
                     }
@@ -241,14 +255,17 @@ TEST(ReportContract, TextHtmlAndLatexSayTheSameInEveryMode) {
                         EXPECT_TRUE(text.fractions.empty());
                     }
 
-                    EXPECT_EQ(html.unfinished, text.unfinished.empty() ? "" : HtmlEscape(text.unfinished));
-                    EXPECT_EQ(latex.unfinished, text.unfinished.empty() ? "<none>" : LatexText(text.unfinished));
+                    EXPECT_EQ(html.unfinished,
+                              text.unfinished.empty() ? "" : HtmlEscape(text.unfinished));
+                    EXPECT_EQ(latex.unfinished,
+                              text.unfinished.empty() ? "<none>" : LatexText(text.unfinished));
                     // One closing in every markup; a value under "Значение целевой функции:" only
                     // where the solve neither stopped unfinished nor found the problem unsolvable.
                     EXPECT_FALSE(text.closing.empty());
                     EXPECT_EQ(html.closing, HtmlEscape(text.closing));
                     EXPECT_EQ(latex.closing, LatexText(text.closing));
-                    EXPECT_EQ(text.closing.rfind(kValue + " ", 0) == 0, text.unfinished.empty() && !text.unsolvable)
+                    EXPECT_EQ(text.closing.rfind(kValue + " ", 0) == 0,
+                              text.unfinished.empty() && !text.unsolvable)
                         << text.closing;
                     EXPECT_EQ(html.unsolvable, text.unsolvable);
                     EXPECT_EQ(latex.unsolvable, text.unsolvable);
@@ -259,7 +276,8 @@ TEST(ReportContract, TextHtmlAndLatexSayTheSameInEveryMode) {
                     for (std::size_t k = 0; k < text.explanations.size(); ++k)
                         EXPECT_EQ(html.explanations[k], HtmlEscape(text.explanations[k]));
                     for (const std::string& sentence : text.explanations)
-                        EXPECT_NE(latexOut.find(LatexText(sentence) + "\n\n"), std::string::npos) << sentence;
+                        EXPECT_NE(latexOut.find(LatexText(sentence) + "\n\n"), std::string::npos)
+                            << sentence;
 
                     exactWithFractions += exact && !text.fractions.empty();
                     withPivots += !text.pivots.empty();

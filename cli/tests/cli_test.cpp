@@ -1,12 +1,12 @@
 #include "cli/cli.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "problem_file/problem_file.h"
-#include "texts/method_names.h"
-#include "texts/number_text.h"
 #include "algorithm/problem.h"
+#include "problem_file/problem_file.h"
 #include "runner/problem_conversion.h"
 #include "runner/solve_runner.h"
+#include "texts/method_names.h"
+#include "texts/number_text.h"
 
 extern char** environ;
 
@@ -65,8 +65,8 @@ CliRun RunCli(std::vector<std::string> args, bool throughMain = false) {
     std::ostringstream out, err;
     CliRun r;
     const int argc = static_cast<int>(args.size());
-    r.exit = throughMain ? Main(argc, argv.data(), out, err)
-                         : SolveMain(argc, argv.data(), out, err);
+    r.exit =
+        throughMain ? Main(argc, argv.data(), out, err) : SolveMain(argc, argv.data(), out, err);
     r.out = out.str();
     r.err = err.str();
     return r;
@@ -83,16 +83,19 @@ std::string Slurp(const fs::path& path) {
 }
 
 // Runs the built program with its standard output and error captured in files.
-CliRun RunProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
-                  bool closedStdin = false, const char* stdoutFile = nullptr) {
+CliRun RunProgram(const std::vector<std::string>& args,
+                  const std::map<std::string, std::string>& env = {}, bool closedStdin = false,
+                  const char* stdoutFile = nullptr) {
     const fs::path dir = fs::temp_directory_path() / ("cli_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string outPath = dir / "out", errPath = dir / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, stdoutFile != nullptr ? stdoutFile : outPath.c_str(),
+    posix_spawn_file_actions_addopen(&actions, 1,
+                                     stdoutFile != nullptr ? stdoutFile : outPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     if (closedStdin) posix_spawn_file_actions_addclose(&actions, 0);
 
     std::vector<std::string> all{ILP_TUTOR_EXE};
@@ -168,7 +171,8 @@ Json ParseJson(const std::string& text) {
     if (!parsed.is_object()) return j;
     std::vector<std::string> keys;
     for (const auto& item : parsed.items()) keys.push_back(item.key());
-    std::vector<std::string> expected = {"status", "method", "direction", "objective", "x", "cuts", "pivots"};
+    std::vector<std::string> expected = {"status", "method", "direction", "objective",
+                                         "x",      "cuts",   "pivots"};
     if (parsed.contains("reason")) expected.insert(expected.end(), {"reason", "verdict"});
     if (parsed.contains("check")) expected.push_back("check");
     if (parsed.contains("independent")) expected.push_back("independent");
@@ -242,7 +246,8 @@ Optimum Enumerate(const StoredProblem& p, int code, bool minimise, int box) {
         for (const auto& row : p.constraints) {
             bool nonNegative = true;
             for (int k = 1; k <= n; ++k) nonNegative = nonNegative && row[k] >= 0;
-            if (nonNegative && row[j + 1] > 0) bound = std::min(bound, std::floor(row[0] / row[j + 1]));
+            if (nonNegative && row[j + 1] > 0)
+                bound = std::min(bound, std::floor(row[0] / row[j + 1]));
         }
         EXPECT_TRUE(std::isfinite(bound)) << "x" << j + 1 << " needs a bounding row";
         if (!std::isfinite(bound)) return {};
@@ -270,9 +275,12 @@ Optimum Enumerate(const StoredProblem& p, int code, bool minimise, int box) {
                 for (int k = 0; k < n; ++k)
                     if (k != c) rest -= row[k + 1] * x[k];
                 const double a = row[c + 1];
-                if (a > 0) hi = std::min(hi, rest / a);
-                else if (a < 0) lo = std::max(lo, rest / a);
-                else if (rest < -kEps) ok = false;
+                if (a > 0)
+                    hi = std::min(hi, rest / a);
+                else if (a < 0)
+                    lo = std::max(lo, rest / a);
+                else if (rest < -kEps)
+                    ok = false;
             }
             ok = ok && lo <= hi + kEps;
             const bool wantHigh = (p.objective[c] > 0) != minimise;
@@ -308,14 +316,14 @@ struct Sample {
 };
 
 const Sample kSampleTable[] = {
-    {"gomory1_small.tsk", false, 20},         {"gomory1_three.tsk", false, 13},
-    {"gomory1_infeasible.tsk", false, {}},    {"gomory1_no_integer.tsk", false, {}},
-    {"gomory2_example.tsk", false, 3},        {"gomory2_mixed.tsk", false, 9},
-    {"gomory2_integer.tsk", false, 20},       // Costs of at least 2 a unit: a point with any x_j above 3 costs more than (0, 3), worth 6.
-    {"gomory3_cover.tsk", true, 6, 3},
-    {"gomory3_small.tsk", false, 8},          {"dantzig_small.tsk", false, 20},
-    {"dantzig_two.tsk", false, 8},            {"dalton_small.tsk", false, 19},
-    {"dalton_three.tsk", false, 10},
+    {"gomory1_small.tsk", false, 20},      {"gomory1_three.tsk", false, 13},
+    {"gomory1_infeasible.tsk", false, {}}, {"gomory1_no_integer.tsk", false, {}},
+    {"gomory2_example.tsk", false, 3},     {"gomory2_mixed.tsk", false, 9},
+    {"gomory2_integer.tsk", false, 20},  // Costs of at least 2 a unit: a point with any x_j above 3
+                                         // costs more than (0, 3), worth 6.
+    {"gomory3_cover.tsk", true, 6, 3},     {"gomory3_small.tsk", false, 8},
+    {"dantzig_small.tsk", false, 20},      {"dantzig_two.tsk", false, 8},
+    {"dalton_small.tsk", false, 19},       {"dalton_three.tsk", false, 10},
 };
 
 TEST(CliSamples, EverySampleHasItsKnownOptimumAndEveryMethodTwo) {
@@ -346,7 +354,8 @@ protected:
 TEST_P(CliSample, TheKnownOptimumIsTheEnumeratedOne) {
     const ReadResult read = ReadProblemFile(kSamples / GetParam().file);
     ASSERT_TRUE(read.problem);
-    const Optimum best = Enumerate(*read.problem, read.problem->methodCode, GetParam().minimise, GetParam().box);
+    const Optimum best =
+        Enumerate(*read.problem, read.problem->methodCode, GetParam().minimise, GetParam().box);
     ASSERT_EQ(best.feasible, GetParam().optimum.has_value());
     if (best.feasible) {
         EXPECT_NEAR(best.value, *GetParam().optimum, 1e-9);
@@ -379,8 +388,10 @@ TEST_P(CliSample, SolvesToTheOptimumWithAnAdmissiblePoint) {
     EXPECT_EQ(json.status, "optimal");
     ASSERT_EQ(json.x.size(), static_cast<std::size_t>(p.n));
     // Every answer is checked against the problem as entered, and every sample passes.
-    EXPECT_EQ(json.check, (nlohmann::json{{"feasible", true}, {"integral", true},
-                                          {"value_matches", true}, {"optimal", true}}));
+    EXPECT_EQ(
+        json.check,
+        (nlohmann::json{
+            {"feasible", true}, {"integral", true}, {"value_matches", true}, {"optimal", true}}));
     ASSERT_TRUE(json.objective);
     EXPECT_NEAR(*json.objective, *GetParam().optimum, 1e-6);
 
@@ -464,7 +475,8 @@ TEST_P(CliSample, StepsAreJsonLinesWhosePivotsRecompute) {
                 const auto row = step.at("row").get<std::size_t>();
                 const auto col = step.at("column").get<std::size_t>();
                 ASSERT_LT(row, before.size());
-                EXPECT_EQ(RowsOf(step.at("table")), Pivoted(before, row, col)) << "pivot " << pivots;
+                EXPECT_EQ(RowsOf(step.at("table")), Pivoted(before, row, col))
+                    << "pivot " << pivots;
                 EXPECT_EQ(step.at("entering").get<int>(), columns.at(col - 1));
                 ++pivots;
             }
@@ -517,11 +529,10 @@ TEST_P(CliSample, ReportClosesWithTheValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tests, CliSample, ::testing::ValuesIn(kSampleTable),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Tests, CliSample, ::testing::ValuesIn(kSampleTable), [](const auto& info) {
+    std::string name = info.param.file;
+    return name.substr(0, name.find('.'));
+});
 
 // --- options ---------------------------------------------------------------------------------
 
@@ -529,11 +540,14 @@ std::string Sample(const char* name) { return (kSamples / name).string(); }
 
 TEST(CliOptions, BriefLeavesOutTheIterations) {
     const CliRun full = Solve({Sample("gomory1_small.tsk"), "--decimal-separator", "."});
-    const CliRun brief = Solve({Sample("gomory1_small.tsk"), "--brief", "--decimal-separator", "."});
+    const CliRun brief =
+        Solve({Sample("gomory1_small.tsk"), "--brief", "--decimal-separator", "."});
     ASSERT_EQ(full.exit, 0);
     ASSERT_EQ(brief.exit, 0);
-    EXPECT_THAT(full.out, StartsWith("Решение задачи по первому алгоритму Гомори:\n\nИсходная таблица:\n"));
-    EXPECT_THAT(brief.out, StartsWith("Решение задачи по первому алгоритму Гомори:\n\nИсходная таблица:\n"));
+    EXPECT_THAT(full.out,
+                StartsWith("Решение задачи по первому алгоритму Гомори:\n\nИсходная таблица:\n"));
+    EXPECT_THAT(brief.out,
+                StartsWith("Решение задачи по первому алгоритму Гомори:\n\nИсходная таблица:\n"));
     EXPECT_THAT(full.out, HasSubstr("Отсечение:\n"));
     EXPECT_THAT(brief.out, Not(HasSubstr("Отсечение:")));
     EXPECT_THAT(full.out, EndsWith("Значение целевой функции:\n20\n\n"));
@@ -543,21 +557,24 @@ TEST(CliOptions, BriefLeavesOutTheIterations) {
 
 TEST(CliOptions, MethodOverridesTheFile) {
     // Gomory 3 on the Gomory 1 sample reaches the same optimum.
-    EXPECT_NEAR(*ParseJson(Solve({Sample("gomory1_small.tsk"), "--json", "--method", "3"}).out)
-                     .objective,
-                20, 1e-9);
+    EXPECT_NEAR(
+        *ParseJson(Solve({Sample("gomory1_small.tsk"), "--json", "--method", "3"}).out).objective,
+        20, 1e-9);
     // Dalton and Llewellyn without a value-set block restricts nothing: the linear optimum.
-    const Json relaxed = ParseJson(Solve({Sample("gomory1_small.tsk"), "--json", "--method", "5"}).out);
+    const Json relaxed =
+        ParseJson(Solve({Sample("gomory1_small.tsk"), "--json", "--method", "5"}).out);
     EXPECT_EQ(relaxed.status, "optimal");
     EXPECT_NEAR(*relaxed.objective, 21, 1e-9);
     EXPECT_EQ(relaxed.cuts, 0);
 }
 
 TEST(CliOptions, DecimalSeparatorOfTheReport) {
-    const CliRun comma = Solve({Sample("gomory2_mixed.tsk"), "--decimal-separator", ",", "--brief"});
+    const CliRun comma =
+        Solve({Sample("gomory2_mixed.tsk"), "--decimal-separator", ",", "--brief"});
     EXPECT_THAT(comma.out, HasSubstr("|  0,0000E+000 |"));
     EXPECT_THAT(comma.out, Not(HasSubstr("0.0000E+000")));
-    const CliRun point = Solve({Sample("gomory2_mixed.tsk"), "--decimal-separator", ".", "--brief"});
+    const CliRun point =
+        Solve({Sample("gomory2_mixed.tsk"), "--decimal-separator", ".", "--brief"});
     EXPECT_THAT(point.out, HasSubstr("|  0.0000E+000 |"));
 }
 
@@ -578,7 +595,8 @@ TEST(CliOptions, ExactGivesFractions) {
     EXPECT_EQ(parsed.at("objective_exact"), "9");
     EXPECT_EQ(parsed.at("x_exact").size(), parsed.at("x").size());
     EXPECT_EQ(parsed.at("check").at("optimal"), true);
-    const CliRun report = Solve({Sample("gomory2_mixed.tsk"), "--exact", "--decimal-separator", ","});
+    const CliRun report =
+        Solve({Sample("gomory2_mixed.tsk"), "--exact", "--decimal-separator", ","});
     EXPECT_THAT(report.out, HasSubstr("(точная арифметика):\n"));
     EXPECT_THAT(report.out, Not(HasSubstr("E+0")));
     EXPECT_THAT(report.out, EndsWith("Значение целевой функции:\n9\n\n"));
@@ -587,8 +605,10 @@ TEST(CliOptions, ExactGivesFractions) {
 }
 
 TEST(CliOptions, HelpAndVersion) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"-h"}, {"solve", "--help"}, {"solve", "x.tsk", "-h"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                                 {"-h"},
+                                                 {"solve", "--help"},
+                                                 {"solve", "x.tsk", "-h"}}) {
         const CliRun run = RunCli(args, true);
         EXPECT_EQ(run.exit, 0);
         EXPECT_THAT(run.out, StartsWith("Использование:\n"));
@@ -637,7 +657,9 @@ TEST(CliOptions, WantsCommandLine) {
 TEST(CliOptions, MistypedCommandIsBadUsage) {
     const CliRun run = RunCli({"solv", "x.tsk"}, true);
     EXPECT_EQ(run.exit, 2);
-    EXPECT_THAT(run.err, HasSubstr("неизвестная команда «solv»: команды — solve, convert, plot, practice, compare"));
+    EXPECT_THAT(
+        run.err,
+        HasSubstr("неизвестная команда «solv»: команды — solve, convert, plot, practice, compare"));
     EXPECT_THAT(run.out, IsEmpty());
     const CliRun english = RunCli({"--lang", "en", "plott", "x.tsk"}, true);
     EXPECT_EQ(english.exit, 2);
@@ -650,8 +672,8 @@ TEST(CliOptions, OptionBeforeSubcommandIsBadUsage) {
          {std::pair{"--json", "solve"}, {"--brief", "solve"}, {"--min", "convert"}}) {
         const CliRun run = RunCli({option, command, sample, "out.lp"}, true);
         EXPECT_EQ(run.exit, 2) << option;
-        EXPECT_THAT(run.err, HasSubstr(std::string("«") + option + "» указан перед командой " +
-                                       command));
+        EXPECT_THAT(run.err,
+                    HasSubstr(std::string("«") + option + "» указан перед командой " + command));
         EXPECT_THAT(run.err, HasSubstr("Справка: ilp-tutor --help"));
         EXPECT_TRUE(run.out.empty());
     }
@@ -688,17 +710,32 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"PassesZero", {"a.tsk", "--max-passes", "0"}, "не меньше 1"},
         Usage{"PassesNegative", {"a.tsk", "--max-passes", "-5"}, "не меньше 1"},
         Usage{"PassesHuge", {"a.tsk", "--max-passes", "99999999999"}, "не меньше 1"},
-        Usage{"TimeLimitZero", {"a.tsk", "--time-limit", "0"}, "должно быть положительным числом секунд"},
-        Usage{"TimeLimitNegative", {"a.tsk", "--time-limit", "-1"}, "«-1» должно быть положительным"},
-        Usage{"TimeLimitWord", {"a.tsk", "--time-limit", "soon"}, "«soon» должно быть положительным"},
+        Usage{"TimeLimitZero",
+              {"a.tsk", "--time-limit", "0"},
+              "должно быть положительным числом секунд"},
+        Usage{
+            "TimeLimitNegative", {"a.tsk", "--time-limit", "-1"}, "«-1» должно быть положительным"},
+        Usage{
+            "TimeLimitWord", {"a.tsk", "--time-limit", "soon"}, "«soon» должно быть положительным"},
         Usage{"TimeLimitUnit", {"a.tsk", "--time-limit", "5s"}, "«5s» должно быть положительным"},
-        Usage{"TimeLimitInfinite", {"a.tsk", "--time-limit", "inf"}, "«inf» должно быть положительным"},
+        Usage{"TimeLimitInfinite",
+              {"a.tsk", "--time-limit", "inf"},
+              "«inf» должно быть положительным"},
         Usage{"TimeLimitNan", {"a.tsk", "--time-limit", "nan"}, "«nan» должно быть положительным"},
-        Usage{"TimeLimitMissing", {"a.tsk", "--time-limit"}, "после --time-limit нужно число секунд"},
-        Usage{"SeparatorTwo", {"a.tsk", "--decimal-separator", ",,"}, "«,,» — нужна точка «.» или запятая «,»"},
-        Usage{"SeparatorDigit", {"a.tsk", "--decimal-separator", "5"}, "нужна точка «.» или запятая «,»"},
-        Usage{"SeparatorEmpty", {"a.tsk", "--decimal-separator", ""}, "нужна точка «.» или запятая «,»"},
-        Usage{"SeparatorMissing", {"a.tsk", "--decimal-separator"}, "после --decimal-separator нужен один знак"},
+        Usage{
+            "TimeLimitMissing", {"a.tsk", "--time-limit"}, "после --time-limit нужно число секунд"},
+        Usage{"SeparatorTwo",
+              {"a.tsk", "--decimal-separator", ",,"},
+              "«,,» — нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorDigit",
+              {"a.tsk", "--decimal-separator", "5"},
+              "нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorEmpty",
+              {"a.tsk", "--decimal-separator", ""},
+              "нужна точка «.» или запятая «,»"},
+        Usage{"SeparatorMissing",
+              {"a.tsk", "--decimal-separator"},
+              "после --decimal-separator нужен один знак"},
         // Signs that would break a number in LaTeX (or read as anything but a number).
         Usage{"SeparatorCaret", {"a.tsk", "--decimal-separator", "^"}, "«^» — нужна точка"},
         Usage{"SeparatorTilde", {"a.tsk", "--decimal-separator", "~"}, "«~» — нужна точка"},
@@ -707,7 +744,8 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"SeparatorQuote", {"a.tsk", "--decimal-separator", "\""}, "«\"» — нужна точка"},
         Usage{"SeparatorSemicolon", {"a.tsk", "--decimal-separator", ";"}, "«;» — нужна точка"},
         Usage{"SeparatorMiddleDot", {"a.tsk", "--decimal-separator", "·"}, "«·» — нужна точка"},
-        Usage{"MissingFile", {"/nonexistent/x.tsk"},
+        Usage{"MissingFile",
+              {"/nonexistent/x.tsk"},
               "Не удаётся прочитать файл «/nonexistent/x.tsk»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -732,12 +770,14 @@ std::string PackingProblemLp(int n) {
     std::mt19937 rng(static_cast<unsigned>(n));
     std::uniform_int_distribution<int> coef(1, 9);
     std::string text = "Maximize\n obj:";
-    for (int j = 1; j <= n; ++j) text += " + " + std::to_string(coef(rng)) + " x" + std::to_string(j);
+    for (int j = 1; j <= n; ++j)
+        text += " + " + std::to_string(coef(rng)) + " x" + std::to_string(j);
     text += "\nSubject To\n";
     for (int i = 1; i <= n; ++i) {
         const int b = 5 * n + coef(rng) * n;
         text += " c" + std::to_string(i) + ":";
-        for (int j = 1; j <= n; ++j) text += " + " + std::to_string(coef(rng)) + " x" + std::to_string(j);
+        for (int j = 1; j <= n; ++j)
+            text += " + " + std::to_string(coef(rng)) + " x" + std::to_string(j);
         text += " <= " + std::to_string(b) + "\n";
     }
     text += "General\n";
@@ -754,7 +794,8 @@ TEST_F(CliFiles, TheTimeLimitEndsALongSolveWithStatusThree) {
     EXPECT_TRUE(json["objective"].is_null());
     EXPECT_TRUE(json["x_exact"].is_null());
 
-    const CliRun report = Solve({file, "--method", "1", "--exact", "--brief", "--time-limit", "0.5"});
+    const CliRun report =
+        Solve({file, "--method", "1", "--exact", "--brief", "--time-limit", "0.5"});
     EXPECT_EQ(report.exit, 3);
     EXPECT_THAT(report.out, HasSubstr("Решение не завершено: истекло время решения (0.5 с)."));
 }
@@ -777,8 +818,11 @@ TEST_F(CliFiles, AnUnsolvableVerdictIsCheckedAndARoundingErrorFailsLikeAnAnswer)
                            "оптимум 25\n");
     run = Solve({rounded, "--lang", "en", "--brief"});
     EXPECT_EQ(run.exit, 4);
-    EXPECT_NE(run.err.find("apparently a rounding error: in exact arithmetic the problem is solved, "
-                           "the optimum is 25"), std::string::npos) << run.err;
+    EXPECT_NE(
+        run.err.find("apparently a rounding error: in exact arithmetic the problem is solved, "
+                     "the optimum is 25"),
+        std::string::npos)
+        << run.err;
     run = Solve({rounded, "--exact", "--json"});
     EXPECT_EQ(run.exit, 0) << run.err;
 
@@ -826,10 +870,11 @@ TEST_F(CliFiles, ExactModeRefusesANumberTooLongWhenItIsRead) {
             EXPECT_THAT(run.out, IsEmpty());
         }
         // (After the warning that the fractional row would be solved with an integral slack.)
-        EXPECT_THAT(run.err,
-                    EndsWith("ilp-tutor: the problem was not solved: constraint 1, coefficient of x2: the "
-                             "numerator or the denominator has more than 16384 bits, too long for exact "
-                             "arithmetic\n"))
+        EXPECT_THAT(
+            run.err,
+            EndsWith("ilp-tutor: the problem was not solved: constraint 1, coefficient of x2: the "
+                     "numerator or the denominator has more than 16384 bits, too long for exact "
+                     "arithmetic\n"))
             << format;
     }
     const std::string right =
@@ -840,7 +885,8 @@ TEST_F(CliFiles, ExactModeRefusesANumberTooLongWhenItIsRead) {
 }
 
 TEST_F(CliFiles, AnUnknownMethodCodeNeedsTheMethodOption) {
-    const std::string body = "2\r\n2\r\n5 4 \r\n24 6 4 \r\n6 1 2 \r\n\r\nx1:1,2,3\r\r\nx2:1,2.\r\n.";
+    const std::string body =
+        "2\r\n2\r\n5 4 \r\n24 6 4 \r\n6 1 2 \r\n\r\nx1:1,2,3\r\r\nx2:1,2.\r\n.";
     const std::string file = Put("code9.tsk", "9\r\n" + body);
     const CliRun refused = Solve({file});
     EXPECT_EQ(refused.exit, 2);
@@ -854,22 +900,25 @@ TEST_F(CliFiles, AnUnknownMethodCodeNeedsTheMethodOption) {
 
 TEST_F(CliFiles, NumbersBeyondTheRangeOfDoublesMakeNoAnswer) {
     // 1.7e308 * 4 overflows in the normalising pivot: the solve ends unfinished, never "optimal".
-    const std::string file = Put("huge.tsk", "1\r\n2\r\n2\r\n1.7e308 1 \r\n4 2 1 \r\n3 1 1 \r\n\r\n");
+    const std::string file =
+        Put("huge.tsk", "1\r\n2\r\n2\r\n1.7e308 1 \r\n4 2 1 \r\n3 1 1 \r\n\r\n");
     const CliRun json = Solve({file, "--json"});
     EXPECT_EQ(json.exit, 3);
     EXPECT_EQ(ParseJson(json.out).status, "out-of-range");
     const CliRun report = Solve({file, "--brief"});
     EXPECT_EQ(report.exit, 3);
-    EXPECT_THAT(report.out, HasSubstr("Решение не завершено: числа в таблице вышли за пределы "
-                                      "допустимого диапазона.\nЗначение целевой функции в последней "
-                                      "таблице (решение не завершено, это не ответ):\n"));
+    EXPECT_THAT(report.out,
+                HasSubstr("Решение не завершено: числа в таблице вышли за пределы "
+                          "допустимого диапазона.\nЗначение целевой функции в последней "
+                          "таблице (решение не завершено, это не ответ):\n"));
 }
 
 TEST_F(CliFiles, AnAnswerThatFailsTheCheckEndsWithStatusFour) {
     // max 3e-12 x1 + 1e12 x2 + 3e-12 x3 with 7e-12 >= 2x2 + 3e-12 x3, 7e-12 >= 1e-12 x1 + 2x3:
     // Gomory's first algorithm finishes at x = (8, 3.5e-12, 0), which breaks the second row.
     const std::string file =
-        Put("scaled.tsk", "1\r\n3\r\n2\r\n3e-12 1e12 3e-12 \r\n7e-12 0 2 3e-12 \r\n7e-12 1e-12 0 2 \r\n\r\n");
+        Put("scaled.tsk",
+            "1\r\n3\r\n2\r\n3e-12 1e12 3e-12 \r\n7e-12 0 2 3e-12 \r\n7e-12 1e-12 0 2 \r\n\r\n");
     const CliRun run = Solve({file, "--json"});
     EXPECT_EQ(run.exit, 4);
     EXPECT_THAT(run.err, HasSubstr("проверка ответа не пройдена: ограничение 2 нарушено"));
@@ -922,8 +971,9 @@ TEST_F(CliFiles, AnAllIntegerFileWithFractionalDataKeepsItsMeaning) {
     EXPECT_EQ(strong.status, "unsolvable");
     EXPECT_TRUE(strong.independent["agrees"].is_null());
     EXPECT_EQ(strong.independent["rows_demanding_more"], nlohmann::json::array({1}));
-    EXPECT_THAT(first.err, HasSubstr("оптимум задачи в её постановке по методу ветвей и границ — 6; "
-                                     "метод требует ещё целых дополнительных переменных строк 1"));
+    EXPECT_THAT(first.err,
+                HasSubstr("оптимум задачи в её постановке по методу ветвей и границ — 6; "
+                          "метод требует ещё целых дополнительных переменных строк 1"));
 }
 
 // GLPK calls (4, 0) optimal for 10^6 x1 + 10^6 x2 <= 4000000.5 and >= 4000000.5, 0.5 short of
@@ -960,9 +1010,10 @@ TEST_F(CliFiles, NumbersTheLibraryCannotTakeNeverStopTheProgram) {
             Put("huge.tsk", std::string("1\r\n2\r\n1\r\n1 1 \r\n15 1 -") + huge + " \r\n\r\n");
         const CliRun run = Solve({file, "--json", "--verify"});
         EXPECT_NE(run.exit, 134) << huge;
-        EXPECT_THAT(run.err, HasSubstr("Проверка: независимая проверка не удалась: число -" +
-                                       std::string(huge == std::string("1e308") ? "1e+308" : "1e+200") +
-                                       " (коэффициент при x2 в ограничении 1)"));
+        EXPECT_THAT(run.err,
+                    HasSubstr("Проверка: независимая проверка не удалась: число -" +
+                              std::string(huge == std::string("1e308") ? "1e+308" : "1e+200") +
+                              " (коэффициент при x2 в ограничении 1)"));
         const Json json = ParseJson(run.out);
         EXPECT_EQ(json.independent.value("status", ""), "number-not-taken");
         EXPECT_TRUE(json.independent["agrees"].is_null());
@@ -974,9 +1025,10 @@ TEST_F(CliFiles, NumbersTheLibraryCannotTakeNeverStopTheProgram) {
     const std::string mps = Put("old.mps", "old bytes");
     const CliRun convert = RunCli({"convert", tiny, mps}, true);
     EXPECT_EQ(convert.exit, 2);
-    EXPECT_EQ(convert.err, "ilp-tutor: Файл не сохранён в формате MPS: число -1e-100 (коэффициент при "
-                           "x2 в ограничении 1) библиотека GLPK не принимает: она работает с нулём и "
-                           "с числами от 1e-30 до 1e30 по модулю.\n");
+    EXPECT_EQ(convert.err,
+              "ilp-tutor: Файл не сохранён в формате MPS: число -1e-100 (коэффициент при "
+              "x2 в ограничении 1) библиотека GLPK не принимает: она работает с нулём и "
+              "с числами от 1e-30 до 1e30 по модулю.\n");
     EXPECT_EQ(Slurp(mps), "old bytes");
 }
 
@@ -1040,14 +1092,15 @@ TEST_F(CliFiles, AFormulaFileSolvesAsItsTskFileDoes) {
     EXPECT_EQ(fromTxt.out, fromTsk.out);
     // Exact mode reads fractions exactly: the second row divided by 3 is the same row, and the
     // value comes out as exactly 20 (the doubles of 1/3 and 2/3 would leave a remainder).
-    const std::string third = Put("third.txt", "max 5x1 + 4x2\n6x1 + 4x2 <= 24\n1/3 x1 + 2/3 x2 <= 2\n");
+    const std::string third =
+        Put("third.txt", "max 5x1 + 4x2\n6x1 + 4x2 <= 24\n1/3 x1 + 2/3 x2 <= 2\n");
     const CliRun exact = Solve({third, "--exact", "--json", "--method", "2"});
     EXPECT_EQ(exact.exit, 0) << exact.err;
     EXPECT_EQ(nlohmann::json::parse(exact.out)["objective_exact"], "20");
 
     // The user's names end the report as an LP file's do.
-    const std::string named =
-        Put("named.txt", "max 5 chairs + 4 tables\n6 chairs + 4 tables <= 24\nchairs + 2tables <= 6\n");
+    const std::string named = Put(
+        "named.txt", "max 5 chairs + 4 tables\n6 chairs + 4 tables <= 24\nchairs + 2tables <= 6\n");
     const CliRun report = Solve({named, "--brief"});
     EXPECT_EQ(report.exit, 0) << report.err;
     EXPECT_THAT(report.out, EndsWith("\nПеременные: x1 (chairs), x2 (tables)\n"));
@@ -1059,10 +1112,12 @@ TEST_F(CliFiles, AFormulaFileSolvesAsItsTskFileDoes) {
 TEST_F(CliFiles, TheHomeworkSolvesInEachFormItMayBeTypedIn) {
     const std::vector<std::string> files = {
         Put("hw.txt", "min 2x1 + 3x2\nx1 + x2 >= 3,5\nx1 + 2x2 = 5\nx1 <= 4\nint x1, x2\n"),
-        Put("hw.lp", "Minimize\n 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 3.5\n x1 + 2 x2 = 5\n"
-                     " x1 <= 4\nGeneral\n x1 x2\nEnd\n"),
-        Put("hw.tsk", "1\r\n2\r\n3\r\n2 3 \r\n3.5 1 1 \r\n5 1 2 \r\n4 1 0 \r\n\r\nmin\r\n"
-                      "senses >= = <=\r\n")};
+        Put("hw.lp",
+            "Minimize\n 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 3.5\n x1 + 2 x2 = 5\n"
+            " x1 <= 4\nGeneral\n x1 x2\nEnd\n"),
+        Put("hw.tsk",
+            "1\r\n2\r\n3\r\n2 3 \r\n3.5 1 1 \r\n5 1 2 \r\n4 1 0 \r\n\r\nmin\r\n"
+            "senses >= = <=\r\n")};
     for (const std::string& file : files)
         for (const bool exact : {false, true}) {
             std::vector<std::string> args = {file, "--json", "--method", "1"};
@@ -1140,12 +1195,15 @@ TEST_F(CliFiles, AFormulaFilesMistakesAreListedOneALineWithTheirPlaces) {
     EXPECT_EQ(run.exit, 2);
     EXPECT_THAT(run.out, IsEmpty());
     EXPECT_EQ(run.err, file + ":2:17: после «+» ожидалось число или переменная\n" + file +
-                           ":4:4: строгое неравенство «<» не поддерживается: напишите «<=»\n" + file +
+                           ":4:4: строгое неравенство «<» не поддерживается: напишите «<=»\n" +
+                           file +
                            ":5:9: переменная «x3» не встречается ни в целевой функции, ни в "
                            "ограничениях\n");
-    const CliRun english = RunCli({"--lang", "en", "convert", file, (dir_ / "hw.tsk").string()}, true);
+    const CliRun english =
+        RunCli({"--lang", "en", "convert", file, (dir_ / "hw.tsk").string()}, true);
     EXPECT_EQ(english.exit, 2);
-    EXPECT_THAT(english.err, StartsWith(file + ":2:17: a number or a variable was expected after “+”\n"));
+    EXPECT_THAT(english.err,
+                StartsWith(file + ":2:17: a number or a variable was expected after “+”\n"));
     EXPECT_FALSE(fs::exists(dir_ / "hw.tsk"));
 }
 
@@ -1158,8 +1216,9 @@ TEST_F(CliFiles, ConvertReadsAndWritesFormulas) {
     EXPECT_EQ(RunCli({"convert", tsk, back}, true).exit, 0);
     EXPECT_EQ(Slurp(back), "max 5x1 + 4x2\n6x1 + 4x2 <= 24\nx1 + 2x2 <= 6\nint x1, x2\n");
     // Value sets have no words in a formula: refused, nothing written.
-    const CliRun refused =
-        RunCli({"convert", Put("d.tsk", Slurp(kSamples / "dalton_small.tsk")), (dir_ / "d.txt").string()}, true);
+    const CliRun refused = RunCli(
+        {"convert", Put("d.tsk", Slurp(kSamples / "dalton_small.tsk")), (dir_ / "d.txt").string()},
+        true);
     EXPECT_EQ(refused.exit, 2);
     EXPECT_THAT(refused.err, HasSubstr("d.txt"));
     EXPECT_FALSE(fs::exists(dir_ / "d.txt"));
@@ -1197,7 +1256,8 @@ TEST_F(CliFiles, AVariableInNoConstraint) {
         {"max, c3 < 0", "1\r\n3\r\n2\r\n1 1 -1 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", 1},
         {"max, c3 = 0", "1\r\n3\r\n2\r\n1 1 0 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", 1, true, false},
         {"min, c3 = 0", "1\r\n3\r\n2\r\n1 1 0 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n", 2},
-        {"min, c3 > 0", "1\r\n3\r\n2\r\n1 1 4 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n", 2, false},
+        {"min, c3 > 0", "1\r\n3\r\n2\r\n1 1 4 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n", 2,
+         false},
         {"max, c3 > 0", "1\r\n3\r\n2\r\n1 1 2 \r\n3 2 2 0 \r\n5 1 0 0 \r\n\r\n", std::nullopt},
         {"min, c3 < 0", "1\r\n3\r\n2\r\n1 1 -1 \r\n5 1 1 0 \r\n-2 -1 -1 0 \r\n\r\nmin\r\n",
          std::nullopt},
@@ -1210,9 +1270,10 @@ TEST_F(CliFiles, AVariableInNoConstraint) {
             EXPECT_EQ(run.exit, 1);
             EXPECT_EQ(ParseJson(run.out).reason, "sum-unbounded");
             const CliRun explained = Solve({file, "--explain", "--brief"});
-            EXPECT_THAT(explained.out, HasSubstr("» Задача неразрешима: переменная x3 не входит ни в "
-                                                 "одно ограничение, а с её ростом растёт целевая "
-                                                 "функция, поэтому целевая функция не ограничена.\n"));
+            EXPECT_THAT(explained.out,
+                        HasSubstr("» Задача неразрешима: переменная x3 не входит ни в "
+                                  "одно ограничение, а с её ростом растёт целевая "
+                                  "функция, поэтому целевая функция не ограничена.\n"));
             continue;
         }
         for (const char* method : {"1", "3", "4"}) {
@@ -1238,9 +1299,10 @@ TEST_F(CliFiles, AVariableInNoConstraint) {
             EXPECT_THAT(report.out, Not(HasSubstr("в сумму S")));
             continue;
         }
-        EXPECT_THAT(report.out, HasSubstr("\nНе входят ни в одно ограничение и с ростом не улучшают "
-                                          "целевую функцию, поэтому в сумму S не включены "
-                                          "(значение 0 для них не хуже любого другого): x3\n"));
+        EXPECT_THAT(report.out,
+                    HasSubstr("\nНе входят ни в одно ограничение и с ростом не улучшают "
+                              "целевую функцию, поэтому в сумму S не включены "
+                              "(значение 0 для них не хуже любого другого): x3\n"));
         const CliRun steps = Solve({file, "--steps"});
         EXPECT_THAT(steps.out, HasSubstr("\"left-out\":[3]"));
     }
@@ -1248,7 +1310,8 @@ TEST_F(CliFiles, AVariableInNoConstraint) {
 
 TEST(CliInput, FromTheStoredProblem) {
     const ReadResult read = ParseProblemFile(
-        "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\nx1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.");
+        "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\nx1: "
+        "1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.");
     ASSERT_TRUE(read.problem);
     const ProblemInput input = ToProblemInput(*read.problem, true);
     EXPECT_EQ(input.n, 2);
@@ -1327,7 +1390,8 @@ TEST(CliMain, WithoutTheWindowOnlyTheCommandLine) {
 // --- the built program -----------------------------------------------------------------------
 
 TEST(CliProgram, PrintsTheReportAndExitStatus) {
-    const CliRun run = RunProgram({"solve", Sample("gomory1_small.tsk"), "--decimal-separator", "."});
+    const CliRun run =
+        RunProgram({"solve", Sample("gomory1_small.tsk"), "--decimal-separator", "."});
     EXPECT_EQ(run.exit, 0);
     EXPECT_THAT(run.err, IsEmpty());
     EXPECT_THAT(run.out, StartsWith("Решение задачи по первому алгоритму Гомори:\n\n"
@@ -1339,11 +1403,13 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     const CliRun unsolvable = RunProgram({"solve", Sample("gomory1_infeasible.tsk"), "--brief"});
     EXPECT_EQ(unsolvable.exit, 1);
     EXPECT_EQ(unsolvable.err, "Задача неразрешима\n");
-    EXPECT_THAT(unsolvable.out, EndsWith("\nЗадача неразрешима: ограничения несовместны — нет ни одной "
-                                         "точки x ≥ 0, удовлетворяющей всем ограничениям.\n\n"));
+    EXPECT_THAT(unsolvable.out,
+                EndsWith("\nЗадача неразрешима: ограничения несовместны — нет ни одной "
+                         "точки x ≥ 0, удовлетворяющей всем ограничениям.\n\n"));
     EXPECT_THAT(unsolvable.out, Not(HasSubstr("Значение целевой функции:")));
 
-    const CliRun limit = RunProgram({"solve", Sample("gomory1_small.tsk"), "--max-passes", "1", "--json"});
+    const CliRun limit =
+        RunProgram({"solve", Sample("gomory1_small.tsk"), "--max-passes", "1", "--json"});
     EXPECT_EQ(limit.exit, 3);
     EXPECT_EQ(ParseJson(limit.out).status, "pass-limit");
 
@@ -1356,8 +1422,9 @@ TEST(CliProgram, PrintsTheReportAndExitStatus) {
     EXPECT_EQ(help.exit, 0);
     EXPECT_THAT(help.out, StartsWith("Использование:\n"));
     // The methods with a pass limit of their own, from the method table.
-    EXPECT_THAT(help.out, HasSubstr("(по умолчанию 1000);\n                           у методов 3 и 4 "
-                                    "предел постоянный (42), --max-passes\n"));
+    EXPECT_THAT(help.out,
+                HasSubstr("(по умолчанию 1000);\n                           у методов 3 и 4 "
+                          "предел постоянный (42), --max-passes\n"));
 }
 
 // A full standard output (/dev/full): every command that prints says so and exits 2, never 0
@@ -1402,8 +1469,8 @@ TEST(CliProgram, TheSeparatorComesFromTheRegionalSetting) {
     const CliRun plain = RunProgram({"solve", file, "--brief"}, {{"LC_ALL", "C"}});
     EXPECT_THAT(plain.out, HasSubstr("|  0.0000E+000 |"));
     // The option has the last word.
-    const CliRun chosen =
-        RunProgram({"solve", file, "--brief", "--decimal-separator", "."}, {{"LANG", "ru_RU.UTF-8"}});
+    const CliRun chosen = RunProgram({"solve", file, "--brief", "--decimal-separator", "."},
+                                     {{"LANG", "ru_RU.UTF-8"}});
     EXPECT_THAT(chosen.out, HasSubstr("|  0.0000E+000 |"));
 }
 
@@ -1467,11 +1534,18 @@ TEST_P(EnglishReports, KeepTheNumbersAndTablesOfTheRussianReport) {
 INSTANTIATE_TEST_SUITE_P(
     Samples, EnglishReports,
     ::testing::Values(
-        EnglishReport{"Finished", {Sample("gomory1_small.tsk")}, "gomory1_small_explain.en.txt", 0, ""},
-        EnglishReport{"Unsolvable", {Sample("gomory1_infeasible.tsk")},
-                      "gomory1_infeasible_explain.en.txt", 1, "The problem is unsolvable\n"},
-        EnglishReport{"PassLimit", {Sample("gomory1_small.tsk"), "--max-passes", "1"},
-                      "gomory1_small_one_pass_explain.en.txt", 3, ""}),
+        EnglishReport{
+            "Finished", {Sample("gomory1_small.tsk")}, "gomory1_small_explain.en.txt", 0, ""},
+        EnglishReport{"Unsolvable",
+                      {Sample("gomory1_infeasible.tsk")},
+                      "gomory1_infeasible_explain.en.txt",
+                      1,
+                      "The problem is unsolvable\n"},
+        EnglishReport{"PassLimit",
+                      {Sample("gomory1_small.tsk"), "--max-passes", "1"},
+                      "gomory1_small_one_pass_explain.en.txt",
+                      3,
+                      ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The locale chooses the language as gettext would; --lang overrides it; an unknown language is
@@ -1504,11 +1578,13 @@ TEST(CliProgram, TheLanguageComesFromTheLocaleOrLang) {
             EXPECT_THAT(helpRun.out, StartsWith("Usage:\n"));
             EXPECT_THAT(helpRun.out, HasSubstr("  --lang ru|en "));
             EXPECT_THAT(helpRun.out, HasSubstr("1 Gomory's first algorithm\n"));
-            EXPECT_THAT(helpRun.out, HasSubstr("the\n                           methods 3 and 4 have "
-                                               "a fixed limit (42) that --max-passes\n"));
+            EXPECT_THAT(helpRun.out,
+                        HasSubstr("the\n                           methods 3 and 4 have "
+                                  "a fixed limit (42) that --max-passes\n"));
             EXPECT_FALSE(HasCyrillic(helpRun.out));
-            EXPECT_THAT(solveRun.out, StartsWith("Solving the problem by Gomory's first algorithm:\n\n"
-                                                 "Initial table:\n"));
+            EXPECT_THAT(solveRun.out,
+                        StartsWith("Solving the problem by Gomory's first algorithm:\n\n"
+                                   "Initial table:\n"));
             EXPECT_THAT(solveRun.out, HasSubstr("\nObjective function value:\n20\n"));
         } else {
             EXPECT_THAT(helpRun.out, StartsWith("Использование:\n"));
@@ -1523,11 +1599,13 @@ TEST(CliProgram, TheLanguageComesFromTheLocaleOrLang) {
     const CliRun unknown = RunProgram({"solve", file, "--lang", "xx"}, {{"LANG", "en_US.UTF-8"}});
     EXPECT_EQ(unknown.exit, 2);
     EXPECT_THAT(unknown.out, IsEmpty());
-    EXPECT_EQ(unknown.err, "ilp-tutor: --lang: “xx” — the known languages are ru and en.\n"
-                           "Help: ilp-tutor --help\n");
+    EXPECT_EQ(unknown.err,
+              "ilp-tutor: --lang: “xx” — the known languages are ru and en.\n"
+              "Help: ilp-tutor --help\n");
     const CliRun missing = RunProgram({"solve", file, "--lang"}, {{"LANG", "C"}});
     EXPECT_EQ(missing.exit, 2);
-    EXPECT_EQ(missing.err, "ilp-tutor: после --lang нужен язык: ru или en.\nСправка: ilp-tutor --help\n");
+    EXPECT_EQ(missing.err,
+              "ilp-tutor: после --lang нужен язык: ru или en.\nСправка: ilp-tutor --help\n");
     EXPECT_EQ(RunProgram({"--help", "--lang", "english"}).exit, 2);
 }
 
@@ -1535,15 +1613,18 @@ TEST(CliLanguage, UsageErrorsInEnglish) {
     const std::string file = Sample("gomory1_small.tsk");
     const CliRun method = Solve({file, "--method", "9", "--lang", "en"});
     EXPECT_EQ(method.exit, 2);
-    EXPECT_EQ(method.err, "ilp-tutor: --method: the method number “9” must be an integer from 1 to 5.\n"
-                          "Help: ilp-tutor --help\n");
+    EXPECT_EQ(method.err,
+              "ilp-tutor: --method: the method number “9” must be an integer from 1 to 5.\n"
+              "Help: ilp-tutor --help\n");
     const CliRun separator = Solve({file, "--decimal-separator", "^", "--lang", "en"});
     EXPECT_EQ(separator.exit, 2);
-    EXPECT_EQ(separator.err, "ilp-tutor: --decimal-separator: “^” — a point “.” or a comma “,” is needed.\n"
-                             "Help: ilp-tutor --help\n");
+    EXPECT_EQ(separator.err,
+              "ilp-tutor: --decimal-separator: “^” — a point “.” or a comma “,” is needed.\n"
+              "Help: ilp-tutor --help\n");
     const CliRun two = Solve({"--lang", "en", file, "b.tsk"});
     EXPECT_EQ(two.exit, 2);
-    EXPECT_THAT(two.err, HasSubstr("more than one problem file is given (“" + file + "”, “b.tsk”)."));
+    EXPECT_THAT(two.err,
+                HasSubstr("more than one problem file is given (“" + file + "”, “b.tsk”)."));
     // After "--" it is a file's name, not the option.
     const CliRun ended = Solve({"--", "--lang"});
     EXPECT_EQ(ended.exit, 2);
@@ -1555,8 +1636,9 @@ TEST_F(CliFiles, FileErrorsInEnglishWithTheirPlacesFilled) {
     const CliRun run = Solve({bad, "--lang", "en"});
     EXPECT_EQ(run.exit, 2);
     EXPECT_THAT(run.out, IsEmpty());
-    EXPECT_EQ(run.err, "ilp-tutor: File “" + bad +
-                           "”, line 4: objective function coefficient c2: “abc” is not a number.\n");
+    EXPECT_EQ(run.err,
+              "ilp-tutor: File “" + bad +
+                  "”, line 4: objective function coefficient c2: “abc” is not a number.\n");
 
     const std::string shortFile = Put("short.tsk", "1\r\n2\r\n2\r\n1 2\r\n6 1");
     EXPECT_EQ(Solve({shortFile, "--lang", "en"}).err,
@@ -1568,22 +1650,27 @@ TEST_F(CliFiles, FileErrorsInEnglishWithTheirPlacesFilled) {
               "ilp-tutor: Cannot read the file “" + missing + "”: no such file or folder.\n");
 
     // convert takes --lang as well, for its reading and its writing.
-    const CliRun convert = RunCli({"convert", bad, (dir_ / "out.lp").string(), "--lang", "en"}, true);
+    const CliRun convert =
+        RunCli({"convert", bad, (dir_ / "out.lp").string(), "--lang", "en"}, true);
     EXPECT_EQ(convert.exit, 2);
     EXPECT_THAT(convert.err, HasSubstr("File “" + bad + "”, line 4: "));
     const CliRun usage = RunCli({"convert", "--lang", "en", bad}, true);
     EXPECT_EQ(usage.exit, 2);
-    EXPECT_THAT(usage.err, StartsWith("ilp-tutor: convert: two file names are needed, IN and OUT.\n"));
+    EXPECT_THAT(usage.err,
+                StartsWith("ilp-tutor: convert: two file names are needed, IN and OUT.\n"));
 }
 
 TEST_F(CliFiles, LpRefusalsAndTheVerdictInEnglish) {
-    const std::string lp = Put("free.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n");
+    const std::string lp = Put(
+        "free.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n");
     const CliRun refused = Solve({lp, "--lang", "en"});
     EXPECT_EQ(refused.exit, 2);
-    EXPECT_EQ(refused.err, "ilp-tutor: File “" + lp +
-                               "”: the variable “y” has no lower bound; only problems with x ≥ 0 are "
-                               "solved here.\n");
-    const CliRun verified = Solve({Sample("gomory1_small.tsk"), "--brief", "--verify", "--lang", "en"});
+    EXPECT_EQ(refused.err,
+              "ilp-tutor: File “" + lp +
+                  "”: the variable “y” has no lower bound; only problems with x ≥ 0 are "
+                  "solved here.\n");
+    const CliRun verified =
+        Solve({Sample("gomory1_small.tsk"), "--brief", "--verify", "--lang", "en"});
     EXPECT_EQ(verified.exit, 0);
     EXPECT_EQ(verified.err, "ilp-tutor: Check: the optimum by branch and bound is 20; it agrees\n");
 }

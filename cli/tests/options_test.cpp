@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,63 +54,244 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ParseCase,
     ::testing::Values(
         // The first fault in the arguments' order, whichever kinds they are.
-        Case{"UnknownBeforeBadValue", kSolve, {"a.tsk", "--fast", "--method", "0"}, Usage::UnknownOption, "", "--fast", ""},
-        Case{"BadValueBeforeUnknown", kSolve, {"a.tsk", "--method", "0", "--fast"}, Usage::ValueBad, "--method", "0", ""},
-        Case{"SecondFileBeforeBadValue", kSolve, {"a.tsk", "b.tsk", "--max-passes", "0"}, Usage::TwoFiles, "", "a.tsk", "b.tsk"},
-        Case{"UnknownBeforeMissingValue", kSolve, {"--fast", "a.tsk", "--method"}, Usage::UnknownOption, "", "--fast", ""},
-        Case{"MissingValueAtTheEnd", kSolve, {"a.tsk", "--max-passes"}, Usage::ValueNeeded, "--max-passes", "", ""},
+        Case{"UnknownBeforeBadValue",
+             kSolve,
+             {"a.tsk", "--fast", "--method", "0"},
+             Usage::UnknownOption,
+             "",
+             "--fast",
+             ""},
+        Case{"BadValueBeforeUnknown",
+             kSolve,
+             {"a.tsk", "--method", "0", "--fast"},
+             Usage::ValueBad,
+             "--method",
+             "0",
+             ""},
+        Case{"SecondFileBeforeBadValue",
+             kSolve,
+             {"a.tsk", "b.tsk", "--max-passes", "0"},
+             Usage::TwoFiles,
+             "",
+             "a.tsk",
+             "b.tsk"},
+        Case{"UnknownBeforeMissingValue",
+             kSolve,
+             {"--fast", "a.tsk", "--method"},
+             Usage::UnknownOption,
+             "",
+             "--fast",
+             ""},
+        Case{"MissingValueAtTheEnd",
+             kSolve,
+             {"a.tsk", "--max-passes"},
+             Usage::ValueNeeded,
+             "--max-passes",
+             "",
+             ""},
         Case{"NoFileAfterTheOptions", kSolve, {"--min", "--exact"}, Usage::NoFile, "", "", ""},
         // A value is the next argument, whatever it looks like.
-        Case{"ValueThatLooksLikeAnOption", kSolve, {"a.tsk", "--method", "--json"}, Usage::ValueBad, "--method", "--json", ""},
-        Case{"NegativeValue", kSolve, {"a.tsk", "--max-passes", "-5"}, Usage::ValueBad, "--max-passes", "-5", ""},
-        Case{"EmptySeparator", kSolve, {"a.tsk", "--decimal-separator", ""}, Usage::ValueBad, "--decimal-separator", "", ""},
+        Case{"ValueThatLooksLikeAnOption",
+             kSolve,
+             {"a.tsk", "--method", "--json"},
+             Usage::ValueBad,
+             "--method",
+             "--json",
+             ""},
+        Case{"NegativeValue",
+             kSolve,
+             {"a.tsk", "--max-passes", "-5"},
+             Usage::ValueBad,
+             "--max-passes",
+             "-5",
+             ""},
+        Case{"EmptySeparator",
+             kSolve,
+             {"a.tsk", "--decimal-separator", ""},
+             Usage::ValueBad,
+             "--decimal-separator",
+             "",
+             ""},
         Case{"ValueWithEquals", kSolve, {"a.tsk", "--method=3"}, std::nullopt, "", "a.tsk", ""},
         // What CLI11 would read as something else is no option of ours.
-        Case{"FlagWithAValue", kSolve, {"a.tsk", "--min=1"}, Usage::UnknownOption, "", "--min=1", ""},
+        Case{"FlagWithAValue",
+             kSolve,
+             {"a.tsk", "--min=1"},
+             Usage::UnknownOption,
+             "",
+             "--min=1",
+             ""},
         Case{"JoinedShortOptions", kSolve, {"a.tsk", "-hx"}, Usage::UnknownOption, "", "-hx", ""},
         Case{"NumberLikeOption", kSolve, {"-5"}, Usage::UnknownOption, "", "-5", ""},
         Case{"SingleDashUnknown", kSolve, {"a.tsk", "-x"}, Usage::UnknownOption, "", "-x", ""},
         // "--" ends the options; "-" is a file.
         Case{"OptionAfterTheEnd", kSolve, {"--", "--lang"}, std::nullopt, "", "--lang", ""},
         Case{"NumberAfterTheEnd", kSolve, {"--", "-5"}, std::nullopt, "", "-5", ""},
-        Case{"SecondFileAfterTheEnd", kSolve, {"a.tsk", "--", "--json"}, Usage::TwoFiles, "", "a.tsk", "--json"},
+        Case{"SecondFileAfterTheEnd",
+             kSolve,
+             {"a.tsk", "--", "--json"},
+             Usage::TwoFiles,
+             "",
+             "a.tsk",
+             "--json"},
         Case{"StandardInput", kSolve, {"-", "--brief"}, std::nullopt, "", "-", ""},
         Case{"BracketsInAName", kSolve, {"[a,b].tsk"}, std::nullopt, "", "[a,b].tsk", ""},
         // Each subcommand has only its own options besides the shared ones.
-        Case{"PlotHasNoJson", kPlot, {"a.tsk", "--json", "--out", "x.svg"}, Usage::UnknownOption, "", "--json", ""},
-        Case{"SolveHasNoStep", kSolve, {"a.tsk", "--step", "1"}, Usage::UnknownOption, "", "--step", ""},
-        Case{"FormatWithJson", kSolve, {"a.tsk", "--json", "--format", "html"}, Usage::FormatWithJson, "", "html", ""},
+        Case{"PlotHasNoJson",
+             kPlot,
+             {"a.tsk", "--json", "--out", "x.svg"},
+             Usage::UnknownOption,
+             "",
+             "--json",
+             ""},
+        Case{"SolveHasNoStep",
+             kSolve,
+             {"a.tsk", "--step", "1"},
+             Usage::UnknownOption,
+             "",
+             "--step",
+             ""},
+        Case{"FormatWithJson",
+             kSolve,
+             {"a.tsk", "--json", "--format", "html"},
+             Usage::FormatWithJson,
+             "",
+             "html",
+             ""},
         Case{"PlotWithoutPicture", kPlot, {"a.tsk", "--exact"}, Usage::NoPicture, "", "", ""},
-        Case{"StepWithAll", kPlot, {"a.tsk", "--all", "--step", "1", "--out", "x.svg"}, Usage::StepWithAll, "", "", ""},
+        Case{"StepWithAll",
+             kPlot,
+             {"a.tsk", "--all", "--step", "1", "--out", "x.svg"},
+             Usage::StepWithAll,
+             "",
+             "",
+             ""},
         Case{"EmptyPictureName", kPlot, {"a.tsk", "--out", ""}, Usage::ValueBad, "--out", "", ""},
-        Case{"PlotSeparator", kPlot, {"a.tsk", "--out", "x.svg", "--decimal-separator", ";"}, Usage::ValueBad, "--decimal-separator", ";", ""},
+        Case{"PlotSeparator",
+             kPlot,
+             {"a.tsk", "--out", "x.svg", "--decimal-separator", ";"},
+             Usage::ValueBad,
+             "--decimal-separator",
+             ";",
+             ""},
         // "--x=" gives an empty value, which is checked as any other.
-        Case{"EmptyValueWithEquals", kSolve, {"a.tsk", "--decimal-separator="}, Usage::ValueBad, "--decimal-separator", "", ""},
-        Case{"EmptyTitleIsTaken", kSheet, {"a.tsk", "--title=", "--out=s.tex"}, std::nullopt, "", "a.tsk", ""},
+        Case{"EmptyValueWithEquals",
+             kSolve,
+             {"a.tsk", "--decimal-separator="},
+             Usage::ValueBad,
+             "--decimal-separator",
+             "",
+             ""},
+        Case{"EmptyTitleIsTaken",
+             kSheet,
+             {"a.tsk", "--title=", "--out=s.tex"},
+             std::nullopt,
+             "",
+             "a.tsk",
+             ""},
         // compare: one file, the options of a solve without --method, its own --format.
-        Case{"CompareHasNoMethod", kCompare, {"a.tsk", "--method", "2"}, Usage::UnknownOption, "", "--method", ""},
-        Case{"CompareHasNoLatex", kCompare, {"a.tsk", "--format=latex"}, Usage::ValueBad, "--format", "latex", ""},
-        Case{"CompareTwoFiles", kCompare, {"a.tsk", "--json", "b.tsk"}, Usage::TwoFiles, "", "a.tsk", "b.tsk"},
+        Case{"CompareHasNoMethod",
+             kCompare,
+             {"a.tsk", "--method", "2"},
+             Usage::UnknownOption,
+             "",
+             "--method",
+             ""},
+        Case{"CompareHasNoLatex",
+             kCompare,
+             {"a.tsk", "--format=latex"},
+             Usage::ValueBad,
+             "--format",
+             "latex",
+             ""},
+        Case{"CompareTwoFiles",
+             kCompare,
+             {"a.tsk", "--json", "b.tsk"},
+             Usage::TwoFiles,
+             "",
+             "a.tsk",
+             "b.tsk"},
         Case{"CompareNoFile", kCompare, {"--exact", "--integer", "x1"}, Usage::NoFile, "", "", ""},
-        Case{"CompareFileAfterTheEnd", kCompare, {"--exact", "--", "-a.tsk"}, std::nullopt, "", "-a.tsk", ""},
+        Case{"CompareFileAfterTheEnd",
+             kCompare,
+             {"--exact", "--", "-a.tsk"},
+             std::nullopt,
+             "",
+             "-a.tsk",
+             ""},
         // generate: no file at all, and every number within its range.
-        Case{"GenerateTakesNoWord", kGenerate, {"--count", "2", "a.tsk"}, Usage::UnknownOption, "", "a.tsk", ""},
-        Case{"GenerateNoWordAfterTheEnd", kGenerate, {"--", "--vars"}, Usage::UnknownOption, "", "--vars", ""},
+        Case{"GenerateTakesNoWord",
+             kGenerate,
+             {"--count", "2", "a.tsk"},
+             Usage::UnknownOption,
+             "",
+             "a.tsk",
+             ""},
+        Case{"GenerateNoWordAfterTheEnd",
+             kGenerate,
+             {"--", "--vars"},
+             Usage::UnknownOption,
+             "",
+             "--vars",
+             ""},
         Case{"GenerateNothingIsEnough", kGenerate, {}, std::nullopt, "", "", ""},
-        Case{"GenerateMethodFive", kGenerate, {"--method", "5"}, Usage::ValueBad, "--method", "5", ""},
+        Case{"GenerateMethodFive",
+             kGenerate,
+             {"--method", "5"},
+             Usage::ValueBad,
+             "--method",
+             "5",
+             ""},
         Case{"GenerateVarsTooMany", kGenerate, {"--vars=11"}, Usage::ValueBad, "--vars", "11", ""},
-        Case{"GenerateCutsBackwards", kGenerate, {"--cuts", "3-1"}, Usage::ValueBad, "--cuts", "3-1", ""},
+        Case{"GenerateCutsBackwards",
+             kGenerate,
+             {"--cuts", "3-1"},
+             Usage::ValueBad,
+             "--cuts",
+             "3-1",
+             ""},
         Case{"GenerateCutsHalf", kGenerate, {"--cuts", "2-"}, Usage::ValueBad, "--cuts", "2-", ""},
-        Case{"GenerateNegativeSeed", kGenerate, {"--seed", "-1"}, Usage::ValueBad, "--seed", "-1", ""},
-        Case{"GenerateSenses", kGenerate, {"--senses", "eq"}, Usage::ValueBad, "--senses", "eq", ""},
+        Case{"GenerateNegativeSeed",
+             kGenerate,
+             {"--seed", "-1"},
+             Usage::ValueBad,
+             "--seed",
+             "-1",
+             ""},
+        Case{
+            "GenerateSenses", kGenerate, {"--senses", "eq"}, Usage::ValueBad, "--senses", "eq", ""},
         Case{"GenerateEmptyFolder", kGenerate, {"--out", ""}, Usage::ValueBad, "--out", "", ""},
-        Case{"GenerateCountLast", kGenerate, {"--seed", "3", "--count"}, Usage::ValueNeeded, "--count", "", ""},
-        Case{"GenerateUnknownBeforeBadValue", kGenerate, {"--vras", "2", "--vars", "0"}, Usage::UnknownOption, "", "--vras", ""},
+        Case{"GenerateCountLast",
+             kGenerate,
+             {"--seed", "3", "--count"},
+             Usage::ValueNeeded,
+             "--count",
+             "",
+             ""},
+        Case{"GenerateUnknownBeforeBadValue",
+             kGenerate,
+             {"--vras", "2", "--vars", "0"},
+             Usage::UnknownOption,
+             "",
+             "--vras",
+             ""},
         Case{"GenerateHasNoMin", kGenerate, {"--min"}, Usage::UnknownOption, "", "--min", ""},
         // sheet: any number of files, at least one.
         Case{"SheetNoFile", kSheet, {"--key", "--out", "s.html"}, Usage::NoFile, "", "", ""},
-        Case{"SheetMistypedOption", kSheet, {"a.tsk", "--titel", "T", "--out", "s.html"}, Usage::UnknownOption, "", "--titel", ""},
-        Case{"SheetHasNoExact", kSheet, {"a.tsk", "b.tsk", "--exact"}, Usage::UnknownOption, "", "--exact", ""}),
+        Case{"SheetMistypedOption",
+             kSheet,
+             {"a.tsk", "--titel", "T", "--out", "s.html"},
+             Usage::UnknownOption,
+             "",
+             "--titel",
+             ""},
+        Case{"SheetHasNoExact",
+             kSheet,
+             {"a.tsk", "b.tsk", "--exact"},
+             Usage::UnknownOption,
+             "",
+             "--exact",
+             ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseCommand, HelpWhereItComesBeforeAnyFault) {
@@ -131,9 +312,10 @@ TEST(ParseCommand, HelpWhereItComesBeforeAnyFault) {
 }
 
 TEST(ParseCommand, TakesEveryOptionTheLastOneWinning) {
-    const auto solve = ParseCommand(kSolve, {"--max", "a.tsk", "--min", "--method", "2", "--method", "4",
-                                             "--max-passes", "7", "--decimal-separator", ",", "--exact",
-                                             "--brief", "--verify", "--json", "--steps", "--explain"});
+    const auto solve =
+        ParseCommand(kSolve, {"--max", "a.tsk", "--min", "--method", "2", "--method", "4",
+                              "--max-passes", "7", "--decimal-separator", ",", "--exact", "--brief",
+                              "--verify", "--json", "--steps", "--explain"});
     ASSERT_FALSE(solve.problem);
     const ilp::cli::CommandOptions& o = solve.options;
     EXPECT_EQ(o.minimise, true);
@@ -143,7 +325,8 @@ TEST(ParseCommand, TakesEveryOptionTheLastOneWinning) {
     EXPECT_TRUE(o.exact && o.brief && o.verify && o.json && o.steps && o.explain);
     EXPECT_EQ(o.format, "text");
 
-    const auto plot = ParseCommand(kPlot, {"a.tsk", "--min", "--max", "--step", "0", "--out", "p.svg"});
+    const auto plot =
+        ParseCommand(kPlot, {"a.tsk", "--min", "--max", "--step", "0", "--out", "p.svg"});
     ASSERT_FALSE(plot.problem);
     EXPECT_EQ(plot.options.minimise, false);
     EXPECT_EQ(plot.options.step, 0);
@@ -160,11 +343,31 @@ TEST(ParseCommand, GenerateTakesItsRequestAndKeepsItsDefaults) {
     EXPECT_FALSE(defaults.options.count);
     EXPECT_FALSE(defaults.options.cuts);
 
-    const auto all = ParseCommand(
-        kGenerate, {"--vars", "3", "--cons=4", "--method", "4", "--cuts", "2-5", "--max-denominator",
-                    "20", "--max-coef", "1000", "--senses", "mixed", "--count", "999", "--seed",
-                    "9223372036854775807", "--time-limit", "0.5", "--tries", "7", "--out", "set",
-                    "--format", "txt"});
+    const auto all = ParseCommand(kGenerate, {"--vars",
+                                              "3",
+                                              "--cons=4",
+                                              "--method",
+                                              "4",
+                                              "--cuts",
+                                              "2-5",
+                                              "--max-denominator",
+                                              "20",
+                                              "--max-coef",
+                                              "1000",
+                                              "--senses",
+                                              "mixed",
+                                              "--count",
+                                              "999",
+                                              "--seed",
+                                              "9223372036854775807",
+                                              "--time-limit",
+                                              "0.5",
+                                              "--tries",
+                                              "7",
+                                              "--out",
+                                              "set",
+                                              "--format",
+                                              "txt"});
     ASSERT_FALSE(all.problem) << all.problem->option;
     const ilp::cli::CommandOptions& o = all.options;
     EXPECT_EQ(o.variables, 3);
@@ -182,7 +385,8 @@ TEST(ParseCommand, GenerateTakesItsRequestAndKeepsItsDefaults) {
     EXPECT_EQ(o.format, "txt");
     // One number of cuts: exactly that many.
     EXPECT_EQ(ParseCommand(kGenerate, {"--cuts", "4"}).options.cuts, (std::pair{4, 4}));
-    EXPECT_EQ(ParseCommand(kGenerate, {"--senses", "mixed", "--senses", "le"}).options.mixedSenses, false);
+    EXPECT_EQ(ParseCommand(kGenerate, {"--senses", "mixed", "--senses", "le"}).options.mixedSenses,
+              false);
 }
 
 TEST(ParseCommand, SheetKeepsItsFilesInOrderAcrossOptionsAndTheEnd) {
@@ -207,14 +411,17 @@ TEST(UsageText, TheSharedOptionsSayTheSameInEveryCommand) {
     const UsageProblem passes{Usage::ValueBad, "--max-passes", "0", {}};
     EXPECT_EQ(UsageText(kCompare, passes, ilp::Language::English),
               "--max-passes: “0” must be an integer of at least 1.");
-    EXPECT_EQ(UsageText(kCompare, passes, ilp::Language::Russian), UsageText(kSolve, passes, ilp::Language::Russian));
+    EXPECT_EQ(UsageText(kCompare, passes, ilp::Language::Russian),
+              UsageText(kSolve, passes, ilp::Language::Russian));
     const UsageProblem time{Usage::ValueNeeded, "--time-limit", {}, {}};
-    EXPECT_EQ(UsageText(kGenerate, time, ilp::Language::Russian), "после --time-limit нужно число секунд.");
+    EXPECT_EQ(UsageText(kGenerate, time, ilp::Language::Russian),
+              "после --time-limit нужно число секунд.");
     // Generate's method is one of four, and solve's --format message lists solve's kinds.
     EXPECT_EQ(UsageText(kGenerate, {Usage::ValueBad, "--method", "5", {}}, ilp::Language::English),
               "the option --method does not take the value “5”.");
-    EXPECT_EQ(UsageText(kCompare, {Usage::ValueBad, "--format", "latex", {}}, ilp::Language::Russian),
-              "параметр --format не принимает значение «latex».");
+    EXPECT_EQ(
+        UsageText(kCompare, {Usage::ValueBad, "--format", "latex", {}}, ilp::Language::Russian),
+        "параметр --format не принимает значение «latex».");
     EXPECT_EQ(UsageText(kSolve, {Usage::ValueNeeded, "--integer", {}, {}}, ilp::Language::English),
               "the option --integer needs a value.");
     // The teachers' commands name themselves when the file is missing.
@@ -230,10 +437,12 @@ TEST(ChooseLanguage, TakesEveryLangBeforeTheEndOfTheOptions) {
         for (std::string& a : args) argv.push_back(a.data());
         return ChooseLanguage(static_cast<int>(argv.size()), argv.data());
     };
-    const auto english = choose({"ilp-tutor", "--lang", "ru", "solve", "a.tsk", "--lang", "en", "--", "--lang", "ru"});
+    const auto english = choose(
+        {"ilp-tutor", "--lang", "ru", "solve", "a.tsk", "--lang", "en", "--", "--lang", "ru"});
     EXPECT_FALSE(english.problem);
     EXPECT_EQ(english.language, ilp::Language::English);
-    EXPECT_EQ(english.rest, (std::vector<std::string>{"ilp-tutor", "solve", "a.tsk", "--", "--lang", "ru"}));
+    EXPECT_EQ(english.rest,
+              (std::vector<std::string>{"ilp-tutor", "solve", "a.tsk", "--", "--lang", "ru"}));
 
     // The first bad one is reported, in the language chosen before it.
     const auto bad = choose({"ilp-tutor", "--lang", "en", "plot", "--lang", "de", "--lang", "ru"});
@@ -242,8 +451,9 @@ TEST(ChooseLanguage, TakesEveryLangBeforeTheEndOfTheOptions) {
     EXPECT_EQ(bad.problem->value, "de");
     EXPECT_EQ(bad.language, ilp::Language::English);
     // Written joined, as the window takes it, anywhere before the end of the options.
-    for (const auto& args : {std::vector<std::string>{"ilp-tutor", "--lang=en", "solve", "a.tsk"},
-                             std::vector<std::string>{"ilp-tutor", "solve", "a.tsk", "--lang=en"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"ilp-tutor", "--lang=en", "solve", "a.tsk"},
+          std::vector<std::string>{"ilp-tutor", "solve", "a.tsk", "--lang=en"}}) {
         const auto joined = choose(args);
         EXPECT_FALSE(joined.problem);
         EXPECT_EQ(joined.language, ilp::Language::English);

@@ -277,8 +277,8 @@ TEST(GenerateCommand, FormulasAndAnUnmetRequest) {
 // that fails on a full disk leaves no summary of files it did not write.
 TEST(GenerateCommand, OneRunAtATimeAndNoSummaryOfFilesNotWritten) {
     TempFolder folder;
-    const std::vector<std::string> request{"--lang", "en", "generate", "--count", "2", "--seed", "9",
-                                           "--out", folder.path.string()};
+    const std::vector<std::string> request{"--lang", "en", "generate", "--count",           "2",
+                                           "--seed", "9",  "--out",    folder.path.string()};
     {
         const int held = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY);
         ASSERT_GE(held, 0);
@@ -414,9 +414,10 @@ TEST(SheetCommand, LatexAndUsageFaults) {
 // share, "--opt=value", "--" before the files, a mistyped option named, --help the program's help.
 TEST(TeachCommandLine, SharedOptionsSayWhatSolveSays) {
     const std::string file = Sample("gomory1_small.tsk");
-    for (const std::vector<std::string>& option :
-         {std::vector<std::string>{"--max-passes", "0"}, {"--time-limit=soon"},
-          {"--decimal-separator", ";"}, {"--time-limit"}}) {
+    for (const std::vector<std::string>& option : {std::vector<std::string>{"--max-passes", "0"},
+                                                   {"--time-limit=soon"},
+                                                   {"--decimal-separator", ";"},
+                                                   {"--time-limit"}}) {
         SCOPED_TRACE(option.front());
         std::vector<std::string> compare{"--lang", "en", "compare", file};
         std::vector<std::string> solve{"--lang", "en", "solve", file};
@@ -453,14 +454,14 @@ TEST(TeachCommandLine, HelpIsTheProgramsHelp) {
 
 TEST(TeachCommandLine, ValuesWithEqualsAndFilesAfterTheEndOfOptions) {
     TempFolder folder;
-    const CliRun html = Command({"compare", "--format=html", "--max-passes=50", "--",
-                                 Sample("gomory1_small.tsk")});
+    const CliRun html =
+        Command({"compare", "--format=html", "--max-passes=50", "--", Sample("gomory1_small.tsk")});
     ASSERT_EQ(html.exit, 0) << html.err;
     EXPECT_THAT(html.out, HasSubstr("data-status=\"optimal\""));
 
     const fs::path set = folder.path / "set";
-    const CliRun made = Command({"generate", "--count=2", "--seed=9", "--format=txt",
-                                 "--out=" + set.string()});
+    const CliRun made =
+        Command({"generate", "--count=2", "--seed=9", "--format=txt", "--out=" + set.string()});
     ASSERT_EQ(made.exit, 0) << made.err;
     EXPECT_EQ(json::parse(Slurp(set / "summary.json"))["request"]["count"], 2);
     EXPECT_TRUE(fs::exists(set / "variant-02.txt"));
@@ -472,8 +473,9 @@ TEST(TeachCommandLine, ValuesWithEqualsAndFilesAfterTheEndOfOptions) {
     EXPECT_EQ(sheet.exit, 2);
     EXPECT_THAT(sheet.err, HasSubstr("«--key»"));
     EXPECT_THAT(sheet.err, Not(HasSubstr("параметр")));
-    const CliRun taken = Command({"sheet", "--out=" + page.string(), "--title=T", "--",
-                                  (set / "variant-01.txt").string(), (set / "variant-02.txt").string()});
+    const CliRun taken =
+        Command({"sheet", "--out=" + page.string(), "--title=T", "--",
+                 (set / "variant-01.txt").string(), (set / "variant-02.txt").string()});
     ASSERT_EQ(taken.exit, 0) << taken.err;
     EXPECT_EQ(ParseSheet(Slurp(page)).size(), 2u);
     EXPECT_FALSE(fs::exists(folder.path / "s-key.html"));

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "runner/solve_runner.h"
-#include "formats/glpk_guard.h"
 #include "algorithm/methods.h"
 #include "algorithm/problem.h"
+#include "formats/glpk_guard.h"
 #include "runner/solve_command.h"
+#include "runner/solve_runner.h"
 
 namespace ilp {
 namespace {
@@ -80,38 +80,84 @@ constexpr RowSense GE = RowSense::GreaterEqual;
 constexpr RowSense EQ = RowSense::Equal;
 
 const Conversion kConversions[] = {
-    {"LessEqualStays", "a.lp", "Maximize\n obj: 2 x + 3 y\nSubject To\n c1: x + y <= 4\nEnd\n", 2,
-     false, {{4, 1, 1}}, {}, {false, false}},
-    {"GreaterEqualKeepsItsSense", "a.lp",
-     "Minimize\n obj: x + y\nSubject To\n c1: x + 2 y >= 3\nGenerals\n x y\nEnd\n", 1, true,
-     {{3, 1, 2}}, {GE}, {true, true}},
-    {"EqualityKeepsItsSense", "a.lp",
-     "Maximize\n obj: x + y\nSubject To\n c1: x - y = 1\n c2: x + y <= 9\nGenerals\n x\nEnd\n", 2,
-     false, {{1, 1, -1}, {9, 1, 1}}, {EQ, LE}, {true, false}},
-    {"RangeBecomesTwoRows", "a.mps",
+    {"LessEqualStays",
+     "a.lp",
+     "Maximize\n obj: 2 x + 3 y\nSubject To\n c1: x + y <= 4\nEnd\n",
+     2,
+     false,
+     {{4, 1, 1}},
+     {},
+     {false, false}},
+    {"GreaterEqualKeepsItsSense",
+     "a.lp",
+     "Minimize\n obj: x + y\nSubject To\n c1: x + 2 y >= 3\nGenerals\n x y\nEnd\n",
+     1,
+     true,
+     {{3, 1, 2}},
+     {GE},
+     {true, true}},
+    {"EqualityKeepsItsSense",
+     "a.lp",
+     "Maximize\n obj: x + y\nSubject To\n c1: x - y = 1\n c2: x + y <= 9\nGenerals\n x\nEnd\n",
+     2,
+     false,
+     {{1, 1, -1}, {9, 1, 1}},
+     {EQ, LE},
+     {true, false}},
+    {"RangeBecomesTwoRows",
+     "a.mps",
      "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n y c1 -1\nRHS\n rhs c1 5\n"
      "RANGES\n rng c1 7\nENDATA\n",
-     2, true, {{5, 1, -1}, {-2, 1, -1}}, {LE, GE}, {false, false}},
-    {"BoundsBecomeRows", "a.lp",
-     "Maximize\n obj: x + y + z\nSubject To\n c1: x + y + z <= 20\nBounds\n x <= 3\n 1.5 <= y <= 4\n"
+     2,
+     true,
+     {{5, 1, -1}, {-2, 1, -1}},
+     {LE, GE},
+     {false, false}},
+    {"BoundsBecomeRows",
+     "a.lp",
+     "Maximize\n obj: x + y + z\nSubject To\n c1: x + y + z <= 20\nBounds\n x <= 3\n 1.5 <= y <= "
+     "4\n"
      " z = 2\nEnd\n",
-     2, false, {{20, 1, 1, 1}, {3, 1, 0, 0}, {4, 0, 1, 0}, {1.5, 0, 1, 0}, {2, 0, 0, 1}},
-     {LE, LE, LE, GE, EQ}, {false, false, false}},
-    {"BinaryAddsItsUpperBound", "a.lp",
-     "Maximize\n obj: x + 4 b\nSubject To\n c1: x + 3 b <= 5\nBinaries\n b\nEnd\n", 2, false,
-     {{5, 1, 3}, {1, 0, 1}}, {}, {false, true}},
-    {"FreeMps", "a.mps",
+     2,
+     false,
+     {{20, 1, 1, 1}, {3, 1, 0, 0}, {4, 0, 1, 0}, {1.5, 0, 1, 0}, {2, 0, 0, 1}},
+     {LE, LE, LE, GE, EQ},
+     {false, false, false}},
+    {"BinaryAddsItsUpperBound",
+     "a.lp",
+     "Maximize\n obj: x + 4 b\nSubject To\n c1: x + 3 b <= 5\nBinaries\n b\nEnd\n",
+     2,
+     false,
+     {{5, 1, 3}, {1, 0, 1}},
+     {},
+     {false, true}},
+    {"FreeMps",
+     "a.mps",
      "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\n G c2\nCOLUMNS\n x obj 1 c1 1\n x c2 1\n"
      " y obj 2 c1 1\nRHS\n rhs c1 4 c2 1\nENDATA\n",
-     2, false, {{4, 1, 1}, {1, 1, 0}}, {LE, GE}, {false, false}},
-    {"FixedMpsWhenFreeFails", "a.MPS",
+     2,
+     false,
+     {{4, 1, 1}, {1, 1, 0}},
+     {LE, GE},
+     {false, false}},
+    {"FixedMpsWhenFreeFails",
+     "a.MPS",
      "NAME          T\nROWS\n N  OBJ\n L  ROW ONE\nCOLUMNS\n    X         OBJ       1.0\n"
      "    X         ROW ONE   2.0\nRHS\n    RHS       ROW ONE   7.0\nENDATA\n",
-     2, true, {{7, 2}}, {}, {false}},
-    {"FreeRowsConstrainNothing", "a.mps",
+     2,
+     true,
+     {{7, 2}},
+     {},
+     {false}},
+    {"FreeRowsConstrainNothing",
+     "a.mps",
      "NAME t\nROWS\n N obj\n N spare\n L c1\nCOLUMNS\n x obj 1 spare 5\n x c1 1\nRHS\n rhs c1 3\n"
      "ENDATA\n",
-     2, true, {{3, 1}}, {}, {false}},
+     2,
+     true,
+     {{3, 1}},
+     {},
+     {false}},
 };
 
 class FormatsRead : public FormatsFiles, public ::testing::WithParamInterface<Conversion> {};
@@ -152,9 +198,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, FormatsRead, ::testing::ValuesIn(kConversions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormatsFiles, NamesAreKeptBesideTheProblem) {
-    const ReadResult r = ReadAnyProblemFile(Put(
-        "n.lp", "Maximize\n profit: 3 apples + 2 x2\nSubject To\n land: apples + x2 <= 4\n"
-                " water: apples - x2 = 1\nEnd\n"));
+    const ReadResult r = ReadAnyProblemFile(
+        Put("n.lp",
+            "Maximize\n profit: 3 apples + 2 x2\nSubject To\n land: apples + x2 <= 4\n"
+            " water: apples - x2 = 1\nEnd\n"));
     ASSERT_TRUE(r.problem);
     // x2 is the name of the second variable anyway: no name to show beside it.
     EXPECT_EQ(r.problem->variableNames, (std::vector<std::string>{"apples", ""}));
@@ -185,7 +232,8 @@ std::string ManyVariables(int n) {
 
 std::string ManyRows(int m) {
     std::string text = "Maximize\n obj: x\nSubject To\n";
-    for (int i = 1; i <= m; ++i) text += " r" + std::to_string(i) + ": x = " + std::to_string(i) + "\n";
+    for (int i = 1; i <= m; ++i)
+        text += " r" + std::to_string(i) + ": x = " + std::to_string(i) + "\n";
     return text + "End\n";
 }
 
@@ -203,47 +251,72 @@ std::string ManyMpsColumns(int n) {
 }
 
 const Refusal kRefusals[] = {
-    {"SyntaxErrorWithItsLine", "bad.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y <=\nEnd\n",
+    {"SyntaxErrorWithItsLine",
+     "bad.lp",
+     "Maximize\n obj: x + y\nSubject To\n c1: x + y <=\nEnd\n",
      {"bad.lp", "формата LP: строка 5: нет правой части ограничения."}},
-    {"LpErrorNamingTheFilesWord", "twice.lp",
+    {"LpErrorNamingTheFilesWord",
+     "twice.lp",
      "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\n c1: x <= 3\nEnd\n",
      {"строка 5: ограничение «c1» задано дважды."}},
-    {"LpNumberOutOfRange", "huge.lp", "Maximize\n obj: x + 1e999 y\nSubject To\n c1: x + y <= 4\nEnd\n",
+    {"LpNumberOutOfRange",
+     "huge.lp",
+     "Maximize\n obj: x + 1e999 y\nSubject To\n c1: x + y <= 4\nEnd\n",
      {"строка 2: число «1e999» вне диапазона."}},
-    {"FreeVariable", "free.lp",
+    {"FreeVariable",
+     "free.lp",
      "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n y free\nEnd\n",
      {"free.lp", "«y»", "не ограничена снизу"}},
-    {"NegativeLowerBound", "neg.lp",
+    {"NegativeLowerBound",
+     "neg.lp",
      "Maximize\n obj: x + y\nSubject To\n c1: x + y <= 4\nBounds\n -3 <= x <= 2\nEnd\n",
      {"«x»", "отрицательная нижняя граница -3"}},
-    {"ObjectiveConstant", "const.mps",
+    {"ObjectiveConstant",
+     "const.mps",
      "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n rhs c1 4 obj 2\nENDATA\n",
      {"const.mps", "постоянное слагаемое"}},
-    {"NoVariables", "empty.mps", "NAME t\nROWS\n N obj\nCOLUMNS\nRHS\nENDATA\n",
+    {"NoVariables",
+     "empty.mps",
+     "NAME t\nROWS\n N obj\nCOLUMNS\nRHS\nENDATA\n",
      {"empty.mps", "пуста"}},
-    {"NoConstraints", "open.mps", "NAME t\nROWS\n N obj\nCOLUMNS\n x obj 1\nENDATA\n",
+    {"NoConstraints",
+     "open.mps",
+     "NAME t\nROWS\n N obj\nCOLUMNS\n x obj 1\nENDATA\n",
      {"open.mps", "нет ни одного ограничения"}},
     {"TooManyVariables", "wide.lp", ManyVariables(101), {"в файле больше 100 переменных"}},
-    {"TooManyRowsInTheConstraintSection", "taller.lp", ManyRows(101), {"в файле больше 100 ограничений"}},
+    {"TooManyRowsInTheConstraintSection",
+     "taller.lp",
+     ManyRows(101),
+     {"в файле больше 100 ограничений"}},
     {"TooManyMpsColumns", "wide.mps", ManyMpsColumns(101), {"в файле больше 100 переменных"}},
     {"TooManyRowsAfterConversion", "tall.lp", ManyBounds(51), {"получилось 103 ограничений"}},
-    {"MpsErrorWithItsLine", "bad.mps", "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1\nENDATA\n",
+    {"MpsErrorWithItsLine",
+     "bad.mps",
+     "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1\nENDATA\n",
      {"bad.mps", "формата MPS: строка 6: нет числа в поле 6."}},
     // Numbers the MPS reader would quietly turn into 0, wherever they stand.
-    {"MpsTinyCoefficient", "tiny.mps",
-     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 5e-13\n y obj 1 c1 1\nRHS\n rhs c1 4\nENDATA\n",
+    {"MpsTinyCoefficient",
+     "tiny.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 5e-13\n y obj 1 c1 1\nRHS\n rhs c1 "
+     "4\nENDATA\n",
      {"tiny.mps", "строка 6: число 5e-13 меньше 1e-12"}},
-    {"MpsTinyObjective", "tinyobj.mps",
-     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n y c1 1 obj -9.9e-13\nRHS\n rhs c1 4\nENDATA\n",
+    {"MpsTinyObjective",
+     "tinyobj.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n y c1 1 obj -9.9e-13\nRHS\n rhs c1 "
+     "4\nENDATA\n",
      {"строка 7: число -9.9e-13"}},
-    {"MpsTinyRightHandSide", "tinyrhs.mps",
+    {"MpsTinyRightHandSide",
+     "tinyrhs.mps",
      "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n c1 1e-400\nENDATA\n",
      {"строка 8: число 1e-400"}},
-    {"MpsTinyBound", "tinybound.mps",
-     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n rhs c1 4\nBOUNDS\n UP bnd x 1e-13\nENDATA\n",
+    {"MpsTinyBound",
+     "tinybound.mps",
+     "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\nRHS\n rhs c1 4\nBOUNDS\n UP bnd x "
+     "1e-13\nENDATA\n",
      {"строка 10: число 1e-13"}},
     // The library's other lines (the problem's and the objective's names) stay out.
-    {"MpsErrorAloneWithItsLine", "r.mps",
+    {"MpsErrorAloneWithItsLine",
+     "r.mps",
      "NAME x\nROWS\n N R0000000\n L c1\nCOLUMNS\n x R0000000 1 c2 1\nENDATA\n",
      {"формата MPS: строка 6: ограничение «c2» не найдено."}},
 };
@@ -268,10 +341,12 @@ INSTANTIATE_TEST_SUITE_P(Refusals, FormatsRefuse, ::testing::ValuesIn(kRefusals)
 
 // The smallest numbers the MPS reader keeps are read as they are, as the LP reader reads them.
 TEST_F(FormatsFiles, MpsNumbersFromTheReadersLimitOnAreKept) {
-    const ReadResult mps = ReadAnyProblemFile(
-        Put("limit.mps", "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1e-12 c1 2e-12\nRHS\n rhs c1 1e-12\nENDATA\n"));
+    const ReadResult mps = ReadAnyProblemFile(Put("limit.mps",
+                                                  "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj "
+                                                  "1e-12 c1 2e-12\nRHS\n rhs c1 1e-12\nENDATA\n"));
     ASSERT_TRUE(mps.problem) << (mps.error ? mps.error->message : "");
-    const ReadResult lp = ReadAnyProblemFile(Put("limit.lp", "Minimize\n obj: 1e-12 x\nSubject To\n c1: 2e-12 x <= 1e-12\nEnd\n"));
+    const ReadResult lp = ReadAnyProblemFile(
+        Put("limit.lp", "Minimize\n obj: 1e-12 x\nSubject To\n c1: 2e-12 x <= 1e-12\nEnd\n"));
     ASSERT_TRUE(lp.problem) << (lp.error ? lp.error->message : "");
     EXPECT_EQ(mps.problem->objective, lp.problem->objective);
     EXPECT_EQ(mps.problem->constraints, lp.problem->constraints);
@@ -290,11 +365,13 @@ TEST_F(FormatsFiles, APipeOrAFolderIsRefusedWithoutWaiting) {
 TEST_F(FormatsFiles, TheLibrarysReasonsInEnglishAndAnUnknownOneInGeneralWords) {
     const std::string bad = Put("bad.lp", "Maximize\n obj: x + y\nSubject To\n c1: x + y 4\nEnd\n");
     EXPECT_EQ(ReadAnyProblemFile(bad, {}, Language::English).error->message,
-              "File “" + bad + "”: not readable as a file of the LP format: line 4: the sign of the "
-              "constraint (<=, >= or =) is missing.");
+              "File “" + bad +
+                  "”: not readable as a file of the LP format: line 4: the sign of the "
+                  "constraint (<=, >= or =) is missing.");
     // A reason without words of ours (an unknown bound type): the line and a general reason.
-    const std::string bound = Put("b.mps", "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n"
-                                          "RHS\n rhs c1 1\nBOUNDS\n XX bnd x 1\nENDATA\n");
+    const std::string bound = Put("b.mps",
+                                  "NAME x\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1 c1 1\n"
+                                  "RHS\n rhs c1 1\nBOUNDS\n XX bnd x 1\nENDATA\n");
     const ReadResult r = ReadAnyProblemFile(bound);
     ASSERT_TRUE(r.error);
     EXPECT_THAT(r.error->message, ::testing::EndsWith("формата MPS: строка 10: ошибка в записи."));
@@ -340,7 +417,8 @@ TEST_F(FormatsFiles, TheCountsBeforeReadingLeaveAFileAtTheLimitsToTheLibrary) {
     std::string text = "\\ a comment naming w1 w2 w3 <= >=\nMaximize\n obj: v1";
     for (int j = 2; j <= 100; ++j) text += " + v" + std::to_string(j);
     text += "\nSubject To\n";
-    for (int i = 1; i <= 50; ++i) text += " row" + std::to_string(i) + ": v" + std::to_string(i) + " <= 2.5e1\n";
+    for (int i = 1; i <= 50; ++i)
+        text += " row" + std::to_string(i) + ": v" + std::to_string(i) + " <= 2.5e1\n";
     text += "Bounds\n";
     for (int j = 51; j <= 100; ++j) text += " 0 <= v" + std::to_string(j) + " <= 1\n";
     text += "Generals\n v1\nEnd\n";
@@ -406,9 +484,8 @@ TEST_F(FormatsFiles, EverySampleWrittenAsLpAndMpsSolvesToTheSameOptimum) {
                 EXPECT_NEAR(again.value, own.value, 1e-6);
             }
             const MethodInfo* method = MethodByCode(back.problem->methodCode);
-            const IndependentResult independent =
-                SolveIndependently(ToProblemInput(*back.problem, back.problem->minimise),
-                                   method->method, {}, &again);
+            const IndependentResult independent = SolveIndependently(
+                ToProblemInput(*back.problem, back.problem->minimise), method->method, {}, &again);
             EXPECT_EQ(independent.agrees, std::optional<bool>(true));
 
             if (MethodByCode(p.methodCode)->usesValueSets) continue;
@@ -509,9 +586,10 @@ TEST_F(FormatsFiles, SensesAndNamesSurviveARoundTripThroughTheLibrary) {
 // The homework as an LP file: read, converted and solved by the first algorithm without any
 // conversion by hand.
 TEST_F(FormatsFiles, TheHomeworkLpFileSolvesWithTheFirstAlgorithm) {
-    const std::string file = Put(
-        "hw.lp", "Minimize\n 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 3.5\n x1 + 2 x2 = 5\n"
-                 " x1 <= 4\nGeneral\n x1 x2\nEnd\n");
+    const std::string file =
+        Put("hw.lp",
+            "Minimize\n 2 x1 + 3 x2\nSubject To\n x1 + x2 >= 3.5\n x1 + 2 x2 = 5\n"
+            " x1 <= 4\nGeneral\n x1 x2\nEnd\n");
     // Read as rows b >= a·x (no senses), the fractional row makes it the second algorithm's.
     const ReadResult flat = ReadAnyProblemFile(file);
     ASSERT_TRUE(flat.problem);
@@ -538,9 +616,10 @@ TEST_F(FormatsFiles, TheHomeworkLpFileSolvesWithTheFirstAlgorithm) {
 // Names the library would make up for rows and columns without a valid one (r_5, x_3) may be
 // names the file already uses: every row and column gets a unique valid name of ours instead.
 TEST_F(FormatsFiles, WrittenNamesNeverClash) {
-    const ReadResult r = ReadAnyProblemFile(Put(
-        "clash.lp", "Maximize\n obj: 2 x1 + 3 r_5 + x_3\nSubject To\n r_5: x1 + r_5 <= 10\n"
-                    " c1: x1 + x_3 = 4\n obj2: 2 x1 <= 7\nBounds\n r_5 <= 3\nEnd\n"));
+    const ReadResult r = ReadAnyProblemFile(
+        Put("clash.lp",
+            "Maximize\n obj: 2 x1 + 3 r_5 + x_3\nSubject To\n r_5: x1 + r_5 <= 10\n"
+            " c1: x1 + x_3 = 4\n obj2: 2 x1 <= 7\nBounds\n r_5 <= 3\nEnd\n"));
     ASSERT_TRUE(r.problem) << r.error->message;
     ASSERT_EQ(r.problem->m, 5);
     StoredProblem p = *r.problem;
@@ -675,17 +754,37 @@ TEST(FormatsIndependent, ChecksThePointExactlyAgainstTheProblemAsEntered) {
     const Case cases[] = {
         {"integral and inside", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {2, 2}, 0, 0},
         {"an integral row allows nothing", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {2, 3}, 1, 0},
-        {"within 1e-6 of an integer it is the integer", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {},
-         {2, 2 + 1e-7}, 0, 0},
+        {"within 1e-6 of an integer it is the integer",
+         Input({1, 1}, {{4, 1, 1}}),
+         {I, I, F},
+         {},
+         {2, 2 + 1e-7},
+         0,
+         0},
         {"far from an integer", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {1, 1.5}, 0, 2},
         {"an integer below 0", Input({1, 1}, {{4, 1, 1}}), {I, I, F}, {}, {-1, 2}, 0, 1},
-        {"equality 0.5 short", Input({1, 1}, {{4000000.5, 1e6, 1e6}, {-4000000.5, -1e6, -1e6}}),
-         {I, I, F, F}, {}, {4, 0}, 2, 0},
+        {"equality 0.5 short",
+         Input({1, 1}, {{4000000.5, 1e6, 1e6}, {-4000000.5, -1e6, -1e6}}),
+         {I, I, F, F},
+         {},
+         {4, 0},
+         2,
+         0},
         // 0.1 + 0.2 > 0.3 in doubles; the entered texts make the row hold exactly.
         {"the texts, not the doubles", tenths, {I, I, F}, {}, {1, 1}, 0, 0},
-        {"the doubles where there are no texts", Input({1, 1}, {{0.3, 0.1, 0.2}}), {I, I, F}, {},
-         {1, 1}, 1, 0},
-        {"continuous within 1e-9 of the row", Input({1}, {{1e6, 1}}), {F, F}, {}, {1e6 + 1e-4}, 0,
+        {"the doubles where there are no texts",
+         Input({1, 1}, {{0.3, 0.1, 0.2}}),
+         {I, I, F},
+         {},
+         {1, 1},
+         1,
+         0},
+        {"continuous within 1e-9 of the row",
+         Input({1}, {{1e6, 1}}),
+         {F, F},
+         {},
+         {1e6 + 1e-4},
+         0,
          0},
         {"continuous beyond it", Input({1}, {{1e6, 1}}), {F, F}, {}, {1e6 + 1e-2}, 1, 0},
         {"continuous a rounding below 0", Input({1}, {{1, 1}}), {F, F}, {}, {-1e-12}, 0, 0},
@@ -695,7 +794,12 @@ TEST(FormatsIndependent, ChecksThePointExactlyAgainstTheProblemAsEntered) {
         {"a marked slack that is integral", Input({1}, {{2.5, 1}}), {F, I}, {}, {0.5}, 0, 0},
         {"a marked slack that is not", Input({1}, {{2.5, 1}}), {F, I}, {}, {1}, 1, 0},
         {"a slack's value set", Input({1}, {{6, 1}}), {I, V}, {{}, zeroThreeFive}, {1}, 0, 0},
-        {"outside a slack's value set", Input({1}, {{6, 1}}), {I, V}, {{}, zeroThreeFive}, {2}, 1,
+        {"outside a slack's value set",
+         Input({1}, {{6, 1}}),
+         {I, V},
+         {{}, zeroThreeFive},
+         {2},
+         1,
          0},
     };
     for (const Case& c : cases) {
@@ -715,8 +819,8 @@ TEST(FormatsIndependent, ChecksThePointExactlyAgainstTheProblemAsEntered) {
 // A point the library calls optimal and the check refuses: no verdict either way, and the line says
 // which row it fails.
 TEST(FormatsIndependent, APointThatViolatesARowIsNoVerdict) {
-    const ProblemInput in = Input({1, 1}, {{4000000.5, 1e6, 1e6}, {-4000000.5, -1e6, -1e6},
-                                           {10, 1, 0}, {10, 0, 1}});
+    const ProblemInput in =
+        Input({1, 1}, {{4000000.5, 1e6, 1e6}, {-4000000.5, -1e6, -1e6}, {10, 1, 0}, {10, 0, 1}});
     for (const SolveStatus own : {SolveStatus::Unsolvable, SolveStatus::Finished}) {
         SolveOutcome outcome;
         outcome.status = own;
@@ -736,8 +840,9 @@ TEST(FormatsIndependent, APointThatViolatesARowIsNoVerdict) {
     IndependentResult variable;
     variable.status = IndependentStatus::PointViolates;
     variable.violatedVariable = 3;
-    EXPECT_EQ(IndependentVerdictText(variable, SolveOutcome{}, '.'),
-              "Проверка: точка, найденная независимым решателем, нарушает условие на x3; вывода нет");
+    EXPECT_EQ(
+        IndependentVerdictText(variable, SolveOutcome{}, '.'),
+        "Проверка: точка, найденная независимым решателем, нарушает условие на x3; вывода нет");
 }
 
 TEST(FormatsIndependent, AgreesOnlyWithTheSameVerdict) {
@@ -800,9 +905,13 @@ struct Untakeable {
 };
 
 const Untakeable kUntakeable[] = {
-    {"HugeCoefficient", {1, 1}, {{15, 1, -1e308}},
+    {"HugeCoefficient",
+     {1, 1},
+     {{15, 1, -1e308}},
      "число -1e+308 (коэффициент при x2 в ограничении 1)"},
-    {"TinyCoefficient", {1, 1}, {{15, 1, -1e-100}},
+    {"TinyCoefficient",
+     {1, 1},
+     {{15, 1, -1e-100}},
      "число -1e-100 (коэффициент при x2 в ограничении 1)"},
     {"HugeObjective", {1, 1e31}, {{15, 1, 1}}, "(коэффициент целевой функции при x2)"},
     {"TinyRightHandSide", {1, 1}, {{4, 1, 1}, {1e-31, 1, 0}}, "(правая часть ограничения 2)"},
@@ -830,8 +939,7 @@ TEST_P(FormatsUntakeable, IsNamedAndNeverHandedOver) {
         std::ifstream in(file);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old bytes");
     }
-    const IndependentResult r =
-        SolveIndependently(ToProblemInput(p, false), Method::Gomory1, {});
+    const IndependentResult r = SolveIndependently(ToProblemInput(p, false), Method::Gomory1, {});
     EXPECT_EQ(r.status, IndependentStatus::NumberNotTaken);
     EXPECT_STREQ(IndependentStatusName(r.status), "number-not-taken");
     EXPECT_FALSE(r.agrees);
@@ -870,8 +978,8 @@ TEST(FormatsLibraryError, ComesBackAsAFailureAndTheLibraryGoesOn) {
     int ran = 0;
     EXPECT_TRUE(glpk::RunGuarded([](void* n) { ++*static_cast<int*>(n); }, &ran));
     EXPECT_EQ(ran, 1);
-    const IndependentResult r = SolveIndependently(Input({5, 4}, {{24, 6, 4}, {6, 1, 2}}),
-                                                   Method::Gomory1, {});
+    const IndependentResult r =
+        SolveIndependently(Input({5, 4}, {{24, 6, 4}, {6, 1, 2}}), Method::Gomory1, {});
     ASSERT_EQ(r.status, IndependentStatus::Optimal);
     EXPECT_NEAR(r.objective, 20, 1e-9);
 }
@@ -882,18 +990,21 @@ TEST(FormatsLibraryError, ComesBackAsAFailureAndTheLibraryGoesOn) {
 TEST(FormatsLibraryError, ANestedFailureEndsTheOuterSolve) {
     const ProblemInput branching = Input({8, 9}, {{23, 6, 8}, {28, 8, 6}});
     int asked = 0;
-    const IndependentResult r = SolveIndependently(branching, Method::Dantzig, {}, nullptr, [&asked] {
-        if (++asked == 2) {
-            EXPECT_FALSE(glpk::RunGuarded([](void*) { glp_add_rows(glp_create_prob(), -1); }, nullptr));
-        }
-        return false;
-    });
+    const IndependentResult r =
+        SolveIndependently(branching, Method::Dantzig, {}, nullptr, [&asked] {
+            if (++asked == 2) {
+                EXPECT_FALSE(
+                    glpk::RunGuarded([](void*) { glp_add_rows(glp_create_prob(), -1); }, nullptr));
+            }
+            return false;
+        });
     EXPECT_EQ(r.status, IndependentStatus::LibraryError);
     EXPECT_EQ(asked, 2);
     EXPECT_STREQ(IndependentStatusName(r.status), "library-error");
     EXPECT_EQ(IndependentVerdictText(r, SolveOutcome{}, '.', Language::English),
               "Check: the independent check failed: an internal error of the GLPK library");
-    EXPECT_EQ(SolveIndependently(branching, Method::Dantzig, {}).status, IndependentStatus::Optimal);
+    EXPECT_EQ(SolveIndependently(branching, Method::Dantzig, {}).status,
+              IndependentStatus::Optimal);
 }
 
 TEST(FormatsIndependent, AnInfiniteOptimumIsSaidInWords) {

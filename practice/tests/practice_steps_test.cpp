@@ -16,7 +16,9 @@ namespace {
 using ::testing::HasSubstr;
 using json = nlohmann::json;
 
-ProblemInput Textbook() { return ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}}); }
+ProblemInput Textbook() {
+    return ilp::testing::TextProblem({"5", "4"}, {{"24", "6", "4"}, {"6", "1", "2"}});
+}
 
 Session Started() {
     std::string error;
@@ -48,7 +50,8 @@ TEST(PracticeSteps, TheKeyIsTheMethodsSolutionAndChecksAllRight) {
     EXPECT_EQ(steps[0], json::parse(R"({"step": "pivot", "row": "x3", "column": "x2", "table":
         [["22", "2", "1/2"], ["2", "-2", "1/2"], ["3", "3", "-1/2"], ["0", "0", "-1"], ["-2", "-4", "1/2"],
          ["0", "-1", "0"]]})"));
-    EXPECT_EQ(steps[2], json::parse(R"({"step": "cut", "row": "x2", "cut": ["-1/2", "-3/4", "-7/8"]})"));
+    EXPECT_EQ(steps[2],
+              json::parse(R"({"step": "cut", "row": "x2", "cut": ["-1/2", "-3/4", "-7/8"]})"));
     EXPECT_EQ(steps[3]["row"], "x6");
     EXPECT_EQ(steps[3]["column"], "x4");
     EXPECT_EQ(steps[4]["row"], "x0");
@@ -102,23 +105,29 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, PlantedError,
     ::testing::Values(
         Planted{"column", 0, "/steps/0/column", "x5", "column", "ratio-not-least",
-                "отношение для x2 меньше: 1/2 < 5/6; после такого поворота в строке x0 в столбце x2 станет −2/3 < 0",
-                "the ratio for x2 is smaller: 1/2 < 5/6; after this pivot the entry of row x0 in column x2 would "
+                "отношение для x2 меньше: 1/2 < 5/6; после такого поворота в строке x0 в столбце "
+                "x2 станет −2/3 < 0",
+                "the ratio for x2 is smaller: 1/2 < 5/6; after this pivot the entry of row x0 in "
+                "column x2 would "
                 "become −2/3 < 0"},
         Planted{"row", 1, "/steps/1/row", "x2", "row", "row-not-negative",
                 "значение в строке x2 равно 3 ≥ 0: эта строка не нарушает допустимость",
                 "the value in row x2 is 3 ≥ 0: this row does not break feasibility"},
-        Planted{"cell", 1, "/steps/1/table/2/0", "1", "table", "table-cell", "строка x2, столбец 1: 1 — неверно",
-                "row x2, column 1: 1 is wrong"},
+        Planted{"cell", 1, "/steps/1/table/2/0", "1", "table", "table-cell",
+                "строка x2, столбец 1: 1 — неверно", "row x2, column 1: 1 is wrong"},
         Planted{"cut", 2, "/steps/2/cut/2", "-1/8", "cut", "cut-fractional-part-of-negative",
-                "столбец x3: дробная часть отрицательного числа frac(−1/8) = −1/8 − (−1) = 7/8, а не 1/8",
-                "column x3: the fractional part of a negative number is frac(−1/8) = −1/8 − (−1) = 7/8, not 1/8"},
+                "столбец x3: дробная часть отрицательного числа frac(−1/8) = −1/8 − (−1) = 7/8, а "
+                "не 1/8",
+                "column x3: the fractional part of a negative number is frac(−1/8) = −1/8 − (−1) = "
+                "7/8, not 1/8"},
         Planted{"generating", 4, "/steps/4/row", "x2", "row", "row-integral",
                 "значение в строке x2 равно 1 — целое: отсечение из этой строки не нужно",
                 "the value in row x2 is 1, an integer: no cut is needed from this row"},
         Planted{"final", 6, "/steps/6/value", "unsolvable", "value", "final-solved",
-                "задача решена: таблица допустима и значения удовлетворяют требованиям метода, она не неразрешима",
-                "the problem is solved: the table is feasible and its values meet the method's demands; it is not "
+                "задача решена: таблица допустима и значения удовлетворяют требованиям метода, она "
+                "не неразрешима",
+                "the problem is solved: the table is feasible and its values meet the method's "
+                "demands; it is not "
                 "unsolvable"}),
     [](const ::testing::TestParamInfo<Planted>& info) { return std::string(info.param.name); });
 
@@ -147,7 +156,8 @@ TEST(PracticeSteps, MissingExtraAndMisplacedSteps) {
     ASSERT_EQ(result.total, 7);
     EXPECT_EQ(result.firstWrong, 6);
     EXPECT_TRUE(result.steps[6].missing);
-    EXPECT_EQ(CheckJson(result, Language::Russian)["steps"][6]["mistakes"][0]["text"], "не хватает шага «ответ»");
+    EXPECT_EQ(CheckJson(result, Language::Russian)["steps"][6]["mistakes"][0]["text"],
+              "не хватает шага «ответ»");
 
     json longAnswer = KeyJson();
     longAnswer["steps"].push_back(json::parse(R"({"step": "final", "value": "20"})"));
@@ -179,25 +189,30 @@ TEST(PracticeSteps, AFileThatIsNoListOfStepsIsRefusedWithItsPlace) {
         {R"({"steps": [{"step": "pivot", "row": "x3", "column": "q"}]})", 0, "column",
          "“q” is not a variable name such as x3"},
         {R"({"steps": [{"step": "pivot", "row": "x3", "column": "x2"}, {"step": "cut", "row": "x2",
-             "cut": ["1", "a/b"]}]})", 1, "cut[1]", "“a/b” is not a number (an integer or a fraction such as -7/2)"},
+             "cut": ["1", "a/b"]}]})",
+         1, "cut[1]", "“a/b” is not a number (an integer or a fraction such as -7/2)"},
         {R"({"steps": [{"step": "final"}]})", 0, "value", "the field is missing"},
-        {R"({"steps": [{"step": "jump"}]})", 0, "step", "an unknown step “jump”: the steps are pivot, cut and final"},
-        {R"({"steps": [{"step": "pivot", "column": "x2", "table": [["1", {}]]}]})", 0, "table[0][1]",
-         "“{}” is not a number (an integer or a fraction such as -7/2)"},
+        {R"({"steps": [{"step": "jump"}]})", 0, "step",
+         "an unknown step “jump”: the steps are pivot, cut and final"},
+        {R"({"steps": [{"step": "pivot", "column": "x2", "table": [["1", {}]]}]})", 0,
+         "table[0][1]", "“{}” is not a number (an integer or a fraction such as -7/2)"},
     };
     for (const Case& c : cases) {
         StepsFault fault;
-        EXPECT_FALSE(ReadSteps(json::parse(c.text), fault, Language::English).has_value()) << c.text;
+        EXPECT_FALSE(ReadSteps(json::parse(c.text), fault, Language::English).has_value())
+            << c.text;
         EXPECT_EQ(fault.step, c.step) << c.text;
         EXPECT_EQ(fault.field, c.field) << c.text;
         EXPECT_EQ(fault.what, c.what) << c.text;
     }
     // Numbers may be JSON numbers and the typographic minus.
     StepsFault fault;
-    const auto steps = ReadSteps(json::parse(R"({"steps": [{"step": "cut", "row": "x2", "cut": [-0.5, "−3/4", 2]}]})"),
-                                 fault);
+    const auto steps = ReadSteps(
+        json::parse(R"({"steps": [{"step": "cut", "row": "x2", "cut": [-0.5, "−3/4", 2]}]})"),
+        fault);
     ASSERT_TRUE(steps.has_value());
-    EXPECT_EQ(steps->at(0).cut, (std::vector<Rational>{Rational(-1, 2), Rational(-3, 4), Rational(2)}));
+    EXPECT_EQ(steps->at(0).cut,
+              (std::vector<Rational>{Rational(-1, 2), Rational(-3, 4), Rational(2)}));
 }
 
 // An answers file past the bounds of steps or numbers is refused before any step is checked.

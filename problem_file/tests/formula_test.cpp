@@ -89,8 +89,8 @@ TEST(Formula, TheHomeworkProblemKeepsItsSensesAndDecimals) {
     EXPECT_EQ(p.objective, (std::vector<double>{2, 3}));
     EXPECT_EQ(p.constraints, (std::vector<std::vector<double>>{{3.5, 1, 1}, {5, 1, 2}, {4, 1, 0}}));
     EXPECT_EQ(p.constraintTexts[0], (std::vector<std::string>{"3.5", "1", "1"}));
-    EXPECT_EQ(p.senses,
-              (std::vector<RowSense>{RowSense::GreaterEqual, RowSense::Equal, RowSense::LessEqual}));
+    EXPECT_EQ(p.senses, (std::vector<RowSense>{RowSense::GreaterEqual, RowSense::Equal,
+                                               RowSense::LessEqual}));
     EXPECT_EQ(p.marks, (std::vector<bool>{true, true, false, false, false}));
 }
 
@@ -189,8 +189,9 @@ TEST(Formula, EachFaultHasItsPlaceAndHint) {
         {"z = 3x1\nx1 <= 1",
          "1:1: the objective has no direction: write “max” or “min” at the start of the line"},
         {"max x1\nmin x1\nx1 <= 1", "2:1: the objective was already given on line 1"},
-        {"x1 <= 1", "1:1: there is no objective: a line such as “max 3x1 + 2x2” or “min …” is "
-                    "needed"},
+        {"x1 <= 1",
+         "1:1: there is no objective: a line such as “max 3x1 + 2x2” or “min …” is "
+         "needed"},
         {"max x1", "1:1: there is no constraint"},
         {"max x1\nx1 <= 1\nint x2",
          "3:5: the variable “x2” occurs neither in the objective nor in a constraint"},
@@ -215,9 +216,9 @@ TEST(Formula, CountsBeyondAHundredAreFaultsAtTheFirstOneTooMany) {
     std::string named = "max a0";
     for (int k = 1; k <= 100; ++k) named += " + a" + std::to_string(k);
     named += "\na0 <= 1\n";
-    EXPECT_THAT(Located(ParseFormula(named, Language::English)),
-                ElementsAre("1:" + std::to_string(named.find("a100") + 1) +
-                            ": more than 100 variables"));
+    EXPECT_THAT(
+        Located(ParseFormula(named, Language::English)),
+        ElementsAre("1:" + std::to_string(named.find("a100") + 1) + ": more than 100 variables"));
 
     std::string rows = "max x1\n";
     for (int k = 0; k < 150; ++k) rows += "x1 <= " + std::to_string(k) + "\n";
@@ -241,8 +242,9 @@ TEST(Formula, LongTextsAreReadInLinearTime) {
     ASSERT_EQ(r.errors.size(), kMaxFormulaFaults);
     EXPECT_EQ(r.moreErrors, 20001u - kMaxFormulaFaults);
     EXPECT_EQ(r.errors.back().line, static_cast<int>(kMaxFormulaFaults) + 1);
-    EXPECT_EQ(r.errors[0].message, "the number “7777777777777777777777777777777777777777…” is too large "
-                                   "in absolute value");
+    EXPECT_EQ(r.errors[0].message,
+              "the number “7777777777777777777777777777777777777777…” is too large "
+              "in absolute value");
     EXPECT_EQ(r.errors[1].line, 3);
     EXPECT_EQ(r.errors[1].column, 6);
 }
@@ -320,8 +322,11 @@ TEST(FormatFormula, WritesTheProblemAsATextbookDoes) {
     };
     EXPECT_EQ(firstLine(), "min 2 chairs - tables + 1/2 стулья");
     // Names a formula would read otherwise are not used: a keyword, an xj, a repeated name.
-    for (const auto& names : std::vector<std::vector<std::string>>{
-             {"max", "b", "c"}, {"x2", "b", "c"}, {"a", "a", "c"}, {"a b", "b", "c"}, {"", "b", "c"}}) {
+    for (const auto& names : std::vector<std::vector<std::string>>{{"max", "b", "c"},
+                                                                   {"x2", "b", "c"},
+                                                                   {"a", "a", "c"},
+                                                                   {"a b", "b", "c"},
+                                                                   {"", "b", "c"}}) {
         p.variableNames = names;
         EXPECT_EQ(firstLine(), "min 2x1 - x2 + 1/2x3") << names[0] << names[1];
     }
@@ -366,9 +371,9 @@ TEST(Formula, AFileIsReadByItsExtensionAndItsFaultsNameIt) {
     EXPECT_FALSE(bad.problem);
     ASSERT_EQ(bad.located.size(), 2u);
     ASSERT_TRUE(bad.error);
-    EXPECT_EQ(bad.error->message,
-              path + ":1:9: a number or a variable was expected after “+”\n" + path +
-                  ":3:7: a number or a variable was expected after “>=”");
+    EXPECT_EQ(bad.error->message, path + ":1:9: a number or a variable was expected after “+”\n" +
+                                      path +
+                                      ":3:7: a number or a variable was expected after “>=”");
 
     std::ofstream(path) << "max x1\nx1 <= 1\n";
     const ReadResult good = ReadFormulaFile(path, Language::English);

@@ -2,9 +2,9 @@
 
 #include "texts/exact_text.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,8 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <clocale>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,8 +47,7 @@ StoredProblem ExampleProblem(int code) {
     return p;
 }
 
-const std::string kExample2 =
-    "2\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n1 1 0 0 \r\n";
+const std::string kExample2 = "2\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n1 1 0 0 \r\n";
 const std::string kExample5 =
     "5\r\n2\r\n2\r\n1 1 \r\n6 2 3 \r\n4 1 -1 \r\n\r\n"
     "x1: 1,2,3,4,5,6,10,15\r\r\nx2:1,7,9.\r\n.";
@@ -166,10 +165,8 @@ TEST(ProblemFileRead, MinAndSensesInEitherOrder) {
     };
     const std::vector<RowSense> geEq{RowSense::GreaterEqual, RowSense::Equal};
     const std::vector<Case> cases{
-        {"min\r\nsenses >= =\r\n", true, geEq},
-        {"senses >= =\r\nmin\r\n", true, geEq},
-        {"senses >= =\r\n", false, geEq},
-        {"min\r\n", true, {}},
+        {"min\r\nsenses >= =\r\n", true, geEq}, {"senses >= =\r\nmin\r\n", true, geEq},
+        {"senses >= =\r\n", false, geEq},       {"min\r\n", true, {}},
         {"senses >= = min\r\n", true, geEq},
     };
     ReadOptions keep;
@@ -195,9 +192,10 @@ TEST(ProblemFileRead, WithoutSensesTheRowsComeInTheMethodsForm) {
     const StoredProblem flat = ParseOk(FormatProblemFile(p));
     EXPECT_TRUE(flat.senses.empty());
     EXPECT_EQ(flat.m, 3);
-    EXPECT_EQ(flat.constraints, (std::vector<std::vector<double>>{{-6, -2, -3}, {4, 1, -1}, {-4, -1, 1}}));
-    EXPECT_EQ(flat.constraintTexts,
-              (std::vector<std::vector<std::string>>{{"-6", "-2", "-3"}, {"4", "1", "-1"}, {"-4", "-1", "1"}}));
+    EXPECT_EQ(flat.constraints,
+              (std::vector<std::vector<double>>{{-6, -2, -3}, {4, 1, -1}, {-4, -1, 1}}));
+    EXPECT_EQ(flat.constraintTexts, (std::vector<std::vector<std::string>>{
+                                        {"-6", "-2", "-3"}, {"4", "1", "-1"}, {"-4", "-1", "1"}}));
     EXPECT_EQ(flat.marks, (std::vector<bool>{true, false, false, true, true}));
 }
 
@@ -246,12 +244,25 @@ INSTANTIATE_TEST_SUITE_P(
 // Whole numbers are read by a shortcut up to 15 digits; on both sides of that length, with
 // signs and leading zeros, a token reads as the C library reads it, to the last bit.
 TEST(ProblemFileRead, WholeNumbersReadAsTheCLibraryReadsThem) {
-    const char* tokens[] = {"0", "-0", "+0", "7", "-7", "+7", "007", "-000", "999999999999999",
-                            "-999999999999999", "000000000000001", "9007199254740993",
-                            "-9007199254740993", "0000000000000012", "1234567890123456789",
+    const char* tokens[] = {"0",
+                            "-0",
+                            "+0",
+                            "7",
+                            "-7",
+                            "+7",
+                            "007",
+                            "-000",
+                            "999999999999999",
+                            "-999999999999999",
+                            "000000000000001",
+                            "9007199254740993",
+                            "-9007199254740993",
+                            "0000000000000012",
+                            "1234567890123456789",
                             "99999999999999999999"};
     for (const char* token : tokens) {
-        const StoredProblem p = ParseOk(kHead + std::string(token) + " 1 \r\n6 2 3 \r\n4 1 -1 \r\n");
+        const StoredProblem p =
+            ParseOk(kHead + std::string(token) + " 1 \r\n6 2 3 \r\n4 1 -1 \r\n");
         ASSERT_EQ(p.objective.size(), 2u) << token;
         const double expected = std::strtod(token, nullptr);
         EXPECT_EQ(p.objective[0], expected) << token;
@@ -331,8 +342,7 @@ TEST(ProblemFileRead, AnyWhiteSpaceSeparatesTokens) {
 }
 
 TEST(ProblemFileRead, AcceptsEveryFormOfTheStreamInput) {
-    const StoredProblem p =
-        ParseOk("+1 02 +1\r\n.5 5. \r\n-1E2 +1e+2 1e-400 \r\n-0 \r\n");
+    const StoredProblem p = ParseOk("+1 02 +1\r\n.5 5. \r\n-1E2 +1e+2 1e-400 \r\n-0 \r\n");
     EXPECT_EQ(p.methodCode, 1);
     EXPECT_EQ(p.n, 2);
     EXPECT_EQ(p.objective, (std::vector<double>{0.5, 5}));
@@ -407,8 +417,7 @@ TEST(ProblemFileRead, OlderFilesReadTheSame) {
 TEST(ProblemFileRead, TakesTheLargestValuesTheWindowCanShow) {
     const StoredProblem p =
         ParseOk(kHead + "1.79769313486231e308 -1.7976931348623149e308 \r\n6 2 3 \r\n4 1 -1 \r\n");
-    EXPECT_EQ(p.objective,
-              (std::vector<double>{1.79769313486231e308, -1.7976931348623149e308}));
+    EXPECT_EQ(p.objective, (std::vector<double>{1.79769313486231e308, -1.7976931348623149e308}));
 }
 
 TEST(ProblemFileRead, SkipsAByteOrderMarkAtTheStart) {
@@ -515,11 +524,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "(отдельного слова, начинающегося с «.»)."},
         // Only the very first bytes may be a byte-order mark.
         BadFile{"ByteOrderMarkAfterBlanks", "\r\n\xEF\xBB\xBF" + kExample2,
-                "Строка 2: код метода: «\xEF\xBB\xBF" "2» не является целым числом."},
+                "Строка 2: код метода: «\xEF\xBB\xBF"
+                "2» не является целым числом."},
         BadFile{"ByteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF" + kExample2,
-                "Строка 1: код метода: «\xEF\xBB\xBF" "2» не является целым числом."},
-        BadFile{"ByteOrderMarkBeforeACount", "1\r\n\xEF\xBB\xBF" "2\r\n",
-                "Строка 2: число переменных: «\xEF\xBB\xBF" "2» не является целым числом."},
+                "Строка 1: код метода: «\xEF\xBB\xBF"
+                "2» не является целым числом."},
+        BadFile{"ByteOrderMarkBeforeACount",
+                "1\r\n\xEF\xBB\xBF"
+                "2\r\n",
+                "Строка 2: число переменных: «\xEF\xBB\xBF"
+                "2» не является целым числом."},
         BadFile{"SenseUnknown", kExample2 + "senses <= =<\r\n",
                 "Строка 8: ограничение 2, знак отношения: «=<» — допустимы только <=, >= и =."},
         BadFile{"SensesTooFew", kExample2 + "min\r\nsenses >=\r\n",
@@ -688,8 +702,7 @@ TEST_F(ProblemFileDisk, AWriteThatFailsHalfwayChangesNothing) {
     // Where there was no file, there is no old content to speak of.
     ASSERT_TRUE(errorForNewFile);
     EXPECT_EQ(errorForNewFile->message, "Не удаётся сохранить файл «" +
-                                            (dir_ / "new.tsk").string() +
-                                            "»: файл слишком велик.");
+                                            (dir_ / "new.tsk").string() + "»: файл слишком велик.");
     EXPECT_EQ(Entries(), std::vector<std::string>{"full.tsk"});
 
     // A file where a folder should be.
@@ -703,7 +716,8 @@ TEST_F(ProblemFileDisk, AWriteThatFailsHalfwayChangesNothing) {
 TEST_F(ProblemFileDisk, AFullDiskKeepsTheOldFile) {
     const fs::path file = dir_ / "kept.txt";
     const std::string content(10000, 'n');
-    for (const std::size_t room : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, content.size() - 1}) {
+    for (const std::size_t room :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4096}, content.size() - 1}) {
         SCOPED_TRACE(room);
         Put(file, "old");
         SetWriteRoomForTesting(room);
@@ -731,7 +745,8 @@ TEST_F(ProblemFileDisk, ConcurrentWritersLeaveOneWholeFile) {
     std::vector<std::string> contents;
     for (int w = 0; w < kWriters; ++w)
         contents.push_back("{\"writer\": " + std::to_string(w) + ", \"pad\": \"" +
-                           std::string(static_cast<std::size_t>(3000 + 1500 * w), 'a' + w) + "\"}\n");
+                           std::string(static_cast<std::size_t>(3000 + 1500 * w), 'a' + w) +
+                           "\"}\n");
     Put(file, contents[0]);
     std::atomic<bool> writing{true};
     std::atomic<int> failures{0};

@@ -56,7 +56,9 @@ Written WriteAll(const ProblemInput& p, Method method, Language language, bool e
     return w;
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 struct VerdictCase {
     const char* name;
@@ -81,7 +83,8 @@ TEST_P(ClosingVerdict, StatesTheVerdictInsteadOfAValue) {
         EXPECT_EQ(w.lines.back(), "");
         for (const std::string& line : w.lines) EXPECT_NE(line, value) << c.name;
         // The documents: the verdict is the result, and no value is stated.
-        EXPECT_TRUE(Has(w.html, "<p class=\"result\">" + verdict + "</p>")) << c.name << "\n" << w.html;
+        EXPECT_TRUE(Has(w.html, "<p class=\"result\">" + verdict + "</p>")) << c.name << "\n"
+                                                                            << w.html;
         EXPECT_FALSE(Has(w.html, value)) << c.name;
         EXPECT_TRUE(Has(w.latex, LatexText(verdict))) << c.name;
         EXPECT_FALSE(Has(w.latex, LatexText(value))) << c.name;
@@ -92,28 +95,32 @@ const VerdictCase kVerdicts[] = {
     {"constraints inconsistent", MakeProblem({1, 1}, {{-5, 1, 1}}), Method::Gomory1,
      Msg::VerdictNoFeasiblePoint},
     // 2x1 - 2x2 = 1 has no integer solution.
-    {"no integer point", MakeProblem({1, 1}, {{1, 2, -2}, {-1, -2, 2}, {10, 1, 1}}), Method::Gomory1,
+    {"no integer point", MakeProblem({1, 1}, {{1, 2, -2}, {-1, -2, 2}, {10, 1, 1}}),
+     Method::Gomory1, Msg::VerdictNoIntegerPoint},
+    {"no integer point, all-integer method",
+     MakeProblem({1, 1}, {{1, 2, -2}, {-1, -2, 2}, {10, 1, 1}}), Method::Gomory3,
      Msg::VerdictNoIntegerPoint},
-    {"no integer point, all-integer method", MakeProblem({1, 1}, {{1, 2, -2}, {-1, -2, 2}, {10, 1, 1}}),
-     Method::Gomory3, Msg::VerdictNoIntegerPoint},
     // x2 is in no constraint and raises the objective.
     {"objective unbounded", MakeProblem({1, 1}, {{4, 1, 0}}), Method::Gomory1,
      Msg::VerdictObjectiveUnbounded, "x2"},
     // x1 - x2 <= 1 lets both grow; max -x2 itself is bounded (0).
-    {"sum unbounded", MakeProblem({0, -1}, {{1, 1, -1}}), Method::Dantzig, Msg::VerdictSumUnbounded},
+    {"sum unbounded", MakeProblem({0, -1}, {{1, 1, -1}}), Method::Dantzig,
+     Msg::VerdictSumUnbounded},
     // min x1 with x1 <= -1: the all-integer method's first generating row has nothing to pivot on,
     // before any cut: the constraints alone admit no point.
-    {"all-integer method, constraints inconsistent", MakeProblem({1}, {{-1, 1}}, false), Method::Gomory3,
-     Msg::VerdictNoFeasiblePoint},
+    {"all-integer method, constraints inconsistent", MakeProblem({1}, {{-1, 1}}, false),
+     Method::Gomory3, Msg::VerdictNoFeasiblePoint},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ClosingVerdict,
                          ::testing::Combine(::testing::ValuesIn(kVerdicts), ::testing::Bool()));
 
 TEST(ClosingVerdict, ValueSetsMethodSaysSets) {
-    EXPECT_EQ(VerdictText(UnsolvableVerdict::NoAdmittedPoint, "", FindMethod(Method::DaltonLlewellyn), Language::Russian),
+    EXPECT_EQ(VerdictText(UnsolvableVerdict::NoAdmittedPoint, "",
+                          FindMethod(Method::DaltonLlewellyn), Language::Russian),
               Text(Msg::VerdictNoValueSetPoint, Language::Russian));
-    EXPECT_EQ(VerdictText(UnsolvableVerdict::NoAdmittedPoint, "", FindMethod(Method::Gomory2), Language::English),
+    EXPECT_EQ(VerdictText(UnsolvableVerdict::NoAdmittedPoint, "", FindMethod(Method::Gomory2),
+                          Language::English),
               Text(Msg::VerdictNoIntegerPoint, Language::English));
 }
 
@@ -126,16 +133,19 @@ TEST(ClosingUnfinished, TheValueIsTheLastTablesBound) {
     const ProblemInput min = MakeProblem({3, 2}, {{-7, -2, -3}, {-5, -3, -1}}, false);
     for (const Language language : {Language::Russian, Language::English}) {
         for (const bool exact : {false, true}) {
-            for (const auto& [problem, title] : {std::pair{max, Msg::ReportUpperBound}, std::pair{min, Msg::ReportLowerBound}}) {
+            for (const auto& [problem, title] :
+                 {std::pair{max, Msg::ReportUpperBound}, std::pair{min, Msg::ReportLowerBound}}) {
                 const Written w = WriteAll(problem, Method::Gomory1, language, exact, 1);
                 ASSERT_EQ(w.outcome.status, SolveStatus::PassLimit);
-                const std::string value = ReportValueText(w.outcome.value,
-                                                          exact ? &w.outcome.exact->value : nullptr, '.');
+                const std::string value = ReportValueText(
+                    w.outcome.value, exact ? &w.outcome.exact->value : nullptr, '.');
                 ASSERT_GE(w.lines.size(), 4u);
-                EXPECT_EQ(w.lines[w.lines.size() - 4], Message(Msg::ReportPassLimit, language, {"1"}));
+                EXPECT_EQ(w.lines[w.lines.size() - 4],
+                          Message(Msg::ReportPassLimit, language, {"1"}));
                 EXPECT_EQ(w.lines[w.lines.size() - 3], Text(title, language));
                 EXPECT_EQ(w.lines[w.lines.size() - 2], value);
-                EXPECT_TRUE(Has(w.html, "<p class=\"result\">" + std::string(Text(title, language)) + " " + value));
+                EXPECT_TRUE(Has(w.html, "<p class=\"result\">" +
+                                            std::string(Text(title, language)) + " " + value));
                 EXPECT_FALSE(Has(w.html, Text(Msg::ReportObjectiveValue, language)));
                 EXPECT_TRUE(Has(w.latex, LatexText(Text(title, language))));
             }
@@ -161,7 +171,8 @@ TEST(AnswerGlance, NamesTheAnswerOrTheVerdict) {
     finished.status = SolveStatus::Finished;
     finished.x = {4, 2.5};
     finished.value = 20;
-    EXPECT_EQ(AnswerGlanceText(finished, FindMethod(Method::Gomory2), {"chairs", ""}, ',', Language::Russian),
+    EXPECT_EQ(AnswerGlanceText(finished, FindMethod(Method::Gomory2), {"chairs", ""}, ',',
+                               Language::Russian),
               "Ответ: chairs = 4, x2 = 2,5; значение целевой функции: 20");
     SolveOutcome::ExactNumbers exact;
     exact.value = Rational(41, 2);
@@ -176,7 +187,8 @@ TEST(AnswerGlance, NamesTheAnswerOrTheVerdict) {
     unbounded.status = SolveStatus::Unsolvable;
     unbounded.verdict = UnsolvableVerdict::ObjectiveUnbounded;
     unbounded.unboundedVariable = 2;
-    EXPECT_EQ(AnswerGlanceText(unbounded, FindMethod(Method::Gomory1), {"a", "tables"}, '.', Language::English),
+    EXPECT_EQ(AnswerGlanceText(unbounded, FindMethod(Method::Gomory1), {"a", "tables"}, '.',
+                               Language::English),
               Message(Msg::VerdictObjectiveUnbounded, Language::English, {"tables"}));
 
     SolveOutcome stopped;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "report/explain.h"
-#include "texts/number_text.h"
 #include "algorithm/problem.h"
-#include "testing/recording_host.h"
+#include "report/explain.h"
 #include "runner/solve_command.h"
+#include "testing/recording_host.h"
+#include "texts/number_text.h"
 
 namespace ilp::testing {
 namespace {
@@ -63,7 +63,8 @@ std::vector<Case> Cases() {
         {"Gomory2Mixed", Method::Gomory2, Marked(Two(), {true, false, false, false}), true},
         {"Gomory3", Method::Gomory3, Two(), true},
         {"Dantzig", Method::Dantzig, Two(), true},
-        {"DaltonLlewellyn", Method::DaltonLlewellyn, WithSets(Small(), "x1:1,2,3\r\nx2:1,2.\r\n"), true},
+        {"DaltonLlewellyn", Method::DaltonLlewellyn, WithSets(Small(), "x1:1,2,3\r\nx2:1,2.\r\n"),
+         true},
     };
 }
 
@@ -103,7 +104,8 @@ TEST_P(ExplainTest, TheReportCarriesProblemLegendCutsAndAnswer) {
     // The problem as in a textbook, right after the heading.
     EXPECT_EQ(host.lines[2].rfind("» ", 0), 0u);
     const auto& p = c.input;
-    EXPECT_THAT(all, HasSubstr("Задача: max " + std::string(p.objective[0] == 5 ? "5x1 + 4x2" : "2x1 + 3x2")));
+    EXPECT_THAT(all, HasSubstr("Задача: max " +
+                               std::string(p.objective[0] == 5 ? "5x1 + 4x2" : "2x1 + 3x2")));
     EXPECT_THAT(all, HasSubstr(p.objective[0] == 5 ? "  6x1 + 4x2 ≤ 24" : "  2x1 + x2 ≤ 6"));
     EXPECT_THAT(lines, Contains("x1, x2 ≥ 0"));
     // The legend.
@@ -113,7 +115,8 @@ TEST_P(ExplainTest, TheReportCarriesProblemLegendCutsAndAnswer) {
     // Every cut: its generating row, the reason, and the cut in both forms.
     int cutLines = 0, originalLines = 0;
     for (const auto& l : lines) {
-        if (l.rfind("Отсечение ", 0) == 0 && l.find("производящая строка x") != std::string::npos) ++cutLines;
+        if (l.rfind("Отсечение ", 0) == 0 && l.find("производящая строка x") != std::string::npos)
+            ++cutLines;
         if (l.rfind("То же в исходных переменных: ", 0) == 0) ++originalLines;
     }
     EXPECT_EQ(cutLines, outcome.cuts);
@@ -127,7 +130,8 @@ TEST_P(ExplainTest, TheReportCarriesProblemLegendCutsAndAnswer) {
         const double shown = std::fabs(x - std::nearbyint(x)) < 1e-9 ? std::nearbyint(x) : x;
         answer += "x" + std::to_string(k + 1) + " = " + FloatToStr(shown, '.');
     }
-    answer += ", значение " + FloatToStr(outcome.value, '.') + "; отсечений: " + std::to_string(outcome.cuts);
+    answer += ", значение " + FloatToStr(outcome.value, '.') +
+              "; отсечений: " + std::to_string(outcome.cuts);
     EXPECT_THAT(lines, Contains(answer));
     EXPECT_THAT(all, HasSubstr("Проверка ответа: ограничения выполнены; целочисленность, которой "
                                "требует метод, — есть; значение целевой функции совпадает с c·x"));
@@ -153,11 +157,13 @@ TEST(Explain, WhatMustBeIntegerByMethod) {
 
     RecordingHost second;
     ExplainedSolve(Method::Gomory2, Marked(Two(), {true, false, false, true}), second);
-    EXPECT_THAT(Joined(Explained(second)), HasSubstr("Целыми должны быть отмеченные переменные: x1, x4"));
+    EXPECT_THAT(Joined(Explained(second)),
+                HasSubstr("Целыми должны быть отмеченные переменные: x1, x4"));
 
     // The value sets as the solve reads them: "x2:1,2." ends the list at the full stop.
     RecordingHost dalton;
-    ExplainedSolve(Method::DaltonLlewellyn, WithSets(Small(), "x1:1,2,3\r\nx2:1,2.\r\nx1:7\r\n"), dalton);
+    ExplainedSolve(Method::DaltonLlewellyn, WithSets(Small(), "x1:1,2,3\r\nx2:1,2.\r\nx1:7\r\n"),
+                   dalton);
     const auto lines = Explained(dalton);
     EXPECT_THAT(lines, Contains("  x1 ∈ {0, 1, 2, 3}"));
     EXPECT_THAT(lines, Contains("  x2 ∈ {0, 1, 2}"));
@@ -174,7 +180,8 @@ TEST(Explain, BoundingRowSaysWhatSIsAndWhyTheRowIsAdded) {
     std::size_t k = added;
     while (k < host.lines.size() && host.lines[k].rfind("» ", 0) != 0) ++k;
     ASSERT_LT(k, host.lines.size());
-    EXPECT_THAT(host.lines[k], StartsWith("» Число " + s + " выше — это S, наибольшее значение суммы x1 + x2"));
+    EXPECT_THAT(host.lines[k],
+                StartsWith("» Число " + s + " выше — это S, наибольшее значение суммы x1 + x2"));
     EXPECT_THAT(host.lines[k + 1], HasSubstr("добавлена строка x5: ограничение x1 + x2 ≤ "));
 }
 
@@ -188,12 +195,15 @@ TEST(Explain, PivotsSayWhichVariableLeavesAndEnters) {
         if (l.size() < 5 || l[0] != '(' || l.back() != ')') continue;
         ++traces;
         const std::size_t comma = l.find(" , ");
-        const std::string leaving = l.substr(1, comma - 1), entering = l.substr(comma + 3, l.size() - comma - 4);
+        const std::string leaving = l.substr(1, comma - 1),
+                          entering = l.substr(comma + 3, l.size() - comma - 4);
         std::size_t e = k + 1;
         while (e < host.lines.size() && host.lines[e].rfind("» Поворот", 0) != 0) ++e;
         ASSERT_LT(e, host.lines.size());
-        EXPECT_THAT(host.lines[e], StartsWith("» Поворот: " + leaving + " выходит из базиса (становится "
-                                              "столбцом), " + entering + " входит в базис."));
+        EXPECT_THAT(host.lines[e], StartsWith("» Поворот: " + leaving +
+                                              " выходит из базиса (становится "
+                                              "столбцом), " +
+                                              entering + " входит в базис."));
     }
     EXPECT_GT(traces, 0);
 
@@ -216,8 +226,9 @@ TEST(Explain, CutProvenanceOfTheFirstAlgorithm) {
     const auto lines = Explained(host);
     const std::string all = Joined(lines);
     EXPECT_THAT(all, HasSubstr("Отсечение 1: производящая строка x"));
-    EXPECT_THAT(all, HasSubstr("первая строка с дробным значением среди строк x1, x2, … (строка целевой "
-                               "функции x0 не проверяется)"));
+    EXPECT_THAT(all,
+                HasSubstr("первая строка с дробным значением среди строк x1, x2, … (строка целевой "
+                          "функции x0 не проверяется)"));
     EXPECT_THAT(all, HasSubstr("Дробные части её элементов: {"));
     EXPECT_THAT(all, HasSubstr("Отсечение в переменных вне базиса: "));
     // The first cut's explanation follows its block.
@@ -245,7 +256,8 @@ TEST(Explain, UnsolvableSaysWhyAndWhatToTry) {
     EXPECT_THAT(Joined(Explained(fractional)), HasSubstr("второй алгоритм Гомори"));
 
     RecordingHost infeasible;
-    const SolveOutcome c = ExplainedSolve(Method::Gomory1, MakeProblem({1, 1}, {{-5, 1, 1}}), infeasible);
+    const SolveOutcome c =
+        ExplainedSolve(Method::Gomory1, MakeProblem({1, 1}, {{-5, 1, 1}}), infeasible);
     ASSERT_EQ(c.status, SolveStatus::Unsolvable);
     EXPECT_THAT(Joined(Explained(infeasible)), HasSubstr("ограничения несовместны"));
 }
@@ -254,7 +266,8 @@ TEST(Explain, AnUnfinishedSolveSaysItsLimit) {
     RecordingHost host;
     SolveOptions options;
     options.maxPasses = 1;
-    const SolveOutcome o = ExplainedSolve(Method::Gomory1, MakeProblem({1, 1}, {{1, 2, -2}, {-1, -2, 2}, {10, 1, 1}}), host, options);
+    const SolveOutcome o = ExplainedSolve(
+        Method::Gomory1, MakeProblem({1, 1}, {{1, 2, -2}, {-1, -2, 2}, {10, 1, 1}}), host, options);
     ASSERT_EQ(o.status, SolveStatus::PassLimit);
     const std::string all = Joined(Explained(host));
     EXPECT_THAT(all, HasSubstr("достигнут предел числа отсечений (1)"));

@@ -56,7 +56,8 @@ void StateIntegrality(ProblemInput& p, Method method) {
     if (method == Method::Gomory2) p.intMarks.assign(static_cast<std::size_t>(p.n), true);
     if (method == Method::DaltonLlewellyn)
         for (std::int32_t j = 1; j <= p.n; ++j)
-            p.valueSets += "x" + std::to_string(j) + ":1,2,3,4,5,6,7,8,9" + (j == p.n ? "." : "") + "\r\n";
+            p.valueSets +=
+                "x" + std::to_string(j) + ":1,2,3,4,5,6,7,8,9" + (j == p.n ? "." : "") + "\r\n";
 }
 
 // The best integer point with every x in 0..9 by enumeration, exactly as the rows read (doubles
@@ -72,9 +73,15 @@ std::optional<double> Enumerated(const ProblemInput& p) {
             for (std::size_t j = 0; j < x.size(); ++j) ax += p.constraints[i][j + 1] * x[j];
             const double b = p.constraints[i][0];
             switch (p.senses[i]) {
-                case RowSense::LessEqual: meets = ax <= b + 1e-9; break;
-                case RowSense::GreaterEqual: meets = ax >= b - 1e-9; break;
-                case RowSense::Equal: meets = std::fabs(ax - b) < 1e-9; break;
+                case RowSense::LessEqual:
+                    meets = ax <= b + 1e-9;
+                    break;
+                case RowSense::GreaterEqual:
+                    meets = ax >= b - 1e-9;
+                    break;
+                case RowSense::Equal:
+                    meets = std::fabs(ax - b) < 1e-9;
+                    break;
             }
         }
         if (meets) {
@@ -105,22 +112,35 @@ std::vector<Textbook> Problems() {
                                      Method::Dantzig, Method::DaltonLlewellyn};
     return {
         // The homework: 3.5 >= x1 + x2 has no integral slack until it is doubled.
-        {"homework", Typed(false, {"2", "3"}, {{{"1", "1"}, GE, "3.5"}, {{"1", "2"}, EQ, "5"},
-                                               {{"1", "0"}, LE, "4"}}),
-         9, {3, 1}, all},
+        {"homework",
+         Typed(false, {"2", "3"},
+               {{{"1", "1"}, GE, "3.5"}, {{"1", "2"}, EQ, "5"}, {{"1", "0"}, LE, "4"}}),
+         9,
+         {3, 1},
+         all},
         // A covering problem with a fractional >= row; two optimal points. Dantzig's cuts, which
         // need not end, are still short of 3 at their limit of 42 passes.
-        {"cover", Typed(false, {"1", "1"}, {{{"2", "1"}, GE, "4"}, {{"1", "3"}, GE, "4.5"}}),
-         3, {}, {Method::Gomory1, Method::Gomory2, Method::Gomory3, Method::DaltonLlewellyn},
+        {"cover",
+         Typed(false, {"1", "1"}, {{{"2", "1"}, GE, "4"}, {{"1", "3"}, GE, "4.5"}}),
+         3,
+         {},
+         {Method::Gomory1, Method::Gomory2, Method::Gomory3, Method::DaltonLlewellyn},
          {Method::Gomory2, Method::DaltonLlewellyn}},
         // An equation and a fractional <= row.
-        {"equation", Typed(true, {"2", "1"}, {{{"1", "1"}, EQ, "4"}, {{"1", "-1"}, LE, "1.5"}}),
-         6, {2, 2}, all},
+        {"equation",
+         Typed(true, {"2", "1"}, {{{"1", "1"}, EQ, "4"}, {{"1", "-1"}, LE, "1.5"}}),
+         6,
+         {2, 2},
+         all},
         // Three variables, fractional coefficients (not only b), mixed senses.
-        {"diet", Typed(false, {"3", "2", "4"},
-                       {{{"1", "1", "2"}, GE, "4"}, {{"0.5", "0", "1.5"}, GE, "1"},
-                        {{"1", "1", "1"}, LE, "6"}}),
-         8, {}, all},
+        {"diet",
+         Typed(false, {"3", "2", "4"},
+               {{{"1", "1", "2"}, GE, "4"},
+                {{"0.5", "0", "1.5"}, GE, "1"},
+                {{"1", "1", "1"}, LE, "6"}}),
+         8,
+         {},
+         all},
     };
 }
 
@@ -131,10 +151,11 @@ TEST(TextbookProblems, EveryMethodThatAppliesReachesTheKnownOptimumWithoutHandCo
         ASSERT_DOUBLE_EQ(*enumerated, t.optimum) << t.name;
         for (const Method method : t.methods) {
             for (const bool exact : {false, true}) {
-                if (exact && std::find(t.notExact.begin(), t.notExact.end(), method) != t.notExact.end())
+                if (exact &&
+                    std::find(t.notExact.begin(), t.notExact.end(), method) != t.notExact.end())
                     continue;
-                SCOPED_TRACE(std::string(t.name) + " method " + std::to_string(static_cast<int>(method)) +
-                             (exact ? " exact" : ""));
+                SCOPED_TRACE(std::string(t.name) + " method " +
+                             std::to_string(static_cast<int>(method)) + (exact ? " exact" : ""));
                 SolveRequest request;
                 request.problem = t.problem;
                 StateIntegrality(request.problem, method);
@@ -144,7 +165,8 @@ TEST(TextbookProblems, EveryMethodThatAppliesReachesTheKnownOptimumWithoutHandCo
                 RecordingHost host("", false);
                 const SolveResult result = RunSolve(request, host);
                 ASSERT_EQ(result.outcome.status, SolveStatus::Finished)
-                    << result.outcome.error << " cuts " << result.outcome.cuts << " value " << result.outcome.value;
+                    << result.outcome.error << " cuts " << result.outcome.cuts << " value "
+                    << result.outcome.value;
                 EXPECT_NEAR(result.outcome.value, t.optimum, 1e-9);
                 ASSERT_EQ(result.outcome.x.size(), t.problem.constraints[0].size() - 1)
                     << "the answer is in the user's variables only";
@@ -163,20 +185,23 @@ TEST(TextbookProblems, EveryMethodThatAppliesReachesTheKnownOptimumWithoutHandCo
 // Each sense becomes rows b >= a·x; entered row i stays row i; = rows add a negated row at the
 // end; the texts follow the numbers so that exact mode reads the same rows.
 TEST(MethodForm, SensesBecomeRowsOfTheMethodsFormInPlace) {
-    ProblemInput p = Typed(true, {"1", "1"}, {{{"1", "-2.5"}, GE, "-3"}, {{"1", "2"}, EQ, "5"},
-                                              {{"0.5", "1"}, LE, "4"}, {{"-1", "1"}, EQ, "-1"}});
+    ProblemInput p = Typed(true, {"1", "1"},
+                           {{{"1", "-2.5"}, GE, "-3"},
+                            {{"1", "2"}, EQ, "5"},
+                            {{"0.5", "1"}, LE, "4"},
+                            {{"-1", "1"}, EQ, "-1"}});
     p.intMarks = {true, false, true, false, true, false};  // x1, x3 (row 1), x5 (row 3)
     const MethodForm form = ToMethodForm(p, Method::Gomory2);
     ASSERT_TRUE(form.Changed());
     const ProblemInput& q = form.problem;
     EXPECT_TRUE(q.senses.empty());
     ASSERT_EQ(q.m0, 6);
-    const std::vector<std::vector<double>> rows = {
-        {3, -1, 2.5}, {5, 1, 2}, {4, 0.5, 1}, {-1, -1, 1}, {-5, -1, -2}, {1, 1, -1}};
+    const std::vector<std::vector<double>> rows = {{3, -1, 2.5}, {5, 1, 2},    {4, 0.5, 1},
+                                                   {-1, -1, 1},  {-5, -1, -2}, {1, 1, -1}};
     EXPECT_EQ(q.constraints, rows);
-    const std::vector<std::vector<std::string>> texts = {
-        {"3", "-1", "2.5"}, {"5", "1", "2"}, {"4", "0.5", "1"},
-        {"-1", "-1", "1"}, {"-5", "-1", "-2"}, {"1", "1", "-1"}};
+    const std::vector<std::vector<std::string>> texts = {{"3", "-1", "2.5"}, {"5", "1", "2"},
+                                                         {"4", "0.5", "1"},  {"-1", "-1", "1"},
+                                                         {"-5", "-1", "-2"}, {"1", "1", "-1"}};
     EXPECT_EQ(q.constraintTexts, texts);
     // Marks keep their places; the appended rows' slacks (x7, x8) take rows 2 and 4's marks.
     EXPECT_EQ(q.intMarks, (std::vector<bool>{true, false, true, false, true, false, false, false}));
@@ -197,14 +222,19 @@ TEST(MethodForm, FractionalRowsAreScaledOnlyWhereTheMethodDemandsIntegralSlacks)
         Method method;
         std::vector<std::string> row;  // b, a1, a2
         RowSense sense;
-        std::string scale;              // "1": not scaled
-        std::vector<double> first;      // the first method row
+        std::string scale;          // "1": not scaled
+        std::vector<double> first;  // the first method row
     };
     const std::vector<Case> cases = {
         {"3.5 >= x1 + x2, Gomory 1", Method::Gomory1, {"3.5", "1", "1"}, LE, "2", {7, 2, 2}},
         {"x1 + x2 >= 3.5", Method::Gomory1, {"3.5", "1", "1"}, GE, "2", {-7, -2, -2}},
         {"denominators 4 and 6", Method::Gomory3, {"0.25", "1.5", "0.125"}, LE, "8", {2, 12, 1}},
-        {"decimal-looking text 0.1 is 1/10", Method::Dantzig, {"0.1", "1", "0.2"}, LE, "10", {1, 10, 2}},
+        {"decimal-looking text 0.1 is 1/10",
+         Method::Dantzig,
+         {"0.1", "1", "0.2"},
+         LE,
+         "10",
+         {1, 10, 2}},
         {"= row scaled once", Method::Gomory1, {"2.5", "0.5", "1"}, EQ, "2", {5, 1, 2}},
         {"integral data", Method::Gomory1, {"7", "2", "2"}, LE, "1", {7, 2, 2}},
         {"marks method", Method::Gomory2, {"3.5", "1", "1"}, LE, "1", {3.5, 1, 1}},
@@ -213,8 +243,8 @@ TEST(MethodForm, FractionalRowsAreScaledOnlyWhereTheMethodDemandsIntegralSlacks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The second row, x1 >= 0, makes the problem one in textbook form.
-        ProblemInput p = Typed(true, {"1", "1"}, {{{c.row[1], c.row[2]}, c.sense, c.row[0]},
-                                                  {{"1", "0"}, GE, "0"}});
+        ProblemInput p = Typed(true, {"1", "1"},
+                               {{{c.row[1], c.row[2]}, c.sense, c.row[0]}, {{"1", "0"}, GE, "0"}});
         const MethodForm form = ToMethodForm(p, c.method);
         ASSERT_TRUE(form.Changed());
         EXPECT_EQ(form.problem.constraints.at(0), c.first);
@@ -257,8 +287,11 @@ TEST(MethodForm, LessEqualRowsAreScaledWhereOnlyTheVariablesAreStatedIntegral) {
     const std::vector<Case> cases = {
         {"Gomory 1, both rows fractional", Method::Gomory1, example, {1, 2}, {35, 2, 14}},
         {"Gomory 3", Method::Gomory3, example, {1, 2}, {35, 2, 14}},
-        {"Dantzig, the second row only", Method::Dantzig,
-         {{{"1", "1"}, LE, "4"}, {{"0.5", "1"}, LE, "3"}}, {2}, {4, 1, 1}},
+        {"Dantzig, the second row only",
+         Method::Dantzig,
+         {{{"1", "1"}, LE, "4"}, {{"0.5", "1"}, LE, "3"}},
+         {2},
+         {4, 1, 1}},
         {"integral rows", Method::Gomory1, {{{"2", "3"}, LE, "12"}}, {}, {12, 2, 3}},
         {"marks method states its slacks", Method::Gomory2, example, {}, {17.5, 1, 7}},
     };
@@ -336,40 +369,77 @@ TEST(EnteredRows, RowsNoPointCanMeetStopTheSolveAndSlipsOnlyWarn) {
         const char* what;
         std::vector<Row> rows;
         Method method;
-        std::vector<std::string> errors;    // a part each message must hold, in order
+        std::vector<std::string> errors;  // a part each message must hold, in order
         std::vector<std::string> warnings;
         bool scaleRows = false;
     };
     // 16 decimals: the factor 10^16 would take the coefficients 1 past exact doubles.
     const std::string fine = "0.3333333333333333";
     const std::vector<Case> cases = {
-        {">= with no positive coefficient", {{{"-1", "0"}, GE, "2"}}, Method::Gomory1,
-         {"Ограничение 1 (≥)"}, {}},
-        {">= with no positive coefficient and b <= 0 is fine", {{{"-1", "-2"}, GE, "-2"}},
-         Method::Gomory1, {}, {}},
+        {">= with no positive coefficient",
+         {{{"-1", "0"}, GE, "2"}},
+         Method::Gomory1,
+         {"Ограничение 1 (≥)"},
+         {}},
+        {">= with no positive coefficient and b <= 0 is fine",
+         {{{"-1", "-2"}, GE, "-2"}},
+         Method::Gomory1,
+         {},
+         {}},
         {"<= with b < 0 is left to the method", {{{"1", "1"}, LE, "-5"}}, Method::Gomory1, {}, {}},
-        {"= of one sign against b", {{{"1", "1"}, LE, "9"}, {{"1", "2"}, EQ, "-3"}}, Method::Gomory1,
-         {"Равенство 2"}, {}},
-        {"2x1 + 2x2 = 3 for integers", {{{"2", "2"}, EQ, "3"}}, Method::Gomory1,
-         {"Равенство 1 не имеет целых решений: наибольший общий делитель его коэффициентов (2)"}, {}},
-        {"0.5x1 + x2 = 0.25: gcd 1/2", {{{"0.5", "1"}, EQ, "0.25"}}, Method::Gomory3, {"(1/2)"}, {}},
+        {"= of one sign against b",
+         {{{"1", "1"}, LE, "9"}, {{"1", "2"}, EQ, "-3"}},
+         Method::Gomory1,
+         {"Равенство 2"},
+         {}},
+        {"2x1 + 2x2 = 3 for integers",
+         {{{"2", "2"}, EQ, "3"}},
+         Method::Gomory1,
+         {"Равенство 1 не имеет целых решений: наибольший общий делитель его коэффициентов (2)"},
+         {}},
+        {"0.5x1 + x2 = 0.25: gcd 1/2",
+         {{{"0.5", "1"}, EQ, "0.25"}},
+         Method::Gomory3,
+         {"(1/2)"},
+         {}},
         {"2x1 + 2x2 = 3 with x2 continuous", {{{"2", "2"}, EQ, "3"}}, Method::Gomory2, {}, {}},
         {"4x1 + 6x2 = 10 has integer points", {{{"4", "6"}, EQ, "10"}}, Method::Gomory1, {}, {}},
         {"empty row that fails", {{{"0", "0"}, GE, "3"}}, Method::Gomory1, {"0 ≥ 3"}, {}},
         {"empty = row that fails", {{{"0", "0"}, EQ, "1"}}, Method::Gomory1, {"0 = 1"}, {}},
-        {"empty row that holds", {{{"1", "1"}, LE, "4"}, {{"0", "0"}, LE, "0"}}, Method::Gomory1,
-         {}, {"ограничении 2"}},
-        {"a repeated row", {{{"1", "1"}, GE, "2"}, {{"1", "2"}, LE, "8"}, {{"1", "1"}, GE, "2"}},
-         Method::Gomory1, {}, {"ограничение 3 повторяет ограничение 1"}},
-        {"same numbers, other sense: no repetition", {{{"1", "1"}, GE, "2"}, {{"1", "1"}, LE, "2"}},
-         Method::Gomory1, {}, {}},
-        {"several faults, each its row", {{{"0", "0"}, GE, "1"}, {{"1", "1"}, LE, "5"},
-                                          {{"-2", "-1"}, GE, "1"}, {{"1", "1"}, LE, "5"}},
-         Method::Gomory1, {"ограничении 1 нет", "Ограничение 3 (≥)"}, {"ограничение 4 повторяет ограничение 2"}},
-        {"a row too fine to scale in a scaled problem", {{{"1", "1"}, LE, fine}}, Method::Gomory1,
-         {"Ограничение 1: его дробные числа не удаётся умножить до целых"}, {}, true},
-        {"a >= row too fine to scale", {{{"1", "1"}, GE, fine}}, Method::Dantzig,
-         {"Ограничение 1: его дробные числа"}, {}},
+        {"empty row that holds",
+         {{{"1", "1"}, LE, "4"}, {{"0", "0"}, LE, "0"}},
+         Method::Gomory1,
+         {},
+         {"ограничении 2"}},
+        {"a repeated row",
+         {{{"1", "1"}, GE, "2"}, {{"1", "2"}, LE, "8"}, {{"1", "1"}, GE, "2"}},
+         Method::Gomory1,
+         {},
+         {"ограничение 3 повторяет ограничение 1"}},
+        {"same numbers, other sense: no repetition",
+         {{{"1", "1"}, GE, "2"}, {{"1", "1"}, LE, "2"}},
+         Method::Gomory1,
+         {},
+         {}},
+        {"several faults, each its row",
+         {{{"0", "0"}, GE, "1"},
+          {{"1", "1"}, LE, "5"},
+          {{"-2", "-1"}, GE, "1"},
+          {{"1", "1"}, LE, "5"}},
+         Method::Gomory1,
+         {"ограничении 1 нет", "Ограничение 3 (≥)"},
+         {"ограничение 4 повторяет ограничение 2"}},
+        {"a row too fine to scale in a scaled problem",
+         {{{"1", "1"}, LE, fine}},
+         Method::Gomory1,
+         {"Ограничение 1: его дробные числа не удаётся умножить до целых"},
+         {},
+         true},
+        {"a >= row too fine to scale",
+         {{{"1", "1"}, GE, fine}},
+         Method::Dantzig,
+         {"Ограничение 1: его дробные числа"},
+         {}},
         {"the same row solved as entered", {{{"1", "1"}, LE, fine}}, Method::Gomory1, {}, {}},
         {"the same row under the marks method", {{{"1", "1"}, GE, fine}}, Method::Gomory2, {}, {}},
     };
@@ -455,14 +525,16 @@ TEST(ConversionReport, ExplanationsShowTheEnteredProblemAndEachConversionInOrder
         auto at = lines.begin();
         for (const std::string& expected : c.inOrder) {
             const auto found = std::find(at, lines.end(), expected);
-            ASSERT_NE(found, lines.end()) << "missing or out of order: " << expected << "\n" << host.All();
+            ASSERT_NE(found, lines.end()) << "missing or out of order: " << expected << "\n"
+                                          << host.All();
             at = found + 1;
         }
-        const std::string answer = c.language == Language::Russian ? "Ответ: x1 = 3, x2 = 1, значение 9"
-                                                                   : "Answer: x1 = 3, x2 = 1, value 9";
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& l) { return l.rfind(answer, 0) == 0; }))
-            << host.All();
+        const std::string answer = c.language == Language::Russian
+                                       ? "Ответ: x1 = 3, x2 = 1, значение 9"
+                                       : "Answer: x1 = 3, x2 = 1, value 9";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.rfind(answer, 0) == 0;
+        })) << host.All();
     }
 }
 

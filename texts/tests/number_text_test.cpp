@@ -1,12 +1,13 @@
 // Number texts: typed cell and count texts, the report's cell and label numbers, the general
 // number, the integer-part helpers and the user's decimal separator.
 
+#include "texts/number_text.h"
 #include "algorithm/exact.h"
 #include "texts/exact_text.h"
-#include "texts/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <random>
@@ -32,20 +32,20 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 // Cases are written for either separator: '#' stands for the separator in use and '@' for the
 // other one, so that "2@5" is "2.5" under the comma and "2,5" under the point.
-std::string WithSeparator(std::string_view pattern, char separator)
-{
+std::string WithSeparator(std::string_view pattern, char separator) {
     const char other = separator == ',' ? '.' : ',';
     std::string text(pattern);
     for (char& c : text) {
-        if (c == '#') c = separator;
-        else if (c == '@') c = other;
+        if (c == '#')
+            c = separator;
+        else if (c == '@')
+            c = other;
     }
     return text;
 }
 
 // Exact comparison that tells -0.0 from +0.0.
-void ExpectSameDouble(double expected, double actual)
-{
+void ExpectSameDouble(double expected, double actual) {
     EXPECT_EQ(expected, actual);
     EXPECT_EQ(std::signbit(expected), std::signbit(actual));
 }
@@ -58,12 +58,13 @@ struct FloatCase {
     std::optional<double> value;  // nullopt: the text is refused
 };
 
-std::ostream& operator<<(std::ostream& os, const FloatCase& c) { return os << '"' << c.text << '"'; }
+std::ostream& operator<<(std::ostream& os, const FloatCase& c) {
+    return os << '"' << c.text << '"';
+}
 
 class StrToFloatTest : public testing::TestWithParam<std::tuple<FloatCase, char>> {};
 
-TEST_P(StrToFloatTest, ConvertsOrRefuses)
-{
+TEST_P(StrToFloatTest, ConvertsOrRefuses) {
     const auto& [c, separator] = GetParam();
     const std::string text = WithSeparator(c.text, separator);
     if (c.value) {
@@ -186,31 +187,34 @@ const FloatCase kFloatCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatTest,
-                         testing::Combine(testing::ValuesIn(kFloatCases), testing::Values(',', '.')));
+                         testing::Combine(testing::ValuesIn(kFloatCases),
+                                          testing::Values(',', '.')));
 
-TEST(StrToFloat, TakesLongDigitRuns)
-{
+TEST(StrToFloat, TakesLongDigitRuns) {
     for (char separator : {',', '.'}) {
         // DBL_MAX written out in full, and 10^-351 × 10^499.
         EXPECT_EQ(std::numeric_limits<double>::max(),
                   StrToFloat("17976931348623157" + std::string(292, '0'), separator));
-        EXPECT_EQ(1e148, StrToFloat(std::string("0") + separator + std::string(350, '0') + "1e499", separator));
+        EXPECT_EQ(1e148, StrToFloat(std::string("0") + separator + std::string(350, '0') + "1e499",
+                                    separator));
         // A thousand digits whose tail decides the rounding of 2^53 + 1.
-        EXPECT_EQ(9007199254740994.0,
-                  StrToFloat("9007199254740993" + std::string(1, separator) + std::string(1000, '0') + "1", separator));
-        EXPECT_EQ(9007199254740992.0,
-                  StrToFloat("9007199254740993" + std::string(1, separator) + std::string(1000, '0'), separator));
+        EXPECT_EQ(9007199254740994.0, StrToFloat("9007199254740993" + std::string(1, separator) +
+                                                     std::string(1000, '0') + "1",
+                                                 separator));
+        EXPECT_EQ(9007199254740992.0, StrToFloat("9007199254740993" + std::string(1, separator) +
+                                                     std::string(1000, '0'),
+                                                 separator));
         EXPECT_THROW(StrToFloat("1" + std::string(309, '0'), separator), EConvertError);
         EXPECT_EQ(1e308, StrToFloat("1" + std::string(308, '0'), separator));
     }
 }
 
-TEST(StrToFloat, FractionsAreTheNearestDoubleOfTheirExactQuotient)
-{
+TEST(StrToFloat, FractionsAreTheNearestDoubleOfTheirExactQuotient) {
     // Quotients of integers below 2^53 are exact operands of the correctly rounded division.
     std::mt19937_64 random(20261217);
     for (int k = 0; k < 2000; ++k) {
-        const std::uint64_t p = random() >> (11 + random() % 40), q = (random() >> (11 + random() % 40)) | 1;
+        const std::uint64_t p = random() >> (11 + random() % 40),
+                            q = (random() >> (11 + random() % 40)) | 1;
         const std::string text = std::to_string(p) + "/" + std::to_string(q);
         EXPECT_EQ(static_cast<double>(p) / static_cast<double>(q), StrToFloat(text, '.')) << text;
     }
@@ -220,8 +224,7 @@ TEST(StrToFloat, FractionsAreTheNearestDoubleOfTheirExactQuotient)
     EXPECT_EQ(12.9, StrToFloat("129" + std::string(398, '0') + "/1" + std::string(399, '0'), '.'));
 }
 
-TEST(NearestDouble, RoundsOnceToNearestWithTiesToEven)
-{
+TEST(NearestDouble, RoundsOnceToNearestWithTiesToEven) {
     const auto power = [](long e) {
         mpz_class p;
         mpz_ui_pow_ui(p.get_mpz_t(), 2, static_cast<unsigned long>(e < 0 ? -e : e));
@@ -246,8 +249,7 @@ TEST(NearestDouble, RoundsOnceToNearestWithTiesToEven)
     EXPECT_EQ(-kInf, NearestDouble(-power(1100)));
 }
 
-TEST(StrToFloat, MessageQuotesTheTextAsTyped)
-{
+TEST(StrToFloat, MessageQuotesTheTextAsTyped) {
     try {
         StrToFloat(" 1 000 ", ',');
         FAIL() << "accepted";
@@ -262,8 +264,7 @@ TEST(StrToFloat, MessageQuotesTheTextAsTyped)
     }
 }
 
-TEST(StrToFloat, ReadsBackTheShortestTextOfAnyDouble)
-{
+TEST(StrToFloat, ReadsBackTheShortestTextOfAnyDouble) {
     std::mt19937_64 random(20240611);
     for (int i = 0; i < 20000; ++i) {
         double x;
@@ -277,7 +278,8 @@ TEST(StrToFloat, ReadsBackTheShortestTextOfAnyDouble)
         std::string comma = point;
         for (char& c : comma)
             if (c == '.') c = ',';
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(StrToFloat(comma, ',')))
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(x),
+                  std::bit_cast<std::uint64_t>(StrToFloat(comma, ',')))
             << point;
     }
 }
@@ -294,8 +296,7 @@ std::ostream& operator<<(std::ostream& os, const IntCase& c) { return os << '"' 
 
 class StrToIntTest : public testing::TestWithParam<IntCase> {};
 
-TEST_P(StrToIntTest, ConvertsOrRefuses)
-{
+TEST_P(StrToIntTest, ConvertsOrRefuses) {
     const IntCase& c = GetParam();
     if (c.value) {
         EXPECT_EQ(*c.value, StrToInt(c.text));
@@ -309,19 +310,18 @@ TEST_P(StrToIntTest, ConvertsOrRefuses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest,
-                         testing::Values(IntCase{"0", 0}, IntCase{"42", 42}, IntCase{"007", 7},
-                                         IntCase{"000000000000000000000000000001", 1},
-                                         IntCase{"2147483647", kMax}, IntCase{"02147483647", kMax},
-                                         IntCase{"2147483648", std::nullopt},
-                                         IntCase{"99999999999999999999999", std::nullopt},
-                                         IntCase{"-2147483648", kMin}, IntCase{"-2147483649", std::nullopt},
-                                         IntCase{"+5", 5}, IntCase{"-5", -5}, IntCase{"  12", 12},
-                                         IntCase{"", std::nullopt}, IntCase{" ", std::nullopt},
-                                         IntCase{"-", std::nullopt}, IntCase{"12 ", std::nullopt},
-                                         IntCase{"1 2", std::nullopt}, IntCase{"1.5", std::nullopt},
-                                         IntCase{"1e3", std::nullopt}, IntCase{"abc", std::nullopt},
-                                         IntCase{"--1", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToIntTest,
+    testing::Values(IntCase{"0", 0}, IntCase{"42", 42}, IntCase{"007", 7},
+                    IntCase{"000000000000000000000000000001", 1}, IntCase{"2147483647", kMax},
+                    IntCase{"02147483647", kMax}, IntCase{"2147483648", std::nullopt},
+                    IntCase{"99999999999999999999999", std::nullopt}, IntCase{"-2147483648", kMin},
+                    IntCase{"-2147483649", std::nullopt}, IntCase{"+5", 5}, IntCase{"-5", -5},
+                    IntCase{"  12", 12}, IntCase{"", std::nullopt}, IntCase{" ", std::nullopt},
+                    IntCase{"-", std::nullopt}, IntCase{"12 ", std::nullopt},
+                    IntCase{"1 2", std::nullopt}, IntCase{"1.5", std::nullopt},
+                    IntCase{"1e3", std::nullopt}, IntCase{"abc", std::nullopt},
+                    IntCase{"--1", std::nullopt}));
 
 // ---------------------------------------------------------------------------------------------
 // The general number, the cell number and the label number
@@ -331,8 +331,7 @@ struct TextCase {
     const char* text;  // '#' stands for the separator
 };
 
-std::ostream& operator<<(std::ostream& os, const TextCase& c)
-{
+std::ostream& operator<<(std::ostream& os, const TextCase& c) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.17g", c.value);
     return os << buffer << " -> \"" << c.text << '"';
@@ -340,8 +339,7 @@ std::ostream& operator<<(std::ostream& os, const TextCase& c)
 
 class FloatToStrTest : public testing::TestWithParam<std::tuple<TextCase, char>> {};
 
-TEST_P(FloatToStrTest, Writes)
-{
+TEST_P(FloatToStrTest, Writes) {
     const auto& [c, separator] = GetParam();
     EXPECT_EQ(WithSeparator(c.text, separator), FloatToStr(c.value, separator));
 }
@@ -388,11 +386,11 @@ const TextCase kGeneralCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, FloatToStrTest,
-                         testing::Combine(testing::ValuesIn(kGeneralCases), testing::Values(',', '.')));
+                         testing::Combine(testing::ValuesIn(kGeneralCases),
+                                          testing::Values(',', '.')));
 
 // Away from ties the 15 digits are the correctly rounded ones, which the C library also gives.
-TEST(FloatToStr, AgreesWithFifteenCorrectlyRoundedDigits)
-{
+TEST(FloatToStr, AgreesWithFifteenCorrectlyRoundedDigits) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
@@ -413,8 +411,7 @@ TEST(FloatToStr, AgreesWithFifteenCorrectlyRoundedDigits)
 
 class CellNumberTest : public testing::TestWithParam<std::tuple<TextCase, char>> {};
 
-TEST_P(CellNumberTest, Writes)
-{
+TEST_P(CellNumberTest, Writes) {
     const auto& [c, separator] = GetParam();
     EXPECT_EQ(WithSeparator(c.text, separator), CellNumber(c.value, separator));
 }
@@ -453,10 +450,10 @@ const TextCase kCellCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, CellNumberTest,
-                         testing::Combine(testing::ValuesIn(kCellCases), testing::Values(',', '.')));
+                         testing::Combine(testing::ValuesIn(kCellCases),
+                                          testing::Values(',', '.')));
 
-TEST(CellNumber, AppendsToWhatIsThere)
-{
+TEST(CellNumber, AppendsToWhatIsThere) {
     std::string line = " x1   |  ";
     AppendCellNumber(line, 6.0, '.');
     line += " |";
@@ -465,8 +462,7 @@ TEST(CellNumber, AppendsToWhatIsThere)
 }
 
 // Away from ties the five digits are the correctly rounded ones, which the C library also gives.
-TEST(CellNumber, AgreesWithTheCLibraryAwayFromTies)
-{
+TEST(CellNumber, AgreesWithTheCLibraryAwayFromTies) {
     std::mt19937_64 random(11);
     for (int i = 0; i < 20000; ++i) {
         double x;
@@ -483,15 +479,15 @@ TEST(CellNumber, AgreesWithTheCLibraryAwayFromTies)
         std::string expected(reference);
         const std::size_t e = expected.find('E');
         const std::string digits = expected.substr(e + 2);
-        expected = expected.substr(0, e + 2) + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
+        expected = expected.substr(0, e + 2) +
+                   std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
         ASSERT_EQ(expected, CellNumber(x, '.')) << exact;
     }
 }
 
 class LabelNumberTest : public testing::TestWithParam<std::tuple<std::int32_t, const char*>> {};
 
-TEST_P(LabelNumberTest, Writes)
-{
+TEST_P(LabelNumberTest, Writes) {
     const auto& [value, text] = GetParam();
     EXPECT_EQ(text, LabelNumber(value));
     std::string line = " x";
@@ -510,10 +506,10 @@ INSTANTIATE_TEST_SUITE_P(Values, LabelNumberTest,
 // ---------------------------------------------------------------------------------------------
 // Integer parts
 
-class IntegerPartTest : public testing::TestWithParam<std::tuple<double, std::int32_t, std::int32_t>> {};
+class IntegerPartTest
+    : public testing::TestWithParam<std::tuple<double, std::int32_t, std::int32_t>> {};
 
-TEST_P(IntegerPartTest, TruncatesAndFloorsWithSaturation)
-{
+TEST_P(IntegerPartTest, TruncatesAndFloorsWithSaturation) {
     const auto& [x, truncated, floored] = GetParam();
     EXPECT_EQ(truncated, TruncToInt32(x));
     EXPECT_EQ(floored, FloorToInt32(x));
@@ -521,16 +517,17 @@ TEST_P(IntegerPartTest, TruncatesAndFloorsWithSaturation)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, IntegerPartTest,
-    testing::Values(std::make_tuple(2.7, 2, 2), std::make_tuple(-2.7, -2, -3), std::make_tuple(3.0, 3, 3),
-                    std::make_tuple(-3.0, -3, -3), std::make_tuple(-0.0, 0, 0), std::make_tuple(-0.5, 0, -1),
-                    std::make_tuple(5e-324, 0, 0), std::make_tuple(-5e-324, 0, -1),
-                    std::make_tuple(2147483647.0, kMax, kMax), std::make_tuple(2147483647.9, kMax, kMax),
-                    std::make_tuple(2147483648.0, kMax, kMax), std::make_tuple(1e300, kMax, kMax),
-                    std::make_tuple(-2147483648.0, kMin, kMin), std::make_tuple(-2147483648.5, kMin, kMin),
-                    std::make_tuple(-2147483647.5, -2147483647, kMin),
-                    std::make_tuple(-2147483649.0, kMin, kMin), std::make_tuple(-1e300, kMin, kMin),
-                    std::make_tuple(kInf, kMax, kMax), std::make_tuple(-kInf, kMin, kMin),
-                    std::make_tuple(kNaN, 0, 0), std::make_tuple(-kNaN, 0, 0)));
+    testing::Values(
+        std::make_tuple(2.7, 2, 2), std::make_tuple(-2.7, -2, -3), std::make_tuple(3.0, 3, 3),
+        std::make_tuple(-3.0, -3, -3), std::make_tuple(-0.0, 0, 0), std::make_tuple(-0.5, 0, -1),
+        std::make_tuple(5e-324, 0, 0), std::make_tuple(-5e-324, 0, -1),
+        std::make_tuple(2147483647.0, kMax, kMax), std::make_tuple(2147483647.9, kMax, kMax),
+        std::make_tuple(2147483648.0, kMax, kMax), std::make_tuple(1e300, kMax, kMax),
+        std::make_tuple(-2147483648.0, kMin, kMin), std::make_tuple(-2147483648.5, kMin, kMin),
+        std::make_tuple(-2147483647.5, -2147483647, kMin),
+        std::make_tuple(-2147483649.0, kMin, kMin), std::make_tuple(-1e300, kMin, kMin),
+        std::make_tuple(kInf, kMax, kMax), std::make_tuple(-kInf, kMin, kMin),
+        std::make_tuple(kNaN, 0, 0), std::make_tuple(-kNaN, 0, 0)));
 
 // ---------------------------------------------------------------------------------------------
 // The user's decimal separator
@@ -542,9 +539,10 @@ struct LocaleCase {
     char separator;
 };
 
-std::ostream& operator<<(std::ostream& os, const LocaleCase& c)
-{
-    auto show = [&](const char* s) -> std::ostream& { return s ? os << '"' << s << '"' : os << "unset"; };
+std::ostream& operator<<(std::ostream& os, const LocaleCase& c) {
+    auto show = [&](const char* s) -> std::ostream& {
+        return s ? os << '"' << s << '"' : os << "unset";
+    };
     os << "LC_ALL=";
     show(c.lcAll) << " LC_NUMERIC=";
     show(c.lcNumeric) << " LANG=";
@@ -555,29 +553,27 @@ class DecimalSeparatorTest : public testing::TestWithParam<LocaleCase> {
 protected:
     static constexpr const char* kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
 
-    void SetUp() override
-    {
+    void SetUp() override {
         for (int i = 0; i < 3; ++i) {
             const char* value = std::getenv(kVariables[i]);
             if (value) saved_[i] = value;
         }
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         for (int i = 0; i < 3; ++i) Set(kVariables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
     }
-    static void Set(const char* variable, const char* value)
-    {
-        if (value) setenv(variable, value, 1);
-        else unsetenv(variable);
+    static void Set(const char* variable, const char* value) {
+        if (value)
+            setenv(variable, value, 1);
+        else
+            unsetenv(variable);
     }
 
 private:
     std::optional<std::string> saved_[3];
 };
 
-TEST_P(DecimalSeparatorTest, FollowsTheFirstSetVariable)
-{
+TEST_P(DecimalSeparatorTest, FollowsTheFirstSetVariable) {
     const LocaleCase& c = GetParam();
     Set("LC_ALL", c.lcAll);
     Set("LC_NUMERIC", c.lcNumeric);
@@ -585,27 +581,28 @@ TEST_P(DecimalSeparatorTest, FollowsTheFirstSetVariable)
     EXPECT_EQ(c.separator, DecimalSeparatorFromEnvironment());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, DecimalSeparatorTest,
-    testing::Values(LocaleCase{nullptr, nullptr, nullptr, '.'}, LocaleCase{"", "", "", '.'},
-                    LocaleCase{nullptr, nullptr, "ru_RU.UTF-8", ','}, LocaleCase{nullptr, nullptr, "ru", ','},
-                    LocaleCase{nullptr, nullptr, "en_US.UTF-8", '.'}, LocaleCase{nullptr, nullptr, "ja_JP", '.'},
-                    LocaleCase{nullptr, nullptr, "pt_BR.UTF-8", ','},
-                    LocaleCase{nullptr, nullptr, "sr_RS@latin", ','},
-                    LocaleCase{nullptr, nullptr, "C", '.'}, LocaleCase{nullptr, nullptr, "C.UTF-8", '.'},
-                    LocaleCase{nullptr, nullptr, "POSIX", '.'},
-                    LocaleCase{"", "de_DE.UTF-8", "en_US.UTF-8", ','},
-                    LocaleCase{nullptr, "en_GB.UTF-8", "ru_RU.UTF-8", '.'},
-                    LocaleCase{"C", "ru_RU.UTF-8", "ru_RU.UTF-8", '.'},
-                    LocaleCase{"en_US.UTF-8", "ru_RU.UTF-8", nullptr, '.'},
-                    LocaleCase{"fr_FR.UTF-8", nullptr, "en_US.UTF-8", ','},
-                    LocaleCase{nullptr, "POSIX", "ru_RU.UTF-8", '.'}));
-
+INSTANTIATE_TEST_SUITE_P(Environments, DecimalSeparatorTest,
+                         testing::Values(LocaleCase{nullptr, nullptr, nullptr, '.'},
+                                         LocaleCase{"", "", "", '.'},
+                                         LocaleCase{nullptr, nullptr, "ru_RU.UTF-8", ','},
+                                         LocaleCase{nullptr, nullptr, "ru", ','},
+                                         LocaleCase{nullptr, nullptr, "en_US.UTF-8", '.'},
+                                         LocaleCase{nullptr, nullptr, "ja_JP", '.'},
+                                         LocaleCase{nullptr, nullptr, "pt_BR.UTF-8", ','},
+                                         LocaleCase{nullptr, nullptr, "sr_RS@latin", ','},
+                                         LocaleCase{nullptr, nullptr, "C", '.'},
+                                         LocaleCase{nullptr, nullptr, "C.UTF-8", '.'},
+                                         LocaleCase{nullptr, nullptr, "POSIX", '.'},
+                                         LocaleCase{"", "de_DE.UTF-8", "en_US.UTF-8", ','},
+                                         LocaleCase{nullptr, "en_GB.UTF-8", "ru_RU.UTF-8", '.'},
+                                         LocaleCase{"C", "ru_RU.UTF-8", "ru_RU.UTF-8", '.'},
+                                         LocaleCase{"en_US.UTF-8", "ru_RU.UTF-8", nullptr, '.'},
+                                         LocaleCase{"fr_FR.UTF-8", nullptr, "en_US.UTF-8", ','},
+                                         LocaleCase{nullptr, "POSIX", "ru_RU.UTF-8", '.'}));
 
 // The cell number by its definition, through the C library's digits: |x| to 18 significant
 // digits, cut half up to five.
-std::string CellByDefinition(double x)
-{
+std::string CellByDefinition(double x) {
     char text[40];
     std::snprintf(text, sizeof text, "%.17e", std::fabs(x));
     std::string digits = std::string(1, text[0]) + std::string(text + 2, 17);
@@ -622,15 +619,14 @@ std::string CellByDefinition(double x)
         }
     }
     char out[40];
-    std::snprintf(out, sizeof out, "%s%c.%sE%c%03d", x < 0 ? "-" : "", five[0], five.substr(1).c_str(),
-                  exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::snprintf(out, sizeof out, "%s%c.%sE%c%03d", x < 0 ? "-" : "", five[0],
+                  five.substr(1).c_str(), exponent < 0 ? '-' : '+', std::abs(exponent));
     return out;
 }
 
 // Table values across the exponents the quick way serves and beyond it, with the values that
 // sit on a tie of the sixth digit, their neighbours, and fractions as a solve makes them.
-TEST(CellNumber, AgreesWithItsDefinitionOnTiesAndAcrossExponents)
-{
+TEST(CellNumber, AgreesWithItsDefinitionOnTiesAndAcrossExponents) {
     std::mt19937_64 random(5);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> fiveDigits(10000, 99999);
@@ -640,7 +636,8 @@ TEST(CellNumber, AgreesWithItsDefinitionOnTiesAndAcrossExponents)
         for (int k = 0; k < 300; ++k) values.push_back(mantissa(random) * scale);
         for (int k = 0; k < 100; ++k) {
             const double tie = (fiveDigits(random) + 0.5) * std::pow(10.0, e - 4);
-            values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+            values.insert(values.end(),
+                          {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
         }
         values.push_back(9.99995 * scale);
         values.push_back(99999.5 * scale);
@@ -662,13 +659,11 @@ struct ShortText {
     bool operator==(const ShortText&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const ShortText& t)
-{
+std::ostream& operator<<(std::ostream& out, const ShortText& t) {
     return out << t.mantissa << (t.scientific ? " e" + std::to_string(t.exponent) : std::string());
 }
 
-ShortText ShortByPrintf(double x, char separator)
-{
+ShortText ShortByPrintf(double x, char separator) {
     char text[64];
     std::snprintf(text, sizeof text, "%.6g", x);
     ShortText t;
@@ -682,8 +677,7 @@ ShortText ShortByPrintf(double x, char separator)
     return t;
 }
 
-ShortText ShortOf(double x, char separator)
-{
+ShortText ShortOf(double x, char separator) {
     ShortText t;
     t.scientific = ShortNumber(x, separator, t.mantissa, t.exponent);
     return t;
@@ -693,8 +687,7 @@ ShortText ShortOf(double x, char separator)
 // quick way serves and beyond, the ties of the sixth digit and their neighbours, the values that
 // round up to the next power of ten, the integers and powers of ten, fractions as a solve makes
 // them, and any bits.
-std::vector<double> ValuesAtSixDigitEdges()
-{
+std::vector<double> ValuesAtSixDigitEdges() {
     std::mt19937_64 random(17);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> sixDigits(100000, 999999);
@@ -704,13 +697,16 @@ std::vector<double> ValuesAtSixDigitEdges()
         for (int k = 0; k < 300; ++k) values.push_back(mantissa(random) * scale);
         for (int k = 0; k < 100; ++k) {
             const double tie = (sixDigits(random) + 0.5) * std::pow(10.0, e - 5);
-            values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+            values.insert(values.end(),
+                          {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
         }
         for (const double v : {9.999995, 99999.95, 999999.5, 1.0, 1.000005, 1.5})
-            values.insert(values.end(), {v * scale, std::nextafter(v * scale, 0.0), std::nextafter(v * scale, 1e300)});
+            values.insert(values.end(), {v * scale, std::nextafter(v * scale, 0.0),
+                                         std::nextafter(v * scale, 1e300)});
     }
     for (int k = 1; k <= 3000; ++k) values.push_back(k);
-    for (const int k : {1234565, 1234575, 9999995, 100000, 999999, 1000000, 99999}) values.push_back(k);
+    for (const int k : {1234565, 1234575, 9999995, 100000, 999999, 1000000, 99999})
+        values.push_back(k);
     for (int num = 1; num < 300; ++num)
         for (int den = 1; den < 60; ++den) values.push_back(static_cast<double>(num) / den);
     for (int k = 0; k < 20000; ++k) {
@@ -726,8 +722,7 @@ std::vector<double> ValuesAtSixDigitEdges()
 }
 
 // The six digits are the correctly rounded ones (exact ties to even) in printf's form.
-TEST(ShortNumber, AgreesWithPrintfsSixSignificantDigits)
-{
+TEST(ShortNumber, AgreesWithPrintfsSixSignificantDigits) {
     for (const double v : ValuesAtSixDigitEdges())
         for (const double x : {v, -v}) {
             ASSERT_EQ(ShortByPrintf(x, '.'), ShortOf(x, '.')) << x;
@@ -746,10 +741,10 @@ struct SeparatorText {
     std::size_t length;
 };
 
-std::vector<SeparatorText> SeparatorTexts()
-{
+std::vector<SeparatorText> SeparatorTexts() {
     std::vector<SeparatorText> separators;
-    for (const std::string_view text : {".", ",", "{,}", "{\\textbackslash{}}", "<span>.</span>-+-+-+-+-+-+-+"}) {
+    for (const std::string_view text :
+         {".", ",", "{,}", "{\\textbackslash{}}", "<span>.</span>-+-+-+-+-+-+-+"}) {
         std::string room(text);
         room.resize(kSeparatorTextRoom, '?');
         separators.push_back({room, text.size()});
@@ -761,8 +756,7 @@ std::vector<SeparatorText> SeparatorTexts()
 // the point wherever it writes one, nothing beyond kFixedShortRoom, and null alike for all of
 // them for the values it leaves to WriteShortNumber (only values printf writes with an
 // exponent, zeros, negative ones and no numbers, and rare ones). Returns whether it wrote `x`.
-bool FixedMagnitudeAgreesWithPrintf(double x)
-{
+bool FixedMagnitudeAgreesWithPrintf(double x) {
     static const std::vector<SeparatorText> separators = SeparatorTexts();
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.6g", x);
@@ -772,7 +766,8 @@ bool FixedMagnitudeAgreesWithPrintf(double x)
         const SeparatorText& separator = separators[s];
         char text[kFixedShortRoom + 8];
         std::memset(text, '#', sizeof text);
-        const char* end = WriteFixedShortMagnitude(text, x, separator.room.data(), separator.length);
+        const char* end =
+            WriteFixedShortMagnitude(text, x, separator.room.data(), separator.length);
         for (std::size_t k = kFixedShortRoom; k < sizeof text; ++k) {
             EXPECT_EQ('#', text[k]) << x;
         }
@@ -793,8 +788,7 @@ bool FixedMagnitudeAgreesWithPrintf(double x)
 
 // The magnitude written without an exponent agrees with printf on the hard values, on no number,
 // zeros and negative values, and writes a table's usual values itself.
-TEST(ShortNumber, FixedMagnitudeAgreesWithPrintf)
-{
+TEST(ShortNumber, FixedMagnitudeAgreesWithPrintf) {
     for (const double x : ValuesAtSixDigitEdges()) {
         FixedMagnitudeAgreesWithPrintf(x);
         if (testing::Test::HasFailure()) return;
@@ -806,10 +800,11 @@ TEST(ShortNumber, FixedMagnitudeAgreesWithPrintf)
     // and a value just above 1e-4 and 1, all written here.
     for (int num = 1; num < 100; ++num)
         for (int den = 1; den < 13; ++den)
-            EXPECT_TRUE(FixedMagnitudeAgreesWithPrintf(static_cast<double>(num) / den)) << num << "/" << den;
-    for (const double x : {1.0, 2.5, 7.0, 0.0001, 0.000123456, 123456.0, 99999.9, 999999.0, 9.999996,
-                           99.99996, 0.3333333333333333, 1.0000000000000002, 0.9999999999999999, 1e5,
-                           0.001, 0.01, 0.1, 10.0, 100.0})
+            EXPECT_TRUE(FixedMagnitudeAgreesWithPrintf(static_cast<double>(num) / den))
+                << num << "/" << den;
+    for (const double x : {1.0, 2.5, 7.0, 0.0001, 0.000123456, 123456.0, 99999.9, 999999.0,
+                           9.999996, 99.99996, 0.3333333333333333, 1.0000000000000002,
+                           0.9999999999999999, 1e5, 0.001, 0.01, 0.1, 10.0, 100.0})
         EXPECT_TRUE(FixedMagnitudeAgreesWithPrintf(x)) << x;
     // Random values of every fixed form: all but those within a millionth of a tie of the sixth
     // digit (a share of about 2e-6).
@@ -823,8 +818,7 @@ TEST(ShortNumber, FixedMagnitudeAgreesWithPrintf)
     EXPECT_GE(written, count - 2);
 }
 
-TEST(CellNumber, WritesInPlaceWhatItAppends)
-{
+TEST(CellNumber, WritesInPlaceWhatItAppends) {
     for (const double x : {0.0, -0.0, 2.5, -1e-300, 1e300, kNaN, kInf, -kInf}) {
         char text[kCellNumberMaxLength + 1];
         std::memset(text, '#', sizeof text);

@@ -7,15 +7,15 @@
 #include <sstream>
 #include <string>
 
-#include "check/answer_check.h"
 #include "algorithm/assembly.h"
+#include "check/answer_check.h"
 #include "report/explain.h"
 #include "report/html_report.h"
 #include "report/json_steps.h"
 #include "report/latex_report.h"
-#include "texts/messages.h"
-#include "testing/recording_host.h"
 #include "runner/solve_command.h"
+#include "testing/recording_host.h"
+#include "texts/messages.h"
 
 namespace ilp::testing {
 namespace {
@@ -38,7 +38,8 @@ TEST(Format, FillsNumberedPlacesInAnyOrderAndLeavesOtherBraces) {
         {"{0} {10} {", "x", "y", "{0} {10} {"},
         {"", "x", "y", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Format(c.pattern, {c.first, c.second}), c.out) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.pattern, {c.first, c.second}), c.out) << c.pattern;
     EXPECT_EQ(Format("{1}, {2}", {"only"}), "only, {2}");
 }
 
@@ -147,7 +148,8 @@ TEST_P(UnfinishedEnding, JsonNamesTheEnd) {
     std::ostringstream out;
     JsonStepsWriter steps(out);
     steps.OnStopped(StoppedStep{GetParam().end, GetParam().limit});
-    EXPECT_THAT(out.str(), HasSubstr("\"end\":\"" + std::string(SolveEndName(GetParam().end)) + "\""));
+    EXPECT_THAT(out.str(),
+                HasSubstr("\"end\":\"" + std::string(SolveEndName(GetParam().end)) + "\""));
     EXPECT_FALSE(SolveEndName(GetParam().end).empty());
 }
 
@@ -157,19 +159,22 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{SolveEnd::PassLimit, 7,
                "Решение не завершено: достигнут предел числа отсечений (7).",
                "The solve is unfinished: the limit on the number of cuts (7) was reached."},
-        Ending{SolveEnd::PivotLimit, 9,
-               "Решение не завершено: достигнут предел числа шагов симплекс-метода (9).",
-               "The solve is unfinished: the limit on the number of simplex steps (9) was reached."},
+        Ending{
+            SolveEnd::PivotLimit, 9,
+            "Решение не завершено: достигнут предел числа шагов симплекс-метода (9).",
+            "The solve is unfinished: the limit on the number of simplex steps (9) was reached."},
         Ending{SolveEnd::Cancelled, 0, "Решение прервано пользователем.",
                "The solve was cancelled by the user."},
-        Ending{SolveEnd::OutOfRange, 0,
-               "Решение не завершено: числа в таблице вышли за пределы допустимого диапазона.",
-               "The solve is unfinished: the numbers in the table went beyond the admissible range."},
+        Ending{
+            SolveEnd::OutOfRange, 0,
+            "Решение не завершено: числа в таблице вышли за пределы допустимого диапазона.",
+            "The solve is unfinished: the numbers in the table went beyond the admissible range."},
         // Exact mode: the HTML and LaTeX reports said nothing here and read as an answer.
-        Ending{SolveEnd::NumbersTooLong, 0,
-               "Решение не завершено: числители и знаменатели дробей в таблице превысили 16384 бит.",
-               "The solve is unfinished: the numerators and denominators of the fractions in the "
-               "table exceeded 16384 bits."}));
+        Ending{
+            SolveEnd::NumbersTooLong, 0,
+            "Решение не завершено: числители и знаменатели дробей в таблице превысили 16384 бит.",
+            "The solve is unfinished: the numerators and denominators of the fractions in the "
+            "table exceeded 16384 bits."}));
 
 ProblemInput SmallProblem() {
     ProblemInput input;
@@ -193,10 +198,12 @@ TEST(CoreInEnglish, HeadingsSizeCheckAndAnswerCheck) {
 
     ProblemInput empty = SmallProblem();
     empty.n = 0;
-    EXPECT_EQ(CheckProblemSize(empty, Language::English), "The number of variables must be at least 1.");
+    EXPECT_EQ(CheckProblemSize(empty, Language::English),
+              "The number of variables must be at least 1.");
     EXPECT_EQ(CheckProblemSize(empty), "Число переменных должно быть не меньше 1.");
     options.exact = false;
-    EXPECT_EQ(RunSolveCommand(empty, host, options).error, "The number of variables must be at least 1.");
+    EXPECT_EQ(RunSolveCommand(empty, host, options).error,
+              "The number of variables must be at least 1.");
 
     // x1 = 5 breaks the first constraint: 24 - 6·5 = -6.
     SolveOutcome wrong;

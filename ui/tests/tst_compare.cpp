@@ -6,11 +6,11 @@
 #include <QChart>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QProgressBar>
-#include <QStandardPaths>
-#include <QLineSeries>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -110,7 +110,8 @@ void CompareTest::compareSampleFromTheTab() {
     QVERIFY(page.Table->item(5, 0)->text().contains(QStringLiteral("GLPK")));
     for (int r : {1, 4}) {
         QCOMPARE(page.Table->item(r, 1)->text(), Catalogue(ilp::Msg::CompareNeedsMarks));
-        QCOMPARE(page.Table->item(r, 1)->data(Qt::UserRole).toString(), QStringLiteral("needs-marks"));
+        QCOMPARE(page.Table->item(r, 1)->data(Qt::UserRole).toString(),
+                 QStringLiteral("needs-marks"));
         QCOMPARE(page.Table->item(r, 3)->text(), QStringLiteral("—"));
     }
     QCOMPARE(page.Table->item(0, 1)->data(Qt::UserRole).toString(), QStringLiteral("optimal"));

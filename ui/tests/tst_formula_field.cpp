@@ -113,7 +113,8 @@ void FormulaFieldTest::everyFaultIsListedWithItsPlaceAndSolveWaits() {
         const QString item = f.FormulaErrors->item(i)->text();
         const ilp::LocatedError& error = parsed.errors[static_cast<std::size_t>(i)];
         // Each item is its fault's place and the reader's message for it.
-        QVERIFY2(item.startsWith(places[i] + QString::number(error.column) + ": "), qPrintable(item));
+        QVERIFY2(item.startsWith(places[i] + QString::number(error.column) + ": "),
+                 qPrintable(item));
         QVERIFY(error.column > 0);
         QVERIFY2(item.endsWith(QString::fromStdString(error.message)), qPrintable(item));
     }
@@ -142,7 +143,8 @@ void FormulaFieldTest::faultsFollowTheLanguage() {
     const QString english = f.FormulaErrors->item(0)->text();
     f.chooseLanguage(ilp::Language::Russian);
     QTRY_VERIFY(f.FormulaErrors->item(0)->text().startsWith(QStringLiteral("Строка 1, столбец ")));
-    const ilp::FormulaResult parsed = ilp::ParseFormula("max 7x1 +\nx1 <= 4\n", ilp::Language::English);
+    const ilp::FormulaResult parsed =
+        ilp::ParseFormula("max 7x1 +\nx1 <= 4\n", ilp::Language::English);
     QCOMPARE(static_cast<int>(parsed.errors.size()), 1);
     QVERIFY(english.endsWith(QString::fromStdString(parsed.errors[0].message)));
 }
@@ -239,8 +241,7 @@ void FormulaFieldTest::aGridEditWritesTheFormulaBack() {
     QVERIFY2(back.errors.empty(), text.c_str());
     QVERIFY(back.problem->minimise);
     QCOMPARE(back.problem->objective, (std::vector<double>{3, 2}));
-    QCOMPARE(back.problem->constraints,
-             (std::vector<std::vector<double>>{{4, 1, 1}, {3, 1, 5}}));
+    QCOMPARE(back.problem->constraints, (std::vector<std::vector<double>>{{4, 1, 1}, {3, 1, 5}}));
     QCOMPARE(back.problem->senses,
              (std::vector<ilp::RowSense>{ilp::RowSense::GreaterEqual, ilp::RowSense::LessEqual}));
     // Written back, the formula is not read again: the grid keeps the texts as typed.
@@ -277,11 +278,12 @@ void FormulaFieldTest::noWriteBackWhileTheFieldHasFocusOrFaults() {
 }
 
 void FormulaFieldTest::openReadsAFormulaFile() {
-    const QString file = writeFile("homework.txt", "min 2x1 + 3x2\n"
-                                                   "x1 + x2 >= 3.5\n"
-                                                   "x1 + 2x2 = 5\n"
-                                                   "x1 <= 4\n"
-                                                   "int x1, x2\n");
+    const QString file = writeFile("homework.txt",
+                                   "min 2x1 + 3x2\n"
+                                   "x1 + x2 >= 3.5\n"
+                                   "x1 + 2x2 = 5\n"
+                                   "x1 <= 4\n"
+                                   "int x1, x2\n");
     Window w;
     TForm1& f = *w.form;
     w.dialogs.chooseFile(file);
@@ -291,8 +293,9 @@ void FormulaFieldTest::openReadsAFormulaFile() {
     QCOMPARE(f.NLim(), 3);
     QCOMPARE(f.mmax->text(), QStringLiteral("min>"));
     QCOMPARE(f.CFun->cell(2, 1), QStringLiteral("3"));
-    QCOMPARE(QStringList({f.LFun->cell(kSense, 1), f.LFun->cell(kSense, 2), f.LFun->cell(kSense, 3)}),
-             QStringList({kGe, kEq, kLe}));
+    QCOMPARE(
+        QStringList({f.LFun->cell(kSense, 1), f.LFun->cell(kSense, 2), f.LFun->cell(kSense, 3)}),
+        QStringList({kGe, kEq, kLe}));
     QCOMPARE(f.LFun->cell(kB, 1), QStringLiteral("3.5"));
     QCOMPARE(f.LFun->cell(2, 2), QStringLiteral("2"));
     // The formula field shows what was opened.

@@ -1,6 +1,5 @@
 // The main window's commands: the solve (button and F5) with its conversion errors, the progress
 // box and the report limit, Open and Save through the problem files, and saving the report.
-#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,17 +12,18 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
+#include <QtTest>
 #include <functional>
 #include <utility>
-#include <QtTest>
 
 #include <sys/stat.h>
 
-#include "texts/messages.h"
-#include "texts/number_text.h"
 #include "algorithm/methods.h"
 #include "algorithm/problem.h"
+#include "texts/messages.h"
+#include "texts/number_text.h"
 #include "ui/About.h"
 #include "ui/tests/main_window_fixture.h"
 
@@ -215,8 +215,9 @@ void MainCommandsTest::solveFromButtonAndF5() {
 }
 
 void MainCommandsTest::exactSolveShowsFractions() {
-    // max x1 + x2 with 2x1 + 2x2 <= 3, x1 <= 5, the second algorithm without marks: the relaxation's
-    // optimum 3/2, as a fraction with its decimal value; the cells' texts are taken exactly.
+    // max x1 + x2 with 2x1 + 2x2 <= 3, x1 <= 5, the second algorithm without marks: the
+    // relaxation's optimum 3/2, as a fraction with its decimal value; the cells' texts are taken
+    // exactly.
     Window w;
     TForm1& f = *w.form;
     EnterProblemNeedingCuts(f);
@@ -232,8 +233,10 @@ void MainCommandsTest::exactSolveShowsFractions() {
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
     QCOMPARE(f.lastOutcome().exactValue, std::string("3/2"));
     const QStringList lines = ReportLines(f);
-    QVERIFY2(lines.first().endsWith(QStringLiteral("(точная арифметика):")), qPrintable(lines.first()));
-    const QString value = QStringLiteral("3/2 = 1") + QChar::fromLatin1(f.decimalSeparator()) + QStringLiteral("5");
+    QVERIFY2(lines.first().endsWith(QStringLiteral("(точная арифметика):")),
+             qPrintable(lines.first()));
+    const QString value =
+        QStringLiteral("3/2 = 1") + QChar::fromLatin1(f.decimalSeparator()) + QStringLiteral("5");
     QVERIFY2(lines.contains(value), qPrintable(f.Res->toPlainText()));
     QVERIFY(!f.Res->toPlainText().contains(QStringLiteral("E+")));
 }
@@ -253,13 +256,30 @@ void MainCommandsTest::solveConversionErrors_data() {
     QTest::addColumn<QString>("objectiveCell");   // CFun (1, 1)
     QTest::addColumn<QString>("constraintCell");  // LFun (1, 2): x1 in row 2
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty variables") << "" << "2" << "" << "" << "'' is not a valid integer value.";
-    QTest::newRow("empty constraints") << "2" << "" << "" << "" << "'' is not a valid integer value.";
-    QTest::newRow("lone minus") << "2" << "2" << "" << "-"
+    QTest::newRow("empty variables") << ""
+                                     << "2"
+                                     << ""
+                                     << ""
+                                     << "'' is not a valid integer value.";
+    QTest::newRow("empty constraints") << "2"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "'' is not a valid integer value.";
+    QTest::newRow("lone minus") << "2"
+                                << "2"
+                                << ""
+                                << "-"
                                 << "'-' is not a valid floating point value.";
-    QTest::newRow("first bad cell wins") << "2" << "2" << "1,5" << "-"
+    QTest::newRow("first bad cell wins") << "2"
+                                         << "2"
+                                         << "1,5"
+                                         << "-"
                                          << "'1,5' is not a valid floating point value.";
-    QTest::newRow("count beyond integers") << "2" << "5000000000" << "" << ""
+    QTest::newRow("count beyond integers") << "2"
+                                           << "5000000000"
+                                           << ""
+                                           << ""
                                            << "'5000000000' is not a valid integer value.";
 }
 
@@ -475,10 +495,12 @@ void MainCommandsTest::reportIsCutAtLimit() {
         } else {
             // An answer's title, or for the cancelled solve one that says the value is none.
             QStringList titles;
-            for (const ilp::Msg m : {ilp::Msg::ReportUpperBound, ilp::Msg::ReportLowerBound, ilp::Msg::ReportLastValue})
+            for (const ilp::Msg m : {ilp::Msg::ReportUpperBound, ilp::Msg::ReportLowerBound,
+                                     ilp::Msg::ReportLastValue})
                 titles << QString::fromUtf8(ilp::Text(m, ilp::Language::Russian));
             if (ending != Ending::Cancelled)
-                titles = {QString::fromUtf8(ilp::Text(ilp::Msg::ReportObjectiveValue, ilp::Language::Russian))};
+                titles = {QString::fromUtf8(
+                    ilp::Text(ilp::Msg::ReportObjectiveValue, ilp::Language::Russian))};
             const qsizetype valueAt = tail.size() - 3;
             QVERIFY2(titles.contains(tail[valueAt]), qPrintable(tail[valueAt]));
             QCOMPARE(tail[valueAt + 1], fullLines[fullLines.size() - 2]);
@@ -551,7 +573,9 @@ void MainCommandsTest::reportPastItsTailSkipsTheMiddle() {
     const QStringList full = ReportLines(f);
     QCOMPARE(f.linesHanded, full.size());
     const double value = f.lastOutcome().value;
-    const auto heading = [](const QString& line) { return line.startsWith(QStringLiteral("      |")); };
+    const auto heading = [](const QString& line) {
+        return line.startsWith(QStringLiteral("      |"));
+    };
     QVERIFY(std::count_if(full.begin(), full.end(), heading) >= 8);
     qsizetype lastTable = full.size() - 1;
     while (lastTable > 0 && !heading(full[lastTable])) --lastTable;
@@ -569,7 +593,8 @@ void MainCommandsTest::reportPastItsTailSkipsTheMiddle() {
     QCOMPARE(f.lastOutcome().value, value);
     const QStringList cut = ReportLines(f);
     qsizetype noteAt = 0;
-    while (noteAt < cut.size() && !cut[noteAt].contains(QStringLiteral("середина пропущена"))) ++noteAt;
+    while (noteAt < cut.size() && !cut[noteAt].contains(QStringLiteral("середина пропущена")))
+        ++noteAt;
     QVERIFY2(noteAt < cut.size(), qPrintable(cut.join('\n')));
     QCOMPARE(cut.mid(0, noteAt), full.mid(0, noteAt));
     QCOMPARE(cut.mid(noteAt + 1), fullEnd);
@@ -612,7 +637,8 @@ void MainCommandsTest::roundTrip() {
     }
     QCOMPARE(w.dialogs.requests[0].title, QStringLiteral("Сохранение данных"));
     QCOMPARE(w.dialogs.requests[0].filter,
-             QStringLiteral("Test file (*.tsk);;Формула (*.txt);;LP (*.lp);;MPS (*.mps);;All files (*)"));
+             QStringLiteral(
+                 "Test file (*.tsk);;Формула (*.txt);;LP (*.lp);;MPS (*.mps);;All files (*)"));
     // A folder, so that the name field starts empty.
     QVERIFY(QFileInfo(w.dialogs.requests[0].start).isDir());
 
@@ -643,10 +669,9 @@ void MainCommandsTest::roundTrip() {
     QCOMPARE(g.CheckVar->isEnabled(), method == 1);
     QCOMPARE(g.CheckVar->isHidden(), method == 4);
     QCOMPARE(g.DLVar->isHidden(), method != 4);
-    if (method == 1)
-        QCOMPARE(Marks(g.CheckVar), QList<bool>({true, false, false, false, true}));
-    QCOMPARE(g.DLVar->toPlainText(), method == 4 ? QStringLiteral("x1:1,2,3\nx2:5.")
-                                                  : QStringLiteral("old text"));
+    if (method == 1) QCOMPARE(Marks(g.CheckVar), QList<bool>({true, false, false, false, true}));
+    QCOMPARE(g.DLVar->toPlainText(),
+             method == 4 ? QStringLiteral("x1:1,2,3\nx2:5.") : QStringLiteral("old text"));
     // The direction is the file's (a file without a min line maximises); all iterations and
     // the page stay untouched by Open from the button.
     QCOMPARE(g.mmax->text(), QStringLiteral("max>"));
@@ -838,7 +863,8 @@ void MainCommandsTest::explanationsSwitch() {
         (line.startsWith(QStringLiteral("» ")) ? explained : rest) << line;
     QCOMPARE(rest, plain);
     QVERIFY(explained.contains(QStringLiteral("» Задача: max 3x1 + 2x2")));
-    QVERIFY(explained.contains(QStringLiteral("» Ответ: x1 = 3, x2 = 1, значение 11; отсечений: 0")));
+    QVERIFY(
+        explained.contains(QStringLiteral("» Ответ: x1 = 3, x2 = 1, значение 11; отсечений: 0")));
 }
 
 // A folder, or a pipe, under the report's name stays what it is, for every format; the error box
@@ -878,8 +904,8 @@ void MainCommandsTest::saveReportNeverReplacesWhatIsNotAFile() {
              QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2").arg(target, reason));
     const QFileInfo after(target);
     QVERIFY(pipe ? !after.isFile() && !after.isDir() && after.exists() : after.isDir());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                        QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{name});
 }
 
@@ -908,7 +934,8 @@ void MainCommandsTest::saveReportAsHtmlAndLatex() {
     QVERIFY(htmlText.startsWith(QStringLiteral("<!DOCTYPE html>")));
     QVERIFY(htmlText.endsWith(QStringLiteral("</html>\n")));
     QCOMPARE(htmlText.count(QStringLiteral("<table>")), tables);
-    QVERIFY(htmlText.contains(QStringLiteral("<p class=\"explain\">Ответ: x1 = 1, x2 = 0, значение 1; отсечений: ")));
+    QVERIFY(htmlText.contains(
+        QStringLiteral("<p class=\"explain\">Ответ: x1 = 1, x2 = 0, значение 1; отсечений: ")));
 
     const QString tex = QDir(dir_.path()).filePath("report.tex");
     w.dialogs.chooseFile(tex);
@@ -1027,22 +1054,30 @@ void MainCommandsTest::saveAddsTheTypesExtension_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("starts");  // the start of the file written
-    QTest::newRow("problem") << false << "Test file (*.tsk)" << "задача" << "задача.tsk"
-                             << QByteArray("1\r\n");
-    QTest::newRow("problem as LP") << false << "LP (*.lp)" << "задача" << "задача.lp"
-                                   << QByteArray("\\*");
-    QTest::newRow("problem as MPS") << false << "MPS (*.mps)" << "задача" << "задача.mps"
-                                    << QByteArray("*");
-    QTest::newRow("problem, own extension") << false << "Test file (*.tsk)" << "задача.lp"
+    QTest::newRow("problem") << false << "Test file (*.tsk)"
+                             << "задача"
+                             << "задача.tsk" << QByteArray("1\r\n");
+    QTest::newRow("problem as LP") << false << "LP (*.lp)"
+                                   << "задача"
+                                   << "задача.lp" << QByteArray("\\*");
+    QTest::newRow("problem as MPS") << false << "MPS (*.mps)"
+                                    << "задача"
+                                    << "задача.mps" << QByteArray("*");
+    QTest::newRow("problem, own extension") << false << "Test file (*.tsk)"
+                                            << "задача.lp"
                                             << "задача.lp" << QByteArray("\\*");
-    QTest::newRow("problem, all files") << false << "All files (*)" << "задача" << "задача"
-                                        << QByteArray("1\r\n");
-    QTest::newRow("report as text") << true << "Текстовые файлы (*.txt)" << "отчёт" << "отчёт.txt"
-                                    << QByteArray("Решение задачи");
-    QTest::newRow("report as HTML") << true << "Страница HTML (*.html *.htm)" << "отчёт"
+    QTest::newRow("problem, all files") << false << "All files (*)"
+                                        << "задача"
+                                        << "задача" << QByteArray("1\r\n");
+    QTest::newRow("report as text") << true << "Текстовые файлы (*.txt)"
+                                    << "отчёт"
+                                    << "отчёт.txt" << QByteArray("Решение задачи");
+    QTest::newRow("report as HTML") << true << "Страница HTML (*.html *.htm)"
+                                    << "отчёт"
                                     << "отчёт.html" << QByteArray("<!DOCTYPE html>");
-    QTest::newRow("report as LaTeX") << true << "Документ LaTeX (*.tex)" << "отчёт" << "отчёт.tex"
-                                     << QByteArray("\\documentclass");
+    QTest::newRow("report as LaTeX") << true << "Документ LaTeX (*.tex)"
+                                     << "отчёт"
+                                     << "отчёт.tex" << QByteArray("\\documentclass");
 }
 
 // A name typed without an extension gets that of the file type chosen in the dialog, and the

@@ -68,9 +68,10 @@ private:
 void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
     // min 3 apples + 2 pears; apples + pears ≥ 3, apples + 3 pears ≥ 5; only apples integer:
     // apples = 0 needs pears ≥ 3 (6), apples = 1 pears ≥ 2 (7), more apples cost more: 6.
-    const QString file = writeFile(
-        "fruit.lp", "Minimize\n cost: 3 apples + 2 pears\nSubject To\n c1: apples + pears >= 3\n"
-                    " c2: apples + 3 pears >= 5\nGeneral\n apples\nEnd\n");
+    const QString file =
+        writeFile("fruit.lp",
+                  "Minimize\n cost: 3 apples + 2 pears\nSubject To\n c1: apples + pears >= 3\n"
+                  " c2: apples + 3 pears >= 5\nGeneral\n apples\nEnd\n");
     Window w;
     TForm1& f = *w.form;
     w.dialogs.chooseFile(file);
@@ -100,7 +101,8 @@ void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
     QCOMPARE(f.Check->text(),
              QStringLiteral("Ответ: apples = 0, pears = 3; значение целевой функции: 6\n"
                             "Переменные: x1 (apples), x2 (pears)\n"
-                            "Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
+                            "Проверка ответа: ограничения выполнены, целочисленность соблюдена, "
+                            "значение равно c·x, "
                             "оптимальность подтверждена\n"
                             "Проверка: оптимум по методу ветвей и границ — 6; совпадает"));
     // The report itself is what it always was: its last line is the closing empty one.
@@ -110,9 +112,10 @@ void MainFormatsTest::openLpTakesMethodDirectionAndNames() {
 
 // Names from a file are text under the report, never markup.
 void MainFormatsTest::variableNamesAreShownAsPlainText() {
-    const QString file = writeFile(
-        "names.mps", "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\nCOLUMNS\n"
-                     " <b>bold</b> obj 1 c1 1\n <img/src=x> obj 1 c1 2\nRHS\n rhs c1 5\nENDATA\n");
+    const QString file =
+        writeFile("names.mps",
+                  "NAME t\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\nCOLUMNS\n"
+                  " <b>bold</b> obj 1 c1 1\n <img/src=x> obj 1 c1 2\nRHS\n rhs c1 5\nENDATA\n");
     Window w;
     TForm1& f = *w.form;
     w.dialogs.chooseFile(file);
@@ -121,9 +124,10 @@ void MainFormatsTest::variableNamesAreShownAsPlainText() {
     f.goClick();
     QVERIFY(!f.Check->isHidden());
     QCOMPARE(f.Check->textFormat(), Qt::PlainText);
-    QVERIFY2(f.Check->text().startsWith(QStringLiteral("Ответ: <b>bold</b> = 5, <img/src=x> = 0; значение "
-                                                       "целевой функции: 5\n"
-                                                       "Переменные: x1 (<b>bold</b>), x2 (<img/src=x>)\n")),
+    QVERIFY2(f.Check->text().startsWith(
+                 QStringLiteral("Ответ: <b>bold</b> = 5, <img/src=x> = 0; значение "
+                                "целевой функции: 5\n"
+                                "Переменные: x1 (<b>bold</b>), x2 (<img/src=x>)\n")),
              qPrintable(f.Check->text()));
 }
 
@@ -156,7 +160,8 @@ void MainFormatsTest::saveWritesTheFormatOfTheName() {
         QCOMPARE(g.lastOutcome().value, 11.0);
         QCOMPARE(g.Check->text(),
                  QStringLiteral("Ответ: x1 = 3, x2 = 1; значение целевой функции: 11\n"
-                                "Проверка ответа: ограничения выполнены, целочисленность соблюдена, значение равно c·x, "
+                                "Проверка ответа: ограничения выполнены, целочисленность "
+                                "соблюдена, значение равно c·x, "
                                 "оптимальность подтверждена\n"
                                 "Проверка: оптимум по методу ветвей и границ — 11; совпадает"));
     }
@@ -217,12 +222,13 @@ void MainFormatsTest::verdictForAnUnsolvableProblem() {
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Unsolvable);
     // The verdict's own certificate first: row 1 alone says 0 <= -1.
-    QCOMPARE(f.Check->text(),
-             QStringLiteral("Задача неразрешима: ограничения несовместны — нет ни одной точки x ≥ 0, "
-                            "удовлетворяющей всем ограничениям.\n"
-                            "Проверка вывода «неразрешима»: подтверждён точно — сумма 1·(строка 1) "
-                            "требует 0 ≤ -1\n"
-                            "Проверка: по методу ветвей и границ допустимой точки нет; совпадает"));
+    QCOMPARE(
+        f.Check->text(),
+        QStringLiteral("Задача неразрешима: ограничения несовместны — нет ни одной точки x ≥ 0, "
+                       "удовлетворяющей всем ограничениям.\n"
+                       "Проверка вывода «неразрешима»: подтверждён точно — сумма 1·(строка 1) "
+                       "требует 0 ≤ -1\n"
+                       "Проверка: по методу ветвей и границ допустимой точки нет; совпадает"));
 }
 
 void MainFormatsTest::aFailedAnswerCheckIsShown() {
@@ -241,8 +247,9 @@ void MainFormatsTest::aFailedAnswerCheckIsShown() {
     f.goClick();
     QCOMPARE(f.lastOutcome().status, ilp::SolveStatus::Finished);
     // The method's answer at a glance, and under it the check that refuses it.
-    QVERIFY2(f.Check->text().section(QLatin1Char('\n'), 1).startsWith(
-                 QStringLiteral("Проверка ответа не пройдена: ограничение 2 нарушено")),
+    QVERIFY2(f.Check->text()
+                 .section(QLatin1Char('\n'), 1)
+                 .startsWith(QStringLiteral("Проверка ответа не пройдена: ограничение 2 нарушено")),
              qPrintable(f.Check->text()));
     // An exact solve's answer is checked exactly, and shown the same way.
     Window v;
@@ -251,8 +258,9 @@ void MainFormatsTest::aFailedAnswerCheckIsShown() {
     g.Exact->setChecked(true);
     g.goClick();
     QCOMPARE(g.lastOutcome().exactValue, std::string("11"));
-    QVERIFY2(g.Check->text().startsWith(QStringLiteral("Ответ: x1 = 3, x2 = 1; значение целевой функции: 11\n"
-                                                       "Проверка ответа: ограничения выполнены")),
+    QVERIFY2(g.Check->text().startsWith(
+                 QStringLiteral("Ответ: x1 = 3, x2 = 1; значение целевой функции: 11\n"
+                                "Проверка ответа: ограничения выполнены")),
              qPrintable(g.Check->text()));
 }
 
@@ -272,7 +280,8 @@ void MainFormatsTest::numberTheLibraryCannotTakeKeepsTheWindow() {
     // independent one.
     const QStringList lines = f.Check->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QString::fromUtf8(ilp::Text(ilp::Msg::VerdictSumUnbounded, ilp::Language::Russian)));
+    QCOMPARE(lines[0],
+             QString::fromUtf8(ilp::Text(ilp::Msg::VerdictSumUnbounded, ilp::Language::Russian)));
     QVERIFY2(lines[1].startsWith(QStringLiteral("Проверка вывода: подтверждено точно, что сумма")),
              qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith(

@@ -100,11 +100,10 @@ void MainInputTest::startsAsSpecified() {
     QCOMPARE(f.exit_menu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QStringList fileMenu;
     for (QAction* a : f.N1->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
-    QCOMPARE(fileMenu,
-             QStringList({"Сохранить", "Открыть", "Недавние файлы", "Решить",
-                          "Масштабировать дробные строки", "Сохранить отчёт…",
-                          "Сохранить условие…", "Печать условия…", "График",
-                          "Следующее отсечение", "Предыдущее отсечение", "-", "Выход"}));
+    QCOMPARE(fileMenu, QStringList({"Сохранить", "Открыть", "Недавние файлы", "Решить",
+                                    "Масштабировать дробные строки", "Сохранить отчёт…",
+                                    "Сохранить условие…", "Печать условия…", "График",
+                                    "Следующее отсечение", "Предыдущее отсечение", "-", "Выход"}));
     QVERIFY(QFontInfo(f.Res->font()).fixedPitch());
 }
 
@@ -112,13 +111,17 @@ void MainInputTest::helpText() {
     Window w;
     const QStringList lines = w.form->Memo1->toPlainText().split('\n');
     QCOMPARE(lines.size(), 36);
-    QCOMPARE(lines.first(), QStringLiteral("Для решения задачи с помощью данного приложения необходимо:"));
-    QCOMPARE(lines[5], QStringLiteral("     2)   Ввести коэффициенты при переменных в целевой функции (переменные "));
+    QCOMPARE(lines.first(),
+             QStringLiteral("Для решения задачи с помощью данного приложения необходимо:"));
+    QCOMPARE(lines[5],
+             QStringLiteral(
+                 "     2)   Ввести коэффициенты при переменных в целевой функции (переменные "));
     QCOMPARE(lines[6], QStringLiteral("указаны сверху) "));
     QCOMPARE(lines[26], QStringLiteral("    x2:1,7,9. \""));
     QCOMPARE(lines[29], QStringLiteral("    5) Нажать кнопку \"Решить\"."));
     // Then the map of the solve and its keys.
-    QVERIFY(lines[30].startsWith(QStringLiteral("    6) На странице \"Результат\" слева от отчёта — карта решения")));
+    QVERIFY(lines[30].startsWith(
+        QStringLiteral("    6) На странице \"Результат\" слева от отчёта — карта решения")));
     QVERIFY(lines[33].contains(QStringLiteral("F8 и Shift+F8")));
     QVERIFY(!w.form->Memo1->isReadOnly());
     // Tab leaves the help memo, as in the window's other memos, and types nothing into it.
@@ -130,21 +133,27 @@ void MainInputTest::helpText() {
 }
 
 void MainInputTest::countField_data() {
-    QTest::addColumn<QString>("typed");      // typed after selecting the whole field
-    QTest::addColumn<QString>("shown");      // the field's text afterwards
+    QTest::addColumn<QString>("typed");  // typed after selecting the whole field
+    QTest::addColumn<QString>("shown");  // the field's text afterwards
     QTest::addColumn<int>("nVar");
     QTest::addColumn<QStringList>("items");  // CheckVar afterwards
 
     const QStringList four = {"x1", "x2", "x3", "x4"};
-    QTest::newRow("letter puts the count back") << "3a" << "3" << 3
-                                                << QStringList({"x1", "x2", "x3", "x4", "x5"});
-    QTest::newRow("letter first") << "q" << "2" << 2 << four;
-    QTest::newRow("zero") << "0" << "0" << 2 << four;
-    QTest::newRow("zeros") << "00" << "00" << 2 << four;
-    QTest::newRow("empty") << "" << "" << 2 << four;
-    QTest::newRow("one") << "1" << "1" << 1 << QStringList({"x1", "x2", "x3"});
-    QTest::newRow("above 100 stays shown, the grids keep 10") << "101" << "101" << 10
-                                                              << QStringList();
+    QTest::newRow("letter puts the count back")
+        << "3a"
+        << "3" << 3 << QStringList({"x1", "x2", "x3", "x4", "x5"});
+    QTest::newRow("letter first") << "q"
+                                  << "2" << 2 << four;
+    QTest::newRow("zero") << "0"
+                          << "0" << 2 << four;
+    QTest::newRow("zeros") << "00"
+                           << "00" << 2 << four;
+    QTest::newRow("empty") << ""
+                           << "" << 2 << four;
+    QTest::newRow("one") << "1"
+                         << "1" << 1 << QStringList({"x1", "x2", "x3"});
+    QTest::newRow("above 100 stays shown, the grids keep 10") << "101"
+                                                              << "101" << 10 << QStringList();
 }
 
 void MainInputTest::countField() {
@@ -178,7 +187,8 @@ void MainInputTest::countAboveRangeOfIntegers() {
     QCOMPARE(f.Lim->text(), QStringLiteral("99999999999"));
     QCOMPARE(f.NLim(), 2);
     QCOMPARE(w.dialogs.boxes.size(), 1);
-    QCOMPARE(w.dialogs.boxes[0].text, QStringLiteral("'99999999999' is not a valid integer value."));
+    QCOMPARE(w.dialogs.boxes[0].text,
+             QStringLiteral("'99999999999' is not a valid integer value."));
     QCOMPARE(w.dialogs.boxes[0].caption, kTitle);
     QCOMPARE(w.dialogs.boxes[0].kind, MessageKind::Error);
 }
@@ -271,31 +281,54 @@ void MainInputTest::cellFilter_data() {
     QTest::addColumn<QString>("kept");
 
     // A key that would make the text no number is dropped; the text stays as it was.
-    QTest::newRow("lone minus") << '.' << "-" << "-";
-    QTest::newRow("negative") << '.' << "-5" << "-5";
-    QTest::newRow("minus letter") << '.' << "-x" << "-";
-    QTest::newRow("letters") << '.' << "abc" << "";
-    QTest::newRow("letter inside a number") << '.' << "1x2" << "12";
-    QTest::newRow("exponent without digits") << '.' << "1e" << "1e";
-    QTest::newRow("point under point") << '.' << "2.5" << "2.5";
-    QTest::newRow("comma under comma") << ',' << "2," << "2,";
-    QTest::newRow("decimal comma") << ',' << "2,5" << "2,5";
-    QTest::newRow("trailing blank") << '.' << "1 " << "1 ";
-    QTest::newRow("blank inside") << '.' << "1 0" << "1 ";
+    QTest::newRow("lone minus") << '.' << "-"
+                                << "-";
+    QTest::newRow("negative") << '.' << "-5"
+                              << "-5";
+    QTest::newRow("minus letter") << '.' << "-x"
+                                  << "-";
+    QTest::newRow("letters") << '.' << "abc"
+                             << "";
+    QTest::newRow("letter inside a number") << '.' << "1x2"
+                                            << "12";
+    QTest::newRow("exponent without digits") << '.' << "1e"
+                                             << "1e";
+    QTest::newRow("point under point") << '.' << "2.5"
+                                       << "2.5";
+    QTest::newRow("comma under comma") << ',' << "2,"
+                                       << "2,";
+    QTest::newRow("decimal comma") << ',' << "2,5"
+                                   << "2,5";
+    QTest::newRow("trailing blank") << '.' << "1 "
+                                    << "1 ";
+    QTest::newRow("blank inside") << '.' << "1 0"
+                                  << "1 ";
     // The other decimal key types the separator in force.
-    QTest::newRow("comma under point") << '.' << "2," << "2.";
-    QTest::newRow("comma then digit under point") << '.' << "2,5" << "2.5";
-    QTest::newRow("point under comma") << ',' << "2." << "2,";
-    QTest::newRow("point then digit under comma") << ',' << "2.5" << "2,5";
-    QTest::newRow("second separator dropped") << ',' << "2,5.1" << "2,51";
-    QTest::newRow("negative fraction under comma") << ',' << "-.5" << "-,5";
+    QTest::newRow("comma under point") << '.' << "2,"
+                                       << "2.";
+    QTest::newRow("comma then digit under point") << '.' << "2,5"
+                                                  << "2.5";
+    QTest::newRow("point under comma") << ',' << "2."
+                                       << "2,";
+    QTest::newRow("point then digit under comma") << ',' << "2.5"
+                                                  << "2,5";
+    QTest::newRow("second separator dropped") << ',' << "2,5.1"
+                                              << "2,51";
+    QTest::newRow("negative fraction under comma") << ',' << "-.5"
+                                                   << "-,5";
     // Fractions are typed through their unfinished forms ("2/", "2/0").
-    QTest::newRow("fraction") << '.' << "2/9" << "2/9";
-    QTest::newRow("negative fraction") << ',' << "-1,5/4" << "-1,5/4";
-    QTest::newRow("denominator through zero") << ',' << "2/0,5" << "2/0,5";
-    QTest::newRow("second bar dropped") << '.' << "2//9" << "2/9";
-    QTest::newRow("signed denominator dropped") << '.' << "2/-9" << "2/9";
-    QTest::newRow("bar without numerator dropped") << '.' << "/9" << "9";
+    QTest::newRow("fraction") << '.' << "2/9"
+                              << "2/9";
+    QTest::newRow("negative fraction") << ',' << "-1,5/4"
+                                       << "-1,5/4";
+    QTest::newRow("denominator through zero") << ',' << "2/0,5"
+                                              << "2/0,5";
+    QTest::newRow("second bar dropped") << '.' << "2//9"
+                                        << "2/9";
+    QTest::newRow("signed denominator dropped") << '.' << "2/-9"
+                                                << "2/9";
+    QTest::newRow("bar without numerator dropped") << '.' << "/9"
+                                                   << "9";
 }
 
 void MainInputTest::cellFilterKeepsCaret() {
@@ -412,9 +445,14 @@ void MainInputTest::clearStopsAtBadCount_data() {
     QTest::addColumn<QString>("lim");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("objectiveCleared");
-    QTest::newRow("empty variables") << "" << "2" << "'' is not a valid integer value." << false;
-    QTest::newRow("empty constraints") << "2" << "" << "'' is not a valid integer value." << true;
-    QTest::newRow("oversized variables") << "3000000000" << "2"
+    QTest::newRow("empty variables") << ""
+                                     << "2"
+                                     << "'' is not a valid integer value." << false;
+    QTest::newRow("empty constraints") << "2"
+                                       << ""
+                                       << "'' is not a valid integer value." << true;
+    QTest::newRow("oversized variables") << "3000000000"
+                                         << "2"
                                          << "'3000000000' is not a valid integer value." << false;
 }
 

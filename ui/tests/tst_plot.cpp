@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,16 +23,16 @@
 #include <tuple>
 #include <vector>
 
-#include "runner/solve_runner.h"
-#include "problem_file/problem_file.h"
 #include "algorithm/methods.h"
-#include "texts/number_text.h"
 #include "geometry/plot_geometry.h"
+#include "problem_file/problem_file.h"
+#include "runner/solve_command.h"
+#include "runner/solve_runner.h"
+#include "texts/number_text.h"
 #include "ui/PlotCommand.h"
 #include "ui/PlotPage.h"
 #include "ui/PlotPicture.h"
 #include "ui/tests/main_window_fixture.h"
-#include "runner/solve_command.h"
 
 using namespace ilp::ui;
 using namespace ilp::ui::testing;
@@ -41,8 +41,8 @@ namespace colours = ilp::ui::plot_colours;
 
 namespace {
 
-/// max x1 + x2/4 with 2x1 + x2 <= 7: the relaxation's optimum (3.5, 0); the cut x1 <= 3 takes off the
-/// triangle (3, 0), (3.5, 0), (3, 1). The view is [-1, 5] × [-1, 8].
+/// max x1 + x2/4 with 2x1 + x2 <= 7: the relaxation's optimum (3.5, 0); the cut x1 <= 3 takes off
+/// the triangle (3, 0), (3.5, 0), (3, 1). The view is [-1, 5] × [-1, 8].
 plot::PlotData HandMadeSolve() {
     plot::PlotData data;
     data.recorded = true;
@@ -227,7 +227,8 @@ void PlotTest::otherCountsSayWhyThereIsNoPicture() {
     PlotPage* page = f.TabSheet4;
     QVERIFY(page->scene() == nullptr);
     QCOMPARE(page->Caption->text(),
-             QStringLiteral("Рисунок строится только для задач с двумя переменными, а в этой задаче их 3."));
+             QStringLiteral(
+                 "Рисунок строится только для задач с двумя переменными, а в этой задаче их 3."));
     QVERIFY(!page->SavePictureButton->isEnabled());
     QVERIFY(!page->NextStep->isEnabled());
     QTest::keyClick(page, Qt::Key_Home);
@@ -325,8 +326,8 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
     const char separator = ilp::DecimalSeparatorFromEnvironment();
 
     const QString out = QDir(dir_.path()).filePath(QStringLiteral("g1.svg"));
-    const PlotRun run = RunPlot({Sample("gomory1_small.tsk").toStdString(), "--all", "--out",
-                                 out.toStdString()});
+    const PlotRun run =
+        RunPlot({Sample("gomory1_small.tsk").toStdString(), "--all", "--out", out.toStdString()});
     QCOMPARE(run.exit, 0);
     QVERIFY2(run.err.empty(), run.err.c_str());
     const QStringList names = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
@@ -348,7 +349,8 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
         // Every cut made up to this step is in the picture with its inequality.
         const int shown = k == steps - 1 ? steps - 2 : k;
         for (int c = 0; c < shown; ++c) {
-            const std::string text = plot::InequalityText(data.cuts[static_cast<std::size_t>(c)].h, separator);
+            const std::string text =
+                plot::InequalityText(data.cuts[static_cast<std::size_t>(c)].h, separator);
             QVERIFY2(bytes.contains(QByteArray::fromStdString(text)), text.c_str());
         }
     }
@@ -357,11 +359,16 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
     const QString english = QDir(dir_.path()).filePath(QStringLiteral("en.svg"));
     const QString russian = QDir(dir_.path()).filePath(QStringLiteral("ru.svg"));
     QCOMPARE(RunPlot({Sample("gomory1_small.tsk").toStdString(), "--step", "1", "--lang", "en",
-                      "--out", english.toStdString()}).exit, 0);
+                      "--out", english.toStdString()})
+                 .exit,
+             0);
     QCOMPARE(RunPlot({Sample("gomory1_small.tsk").toStdString(), "--step", "1", "--lang", "ru",
-                      "--out", russian.toStdString()}).exit, 0);
-    for (const auto& [name, tag, foreign] : {std::tuple{english, QByteArray("#1"), QByteArray("№1")},
-                                             std::tuple{russian, QByteArray("№1"), QByteArray("#1")}}) {
+                      "--out", russian.toStdString()})
+                 .exit,
+             0);
+    for (const auto& [name, tag, foreign] :
+         {std::tuple{english, QByteArray("#1"), QByteArray("№1")},
+          std::tuple{russian, QByteArray("№1"), QByteArray("#1")}}) {
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -371,8 +378,8 @@ void PlotTest::plotCommandWritesOneSvgPerStep() {
 
     // One step, as PNG.
     const QString png = QDir(dir_.path()).filePath(QStringLiteral("one.png"));
-    const PlotRun one = RunPlot({Sample("gomory1_small.tsk").toStdString(), "--step", "1",
-                                 "--out", png.toStdString()});
+    const PlotRun one = RunPlot(
+        {Sample("gomory1_small.tsk").toStdString(), "--step", "1", "--out", png.toStdString()});
     QCOMPARE(one.exit, 0);
     QCOMPARE(QImage(png).size(), kPictureSize);
 }
@@ -405,8 +412,9 @@ void PlotTest::plotCommandDrawsWhatTheWindowDraws_data() {
     const QString lp = QDir(dir_.path()).filePath(QStringLiteral("least.lp"));
     QFile file(lp);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Minimize\n obj: x + y\nSubject To\n c1: 2 x + 2 y >= 3\n c2: x <= 5\n"
-               "Generals\n x y\nEnd\n");
+    file.write(
+        "Minimize\n obj: x + y\nSubject To\n c1: 2 x + 2 y >= 3\n c2: x <= 5\n"
+        "Generals\n x y\nEnd\n");
     file.close();
     QTest::newRow("the file's direction") << lp << false << QStringList{"--max"};
 }
@@ -436,8 +444,8 @@ void PlotTest::plotCommandDrawsWhatTheWindowDraws() {
 
     const auto plotted = [&](const QStringList& more) {
         const QString out = QDir(dir_.path()).filePath(QStringLiteral("plot.svg"));
-        std::vector<std::string> args{problem.toStdString(), "--decimal-separator", ".",
-                                      "--out", out.toStdString()};
+        std::vector<std::string> args{problem.toStdString(), "--decimal-separator", ".", "--out",
+                                      out.toStdString()};
         for (const QString& option : more) args.push_back(option.toStdString());
         const PlotRun run = RunPlot(args);
         QFile file(out);
@@ -459,25 +467,31 @@ void PlotTest::plotCommandRefuses_data() {
     const QString out = QDir::temp().filePath(QStringLiteral("ilp-plot-never.svg"));
     QTest::newRow("three variables") << QStringList{Sample("gomory1_three.tsk"), "--out", out}
                                      << QStringLiteral("двумя переменными");
-    QTest::newRow("step beyond the solve") << QStringList{Sample("gomory1_small.tsk"), "--step", "99", "--out", out}
-                                           << QStringLiteral("--step 99");
-    QTest::newRow("no --out") << QStringList{Sample("gomory1_small.tsk")} << QStringLiteral("--out");
+    QTest::newRow("step beyond the solve")
+        << QStringList{Sample("gomory1_small.tsk"), "--step", "99", "--out", out}
+        << QStringLiteral("--step 99");
+    QTest::newRow("no --out") << QStringList{Sample("gomory1_small.tsk")}
+                              << QStringLiteral("--out");
     QTest::newRow("--step with --all")
         << QStringList{Sample("gomory1_small.tsk"), "--all", "--step", "1", "--out", out}
         << QStringLiteral("--all");
     QTest::newRow("missing file") << QStringList{QStringLiteral("/nonexistent/x.tsk"), "--out", out}
                                   << QStringLiteral("x.tsk");
     // The options it shares with solve, read by the same parser, in plot's words.
-    QTest::newRow("separator") << QStringList{Sample("gomory1_small.tsk"), "--decimal-separator", ";", "--out", out}
-                               << QStringLiteral("ilp-tutor plot: --decimal-separator: нужна точка «.» или запятая «,».\n");
-    QTest::newRow("method missing") << QStringList{Sample("gomory1_small.tsk"), "--out", out, "--method"}
-                                    << QStringLiteral("ilp-tutor plot: --method: нужен номер метода от 1 до 5.\n");
+    QTest::newRow("separator")
+        << QStringList{Sample("gomory1_small.tsk"), "--decimal-separator", ";", "--out", out}
+        << QStringLiteral(
+               "ilp-tutor plot: --decimal-separator: нужна точка «.» или запятая «,».\n");
+    QTest::newRow("method missing")
+        << QStringList{Sample("gomory1_small.tsk"), "--out", out, "--method"}
+        << QStringLiteral("ilp-tutor plot: --method: нужен номер метода от 1 до 5.\n");
     QTest::newRow("first fault first")
         << QStringList{Sample("gomory1_small.tsk"), "--fast", "--step", "x", "--out", out}
-        << QStringLiteral("ilp-tutor plot: неизвестный параметр «--fast».\n"
-                          "Справка: ilp-tutor plot --help\n");
-    QTest::newRow("a file after --") << QStringList{"--out", out, "--", "-x.tsk"}
-                                     << QStringLiteral("«-x.tsk»");
+        << QStringLiteral(
+               "ilp-tutor plot: неизвестный параметр «--fast».\n"
+               "Справка: ilp-tutor plot --help\n");
+    QTest::newRow("a file after --")
+        << QStringList{"--out", out, "--", "-x.tsk"} << QStringLiteral("«-x.tsk»");
 }
 
 void PlotTest::plotCommandRefuses() {
@@ -512,7 +526,8 @@ void PlotTest::picturesNeverReplaceWhatIsNotAFile() {
     QFETCH(QString, message);
     struct stat before {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &before), 0);
-    const PlotRun run = RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()});
+    const PlotRun run =
+        RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()});
     QCOMPARE(run.exit, 2);
     QVERIFY2(QString::fromStdString(run.err).contains(message), run.err.c_str());
     QVERIFY2(QString::fromStdString(run.err).contains(target), run.err.c_str());
@@ -549,13 +564,14 @@ void PlotTest::aFailedWriteKeepsTheOldPicture() {
     page->setStep(0);
     QVERIFY(page->scene() != nullptr);
 
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 200;  // less than any picture
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const PlotRun run = RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()});
+    const PlotRun run =
+        RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()});
     w.dialogs.chooseFile(target);
     w.dialogs.answerConfirm(true);
     page->savePictureClick();
@@ -564,8 +580,9 @@ void PlotTest::aFailedWriteKeepsTheOldPicture() {
 
     QCOMPARE(run.exit, 2);
     QVERIFY(run.out.empty());
-    const QString expected = QStringLiteral("Не удаётся сохранить файл «%1»: файл слишком велик. "
-                                            "Прежнее содержимое файла не изменено.")
+    const QString expected = QStringLiteral(
+                                 "Не удаётся сохранить файл «%1»: файл слишком велик. "
+                                 "Прежнее содержимое файла не изменено.")
                                  .arg(target);
     QCOMPARE(QString::fromStdString(run.err), QStringLiteral("ilp-tutor plot: ") + expected + "\n");
     QCOMPARE(w.dialogs.boxes.size(), 1);
@@ -578,7 +595,9 @@ void PlotTest::aFailedWriteKeepsTheOldPicture() {
              QStringList{name});
 
     // With room again, both write the picture in place of the old one.
-    QCOMPARE(RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()}).exit, 0);
+    QCOMPARE(
+        RunPlot({Sample("gomory1_small.tsk").toStdString(), "--out", target.toStdString()}).exit,
+        0);
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().size() > 1000);

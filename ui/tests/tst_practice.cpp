@@ -51,13 +51,15 @@ struct Page {
 
 void ClickRowHeader(QTableWidget* table, int row) {
     QHeaderView* header = table->verticalHeader();
-    const QPoint at(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2);
+    const QPoint at(header->width() / 2,
+                    header->sectionViewportPosition(row) + header->sectionSize(row) / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void ClickColumnHeader(QTableWidget* table, int column) {
     QHeaderView* header = table->horizontalHeader();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
@@ -122,8 +124,9 @@ private slots:
         // The wrong column x5, explained exactly; then the way on after a mistake is offered.
         ClickColumnHeader(p->Table, 1);
         QVERIFY(!p->verdictRight());
-        QCOMPARE(p->verdictText(), QStringLiteral("Неверно.\nотношение для x2 меньше: 1/2 < 5/6; после такого "
-                                                  "поворота в строке x0 в столбце x2 станет −2/3 < 0"));
+        QCOMPARE(p->verdictText(),
+                 QStringLiteral("Неверно.\nотношение для x2 меньше: 1/2 < 5/6; после такого "
+                                "поворота в строке x0 в столбце x2 станет −2/3 < 0"));
         QVERIFY(p->CorrectedButton->isVisible());
         QVERIFY(p->OwnButton->isVisible());
         QCOMPARE(p->session()->Next(), Decision::PivotColumn);
@@ -134,13 +137,16 @@ private slots:
 
         // A hint, then the row by a click on one of its cells.
         QTest::mouseClick(p->HintButton, Qt::LeftButton);
-        QCOMPARE(p->HintText->text(), QStringLiteral("Подсказка 1: Посмотрите на столбец «1»: какие значения отрицательны?"));
+        QCOMPARE(
+            p->HintText->text(),
+            QStringLiteral("Подсказка 1: Посмотрите на столбец «1»: какие значения отрицательны?"));
         ClickCell(p->Table, 4, 1);
         QVERIFY(p->verdictRight());
         QVERIFY(p->HintText->text().isEmpty());
         // A positive element: wrong; on from the corrected table (the method's column x5).
         ClickColumnHeader(p->Table, 2);
-        QCOMPARE(p->verdictText(), QStringLiteral("Неверно.\nэлемент 1/2 > 0: в строке x3 значение станет −4 < 0"));
+        QCOMPARE(p->verdictText(),
+                 QStringLiteral("Неверно.\nэлемент 1/2 > 0: в строке x3 значение станет −4 < 0"));
         QTest::mouseClick(p->CorrectedButton, Qt::LeftButton);
         QCOMPARE(p->session()->Next(), Decision::GeneratingRow);
         QVERIFY(!p->session()->OffPath());
@@ -151,8 +157,9 @@ private slots:
         QVERIFY(p->CutRow->isVisible());
         QVERIFY(p->Prompt->text().contains(QStringLiteral("из строки x2")));
         TypeCut(p.page.get(), {"-1/2", "-3/4", "-1/8"});
-        QCOMPARE(p->verdictText(), QStringLiteral("Неверно.\nстолбец x3: дробная часть отрицательного числа "
-                                                  "frac(−1/8) = −1/8 − (−1) = 7/8, а не 1/8"));
+        QCOMPARE(p->verdictText(),
+                 QStringLiteral("Неверно.\nстолбец x3: дробная часть отрицательного числа "
+                                "frac(−1/8) = −1/8 − (−1) = 7/8, а не 1/8"));
         QVERIFY(p->OwnButton->isEnabled());
         QVERIFY(p->scene() != nullptr);
         QTest::mouseClick(p->OwnButton, Qt::LeftButton);
@@ -168,7 +175,8 @@ private slots:
         bool drawn = false;
         for (const ilp::plot::SceneLine& line : p->scene()->lines)
             if (line.kind == ilp::plot::LineKind::CurrentCut)
-                drawn = line.h.a1 == t.cutA[0].get_d() && line.h.a2 == t.cutA[1].get_d() && line.h.b == t.cutB.get_d();
+                drawn = line.h.a1 == t.cutA[0].get_d() && line.h.a2 == t.cutA[1].get_d() &&
+                        line.h.b == t.cutB.get_d();
         QVERIFY(drawn);
         QVERIFY(!p->scene()->removed.empty());
         QCOMPARE(p->scene()->tablePoint->x1, 3.0);
@@ -203,7 +211,9 @@ private slots:
         QCOMPARE(p->session()->Next(), Decision::Finished);
         QCOMPARE(p->Prompt->text(), QStringLiteral("Практика окончена."));
         QVERIFY(p->Summary->isVisible());
-        QVERIFY2(p->Summary->text().startsWith(QStringLiteral("Шагов: 11, верно с первого раза: 6, подсказок: 1.")), qPrintable(p->Summary->text()));
+        QVERIFY2(p->Summary->text().startsWith(
+                     QStringLiteral("Шагов: 11, верно с первого раза: 6, подсказок: 1.")),
+                 qPrintable(p->Summary->text()));
         QVERIFY(p->Summary->text().contains(QStringLiteral("ratio-not-least × 1")));
         QVERIFY(!p->HintButton->isEnabled());
 
@@ -214,7 +224,9 @@ private slots:
         QFile page(html);
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(page.readAll());
-        QVERIFY(text.contains(QStringLiteral("<li class=\"wrong\">Ответ ученика: x5 — <span class=\"verdict-wrong\">неверно</span>")));
+        QVERIFY(
+            text.contains(QStringLiteral("<li class=\"wrong\">Ответ ученика: x5 — <span "
+                                         "class=\"verdict-wrong\">неверно</span>")));
         QVERIFY(text.contains(QStringLiteral("Шагов: 11")));
 
         // Opened again in a fresh tab: the practice where it was saved, off the method's path.
@@ -241,7 +253,8 @@ private slots:
         QCOMPARE(p->session()->Next(), Decision::Cut);
         QVERIFY(p->verdictText().startsWith(QStringLiteral("Ответ: строка x2")));
         TypeCut(p.page.get(), {"-1/2", "x", "0.5"});
-        QCOMPARE(p->verdictText(), QStringLiteral("«x» — не число: впишите целое число или дробь, например -7/3."));
+        QCOMPARE(p->verdictText(),
+                 QStringLiteral("«x» — не число: впишите целое число или дробь, например -7/3."));
         QCOMPARE(p->session()->GetSummary().mistakes.size(), std::size_t{0});
         // Decimals are read exactly: −0.5 is −1/2.
         TypeCut(p.page.get(), {"-0.5", "-0,75", "-7/8"});
@@ -257,7 +270,8 @@ private slots:
         p.dialogs.chooseFile(junk);
         QTest::mouseClick(p->OpenButton, Qt::LeftButton);
         QCOMPARE(p.dialogs.boxes.size(), 1);
-        QVERIFY(p.dialogs.boxes[0].text.startsWith(QStringLiteral("Файл «%1» — не сохранённая практика").arg(junk)));
+        QVERIFY(p.dialogs.boxes[0].text.startsWith(
+            QStringLiteral("Файл «%1» — не сохранённая практика").arg(junk)));
         QCOMPARE(p->session()->Next(), Decision::PivotColumn);  // the practice under way stays
 
         // Hostile saved practices: each a message with its place, the practice under way kept.
@@ -277,7 +291,8 @@ private slots:
             p.dialogs.chooseFile(WriteFile(dir.path(), QString::fromLatin1(h.name), h.bytes));
             QTest::mouseClick(p->OpenButton, Qt::LeftButton);
             QCOMPARE(p.dialogs.boxes.size(), 1);
-            QVERIFY2(p.dialogs.boxes[0].text.contains(QString::fromUtf8(h.words)), qPrintable(p.dialogs.boxes[0].text));
+            QVERIFY2(p.dialogs.boxes[0].text.contains(QString::fromUtf8(h.words)),
+                     qPrintable(p.dialogs.boxes[0].text));
             QCOMPARE(p->session()->Next(), Decision::PivotColumn);
         }
     }
@@ -327,7 +342,9 @@ private slots:
         QCOMPARE(page->HintButton->text(), QStringLiteral("Hint"));
         QVERIFY(page->Prompt->text().startsWith(QStringLiteral("Choose the pivot row")));
         ClickRowHeader(page->Table, 4);
-        QCOMPARE(page->verdictText(), QStringLiteral("Wrong.\nthe value in row x4 is 1 ≥ 0: this row does not break feasibility"));
+        QCOMPARE(page->verdictText(),
+                 QStringLiteral(
+                     "Wrong.\nthe value in row x4 is 1 ≥ 0: this row does not break feasibility"));
         QTest::mouseClick(page->HintButton, Qt::LeftButton);
         QVERIFY(page->HintText->text().startsWith(QStringLiteral("Hint 1: Look at column “1”")));
         Switch(ilp::Language::Russian);

@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "runner/solve_runner.h"
 #include "algorithm/methods.h"
 #include "algorithm/problem.h"
 #include "report/solver_host.h"
+#include "runner/solve_runner.h"
 #include "ui/SolveController.h"
 
 using namespace ilp::ui;
@@ -241,9 +241,11 @@ void SolveControllerTest::longExactSolveLeavesTheWindowResponsive() {
     QVERIFY2(mostInOnePass >= 3, qPrintable(QString::number(mostInOnePass)));
     // The box counted the passes, and its cancel ended the solve promptly (inside a long pivot
     // of an exact table of 100 columns and over 200 rows).
-    const QRegularExpressionMatch pass = QRegularExpression(QStringLiteral("проход (\\d+)$")).match(label);
+    const QRegularExpressionMatch pass =
+        QRegularExpression(QStringLiteral("проход (\\d+)$")).match(label);
     QVERIFY2(pass.hasMatch(), qPrintable(label));
-    QVERIFY2(pass.captured(1).toInt() >= 1 && pass.captured(1).toInt() <= picture.passes, qPrintable(label));
+    QVERIFY2(pass.captured(1).toInt() >= 1 && pass.captured(1).toInt() <= picture.passes,
+             qPrintable(label));
     // The cancel ended the solve inside the pass under way: no pass began after it.
     QCOMPARE(picture.passes.load(), passesAtCancel);
     QVERIFY(solves.progressBox() == nullptr);
